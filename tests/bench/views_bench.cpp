@@ -1,0 +1,1 @@
+// Views benchmarks follow.

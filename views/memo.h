@@ -1,0 +1,22 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "tree/binbaum.h"
+
+// The memo's line list, as the listing sees it.
+class Zeilenziel {
+public:
+    virtual ~Zeilenziel() = default;
+    virtual void Add(const std::string& zeile) = 0;   // appends one line after the last
+};
+
+// The line sink is full; what() is the message for the user.
+class EOutOfResources : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Appends one line per node: right subtree, node, left subtree, two spaces a level.
+void ZeigeImMemo(const TBinBaum* baum, Zeilenziel& memo);
