@@ -1,1 +1,82 @@
 #include <gtest/gtest.h>
+
+#include <typeinfo>
+
+#include "tree/masse.h"
+#include "tree/preorder.h"
+
+namespace {
+
+struct MassFall {
+    const char* name;
+    std::string text;
+    int hoehe;
+    int knoten;
+    int blaetter;
+    bool suchbaum;
+    bool avl;
+};
+
+void PrintTo(const MassFall& fall, std::ostream* os) { *os << fall.name; }
+
+class MasseTest : public testing::TestWithParam<MassFall> {};
+
+TEST_P(MasseTest, Antworten)
+{
+    std::string text = GetParam().text;
+    const auto baum = BaumAusPreOrder(text);
+    EXPECT_EQ(Hoehe(baum.get()), GetParam().hoehe);
+    EXPECT_EQ(Knotenanzahl(baum.get()), GetParam().knoten);
+    EXPECT_EQ(Blattanzahl(baum.get()), GetParam().blaetter);
+    EXPECT_EQ(IstSuchbaum(baum.get()), GetParam().suchbaum);
+    EXPECT_EQ(IstAVLBaum(baum.get()), GetParam().avl);
+}
+
+std::string Einserkette(int n)
+{
+    std::string text = "1";
+    for (int i = 1; i < n; ++i) text += ",1";
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zeilen, MasseTest,
+    testing::Values(
+        MassFall{"Leer", "", 0, 0, 0, true, true},
+        MassFall{"Standardbaum", "5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,9,#,#", 4, 9, 4, true, true},
+        MassFall{"EinKnoten", "7", 1, 1, 1, true, true},
+        MassFall{"EnkelImFalschenTeilbaum", "5,3,#,6", 3, 3, 1, false, false},
+        MassFall{"GleicheWerte", "1,1", 2, 2, 1, false, true},
+        MassFall{"GleicherWertTiefer", "5,3,#,5", 3, 3, 1, false, false},
+        MassFall{"LinksKette", "3,2,1", 3, 3, 1, true, false},
+        MassFall{"RechtsLastig", "2,1,#,#,3,#,4,#,5", 4, 5, 2, true, false},
+        MassFall{"VertauschteKinder", "5,8,#,#,3", 2, 3, 2, false, true},
+        MassFall{"EnkelRechtsZuKlein", "5,#,8,4", 3, 3, 1, false, false},
+        MassFall{"WurzelAusgeglichenTeilbaumNicht", "4,2,1,0,#,#,#,#,6,5,#,#,7", 4, 7, 3, true, false},
+        MassFall{"TiefsteKette", Einserkette(128), 128, 128, 1, false, false},
+        // An empty subtree sets no bound, so the extreme values are search trees too.
+        MassFall{"KleinsterWertAllein", "-32768", 1, 1, 1, true, true},
+        MassFall{"ZweitkleinsterWertAllein", "-32767", 1, 1, 1, true, true},
+        MassFall{"GroessterWertAllein", "32767", 1, 1, 1, true, true},
+        MassFall{"GroessterWertRechts", "1,#,32767", 2, 2, 1, true, true},
+        MassFall{"KleinsterWertLinks", "1,-32768", 2, 2, 1, true, true},
+        MassFall{"BeideExtreme", "0,-32768,#,#,32767", 2, 3, 2, true, true},
+        MassFall{"ExtremeGleich", "32767,#,32767", 2, 2, 1, false, true},
+        MassFall{"KleinsteGleich", "-32768,-32768", 2, 2, 1, false, true}),
+    [](const auto& info) { return info.param.name; });
+
+// A node of a kind the reader never builds: it carries no value to compare.
+class FremderKnoten : public TBinBaum {
+public:
+    std::string AlsText() const override { return "?"; }
+};
+
+TEST(Masse, SuchbaumVerlangtWertknoten)
+{
+    const FremderKnoten fremd;
+    EXPECT_THROW(IstSuchbaum(&fremd), std::bad_cast);
+    EXPECT_EQ(Hoehe(&fremd), 1);
+    EXPECT_TRUE(IstAVLBaum(&fremd));
+}
+
+} // namespace

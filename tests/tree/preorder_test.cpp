@@ -1,1 +1,164 @@
 #include <gtest/gtest.h>
+
+#include "tests/tree/baumform.h"
+#include "tree/masse.h"
+#include "tree/preorder.h"
+
+namespace {
+
+const std::string Standardtext = "5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,9,#,#";
+const std::string Standardform = "5(3(1(#,2),4),8(7(6,#),9))";
+
+// n single-digit ones, each the left child of the one before: the deepest tree a text allows.
+std::string Einserkette(int n)
+{
+    std::string text = "1";
+    for (int i = 1; i < n; ++i) text += ",1";
+    return text;
+}
+
+struct LeseFall {
+    const char* name;
+    std::string text;
+    std::string form;  // expected shape, see Form()
+    std::string rest;  // what the reader leaves unread
+};
+
+void PrintTo(const LeseFall& fall, std::ostream* os) { *os << fall.name; }
+
+class LesenTest : public testing::TestWithParam<LeseFall> {};
+
+TEST_P(LesenTest, ErgibtBaumUndRest)
+{
+    std::string text = GetParam().text;
+    const auto baum = BaumAusPreOrder(text);
+    EXPECT_EQ(Form(baum.get()), GetParam().form);
+    EXPECT_EQ(text, GetParam().rest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zeilen, LesenTest,
+    testing::Values(
+        LeseFall{"Leer", "", "#", ""},
+        LeseFall{"Raute", "#", "#", ""},
+        LeseFall{"RauteDannWert", "#,5", "#", "5"},
+        LeseFall{"RauteMitZusatz", "#x,5", "#", "5"},
+        LeseFall{"RauteMitLeerzeichenDahinter", "# x ,5", "#", "5"},
+        LeseFall{"EinKnoten", "7", "7", ""},
+        LeseFall{"LinkesKind", "5,3", "5(3,#)", ""},
+        LeseFall{"RechtesKind", "5,#,3", "5(#,3)", ""},
+        LeseFall{"KetteLinks", "1,2,3", "1(2(3,#),#)", ""},
+        LeseFall{"FuehrendeLeerzeichen", "5,   3", "5(3,#)", ""},
+        LeseFall{"Standardtext", Standardtext, Standardform, ""},
+        LeseFall{"UeberzaehligeTokens", Standardtext + ",99", Standardform, "99"},
+        LeseFall{"KommaAmEnde", "5,3,", "5(3,#)", ""},
+        LeseFall{"Hex", "$10", "16", ""},
+        LeseFall{"HexKlein", "$ff", "255", ""},
+        LeseFall{"HexNegiert", "-$10", "-16", ""},
+        LeseFall{"HexZweierkomplement", "$FFFFFFFF", "-1", ""},
+        LeseFall{"HexZweierkomplementNegiert", "-$FFFFFFFF", "1", ""},
+        LeseFall{"HexKleinsterWert", "$FFFF8000", "-32768", ""},
+        LeseFall{"HexFuehrendeNullen", "$0000000010", "16", ""},
+        LeseFall{"Plus", "+5", "5", ""},
+        LeseFall{"FuehrendeNullen", "007", "7", ""},
+        LeseFall{"MinusNull", "-0", "0", ""},
+        LeseFall{"GroessterWert", "32767", "32767", ""},
+        LeseFall{"KleinsterWert", "-32768", "-32768", ""},
+        LeseFall{"LeerzeichenVorVorzeichen", "  -4", "-4", ""}),
+    [](const auto& info) { return info.param.name; });
+
+struct FehlerFall {
+    const char* name;
+    std::string text;
+    std::string meldung;
+};
+
+void PrintTo(const FehlerFall& fall, std::ostream* os) { *os << fall.name; }
+
+class FehlerTest : public testing::TestWithParam<FehlerFall> {};
+
+TEST_P(FehlerTest, NenntDasToken)
+{
+    std::string text = GetParam().text;
+    try {
+        BaumAusPreOrder(text);
+        FAIL() << "kein Fehler für \"" << GetParam().text << "\"";
+    } catch (const EConvertError& fehler) {
+        EXPECT_STREQ(fehler.what(), GetParam().meldung.c_str());
+    }
+}
+
+std::string Meldung(const std::string& token)
+{
+    return "'" + token + "' ist kein gültiger Integerwert";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zeilen, FehlerTest,
+    testing::Values(
+        FehlerFall{"LeerzeichenVorKomma", "5 ,3", Meldung("5 ")},
+        FehlerFall{"LeeresToken", "5,,3", Meldung(",3")},
+        FehlerFall{"KommaVorn", ",3", Meldung(",3")},
+        FehlerFall{"LeerzeichenVorRaute", " #", Meldung(" #")},
+        FehlerFall{"Buchstaben", "5,a", Meldung("a")},
+        FehlerFall{"Tabulator", "\t5", Meldung("\t5")},
+        FehlerFall{"NurVorzeichen", "-", Meldung("-")},
+        FehlerFall{"NurPlus", "+", Meldung("+")},
+        FehlerFall{"ZweiVorzeichen", "+-5", Meldung("+-5")},
+        FehlerFall{"LeerzeichenNachVorzeichen", "- 5", Meldung("- 5")},
+        FehlerFall{"NurDollar", "$", Meldung("$")},
+        FehlerFall{"MinusDollar", "-$", Meldung("-$")},
+        FehlerFall{"HexOhneDollar", "0x10", Meldung("0x10")},
+        FehlerFall{"HexFalscheZiffer", "$1G", Meldung("$1G")},
+        FehlerFall{"Exponent", "1e3", Meldung("1e3")},
+        FehlerFall{"Dezimalpunkt", "1.5", Meldung("1.5")},
+        FehlerFall{"Umlaut", "5,ä", Meldung("ä")},
+        // Values the 16-bit node cannot hold are refused rather than cut to their low bits.
+        FehlerFall{"ZuGross", "32768", Meldung("32768")},
+        FehlerFall{"ZuGross65535", "65535", Meldung("65535")},
+        FehlerFall{"ZuGross70000", "70000", Meldung("70000")},
+        FehlerFall{"ZuKlein", "-32769", Meldung("-32769")},
+        FehlerFall{"HexZuGross", "$8000", Meldung("$8000")},
+        FehlerFall{"HexNegiertZuKlein", "-$8001", Meldung("-$8001")},
+        FehlerFall{"HexUeber32Bit", "$100000000", Meldung("$100000000")},
+        FehlerFall{"Ueber32Bit", "2147483648", Meldung("2147483648")},
+        FehlerFall{"Riesenzahl", "99999999999999999999999", Meldung("99999999999999999999999")},
+        FehlerFall{"FehlerTiefImBaum", "5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,x9", Meldung("x9")}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Lesen, FehlerVerbrauchtNurDieTokensDavor)
+{
+    std::string text = "5,,3";
+    EXPECT_THROW(BaumAusPreOrder(text), EConvertError);
+    EXPECT_EQ(text, ",3");
+}
+
+TEST(Lesen, TiefsteKetteAus255Zeichen)
+{
+    std::string text = Einserkette(128);
+    ASSERT_EQ(text.size(), 255u);
+    const auto baum = BaumAusPreOrder(text);
+    EXPECT_EQ(Hoehe(baum.get()), 128);
+    EXPECT_EQ(Knotenanzahl(baum.get()), 128);
+}
+
+TEST(Lesen, MehrAls255ZeichenWerdenAbgelehnt)
+{
+    std::string text = Einserkette(128) + "#";
+    const std::string vorher = text;
+    EXPECT_THROW(BaumAusPreOrder(text), std::length_error);
+    EXPECT_EQ(text, vorher);
+}
+
+TEST(Lesen, GrenzeZaehltZeichenNichtBytes)
+{
+    std::string umlaute;
+    for (int i = 0; i < 254; ++i) umlaute += "ä";
+    std::string text = "#" + umlaute;  // 255 characters, 509 bytes
+    EXPECT_EQ(BaumAusPreOrder(text), nullptr);
+
+    std::string zuLang = "#" + umlaute + "ä";
+    EXPECT_THROW(BaumAusPreOrder(zuLang), std::length_error);
+}
+
+} // namespace
