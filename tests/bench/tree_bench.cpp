@@ -1,1 +1,43 @@
 #include <benchmark/benchmark.h>
+
+#include <stdexcept>
+
+#include "tests/baeume.h"
+#include "tree/masse.h"
+#include "tree/preorder.h"
+
+namespace {
+
+std::unique_ptr<TIntBinBaum> Lies(const std::string& vorlage)
+{
+    std::string text = vorlage;
+    return BaumAusPreOrder(text);
+}
+
+void Lesen(benchmark::State& state, const std::string& vorlage)
+{
+    for (auto _ : state) {
+        std::string text = vorlage;
+        benchmark::DoNotOptimize(BaumAusPreOrder(text));
+    }
+}
+
+template <typename Mass>
+void Messen(benchmark::State& state, const std::string& vorlage, Mass mass)
+{
+    const auto baum = Lies(vorlage);
+    for (auto _ : state) benchmark::DoNotOptimize(mass(baum.get()));
+}
+
+#define MASS_BENCHMARKS(Name, Vorlage)                                                        \
+    BENCHMARK_CAPTURE(Lesen, Name, Vorlage);                                                  \
+    BENCHMARK_CAPTURE(Messen, Hoehe_##Name, Vorlage, &Hoehe);                                 \
+    BENCHMARK_CAPTURE(Messen, Knotenanzahl_##Name, Vorlage, &Knotenanzahl);                   \
+    BENCHMARK_CAPTURE(Messen, Blattanzahl_##Name, Vorlage, &Blattanzahl);                     \
+    BENCHMARK_CAPTURE(Messen, IstSuchbaum_##Name, Vorlage, &IstSuchbaum);                     \
+    BENCHMARK_CAPTURE(Messen, IstAVLBaum_##Name, Vorlage, &IstAVLBaum)
+
+MASS_BENCHMARKS(Linkskette, baeume::Linkskette());
+MASS_BENCHMARKS(VollerBaum, baeume::VollerBaum());
+
+} // namespace

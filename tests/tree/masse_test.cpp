@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "tests/baeume.h"
 #include "tree/masse.h"
 #include "tree/preorder.h"
 
@@ -32,12 +33,6 @@ TEST_P(MasseTest, Antworten)
     EXPECT_EQ(IstAVLBaum(baum.get()), GetParam().avl);
 }
 
-std::string Einserkette(int n)
-{
-    std::string text = "1";
-    for (int i = 1; i < n; ++i) text += ",1";
-    return text;
-}
 
 INSTANTIATE_TEST_SUITE_P(
     Zeilen, MasseTest,
@@ -53,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         MassFall{"VertauschteKinder", "5,8,#,#,3", 2, 3, 2, false, true},
         MassFall{"EnkelRechtsZuKlein", "5,#,8,4", 3, 3, 1, false, false},
         MassFall{"WurzelAusgeglichenTeilbaumNicht", "4,2,1,0,#,#,#,#,6,5,#,#,7", 4, 7, 3, true, false},
-        MassFall{"TiefsteKette", Einserkette(128), 128, 128, 1, false, false},
+        MassFall{"TiefsteKette", baeume::Linkskette(), 128, 128, 1, false, false},
         // An empty subtree sets no bound, so the extreme values are search trees too.
         MassFall{"KleinsterWertAllein", "-32768", 1, 1, 1, true, true},
         MassFall{"ZweitkleinsterWertAllein", "-32767", 1, 1, 1, true, true},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/baeume.h"
 #include "tests/tree/baumform.h"
 #include "tree/masse.h"
 #include "tree/preorder.h"
@@ -9,13 +10,6 @@ namespace {
 const std::string Standardtext = "5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,9,#,#";
 const std::string Standardform = "5(3(1(#,2),4),8(7(6,#),9))";
 
-// n single-digit ones, each the left child of the one before: the deepest tree a text allows.
-std::string Einserkette(int n)
-{
-    std::string text = "1";
-    for (int i = 1; i < n; ++i) text += ",1";
-    return text;
-}
 
 struct LeseFall {
     const char* name;
@@ -135,16 +129,27 @@ TEST(Lesen, FehlerVerbrauchtNurDieTokensDavor)
 
 TEST(Lesen, TiefsteKetteAus255Zeichen)
 {
-    std::string text = Einserkette(128);
+    std::string text = baeume::Linkskette();
     ASSERT_EQ(text.size(), 255u);
     const auto baum = BaumAusPreOrder(text);
     EXPECT_EQ(Hoehe(baum.get()), 128);
-    EXPECT_EQ(Knotenanzahl(baum.get()), 128);
+    EXPECT_EQ(Knotenanzahl(baum.get()), baeume::LinkskettenKnoten);
+}
+
+TEST(Lesen, VollsterBaumAus255Zeichen)
+{
+    std::string text = baeume::VollerBaum();
+    ASSERT_LE(text.size(), 255u);
+    const auto baum = BaumAusPreOrder(text);
+    EXPECT_EQ(Knotenanzahl(baum.get()), baeume::VollerBaumKnoten);
+    EXPECT_EQ(Hoehe(baum.get()), 7);
+    EXPECT_EQ(Blattanzahl(baum.get()), 32);
+    EXPECT_TRUE(IstAVLBaum(baum.get()));
 }
 
 TEST(Lesen, MehrAls255ZeichenWerdenAbgelehnt)
 {
-    std::string text = Einserkette(128) + "#";
+    std::string text = baeume::Linkskette() + "#";
     const std::string vorher = text;
     EXPECT_THROW(BaumAusPreOrder(text), std::length_error);
     EXPECT_EQ(text, vorher);
