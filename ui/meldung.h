@@ -1,0 +1,37 @@
+#pragma once
+
+#include <exception>
+
+#include <QMessageBox>
+
+// The program's message boxes: modal, one button "OK", centred on the screen.
+class TMeldung : public QMessageBox {
+    Q_OBJECT
+
+public:
+    TMeldung(QMessageBox::Icon symbol, const QString& titel, const QString& text, QWidget* parent);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+// An answer of a test command; titled with the executable's file name, no icon.
+void ZeigeMeldung(QWidget* fenster, const QString& text);
+
+// The default error display: the message with a period appended, in an error box
+// titled with the application's name.
+void ZeigeFehler(QWidget* fenster, const QString& meldung);
+
+// Runs one command; an error that leaves it goes to the default error display,
+// since Qt's event loop cannot carry exceptions.
+template <typename Befehl>
+void FuehreAus(QWidget* fenster, Befehl&& befehl)
+{
+    try {
+        befehl();
+    } catch (const std::exception& fehler) {
+        ZeigeFehler(fenster, QString::fromUtf8(fehler.what()));
+    } catch (...) {
+        ZeigeFehler(fenster, QStringLiteral("Unbekannter Fehler"));
+    }
+}

@@ -1,0 +1,222 @@
+#include "ui/tf_baum.h"
+
+#include <string>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFont>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
+
+#include "tree/masse.h"
+#include "tree/preorder.h"
+#include "ui/meldung.h"
+#include "ui/memozeilen.h"
+#include "ui/zeichenfeld.h"
+#include "views/memo.h"
+#include "views/zeichnung.h"
+
+namespace {
+
+// Outer size of the window at start, frame included.
+constexpr QSize Fenstergroesse(429, 230);
+// Free space right of and below the controls that the client area keeps at least.
+constexpr int Rand = 8;
+
+QFont Schrift(const QString& familie)
+{
+    QFont schrift(familie);
+    schrift.setPixelSize(13);
+    return schrift;
+}
+
+QString JaNein(bool ja, const QString& was)
+{
+    return ja ? QStringLiteral("JA, ist ein ") + was : QStringLiteral("NEIN, ist kein ") + was;
+}
+
+} // namespace
+
+const QString TF_Baum::VorgabePreOrder = QStringLiteral("5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,9,#,#");
+
+TF_Baum::TF_Baum(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("F_Baum"));
+    setWindowTitle(QStringLiteral("Astorama"));
+    ErzeugeSteuerelemente();
+    ErzeugeMenue();
+    resize(Fenstergroesse);   // until the first show knows the frame
+}
+
+TF_Baum::~TF_Baum() = default;
+
+void TF_Baum::ErzeugeSteuerelemente()
+{
+    // The controls keep their places and sizes whatever the window's size: no layout.
+    auto* flaeche = new QWidget(this);
+    flaeche->setObjectName(QStringLiteral("Client"));
+    flaeche->setFont(Schrift(QStringLiteral("Arial")));
+    setCentralWidget(flaeche);
+
+    PB_Baum = new TZeichenfeld(flaeche);
+    PB_Baum->setObjectName(QStringLiteral("PB_Baum"));
+    PB_Baum->setGeometry(16, 32, 193, 145);
+
+    Label1 = new QLabel(QStringLiteral("Strukturierte Ausgabe im Memo:"), flaeche);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(224, 8, 188, 16);
+
+    Label2 = new QLabel(QStringLiteral("Strukturierte Ausgabe in Paintbox:"), flaeche);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(16, 8, 199, 16);
+
+    M_Ausgabe = new QPlainTextEdit(flaeche);
+    M_Ausgabe->setObjectName(QStringLiteral("M_Ausgabe"));
+    M_Ausgabe->setGeometry(216, 32, 193, 145);
+    M_Ausgabe->setFont(Schrift(QStringLiteral("courier")));
+    M_Ausgabe->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    M_Ausgabe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    M_Ausgabe->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    M_Ausgabe->setFocus();   // the one control that takes the keyboard
+
+    PB_Baum->setAccessibleName(Label2->text());
+    M_Ausgabe->setAccessibleName(Label1->text());
+    Label1->setBuddy(M_Ausgabe);
+
+    FMemoZeilen = std::make_unique<TMemoZeilen>(*M_Ausgabe);
+}
+
+void TF_Baum::ErzeugeMenue()
+{
+    QMenuBar* MM_Baum = menuBar();
+    MM_Baum->setObjectName(QStringLiteral("MM_Baum"));
+
+    const auto eintrag = [this](QMenu* menue, const char* name, const QString& text) {
+        QAction* aktion = menue->addAction(text);
+        aktion->setObjectName(QString::fromLatin1(name));
+        return aktion;
+    };
+
+    MI_Datei = MM_Baum->addMenu(QStringLiteral("&Datei"));
+    MI_Datei->setObjectName(QStringLiteral("MI_Datei"));
+    MI_Neu = eintrag(MI_Datei, "MI_Neu", QStringLiteral("&Neu von PreOrder"));
+    MI_Trenner_Datei1 = MI_Datei->addSeparator();
+    MI_Trenner_Datei1->setObjectName(QStringLiteral("MI_Trenner_Datei1"));
+    MI_Beenden = eintrag(MI_Datei, "MI_Beenden", QStringLiteral("&Beenden"));
+
+    Teste1 = MM_Baum->addMenu(QStringLiteral("Teste"));
+    Teste1->setObjectName(QStringLiteral("Teste1"));
+    Hhe1 = eintrag(Teste1, "Hhe1", QStringLiteral("Höhe"));
+    Elementanzahl1 = eintrag(Teste1, "Elementanzahl1", QStringLiteral("Knotenanzahl"));
+    Blattanzahl1 = eintrag(Teste1, "Blattanzahl1", QStringLiteral("Blattanzahl"));
+    Suchbaum1 = eintrag(Teste1, "Suchbaum1", QStringLiteral("Suchbaum"));
+    AVLBaum1 = eintrag(Teste1, "AVLBaum1", QStringLiteral("AVL-Baum"));
+
+    connect(MI_Neu, &QAction::triggered, this, &TF_Baum::MI_NeuClick);
+    connect(MI_Beenden, &QAction::triggered, this, &TF_Baum::MI_BeendenClick);
+    connect(Hhe1, &QAction::triggered, this, &TF_Baum::Hhe1Click);
+    connect(Elementanzahl1, &QAction::triggered, this, &TF_Baum::Elementanzahl1Click);
+    connect(Blattanzahl1, &QAction::triggered, this, &TF_Baum::Blattanzahl1Click);
+    connect(Suchbaum1, &QAction::triggered, this, &TF_Baum::Suchbaum1Click);
+    connect(AVLBaum1, &QAction::triggered, this, &TF_Baum::AVLBaum1Click);
+}
+
+// Centred on the screen at the outer size; the frame is known only once the window exists.
+void TF_Baum::Platziere()
+{
+    const QMargins rahmen = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    QSize eigen = Fenstergroesse.shrunkBy(rahmen);
+
+    // Never so small that a control is cut off, whatever the frame and menu bar take.
+    const QRect steuerelemente = centralWidget()->childrenRect();
+    const QSize bedarf(steuerelemente.right() + 1 + Rand,
+                       menuBar()->sizeHint().height() + steuerelemente.bottom() + 1 + Rand);
+    eigen = eigen.expandedTo(bedarf);
+    resize(eigen);
+
+    if (const QScreen* schirm = screen()) {
+        QRect aussen(QPoint(0, 0), eigen.grownBy(rahmen));
+        aussen.moveCenter(schirm->availableGeometry().center());
+        move(aussen.topLeft());   // move() places the frame
+    }
+}
+
+void TF_Baum::showEvent(QShowEvent* event)
+{
+    if (!FPlatziert && !event->spontaneous()) {
+        FPlatziert = true;
+        Platziere();
+    }
+    QMainWindow::showEvent(event);
+}
+
+void TF_Baum::closeEvent(QCloseEvent* event)
+{
+    FBaum.reset();
+    event->accept();
+}
+
+void TF_Baum::MI_BeendenClick()
+{
+    close();
+}
+
+void TF_Baum::MI_NeuClick()
+{
+    FuehreAus(this, [this] {
+        FBaum.reset();
+
+        QInputDialog eingabe(this);
+        eingabe.setWindowTitle(QStringLiteral("PreOrder-Eingabe"));
+        eingabe.setLabelText(QStringLiteral("Baum in PreOrder-Notation eingeben. Leere Teilbäume mit # kennzeichnen"));
+        eingabe.setTextValue(VorgabePreOrder);
+        eingabe.setOkButtonText(QStringLiteral("OK"));
+        eingabe.setCancelButtonText(QStringLiteral("Abbruch"));
+        if (auto* zeile = eingabe.findChild<QLineEdit*>()) zeile->setMaxLength(static_cast<int>(MaxPreOrderZeichen));
+
+        if (eingabe.exec() == QDialog::Accepted) {
+            std::string text = eingabe.textValue().toStdString();
+            try {
+                FBaum = BaumAusPreOrder(text);
+            } catch (...) {
+                // The old drawing would show a tree the window no longer holds.
+                ZeichneBaum(nullptr, *PB_Baum);
+                throw;
+            }
+        }
+        ZeichneBaum(FBaum.get(), *PB_Baum);
+        ZeigeImMemo(FBaum.get(), *FMemoZeilen);
+    });
+}
+
+void TF_Baum::Hhe1Click()
+{
+    FuehreAus(this, [this] { ZeigeMeldung(this, QString::number(Hoehe(FBaum.get()))); });
+}
+
+void TF_Baum::Elementanzahl1Click()
+{
+    FuehreAus(this, [this] { ZeigeMeldung(this, QString::number(Knotenanzahl(FBaum.get()))); });
+}
+
+void TF_Baum::Blattanzahl1Click()
+{
+    FuehreAus(this, [this] { ZeigeMeldung(this, QString::number(Blattanzahl(FBaum.get()))); });
+}
+
+void TF_Baum::Suchbaum1Click()
+{
+    FuehreAus(this, [this] { ZeigeMeldung(this, JaNein(IstSuchbaum(FBaum.get()), QStringLiteral("Suchbaum"))); });
+}
+
+void TF_Baum::AVLBaum1Click()
+{
+    FuehreAus(this, [this] { ZeigeMeldung(this, JaNein(IstAVLBaum(FBaum.get()), QStringLiteral("AVL-Baum"))); });
+}

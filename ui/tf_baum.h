@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+
+#include <QMainWindow>
+
+#include "tree/binbaum.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class TMemoZeilen;
+class TZeichenfeld;
+
+// The program's one window: drawing and listing of the current tree, and the commands.
+class TF_Baum : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TF_Baum(QWidget* parent = nullptr);
+    ~TF_Baum() override;
+
+    // The current tree; nullptr is the empty tree.
+    const TIntBinBaum* Baum() const { return FBaum.get(); }
+
+    // Text the input dialog always starts from.
+    static const QString VorgabePreOrder;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;   // FormClose
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    void MI_BeendenClick();
+    void MI_NeuClick();
+    void Hhe1Click();
+    void Elementanzahl1Click();
+    void Blattanzahl1Click();
+    void Suchbaum1Click();
+    void AVLBaum1Click();
+
+private:
+    void ErzeugeSteuerelemente();
+    void ErzeugeMenue();
+    void Platziere();
+
+    QMenu* MI_Datei = nullptr;
+    QAction* MI_Neu = nullptr;
+    QAction* MI_Trenner_Datei1 = nullptr;
+    QAction* MI_Beenden = nullptr;
+    QMenu* Teste1 = nullptr;
+    QAction* Hhe1 = nullptr;
+    QAction* Elementanzahl1 = nullptr;
+    QAction* Blattanzahl1 = nullptr;
+    QAction* Suchbaum1 = nullptr;
+    QAction* AVLBaum1 = nullptr;
+
+    TZeichenfeld* PB_Baum = nullptr;
+    QPlainTextEdit* M_Ausgabe = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+
+    std::unique_ptr<TMemoZeilen> FMemoZeilen;   // M_Ausgabe as the listing sees it
+    std::unique_ptr<TIntBinBaum> FBaum;
+    bool FPlatziert = false;
+};

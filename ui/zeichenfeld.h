@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+
+#include "views/zeichnung.h"
+
+// The paint box: draws into an image of its own, so a drawing survives repaints
+// until the next Refresh.
+class TZeichenfeld : public QWidget, public Zeichenflaeche {
+    Q_OBJECT
+
+public:
+    explicit TZeichenfeld(QWidget* parent = nullptr);
+
+    // What the box shows, at the screen's device pixel ratio.
+    const QImage& Bild() const { return FBild; }
+
+    int Width() const override;
+    int Height() const override;
+    void Refresh() override;
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void TextOut(int x, int y, const std::string& text) override;
+    int TextWidth(const std::string& text) override;
+    int TextHeight(const std::string& text) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QColor Hintergrund() const;
+    void PasseBildAn();
+
+    QImage FBild;
+    QPoint FStift;
+};
