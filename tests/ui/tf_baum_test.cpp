@@ -1,0 +1,585 @@
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include "tests/ui/dialogantwort.h"
+#include "tree/preorder.h"
+#include "ui/memozeilen.h"
+#include "ui/tf_baum.h"
+#include "ui/zeichenfeld.h"
+#include "views/zeichnung.h"
+
+namespace {
+
+const QString Vorgabe = QStringLiteral("5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,9,#,#");
+
+// What a message box showed before it was answered.
+struct Meldung {
+    bool gezeigt = false;
+    QString titel;
+    QString text;
+    QMessageBox::Icon symbol = QMessageBox::NoIcon;
+    QStringList knoepfe;
+    bool modal = false;
+    QRect rahmen;
+};
+
+Meldung Lies(QMessageBox& box)
+{
+    Meldung meldung;
+    meldung.gezeigt = true;
+    meldung.titel = box.windowTitle();
+    meldung.text = box.text();
+    meldung.symbol = box.icon();
+    for (QAbstractButton* knopf : box.buttons()) meldung.knoepfe << knopf->text();
+    meldung.modal = box.isModal();
+    meldung.rahmen = box.frameGeometry();
+    return meldung;
+}
+
+void Bestaetige(QMessageBox& box)
+{
+    if (QAbstractButton* ok = Knopf(box, QStringLiteral("OK"))) {
+        ok->click();
+    } else {
+        box.reject();   // the test fails on the texts; the handler must not hang
+    }
+}
+
+// What the input dialog of "Neu von PreOrder" offered.
+struct Eingabe {
+    bool gezeigt = false;
+    QString titel;
+    QString aufforderung;
+    QString text;
+    int maxLaenge = -1;
+    bool okKnopf = false;
+    bool abbruchKnopf = false;
+};
+
+bool IstLeer(const TZeichenfeld& box)
+{
+    const QImage bild = box.Bild().convertToFormat(QImage::Format_RGB32);
+    const QRgb hintergrund = box.palette().color(QPalette::Window).rgb();
+    for (int y = 0; y < bild.height(); ++y) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
+        for (int x = 0; x < bild.width(); ++x) {
+            if (zeile[x] != hintergrund) return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class TF_BaumTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TF_Baum> FFenster;
+    bool FOhneEingabedialog = false;   // "Neu von PreOrder" ran without asking
+
+    TF_Baum& Fenster() { return *FFenster; }
+    TZeichenfeld& Box() { return *Fenster().findChild<TZeichenfeld*>(QStringLiteral("PB_Baum")); }
+    QPlainTextEdit& Memo() { return *Fenster().findChild<QPlainTextEdit*>(QStringLiteral("M_Ausgabe")); }
+
+    QAction* Aktion(const char* name)
+    {
+        return Fenster().findChild<QAction*>(QString::fromLatin1(name));
+    }
+
+    QStringList MemoZeilen() { return Memo().toPlainText().split(u'\n', Qt::SkipEmptyParts); }
+
+    // "Neu von PreOrder": confirms text, or cancels for std::nullopt; answers an error box.
+    Meldung Neu(std::optional<QString> text, Eingabe* eingabe = nullptr)
+    {
+        DialogAntwort<QInputDialog> dialog([&](QInputDialog& d) {
+            auto* zeile = d.findChild<QLineEdit*>();
+            if (eingabe != nullptr) {
+                eingabe->gezeigt = true;
+                eingabe->titel = d.windowTitle();
+                eingabe->aufforderung = d.labelText();
+                eingabe->text = zeile != nullptr ? zeile->text() : QString();
+                eingabe->maxLaenge = zeile != nullptr ? zeile->maxLength() : -1;
+                eingabe->okKnopf = Knopf(d, QStringLiteral("OK")) != nullptr;
+                eingabe->abbruchKnopf = Knopf(d, QStringLiteral("Abbruch")) != nullptr;
+            }
+            if (text && zeile != nullptr) zeile->setText(*text);
+            QAbstractButton* knopf = Knopf(d, text ? QStringLiteral("OK") : QStringLiteral("Abbruch"));
+            if (knopf != nullptr) {
+                knopf->click();
+            } else {
+                d.reject();
+            }
+        });
+        Meldung fehler;
+        DialogAntwort<QMessageBox> fehlerbox([&](QMessageBox& box) {
+            fehler = Lies(box);
+            Bestaetige(box);
+        });
+        Aktion("MI_Neu")->trigger();
+        if (!dialog.Erledigt()) FOhneEingabedialog = true;
+        return fehler;
+    }
+
+    // Runs a command of "Teste" and answers its message box.
+    Meldung Frage(const char* aktion)
+    {
+        Meldung meldung;
+        DialogAntwort<QMessageBox> antwort([&](QMessageBox& box) {
+            meldung = Lies(box);
+            Bestaetige(box);
+        });
+        Aktion(aktion)->trigger();
+        return meldung;
+    }
+
+    // The default tree drawn in a box of PB_Baum's size and font, for comparison.
+    QImage Referenz(const QString& text)
+    {
+        TZeichenfeld referenz;
+        referenz.setFont(Box().font());
+        referenz.setPalette(Box().palette());
+        referenz.resize(Box().size());
+        std::string eingabe = text.toStdString();
+        const auto baum = BaumAusPreOrder(eingabe);
+        ZeichneBaum(baum.get(), referenz);
+        return referenz.Bild();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setApplicationName(QStringLiteral("Astorama"));   // as the program's main does
+    }
+
+    void init()
+    {
+        FFenster = std::make_unique<TF_Baum>();
+        Fenster().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Fenster()));
+    }
+
+    void cleanup()
+    {
+        FFenster.reset();
+        const bool ohne = std::exchange(FOhneEingabedialog, false);
+        QVERIFY2(!ohne, "\"Neu von PreOrder\" showed no input dialog");
+    }
+
+    void steuerelemente_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("klasse");
+        QTest::addColumn<QRect>("lage");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("PB_Baum") << "PB_Baum" << "TZeichenfeld" << QRect(16, 32, 193, 145) << QString();
+        QTest::newRow("Label1") << "Label1" << "QLabel" << QRect(224, 8, 188, 16)
+                                << "Strukturierte Ausgabe im Memo:";
+        QTest::newRow("Label2") << "Label2" << "QLabel" << QRect(16, 8, 199, 16)
+                                << "Strukturierte Ausgabe in Paintbox:";
+        QTest::newRow("M_Ausgabe") << "M_Ausgabe" << "QPlainTextEdit" << QRect(216, 32, 193, 145) << QString();
+    }
+
+    void steuerelemente()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, klasse);
+        QFETCH(QRect, lage);
+        QFETCH(QString, text);
+        auto* element = Fenster().findChild<QWidget*>(name);
+        QVERIFY(element != nullptr);
+        QCOMPARE(element->metaObject()->className(), klasse.toLatin1());
+        // Positions count from the client area below the menu bar.
+        QCOMPARE(element->parentWidget(), Fenster().centralWidget());
+        QCOMPARE(element->geometry(), lage);
+        QVERIFY(Fenster().centralWidget()->geometry().top() >= Fenster().menuBar()->geometry().bottom());
+        QVERIFY(Fenster().centralWidget()->rect().contains(element->geometry()));
+        QVERIFY(element->isVisible());
+        if (auto* label = qobject_cast<QLabel*>(element)) QCOMPARE(label->text(), text);
+    }
+
+    void steuerelementeBleibenBeimZiehen()
+    {
+        Fenster().resize(700, 500);
+        QTest::qWait(20);
+        QCOMPARE(Box().geometry(), QRect(16, 32, 193, 145));
+        QCOMPARE(Memo().geometry(), QRect(216, 32, 193, 145));
+        Fenster().resize(300, 150);
+        QTest::qWait(20);
+        QCOMPARE(Box().geometry(), QRect(16, 32, 193, 145));
+        QCOMPARE(Memo().geometry(), QRect(216, 32, 193, 145));
+    }
+
+    void fenster()
+    {
+        QCOMPARE(Fenster().objectName(), QStringLiteral("F_Baum"));
+        QCOMPARE(Fenster().windowTitle(), QStringLiteral("Astorama"));
+        const QMargins rahmen = Fenster().windowHandle()->frameMargins();
+        if (rahmen.isNull()) {
+            QCOMPARE(Fenster().size(), QSize(429, 230));
+        } else {
+            QCOMPARE(Fenster().frameGeometry().size(), QSize(429, 230));
+        }
+        const QPoint mitte = Fenster().screen()->availableGeometry().center();
+        QVERIFY2((Fenster().frameGeometry().center() - mitte).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("Mitte %1,%2").arg(Fenster().frameGeometry().center().x())
+                                .arg(Fenster().frameGeometry().center().y())));
+        QVERIFY(Fenster().windowFlags() & Qt::WindowMaximizeButtonHint);
+        QVERIFY(Fenster().minimumSize() != Fenster().maximumSize());
+    }
+
+    void menue_data()
+    {
+        QTest::addColumn<QString>("menue");
+        QTest::addColumn<QString>("menuetext");
+        QTest::addColumn<int>("stelle");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("MI_Neu") << "MI_Datei" << "&Datei" << 0 << "MI_Neu" << "&Neu von PreOrder";
+        QTest::newRow("MI_Trenner_Datei1") << "MI_Datei" << "&Datei" << 1 << "MI_Trenner_Datei1" << QString();
+        QTest::newRow("MI_Beenden") << "MI_Datei" << "&Datei" << 2 << "MI_Beenden" << "&Beenden";
+        QTest::newRow("Hhe1") << "Teste1" << "Teste" << 0 << "Hhe1" << "Höhe";
+        QTest::newRow("Elementanzahl1") << "Teste1" << "Teste" << 1 << "Elementanzahl1" << "Knotenanzahl";
+        QTest::newRow("Blattanzahl1") << "Teste1" << "Teste" << 2 << "Blattanzahl1" << "Blattanzahl";
+        QTest::newRow("Suchbaum1") << "Teste1" << "Teste" << 3 << "Suchbaum1" << "Suchbaum";
+        QTest::newRow("AVLBaum1") << "Teste1" << "Teste" << 4 << "AVLBaum1" << "AVL-Baum";
+    }
+
+    void menue()
+    {
+        QFETCH(QString, menue);
+        QFETCH(QString, menuetext);
+        QFETCH(int, stelle);
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QMenuBar* leiste = Fenster().menuBar();
+        QCOMPARE(leiste->objectName(), QStringLiteral("MM_Baum"));
+        auto* popup = leiste->findChild<QMenu*>(menue);
+        QVERIFY(popup != nullptr);
+        QCOMPARE(popup->title(), menuetext);
+        QVERIFY(leiste->actions().contains(popup->menuAction()));
+        const QList<QAction*> eintraege = popup->actions();
+        QVERIFY(stelle < eintraege.size());
+        QAction* eintrag = eintraege.at(stelle);
+        QCOMPARE(eintrag->objectName(), name);
+        QCOMPARE(eintrag->isSeparator(), text.isEmpty());
+        if (!text.isEmpty()) QCOMPARE(eintrag->text(), text);
+        // Made once: no second action of that name anywhere in the window.
+        QCOMPARE(Fenster().findChildren<QAction*>(name).size(), 1);
+    }
+
+    void menueLeisteHatZweiMenues()
+    {
+        const QList<QAction*> menues = Fenster().menuBar()->actions();
+        QCOMPARE(menues.size(), 2);
+        QCOMPARE(menues.at(0)->text(), QStringLiteral("&Datei"));
+        QCOMPARE(menues.at(1)->text(), QStringLiteral("Teste"));
+        QCOMPARE(menues.at(0)->menu()->actions().size(), 3);
+        QCOMPARE(menues.at(1)->menu()->actions().size(), 5);
+    }
+
+    void schriften()
+    {
+        for (const char* name : {"PB_Baum", "Label1", "Label2"}) {
+            const QFont schrift = Fenster().findChild<QWidget*>(QString::fromLatin1(name))->font();
+            QCOMPARE(schrift.family(), QStringLiteral("Arial"));
+            QCOMPARE(schrift.pixelSize(), 13);
+            QCOMPARE(schrift.bold(), false);
+            QCOMPARE(schrift.italic(), false);
+        }
+        // fonts-liberation stands in for Arial; another sans would change every width.
+        QCOMPARE(QFontInfo(Box().font()).family(), QStringLiteral("Liberation Sans"));
+
+        const QFont memoSchrift = Memo().font();
+        QCOMPARE(memoSchrift.family(), QStringLiteral("courier"));
+        QCOMPARE(memoSchrift.pixelSize(), 13);
+        QVERIFY(QFontInfo(memoSchrift).fixedPitch());
+    }
+
+    void memoEinstellungen()
+    {
+        QCOMPARE(Memo().lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(Memo().horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(Memo().verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QVERIFY(!Memo().isReadOnly());
+        QVERIFY(Memo().toPlainText().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), &Memo());
+    }
+
+    void zugaenglichkeit()
+    {
+        QCOMPARE(Box().accessibleName(), QStringLiteral("Strukturierte Ausgabe in Paintbox:"));
+        QCOMPARE(Memo().accessibleName(), QStringLiteral("Strukturierte Ausgabe im Memo:"));
+        QCOMPARE(Fenster().findChild<QLabel*>(QStringLiteral("Label1"))->buddy(), &Memo());
+    }
+
+    void nachDemStartLeer()
+    {
+        QVERIFY(Fenster().Baum() == nullptr);
+        QVERIFY(IstLeer(Box()));
+        QVERIFY(Memo().toPlainText().isEmpty());
+    }
+
+    void antworten_data()
+    {
+        QTest::addColumn<QString>("eingabe");   // null: no tree read yet
+        QTest::addColumn<QString>("aktion");
+        QTest::addColumn<QString>("erwartet");
+        const QString leer;
+        QTest::newRow("Start/Höhe") << leer << "Hhe1" << "0";
+        QTest::newRow("Start/Knotenanzahl") << leer << "Elementanzahl1" << "0";
+        QTest::newRow("Start/Blattanzahl") << leer << "Blattanzahl1" << "0";
+        QTest::newRow("Start/Suchbaum") << leer << "Suchbaum1" << "JA, ist ein Suchbaum";
+        QTest::newRow("Start/AVL-Baum") << leer << "AVLBaum1" << "JA, ist ein AVL-Baum";
+        QTest::newRow("Vorgabe/Höhe") << Vorgabe << "Hhe1" << "4";
+        QTest::newRow("Vorgabe/Knotenanzahl") << Vorgabe << "Elementanzahl1" << "9";
+        QTest::newRow("Vorgabe/Blattanzahl") << Vorgabe << "Blattanzahl1" << "4";
+        QTest::newRow("Vorgabe/Suchbaum") << Vorgabe << "Suchbaum1" << "JA, ist ein Suchbaum";
+        QTest::newRow("Vorgabe/AVL-Baum") << Vorgabe << "AVLBaum1" << "JA, ist ein AVL-Baum";
+        const QString kette = QStringLiteral("1,2,3");
+        QTest::newRow("Kette/Höhe") << kette << "Hhe1" << "3";
+        QTest::newRow("Kette/Knotenanzahl") << kette << "Elementanzahl1" << "3";
+        QTest::newRow("Kette/Blattanzahl") << kette << "Blattanzahl1" << "1";
+        QTest::newRow("Kette/Suchbaum") << kette << "Suchbaum1" << "NEIN, ist kein Suchbaum";
+        QTest::newRow("Kette/AVL-Baum") << kette << "AVLBaum1" << "NEIN, ist kein AVL-Baum";
+        QTest::newRow("Negativ/Höhe") << "-7" << "Hhe1" << "1";
+        QTest::newRow("Negativ/Blattanzahl") << "-7" << "Blattanzahl1" << "1";
+    }
+
+    void antworten()
+    {
+        QFETCH(QString, eingabe);
+        QFETCH(QString, aktion);
+        QFETCH(QString, erwartet);
+        if (!eingabe.isNull()) QVERIFY(!Neu(eingabe).gezeigt);
+        const Meldung meldung = Frage(aktion.toLatin1().constData());
+        QVERIFY(meldung.gezeigt);
+        QCOMPARE(meldung.text, erwartet);
+        // Asking changes nothing.
+        QCOMPARE(Frage(aktion.toLatin1().constData()).text, erwartet);
+    }
+
+    void meldungsbox()
+    {
+        Fenster().move(0, 0);   // a box centred over the window would now be off the screen's centre
+        QTest::qWait(20);
+        const Meldung meldung = Frage("Hhe1");
+        QVERIFY(meldung.gezeigt);
+        QCOMPARE(meldung.titel, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        QVERIFY(meldung.titel != QCoreApplication::applicationName());
+        QCOMPARE(meldung.symbol, QMessageBox::NoIcon);
+        QCOMPARE(meldung.knoepfe, QStringList{QStringLiteral("OK")});
+        QVERIFY(meldung.modal);
+        const QPoint mitte = Fenster().screen()->availableGeometry().center();
+        QVERIFY2((meldung.rahmen.center() - mitte).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("Mitte %1,%2").arg(meldung.rahmen.center().x())
+                                .arg(meldung.rahmen.center().y())));
+    }
+
+    void eingabedialog()
+    {
+        Eingabe eingabe;
+        Neu(QStringLiteral("1,2"), &eingabe);
+        QVERIFY(eingabe.gezeigt);
+        QCOMPARE(eingabe.titel, QStringLiteral("PreOrder-Eingabe"));
+        QCOMPARE(eingabe.aufforderung,
+                 QStringLiteral("Baum in PreOrder-Notation eingeben. Leere Teilbäume mit # kennzeichnen"));
+        QCOMPARE(eingabe.text, Vorgabe);
+        QCOMPARE(eingabe.maxLaenge, 255);
+        QVERIFY(eingabe.okKnopf);
+        QVERIFY(eingabe.abbruchKnopf);
+
+        // Always the default again, never what was typed last time.
+        Eingabe zweite;
+        Neu(std::nullopt, &zweite);
+        QCOMPARE(zweite.text, Vorgabe);
+    }
+
+    void vorgabe()
+    {
+        QVERIFY(!Neu(Vorgabe).gezeigt);
+        QVERIFY(Fenster().Baum() != nullptr);
+        const QStringList erwartet{QStringLiteral("    9"), QStringLiteral("  8"), QStringLiteral("    7"),
+                                   QStringLiteral("      6"), QStringLiteral("5"), QStringLiteral("    4"),
+                                   QStringLiteral("  3"), QStringLiteral("      2"), QStringLiteral("    1")};
+        QCOMPARE(Memo().toPlainText().split(u'\n'), erwartet);
+        QVERIFY(!IstLeer(Box()));
+        QCOMPARE(Box().Bild(), Referenz(Vorgabe));
+    }
+
+    void vorgabeZweimal()
+    {
+        Neu(Vorgabe);
+        const QString einmal = Memo().toPlainText();
+        Neu(Vorgabe);
+        QCOMPARE(MemoZeilen().size(), 18);
+        QCOMPARE(Memo().toPlainText(), einmal + u'\n' + einmal);
+        QCOMPARE(Box().Bild(), Referenz(Vorgabe));   // one drawing, not two on top of each other
+    }
+
+    void neuerBaumErsetztZeichnung()
+    {
+        Neu(Vorgabe);
+        Neu(QStringLiteral("1,2,3"));
+        QCOMPARE(Box().Bild(), Referenz(QStringLiteral("1,2,3")));
+        QCOMPARE(Frage("Elementanzahl1").text, QStringLiteral("3"));
+    }
+
+    void listingUnterDemGetippten()
+    {
+        Memo().setFocus();
+        QTest::keyClicks(&Memo(), QStringLiteral("Notiz"));
+        Neu(QStringLiteral("7"));
+        QCOMPARE(Memo().toPlainText(), QStringLiteral("Notiz\n7"));
+    }
+
+    void abbruchNachBaum()
+    {
+        Neu(Vorgabe);
+        const QString vorher = Memo().toPlainText();
+        const Meldung fehler = Neu(std::nullopt);
+        QVERIFY(!fehler.gezeigt);
+        QVERIFY(Fenster().Baum() == nullptr);
+        QVERIFY(IstLeer(Box()));
+        QCOMPARE(Memo().toPlainText(), vorher);
+        QCOMPARE(Frage("Hhe1").text, QStringLiteral("0"));
+        QCOMPARE(Frage("Elementanzahl1").text, QStringLiteral("0"));
+        QCOMPARE(Frage("Suchbaum1").text, QStringLiteral("JA, ist ein Suchbaum"));
+    }
+
+    void leererText()
+    {
+        Neu(Vorgabe);
+        const QString vorher = Memo().toPlainText();
+        const Meldung fehler = Neu(QString(""));
+        QVERIFY(!fehler.gezeigt);
+        QVERIFY(Fenster().Baum() == nullptr);
+        QVERIFY(IstLeer(Box()));
+        QCOMPARE(Memo().toPlainText(), vorher);
+    }
+
+    void lesefehler_data()
+    {
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("Leerzeichen nach Wert") << "5 ,3" << "'5 ' ist kein gültiger Integerwert.";
+        QTest::newRow("leerer Wert") << "5,,3" << "',3' ist kein gültiger Integerwert.";
+        QTest::newRow("zu groß") << "32768" << "'32768' ist kein gültiger Integerwert.";
+        QTest::newRow("zu klein") << "1,-32769" << "'-32769' ist kein gültiger Integerwert.";
+        QTest::newRow("Buchstabe") << "5,x,#" << "'x' ist kein gültiger Integerwert.";
+        QTest::newRow("Umlaut") << "ä" << "'ä' ist kein gültiger Integerwert.";
+    }
+
+    void lesefehler()
+    {
+        QFETCH(QString, eingabe);
+        QFETCH(QString, meldung);
+        Neu(Vorgabe);
+        const QString vorher = Memo().toPlainText();
+
+        const Meldung fehler = Neu(eingabe);
+        QVERIFY(fehler.gezeigt);
+        QCOMPARE(fehler.text, meldung);
+        QCOMPARE(fehler.symbol, QMessageBox::Critical);
+        QCOMPARE(fehler.titel, QCoreApplication::applicationName());
+        QCOMPARE(fehler.knoepfe, QStringList{QStringLiteral("OK")});
+
+        // The window holds no tree now, and shows none.
+        QVERIFY(Fenster().Baum() == nullptr);
+        QVERIFY(IstLeer(Box()));
+        QCOMPARE(Memo().toPlainText(), vorher);
+        QCOMPARE(Frage("Hhe1").text, QStringLiteral("0"));
+
+        // The program goes on.
+        QVERIFY(Fenster().isVisible());
+        QVERIFY(!Neu(Vorgabe).gezeigt);
+        QCOMPARE(Frage("Elementanzahl1").text, QStringLiteral("9"));
+    }
+
+    void memoVoll()
+    {
+        // Fill the memo to one character below its capacity: no listing line fits any more.
+        const auto laenge = static_cast<qsizetype>(TMemoZeilen::MaxZeichen) - 2;   // and its separator
+        QString fuellung;
+        while (fuellung.size() + 100 <= laenge) fuellung += QString(99, u'x') + u'\n';
+        fuellung += QString(laenge - fuellung.size(), u'y');
+        Memo().setPlainText(fuellung);
+        QCOMPARE(Memo().document()->characterCount(), static_cast<int>(TMemoZeilen::MaxZeichen) - 1);
+        const int vorher = Memo().document()->characterCount();
+
+        const Meldung fehler = Neu(Vorgabe);
+        QVERIFY(fehler.gezeigt);
+        QCOMPARE(fehler.text, QStringLiteral("Kann Zeile nicht einfügen."));
+        QCOMPARE(fehler.symbol, QMessageBox::Critical);
+        QCOMPARE(Memo().document()->characterCount(), vorher);
+        // The tree was read and drawn before the memo refused it, and the window keeps it.
+        QVERIFY(Fenster().Baum() != nullptr);
+        QCOMPARE(Box().Bild(), Referenz(Vorgabe));
+        QCOMPARE(Frage("Elementanzahl1").text, QStringLiteral("9"));
+    }
+
+    void zeichnungUeberstehtNeuzeichnen()
+    {
+        Neu(Vorgabe);
+        const QImage gezeichnet = Box().Bild();
+        QVERIFY(!IstLeer(Box()));
+
+        Fenster().hide();
+        QTest::qWait(20);
+        Fenster().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Fenster()));
+        Box().repaint();
+        Fenster().resize(Fenster().size() + QSize(40, 30));
+        QTest::qWait(20);
+
+        QCOMPARE(Box().Bild(), gezeichnet);
+        // What the widget paints is the image.
+        const QImage gemalt = Box().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(gemalt.size(), gezeichnet.size());
+        QCOMPARE(gemalt, gezeichnet.convertToFormat(QImage::Format_RGB32));
+    }
+
+    void schliessen_data()
+    {
+        QTest::addColumn<bool>("beenden");
+        QTest::newRow("Beenden") << true;
+        QTest::newRow("Schließfeld") << false;
+    }
+
+    void schliessen()
+    {
+        QFETCH(bool, beenden);
+        Neu(Vorgabe);
+        QVERIFY(Fenster().Baum() != nullptr);
+        if (beenden) {
+            Aktion("MI_Beenden")->trigger();
+        } else {
+            // What the window system sends for the close box.
+            QCloseEvent ereignis;
+            QCoreApplication::sendEvent(Fenster().windowHandle(), &ereignis);
+            QVERIFY(ereignis.isAccepted());
+        }
+        QVERIFY(!Fenster().isVisible());
+        QVERIFY(Fenster().Baum() == nullptr);
+    }
+};
+
+QTEST_MAIN(TF_BaumTest)
+#include "tf_baum_test.moc"
