@@ -63,6 +63,9 @@ void TZeichenfeld::LineTo(int x, int y)
     {
         QPainter maler(&FBild);
         maler.setPen(QPen(Qt::black, 1));
+        // Through the middle of the pixels, so the line covers the pixels of its points
+        // at any device pixel ratio, not half of their neighbours.
+        maler.translate(0.5, 0.5);
         maler.drawLine(FStift, ziel);
     }
     FStift = ziel;

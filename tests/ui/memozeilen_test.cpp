@@ -1,0 +1,101 @@
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBlock>
+
+#include "ui/memozeilen.h"
+
+class TMemoZeilenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void anhaengen()
+    {
+        QPlainTextEdit memo;
+        TMemoZeilen zeilen(memo);
+        zeilen.Add("    9");
+        zeilen.Add("5");
+        zeilen.Add("");
+        zeilen.Add("  -3");
+        QCOMPARE(memo.toPlainText(), QStringLiteral("    9\n5\n\n  -3"));
+        QCOMPARE(memo.document()->blockCount(), 4);
+    }
+
+    void unterVorhandenemText()
+    {
+        QPlainTextEdit memo;
+        memo.setPlainText(QStringLiteral("getippt"));
+        TMemoZeilen zeilen(memo);
+        zeilen.Add("1");
+        QCOMPARE(memo.toPlainText(), QStringLiteral("getippt\n1"));
+    }
+
+    void utf8()
+    {
+        QPlainTextEdit memo;
+        TMemoZeilen zeilen(memo);
+        zeilen.Add("Höhe");
+        QCOMPARE(memo.toPlainText(), QStringLiteral("Höhe"));
+    }
+
+    void fassungsvermoegen_data()
+    {
+        QTest::addColumn<int>("frei");    // characters below capacity before the line
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<bool>("passt");
+        QTest::newRow("passt genau") << 5 << "abcd" << true;
+        QTest::newRow("ein Zeichen zu viel") << 5 << "abcde" << false;
+        QTest::newRow("leere Zeile, Platz für den Umbruch") << 1 << "" << true;
+        QTest::newRow("leere Zeile, kein Platz") << 0 << "" << false;
+        QTest::newRow("weit darunter") << 1000 << "    7" << true;
+    }
+
+    void fassungsvermoegen()
+    {
+        QFETCH(int, frei);
+        QFETCH(QString, zeile);
+        QFETCH(bool, passt);
+        QPlainTextEdit memo;
+        // characterCount() is the text plus one separator per line.
+        const int belegt = static_cast<int>(TMemoZeilen::MaxZeichen) - frei;
+        QString text;
+        while (text.size() + 1000 < belegt - 1) text += QString(999, u'x') + u'\n';
+        text += QString(belegt - 1 - text.size(), u'y');
+        memo.setPlainText(text);
+        QCOMPARE(memo.document()->characterCount(), belegt);
+
+        TMemoZeilen zeilen(memo);
+        if (passt) {
+            zeilen.Add(zeile.toStdString());
+            QCOMPARE(memo.document()->lastBlock().text(), zeile);
+            QVERIFY(static_cast<std::size_t>(memo.document()->characterCount()) <= TMemoZeilen::MaxZeichen);
+        } else {
+            try {
+                zeilen.Add(zeile.toStdString());
+                QFAIL("no EOutOfResources");
+            } catch (const EOutOfResources& fehler) {
+                QCOMPARE(QString::fromUtf8(fehler.what()), QStringLiteral("Kann Zeile nicht einfügen"));
+            }
+            QCOMPARE(memo.document()->characterCount(), belegt);   // nothing appended
+        }
+    }
+
+    void leeresMemoErsteZeile()
+    {
+        // The first line fills the empty memo: no separator before it.
+        QPlainTextEdit memo;
+        TMemoZeilen zeilen(memo);
+        const std::string lang(TMemoZeilen::MaxZeichen - 1, 'z');
+        zeilen.Add(lang);
+        QCOMPARE(memo.document()->characterCount(), static_cast<int>(TMemoZeilen::MaxZeichen));
+        QVERIFY_THROWS_EXCEPTION(EOutOfResources, zeilen.Add(""));
+    }
+
+    void etwaEineMillion()
+    {
+        QVERIFY(TMemoZeilen::MaxZeichen >= 900'000);
+        QVERIFY(TMemoZeilen::MaxZeichen <= 1'100'000);
+    }
+};
+
+QTEST_MAIN(TMemoZeilenTest)
+#include "memozeilen_test.moc"

@@ -1,0 +1,210 @@
+#include <QFontMetrics>
+#include <QTest>
+
+#include "ui/zeichenfeld.h"
+
+namespace {
+
+// Pixel colour at a logical point of the box's image.
+QColor Punkt(const TZeichenfeld& box, int x, int y)
+{
+    const qreal verhaeltnis = box.Bild().devicePixelRatio();
+    return box.Bild().pixelColor(qFloor(x * verhaeltnis), qFloor(y * verhaeltnis));
+}
+
+QColor Hintergrund(const TZeichenfeld& box)
+{
+    return box.palette().color(QPalette::Window);
+}
+
+// Logical bounding box of the pixels that differ from the background; empty if none.
+QRect Gezeichnet(const TZeichenfeld& box)
+{
+    const QImage& bild = box.Bild();
+    const QRgb hintergrund = Hintergrund(box).rgb();
+    QRect rahmen;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            if (bild.pixel(x, y) != hintergrund) rahmen |= QRect(x, y, 1, 1);
+        }
+    }
+    const qreal v = bild.devicePixelRatio();
+    return rahmen.isNull() ? QRect()
+                           : QRect(QPoint(qFloor(rahmen.left() / v), qFloor(rahmen.top() / v)),
+                                   QPoint(qFloor(rahmen.right() / v), qFloor(rahmen.bottom() / v)));
+}
+
+} // namespace
+
+class TZeichenfeldTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QWidget> FFenster;
+    TZeichenfeld* FBox = nullptr;
+
+    TZeichenfeld& Box() { return *FBox; }
+
+private slots:
+    void init()
+    {
+        FFenster = std::make_unique<QWidget>();
+        FFenster->resize(240, 200);
+        QFont schrift(QStringLiteral("Arial"));
+        schrift.setPixelSize(13);
+        FFenster->setFont(schrift);
+        FBox = new TZeichenfeld(FFenster.get());
+        FBox->setGeometry(16, 32, 193, 145);
+        FFenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FFenster.get()));
+    }
+
+    void cleanup() { FFenster.reset(); }
+
+    void masse()
+    {
+        QCOMPARE(Box().Width(), 193);
+        QCOMPARE(Box().Height(), 145);
+    }
+
+    // Sharp on any screen: one image pixel per device pixel.
+    void bildInGeraetepixeln()
+    {
+        const qreal verhaeltnis = Box().devicePixelRatioF();
+        QCOMPARE(Box().Bild().devicePixelRatio(), verhaeltnis);
+        QCOMPARE(Box().Bild().size(), QSize(193, 145) * verhaeltnis);
+        Box().Refresh();
+        QCOMPARE(Box().Bild().size(), QSize(193, 145) * verhaeltnis);
+    }
+
+    void anfangsLeer()
+    {
+        QVERIFY(Gezeichnet(Box()).isNull());
+    }
+
+    void linieVomStift()
+    {
+        Box().MoveTo(10, 10);
+        Box().LineTo(50, 10);
+        QCOMPARE(Punkt(Box(), 30, 10), QColor(Qt::black));
+        QCOMPARE(Punkt(Box(), 30, 12), Hintergrund(Box()));   // one pixel wide
+        // The pen stayed at the end of the first line.
+        Box().LineTo(50, 40);
+        QCOMPARE(Punkt(Box(), 50, 25), QColor(Qt::black));
+        QCOMPARE(Gezeichnet(Box()), QRect(QPoint(10, 10), QPoint(50, 40)));
+    }
+
+    void bewegenZeichnetNicht()
+    {
+        Box().MoveTo(20, 20);
+        Box().MoveTo(80, 90);
+        QVERIFY(Gezeichnet(Box()).isNull());
+    }
+
+    void textObenLinks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("eine Ziffer") << "5";
+        QTest::newRow("negativ") << "-32768";
+    }
+
+    void textObenLinks()
+    {
+        QFETCH(QString, text);
+        const std::string zeile = text.toStdString();
+        Box().TextOut(40, 30, zeile);
+        const QRect gezeichnet = Gezeichnet(Box());
+        QVERIFY(!gezeichnet.isNull());
+        const QRect feld(40, 30, Box().TextWidth(zeile), Box().TextHeight(zeile));
+        QVERIFY2(feld.contains(gezeichnet), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                       .arg(gezeichnet.x()).arg(gezeichnet.y())
+                                                       .arg(gezeichnet.width()).arg(gezeichnet.height())));
+        // Drawn in the window text colour, which is dark here; glyph edges are smoothed.
+        QVERIFY(Box().palette().color(QPalette::WindowText).lightness() < 64);
+        bool textfarbe = false;
+        for (int y = feld.top(); y <= feld.bottom() && !textfarbe; ++y) {
+            for (int x = feld.left(); x <= feld.right() && !textfarbe; ++x) {
+                textfarbe = Punkt(Box(), x, y).lightness() < 64;
+            }
+        }
+        QVERIFY(textfarbe);
+    }
+
+    // The text's background covers what was drawn below it.
+    void textDeckend()
+    {
+        const int breite = Box().TextWidth("  ");
+        const int hoehe = Box().TextHeight("  ");
+        QVERIFY(breite > 4);
+        Box().MoveTo(20, 50 + hoehe / 2);
+        Box().LineTo(20 + breite + 10, 50 + hoehe / 2);
+        Box().TextOut(20, 50, "  ");
+        for (int x = 20; x < 20 + breite; ++x) QCOMPARE(Punkt(Box(), x, 50 + hoehe / 2), Hintergrund(Box()));
+        QCOMPARE(Punkt(Box(), 20 + breite + 5, 50 + hoehe / 2), QColor(Qt::black));
+    }
+
+    void textMasseDerFensterschrift()
+    {
+        // Liberation Sans at 13 pixels, as "Arial" resolves here.
+        QCOMPARE(Box().TextHeight("5"), QFontMetrics(FFenster->font()).height());
+        QVERIFY(Box().TextHeight("5") >= 13);
+        QCOMPARE(Box().TextHeight("5"), Box().TextHeight("-32768"));
+        QCOMPARE(Box().TextWidth("55"), 2 * Box().TextWidth("5"));
+        QVERIFY(Box().TextWidth("-32768") > Box().TextWidth("8"));
+        QCOMPARE(Box().TextWidth(""), 0);
+    }
+
+    void umlauteAlsUtf8()
+    {
+        QCOMPARE(Box().TextWidth("ä"), QFontMetrics(FFenster->font()).horizontalAdvance(QStringLiteral("ä")));
+    }
+
+    void refreshLoescht()
+    {
+        Box().MoveTo(0, 0);
+        Box().LineTo(192, 144);
+        Box().TextOut(90, 60, "7");
+        QVERIFY(!Gezeichnet(Box()).isNull());
+        Box().Refresh();
+        QVERIFY(Gezeichnet(Box()).isNull());
+    }
+
+    void zeichnungUeberstehtNeuzeichnen()
+    {
+        Box().MoveTo(10, 10);
+        Box().LineTo(180, 130);
+        Box().TextOut(90, 20, "42");
+        const QImage vorher = Box().Bild();
+        FFenster->hide();
+        QTest::qWait(10);
+        FFenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FFenster.get()));
+        Box().repaint();
+        QCOMPARE(Box().Bild(), vorher);
+        const QImage gemalt = Box().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(gemalt, vorher.convertToFormat(QImage::Format_RGB32));
+    }
+
+    void groesserBehaeltZeichnung()
+    {
+        Box().MoveTo(10, 10);
+        Box().LineTo(100, 10);
+        Box().resize(220, 160);
+        QCOMPARE(Box().Width(), 220);
+        QCOMPARE(Box().Bild().size(), QSize(220, 160) * Box().devicePixelRatioF());
+        QCOMPARE(Punkt(Box(), 50, 10), QColor(Qt::black));
+        QCOMPARE(Punkt(Box(), 210, 150), Hintergrund(Box()));
+        QCOMPARE(Gezeichnet(Box()), QRect(QPoint(10, 10), QPoint(100, 10)));
+    }
+
+    void ausserhalbOhneFehler()
+    {
+        Box().MoveTo(-50, -50);
+        Box().LineTo(500, 500);
+        Box().TextOut(1000, -1000, "9");
+        QCOMPARE(Punkt(Box(), 100, 100), QColor(Qt::black));
+    }
+};
+
+QTEST_MAIN(TZeichenfeldTest)
+#include "zeichenfeld_test.moc"
