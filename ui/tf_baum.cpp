@@ -84,6 +84,8 @@ void TF_Baum::ErzeugeSteuerelemente()
     M_Ausgabe->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     M_Ausgabe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     M_Ausgabe->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A memo's narrow inner margin: the nine lines of the default tree fit in 145 pixels.
+    M_Ausgabe->document()->setDocumentMargin(2);
     M_Ausgabe->setFocus();   // the one control that takes the keyboard
 
     PB_Baum->setAccessibleName(Label2->text());
@@ -98,7 +100,7 @@ void TF_Baum::ErzeugeMenue()
     QMenuBar* MM_Baum = menuBar();
     MM_Baum->setObjectName(QStringLiteral("MM_Baum"));
 
-    const auto eintrag = [this](QMenu* menue, const char* name, const QString& text) {
+    const auto eintrag = [](QMenu* menue, const char* name, const QString& text) {
         QAction* aktion = menue->addAction(text);
         aktion->setObjectName(QString::fromLatin1(name));
         return aktion;

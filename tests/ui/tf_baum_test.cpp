@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 
@@ -422,6 +423,8 @@ private slots:
         QCOMPARE(Memo().toPlainText().split(u'\n'), erwartet);
         QVERIFY(!IstLeer(Box()));
         QCOMPARE(Box().Bild(), Referenz(Vorgabe));
+        // All nine lines in view: nothing scrolled away above the first.
+        QCOMPARE(Memo().verticalScrollBar()->value(), 0);
     }
 
     void vorgabeZweimal()
