@@ -9,7 +9,7 @@ TMemoZeilen::TMemoZeilen(QPlainTextEdit& memo) : FMemo(memo) {}
 void TMemoZeilen::Add(const std::string& zeile)
 {
     const QString text = QString::fromStdString(zeile);
-    const QTextDocument& dokument = *FMemo.document();
+    QTextDocument& dokument = *FMemo.document();
     // characterCount() counts a separator after every line; the first line fills the empty one.
     const std::size_t danach = static_cast<std::size_t>(dokument.characterCount())
                              + static_cast<std::size_t>(text.size())
@@ -17,5 +17,23 @@ void TMemoZeilen::Add(const std::string& zeile)
     if (danach > MaxZeichen) {
         throw EOutOfResources("Kann Zeile nicht einfügen");
     }
-    FMemo.appendPlainText(text);
+    // Straight into the document: appendPlainText() also scrolls, once per line.
+    QTextCursor ende(&dokument);
+    ende.movePosition(QTextCursor::End);
+    ende.beginEditBlock();
+    if (!dokument.isEmpty()) ende.insertBlock();
+    ende.insertText(text);
+    ende.endEditBlock();
+}
+
+TMemoZeilen::Stapel::Stapel(TMemoZeilen& zeilen)
+    : FZeilen(zeilen), FBlock(zeilen.FMemo.document()), FVorher(zeilen.FMemo.document()->characterCount())
+{
+    FBlock.beginEditBlock();
+}
+
+TMemoZeilen::Stapel::~Stapel()
+{
+    FBlock.endEditBlock();
+    if (FZeilen.FMemo.document()->characterCount() != FVorher) FZeilen.FMemo.moveCursor(QTextCursor::End);
 }

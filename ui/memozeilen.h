@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include <QTextCursor>
+
 #include "views/memo.h"
 
 class QPlainTextEdit;
@@ -17,6 +19,22 @@ public:
 
     // Throws EOutOfResources, appending nothing, when the line would not fit.
     void Add(const std::string& zeile) override;
+
+    // The lines added during its life are laid out once, when it ends, and the memo then
+    // shows its end, as after typing them. Line by line, a listing of 128 nodes takes
+    // longer than a frame.
+    class Stapel {
+    public:
+        explicit Stapel(TMemoZeilen& zeilen);
+        ~Stapel();
+        Stapel(const Stapel&) = delete;
+        Stapel& operator=(const Stapel&) = delete;
+
+    private:
+        TMemoZeilen& FZeilen;
+        QTextCursor FBlock;
+        int FVorher;
+    };
 
 private:
     QPlainTextEdit& FMemo;

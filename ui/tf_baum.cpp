@@ -194,6 +194,7 @@ void TF_Baum::MI_NeuClick()
             }
         }
         ZeichneBaum(FBaum.get(), *PB_Baum);
+        const TMemoZeilen::Stapel stapel(*FMemoZeilen);
         ZeigeImMemo(FBaum.get(), *FMemoZeilen);
     });
 }

@@ -90,6 +90,48 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(EOutOfResources, zeilen.Add(""));
     }
 
+    void stapelZeigtDasEnde()
+    {
+        QPlainTextEdit memo;
+        memo.setPlainText(QStringLiteral("getippt"));
+        memo.moveCursor(QTextCursor::Start);
+        TMemoZeilen zeilen(memo);
+        {
+            const TMemoZeilen::Stapel stapel(zeilen);
+            zeilen.Add("  8");
+            zeilen.Add("5");
+        }
+        QCOMPARE(memo.toPlainText(), QStringLiteral("getippt\n  8\n5"));
+        QVERIFY(memo.textCursor().atEnd());
+    }
+
+    void leererStapelLaesstCursor()
+    {
+        QPlainTextEdit memo;
+        memo.setPlainText(QStringLiteral("getippt"));
+        memo.moveCursor(QTextCursor::Start);
+        TMemoZeilen zeilen(memo);
+        { const TMemoZeilen::Stapel stapel(zeilen); }
+        QVERIFY(memo.textCursor().atStart());
+    }
+
+    void stapelBeiVollemMemo()
+    {
+        QPlainTextEdit memo;
+        TMemoZeilen zeilen(memo);
+        zeilen.Add(std::string(TMemoZeilen::MaxZeichen - 4, 'z'));
+        try {
+            const TMemoZeilen::Stapel stapel(zeilen);
+            zeilen.Add("1");   // fits: 2 characters left
+            zeilen.Add("2");
+            QFAIL("no EOutOfResources");
+        } catch (const EOutOfResources&) {
+        }
+        // What was added before the memo refused stays.
+        QCOMPARE(memo.document()->blockCount(), 2);
+        QCOMPARE(memo.document()->lastBlock().text(), QStringLiteral("1"));
+    }
+
     void etwaEineMillion()
     {
         QVERIFY(TMemoZeilen::MaxZeichen >= 900'000);

@@ -435,6 +435,9 @@ private slots:
         QCOMPARE(MemoZeilen().size(), 18);
         QCOMPARE(Memo().toPlainText(), einmal + u'\n' + einmal);
         QCOMPARE(Box().Bild(), Referenz(Vorgabe));   // one drawing, not two on top of each other
+        // The memo has no scroll bars: it shows the new listing, not the old one.
+        QVERIFY(Memo().verticalScrollBar()->maximum() > 0);
+        QCOMPARE(Memo().verticalScrollBar()->value(), Memo().verticalScrollBar()->maximum());
     }
 
     void neuerBaumErsetztZeichnung()
