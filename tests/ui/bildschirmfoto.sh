@@ -5,31 +5,8 @@ set -u
 
 programm=$1
 ausgabe=$2
-ablage=$(mktemp -d)
-chmod 700 "$ablage"
-xvfb=""
-prog=""
-aufraeumen() {
-    [ -n "$prog" ] && kill "$prog" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$ablage"
-}
-trap aufraeumen EXIT
-fehler() { echo "FEHLER: $*" >&2; exit 1; }
+. "$(dirname "$0")/xserver.sh"
 
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$ablage/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$ablage/display" ] && break; sleep 0.05; done
-[ -s "$ablage/display" ] || fehler "Xvfb did not start"
-export DISPLAY=":$(tr -d '[:space:]' <"$ablage/display")"
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR="$ablage"
-
-"$programm" &
-prog=$!
-fenster=$(timeout 10 xdotool search --sync --onlyvisible --name '^Astorama$' | head -n 1)
-[ -n "$fenster" ] || fehler "no window"
 timeout 5 xdotool windowfocus --sync "$fenster"
 timeout 5 xdotool key --window "$fenster" alt+d
 sleep 0.3
@@ -44,12 +21,4 @@ import -window root "$ablage/schirm.png"
 convert "$ablage/schirm.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$ausgabe"
 echo "$ausgabe: ${WIDTH}x${HEIGHT}"
 
-timeout 5 xdotool windowfocus --sync "$fenster"
-timeout 5 xdotool key --window "$fenster" alt+d
-sleep 0.3
-timeout 5 xdotool key b
-for _ in $(seq 100); do kill -0 "$prog" 2>/dev/null || break; sleep 0.05; done
-wait "$prog"
-status=$?
-prog=""
-exit "$status"
+beende_ueber_menue

@@ -1,0 +1,59 @@
+# Sourced by the scripts that drive the real program: a private Xvfb on a free
+# display, the program started in it, and cleanup of both on exit.
+# Sets $ablage (scratch folder), $fenster (the window "Astorama") and $prog.
+
+ablage=$(mktemp -d)
+chmod 700 "$ablage"
+xvfb=""
+prog=""
+aufraeumen() {
+    [ -n "$prog" ] && kill "$prog" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$ablage"
+}
+trap aufraeumen EXIT
+fehler() {
+    echo "FEHLER: $*" >&2
+    [ -s "$ablage/programm.log" ] && sed 's/^/  programm: /' "$ablage/programm.log" >&2
+    exit 1
+}
+
+for werkzeug in Xvfb xdotool; do
+    command -v "$werkzeug" >/dev/null || fehler "$werkzeug needed"
+done
+
+# Xvfb picks a free display itself and writes its number to fd 3.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$ablage/display" 2>"$ablage/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$ablage/display" ] && break
+    sleep 0.05
+done
+[ -s "$ablage/display" ] || fehler "Xvfb did not start"
+export DISPLAY=":$(tr -d '[:space:]' <"$ablage/display")"
+export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR="$ablage"
+
+"$programm" >"$ablage/programm.log" 2>&1 &
+prog=$!
+
+fenster=$(timeout 10 xdotool search --sync --onlyvisible --name '^Astorama$' 2>/dev/null | head -n 1)
+[ -n "$fenster" ] || fehler "no window 'Astorama' within 10 s"
+
+# Alt+D, B as a user quits; waits at most 5 s for the end and returns its status.
+beende_ueber_menue() {
+    timeout 5 xdotool windowfocus --sync "$fenster" || fehler "could not focus the window"
+    timeout 5 xdotool key --window "$fenster" alt+d || fehler "xdotool key alt+d"
+    sleep 0.3
+    timeout 5 xdotool key b || fehler "xdotool key b"
+    for _ in $(seq 100); do
+        kill -0 "$prog" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$prog" 2>/dev/null && fehler "still running 5 s after Alt+D, B"
+    local status=0
+    wait "$prog" || status=$?
+    prog=""
+    return "$status"
+}
