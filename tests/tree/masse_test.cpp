@@ -33,7 +33,6 @@ TEST_P(MasseTest, Antworten)
     EXPECT_EQ(IstAVLBaum(baum.get()), GetParam().avl);
 }
 
-
 INSTANTIATE_TEST_SUITE_P(
     Zeilen, MasseTest,
     testing::Values(

@@ -10,7 +10,6 @@ namespace {
 const std::string Standardtext = "5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,9,#,#";
 const std::string Standardform = "5(3(1(#,2),4),8(7(6,#),9))";
 
-
 struct LeseFall {
     const char* name;
     std::string text;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/baeume.h"
 #include "tests/views/aufzeichner.h"
 #include "tree/masse.h"
 #include "tree/preorder.h"
@@ -34,13 +35,6 @@ std::vector<Text> Texte(const std::vector<Knoten>& knoten, int zeichenBreite)
         texte.push_back({k.mitteX - breite / 2, k.y, k.text});
     }
     return texte;
-}
-
-std::string Einserkette(int n)
-{
-    std::string text = "1";
-    for (int i = 1; i < n; ++i) text += ",1";
-    return text;
 }
 
 struct ZeichenFall {
@@ -130,7 +124,7 @@ class TiefsteKetteTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        const std::string text = Einserkette(128);
+        const std::string text = baeume::Linkskette();
         ASSERT_EQ(ZeichenAnzahl(text), 255u);
         baum = Baum(text);
         ASSERT_EQ(Hoehe(baum.get()), 128);
