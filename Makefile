@@ -5,9 +5,10 @@ GENERATOR := Ninja
 
 PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
-            qt6-base-dev libgl-dev fonts-liberation \
-            xvfb xauth xdotool x11-utils imagemagick \
-            desktop-file-utils dpkg-dev file
+            qt6-base-dev qt6-translations-l10n libgl-dev \
+            fonts-liberation fonts-dejavu-core fonts-urw-base35 \
+            xvfb xauth xdotool xclip x11-utils imagemagick \
+            desktop-file-utils appstream lintian groff-base man-db dpkg-dev file
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
