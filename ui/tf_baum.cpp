@@ -18,6 +18,7 @@
 #include "tree/masse.h"
 #include "tree/preorder.h"
 #include "ui/meldung.h"
+#include "ui/memofeld.h"
 #include "ui/memozeilen.h"
 #include "ui/zeichenfeld.h"
 #include "views/memo.h"
@@ -77,7 +78,7 @@ void TF_Baum::ErzeugeSteuerelemente()
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(16, 8, 199, 16);
 
-    M_Ausgabe = new QPlainTextEdit(flaeche);
+    M_Ausgabe = new TMemoFeld(flaeche);
     M_Ausgabe->setObjectName(QStringLiteral("M_Ausgabe"));
     M_Ausgabe->setGeometry(216, 32, 193, 145);
     M_Ausgabe->setFont(Schrift(QStringLiteral("courier")));

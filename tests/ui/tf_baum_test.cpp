@@ -195,7 +195,7 @@ private slots:
                                 << "Strukturierte Ausgabe im Memo:";
         QTest::newRow("Label2") << "Label2" << "QLabel" << QRect(16, 8, 199, 16)
                                 << "Strukturierte Ausgabe in Paintbox:";
-        QTest::newRow("M_Ausgabe") << "M_Ausgabe" << "QPlainTextEdit" << QRect(216, 32, 193, 145) << QString();
+        QTest::newRow("M_Ausgabe") << "M_Ausgabe" << "TMemoFeld" << QRect(216, 32, 193, 145) << QString();
     }
 
     void steuerelemente()
