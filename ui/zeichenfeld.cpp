@@ -62,7 +62,8 @@ void TZeichenfeld::LineTo(int x, int y)
     const QPoint ziel(x, y);
     {
         QPainter maler(&FBild);
-        maler.setPen(QPen(Qt::black, 1));
+        // Black in the default palette, and readable on a dark one.
+        maler.setPen(QPen(palette().color(QPalette::WindowText), 1));
         // Through the middle of the pixels, so the line covers the pixels of its points
         // at any device pixel ratio, not half of their neighbours.
         maler.translate(0.5, 0.5);

@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QFontMetrics>
+#include <QPalette>
 #include <QTest>
 
 #include "ui/zeichenfeld.h"
@@ -92,6 +94,26 @@ private slots:
         Box().LineTo(50, 40);
         QCOMPARE(Punkt(Box(), 50, 25), QColor(Qt::black));
         QCOMPARE(Gezeichnet(Box()), QRect(QPoint(10, 10), QPoint(50, 40)));
+    }
+
+    // On a dark desktop the edges take the text colour, as the numbers do.
+    void linienfarbeDunklePalette()
+    {
+        QPalette dunkel;
+        dunkel.setColor(QPalette::Window, QColor(0x2a, 0x2a, 0x2a));
+        dunkel.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+        const QPalette vorher = QApplication::palette();
+        QApplication::setPalette(dunkel);
+        QTRY_COMPARE(Box().palette().color(QPalette::WindowText), QColor(0xee, 0xee, 0xee));
+        Box().Refresh();
+        Box().MoveTo(10, 10);
+        Box().LineTo(50, 10);
+        const QColor linie = Punkt(Box(), 30, 10);
+        const QColor grund = Punkt(Box(), 30, 20);
+        QApplication::setPalette(vorher);
+        QTRY_COMPARE(Box().palette().color(QPalette::WindowText), vorher.color(QPalette::WindowText));
+        QCOMPARE(linie, QColor(0xee, 0xee, 0xee));
+        QCOMPARE(grund, QColor(0x2a, 0x2a, 0x2a));
     }
 
     void bewegenZeichnetNicht()
