@@ -17,13 +17,16 @@ void TMemoZeilen::Add(const std::string& zeile)
     if (danach > MaxZeichen) {
         throw EOutOfResources("Kann Zeile nicht einfügen");
     }
+    // What the program writes is not the user's edit, so Undo must not take it back;
+    // turning recording off clears the undo stack, edits typed before included.
+    const bool rueckgaengig = dokument.isUndoRedoEnabled();
+    dokument.setUndoRedoEnabled(false);
     // Straight into the document: appendPlainText() also scrolls, once per line.
     QTextCursor ende(&dokument);
     ende.movePosition(QTextCursor::End);
-    ende.beginEditBlock();
     if (!dokument.isEmpty()) ende.insertBlock();
     ende.insertText(text);
-    ende.endEditBlock();
+    dokument.setUndoRedoEnabled(rueckgaengig);
 }
 
 TMemoZeilen::Stapel::Stapel(TMemoZeilen& zeilen)

@@ -20,6 +20,7 @@
 #include "ui/meldung.h"
 #include "ui/memofeld.h"
 #include "ui/memozeilen.h"
+#include "ui/preorderzeile.h"
 #include "ui/zeichenfeld.h"
 #include "views/memo.h"
 #include "views/zeichnung.h"
@@ -31,9 +32,10 @@ constexpr QSize Fenstergroesse(429, 230);
 // Free space right of and below the controls that the client area keeps at least.
 constexpr int Rand = 8;
 
-QFont Schrift(const QString& familie)
+QFont Schrift(const QStringList& familien)
 {
-    QFont schrift(familie);
+    QFont schrift;
+    schrift.setFamilies(familien);
     schrift.setPixelSize(13);
     return schrift;
 }
@@ -63,7 +65,7 @@ void TF_Baum::ErzeugeSteuerelemente()
     // The controls keep their places and sizes whatever the window's size: no layout.
     auto* flaeche = new QWidget(this);
     flaeche->setObjectName(QStringLiteral("Client"));
-    flaeche->setFont(Schrift(QStringLiteral("Arial")));
+    flaeche->setFont(Schrift({QStringLiteral("Arial")}));
     setCentralWidget(flaeche);
 
     PB_Baum = new TZeichenfeld(flaeche);
@@ -81,12 +83,16 @@ void TF_Baum::ErzeugeSteuerelemente()
     M_Ausgabe = new TMemoFeld(flaeche);
     M_Ausgabe->setObjectName(QStringLiteral("M_Ausgabe"));
     M_Ausgabe->setGeometry(216, 32, 193, 145);
-    M_Ausgabe->setFont(Schrift(QStringLiteral("courier")));
+    // "courier" would be the URW face where the printing stack is installed, whose taller
+    // lines hide the last line of a listing; "Courier New" resolves to its metric twin.
+    M_Ausgabe->setFont(Schrift({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")}));
     M_Ausgabe->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     M_Ausgabe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     M_Ausgabe->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A memo's narrow inner margin: the nine lines of the default tree fit in 145 pixels.
     M_Ausgabe->document()->setDocumentMargin(2);
+    // Setting the margin is recorded as an edit; a fresh memo has nothing to undo.
+    M_Ausgabe->document()->clearUndoRedoStacks();
     M_Ausgabe->setFocus();   // the one control that takes the keyboard
 
     PB_Baum->setAccessibleName(Label2->text());
@@ -182,7 +188,7 @@ void TF_Baum::MI_NeuClick()
         eingabe.setTextValue(VorgabePreOrder);
         eingabe.setOkButtonText(QStringLiteral("OK"));
         eingabe.setCancelButtonText(QStringLiteral("Abbruch"));
-        if (auto* zeile = eingabe.findChild<QLineEdit*>()) zeile->setMaxLength(static_cast<int>(MaxPreOrderZeichen));
+        if (auto* zeile = eingabe.findChild<QLineEdit*>()) RichteEingabezeileEin(*zeile);
 
         if (eingabe.exec() == QDialog::Accepted) {
             std::string text = eingabe.textValue().toStdString();

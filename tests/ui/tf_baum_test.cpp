@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,10 +17,15 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QClipboard>
 #include <QTest>
+#include <QToolTip>
+#include <QTranslator>
 #include <QWindow>
 
 #include "tests/ui/dialogantwort.h"
+#include "ui/anwendung.h"
+#include "ui/preorderzeile.h"
 #include "tree/preorder.h"
 #include "ui/memozeilen.h"
 #include "ui/tf_baum.h"
@@ -69,7 +75,6 @@ struct Eingabe {
     QString titel;
     QString aufforderung;
     QString text;
-    int maxLaenge = -1;
     bool okKnopf = false;
     bool abbruchKnopf = false;
 };
@@ -95,6 +100,7 @@ class TF_BaumTest : public QObject {
 private:
     std::unique_ptr<TF_Baum> FFenster;
     bool FOhneEingabedialog = false;   // "Neu von PreOrder" ran without asking
+    QTranslator FQtTexte;
 
     TF_Baum& Fenster() { return *FFenster; }
     TZeichenfeld& Box() { return *Fenster().findChild<TZeichenfeld*>(QStringLiteral("PB_Baum")); }
@@ -107,6 +113,17 @@ private:
 
     QStringList MemoZeilen() { return Memo().toPlainText().split(u'\n', Qt::SkipEmptyParts); }
 
+    // Opens the input dialog of "Neu von PreOrder", hands its line to handlung, then cancels.
+    void ImEingabedialog(const std::function<void(QLineEdit&)>& handlung)
+    {
+        DialogAntwort<QInputDialog> dialog([&](QInputDialog& d) {
+            if (auto* zeile = d.findChild<QLineEdit*>()) handlung(*zeile);
+            d.reject();
+        });
+        Aktion("MI_Neu")->trigger();
+        QVERIFY(dialog.Erledigt());
+    }
+
     // "Neu von PreOrder": confirms text, or cancels for std::nullopt; answers an error box.
     Meldung Neu(std::optional<QString> text, Eingabe* eingabe = nullptr)
     {
@@ -117,7 +134,6 @@ private:
                 eingabe->titel = d.windowTitle();
                 eingabe->aufforderung = d.labelText();
                 eingabe->text = zeile != nullptr ? zeile->text() : QString();
-                eingabe->maxLaenge = zeile != nullptr ? zeile->maxLength() : -1;
                 eingabe->okKnopf = Knopf(d, QStringLiteral("OK")) != nullptr;
                 eingabe->abbruchKnopf = Knopf(d, QStringLiteral("Abbruch")) != nullptr;
             }
@@ -167,7 +183,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QApplication::setApplicationName(QStringLiteral("Astorama"));   // as the program's main does
+        RichteAnwendungEin();   // as the program's main does
+        LadeQtTexte(FQtTexte);
     }
 
     void init()
@@ -308,8 +325,9 @@ private slots:
         // fonts-liberation stands in for Arial; another sans would change every width.
         QCOMPARE(QFontInfo(Box().font()).family(), QStringLiteral("Liberation Sans"));
 
+        // Courier's metric twin, also where the URW fonts would answer to "courier".
         const QFont memoSchrift = Memo().font();
-        QCOMPARE(memoSchrift.family(), QStringLiteral("courier"));
+        QCOMPARE(QFontInfo(memoSchrift).family(), QStringLiteral("Liberation Mono"));
         QCOMPARE(memoSchrift.pixelSize(), 13);
         QVERIFY(QFontInfo(memoSchrift).fixedPitch());
     }
@@ -403,7 +421,6 @@ private slots:
         QCOMPARE(eingabe.aufforderung,
                  QStringLiteral("Baum in PreOrder-Notation eingeben. Leere Teilbäume mit # kennzeichnen"));
         QCOMPARE(eingabe.text, Vorgabe);
-        QCOMPARE(eingabe.maxLaenge, 255);
         QVERIFY(eingabe.okKnopf);
         QVERIFY(eingabe.abbruchKnopf);
 
@@ -446,6 +463,90 @@ private slots:
         Neu(QStringLiteral("1,2,3"));
         QCOMPARE(Box().Bild(), Referenz(QStringLiteral("1,2,3")));
         QCOMPARE(Frage("Elementanzahl1").text, QStringLiteral("3"));
+    }
+
+    // Qt's own texts speak German too, whatever the locale.
+    void deutscheKontextmenues()
+    {
+        const auto texte = [](QMenu* menue) {
+            QStringList liste;
+            for (const QAction* aktion : menue->actions()) {
+                if (!aktion->isSeparator()) liste << aktion->text().section(u'\t', 0, 0);
+            }
+            delete menue;
+            return liste;
+        };
+        const QStringList memo = texte(Memo().createStandardContextMenu());
+        QStringList zeile;
+        ImEingabedialog([&](QLineEdit& z) { zeile = texte(z.createStandardContextMenu()); });
+        const QStringList erwartet{QStringLiteral("&Rückgängig"), QStringLiteral("Wieder&herstellen"),
+                                   QStringLiteral("&Ausschneiden"), QStringLiteral("&Kopieren"),
+                                   QStringLiteral("Einf&ügen"), QStringLiteral("Löschen"),
+                                   QStringLiteral("Alles auswählen")};
+        QCOMPARE(memo, erwartet);
+        QCOMPARE(zeile, erwartet);
+    }
+
+    // What the program writes is not the user's edit; the user's typing stays undoable.
+    void rueckgaengigNurFuersGetippte()
+    {
+        QVERIFY(!Memo().document()->isUndoAvailable());
+        Neu(Vorgabe);
+        const QString listing = Memo().toPlainText();
+        QVERIFY(!Memo().document()->isUndoAvailable());
+        QTest::keySequence(&Memo(), QKeySequence::Undo);
+        QCOMPARE(Memo().toPlainText(), listing);
+
+        QTest::keyClicks(&Memo(), QStringLiteral("x"));
+        QCOMPARE(Memo().toPlainText(), listing + u'x');
+        QTest::keySequence(&Memo(), QKeySequence::Undo);
+        QCOMPARE(Memo().toPlainText(), listing);
+    }
+
+    void einfuegenInEingabezeile_data()
+    {
+        QTest::addColumn<QString>("vorher");      // null: the default text, all selected
+        QTest::addColumn<QString>("ablage");      // the clipboard's text
+        QTest::addColumn<QString>("nachher");     // null: the line as it was
+        QString zuLang;   // 126 ones and 32767: 257 characters; cut to 255 it would end in 327
+        for (int i = 0; i < 126; ++i) zuLang += QStringLiteral("1,");
+        zuLang += QStringLiteral("32767");
+        QString emoji;
+        for (int i = 0; i < 200; ++i) emoji += QString::fromUcs4(U"\U0001F333");
+        const QString genau = QString(127, u'1').split(QString()).join(u',').mid(1, 255);
+        QTest::newRow("zu lang") << QString() << zuLang << QString();
+        QTest::newRow("zu lang hinter dem Getippten") << QString(250, u'#') << QStringLiteral("1,2,3,4") << QString();
+        QTest::newRow("genau 255 Zeichen") << QString() << genau << genau;
+        QTest::newRow("200 Emoji") << QString() << emoji << emoji;
+        QTest::newRow("Zeilenumbruch am Ende") << QString() << QStringLiteral("3\n") << QStringLiteral("3");
+        QTest::newRow("Windows-Zeilenende") << QString() << QStringLiteral("5,3\r\n") << QStringLiteral("5,3");
+        QTest::newRow("umbrochene Zeile") << QString() << QStringLiteral("5,3,\n1") << QStringLiteral("5,3,1");
+    }
+
+    void einfuegenInEingabezeile()
+    {
+        QFETCH(QString, vorher);
+        QFETCH(QString, ablage);
+        QFETCH(QString, nachher);
+        QGuiApplication::clipboard()->setText(ablage);
+        QString text;
+        QString erwartet;
+        bool hinweis = false;
+        ImEingabedialog([&](QLineEdit& zeile) {
+            if (vorher.isNull()) {
+                zeile.selectAll();
+            } else {
+                zeile.setText(vorher);
+                zeile.end(false);
+            }
+            erwartet = nachher.isNull() ? zeile.text() : nachher;
+            QTest::keySequence(&zeile, QKeySequence::Paste);
+            text = zeile.text();
+            hinweis = QToolTip::isVisible() && QToolTip::text() == HinweisZuLang;
+            QToolTip::hideText();
+        });
+        QCOMPARE(text, erwartet);
+        QCOMPARE(hinweis, nachher.isNull());
     }
 
     void listingUnterDemGetippten()
