@@ -1,6 +1,8 @@
 # Sourced by the scripts that drive the real program: a private Xvfb on a free
 # display, the program started in it, and cleanup of both on exit.
 # Sets $ablage (scratch folder), $fenster (the window "Astorama") and $prog.
+# The program inherits the caller's environment. Background jobs the caller starts
+# (clipboard owners) are ended on exit too; a caller's bei_fehler runs before a failure ends.
 
 ablage=$(mktemp -d)
 chmod 700 "$ablage"
@@ -8,6 +10,9 @@ xvfb=""
 prog=""
 aufraeumen() {
     [ -n "$prog" ] && kill "$prog" 2>/dev/null
+    local rest
+    rest=$(jobs -p)
+    [ -n "$rest" ] && kill $rest 2>/dev/null
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$ablage"
@@ -15,6 +20,7 @@ aufraeumen() {
 trap aufraeumen EXIT
 fehler() {
     echo "FEHLER: $*" >&2
+    declare -F bei_fehler >/dev/null && bei_fehler
     [ -s "$ablage/programm.log" ] && sed 's/^/  programm: /' "$ablage/programm.log" >&2
     exit 1
 }
@@ -40,6 +46,12 @@ prog=$!
 
 fenster=$(timeout 10 xdotool search --sync --onlyvisible --name '^Astorama$' 2>/dev/null | head -n 1)
 [ -n "$fenster" ] || fehler "no window 'Astorama' within 10 s"
+
+# Whether the program still runs and has written no sanitizer report.
+programm_gesund() {
+    [ -n "$prog" ] && kill -0 "$prog" 2>/dev/null || return 1
+    ! grep -q -E 'ERROR: (Address|Leak)Sanitizer|runtime error:|AddressSanitizer:DEADLYSIGNAL' "$ablage/programm.log"
+}
 
 # Alt+D, B as a user quits; waits at most 5 s for the end and returns its status.
 beende_ueber_menue() {
