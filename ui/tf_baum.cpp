@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
 
@@ -22,6 +21,7 @@
 #include "ui/memozeilen.h"
 #include "ui/preorderzeile.h"
 #include "ui/zeichenfeld.h"
+#include "ui/zentrieren.h"
 #include "views/memo.h"
 #include "views/zeichnung.h"
 
@@ -137,7 +137,7 @@ void TF_Baum::ErzeugeMenue()
     connect(AVLBaum1, &QAction::triggered, this, &TF_Baum::AVLBaum1Click);
 }
 
-// Centred on the screen at the outer size; the frame is known only once the window exists.
+// Centred on the screen at the outer size, once the frame is known.
 void TF_Baum::Platziere()
 {
     const QMargins rahmen = windowHandle() ? windowHandle()->frameMargins() : QMargins();
@@ -147,14 +147,8 @@ void TF_Baum::Platziere()
     const QRect steuerelemente = centralWidget()->childrenRect();
     const QSize bedarf(steuerelemente.right() + 1 + Rand,
                        menuBar()->sizeHint().height() + steuerelemente.bottom() + 1 + Rand);
-    eigen = eigen.expandedTo(bedarf);
-    resize(eigen);
-
-    if (const QScreen* schirm = screen()) {
-        QRect aussen(QPoint(0, 0), eigen.grownBy(rahmen));
-        aussen.moveCenter(schirm->availableGeometry().center());
-        move(aussen.topLeft());   // move() places the frame
-    }
+    resize(eigen.expandedTo(bedarf));
+    ZentriereAufSchirm(*this);
 }
 
 void TF_Baum::showEvent(QShowEvent* event)
@@ -162,6 +156,7 @@ void TF_Baum::showEvent(QShowEvent* event)
     if (!FPlatziert && !event->spontaneous()) {
         FPlatziert = true;
         Platziere();
+        new TRahmenWaechter(*this, [this] { Platziere(); });
     }
     QMainWindow::showEvent(event);
 }

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFontInfo>
 #include <QInputDialog>
 #include <QLabel>
@@ -45,6 +46,10 @@ struct Meldung {
     QStringList knoepfe;
     bool modal = false;
     QRect rahmen;
+    QRect schirm;           // the free area of the box's screen
+    QString sichtbar;       // what its visible text label shows, without break hints
+    bool textPasst = false; // that label shows all of its text, unclipped
+    int titelbreite = 0;    // width of the caption in the box's font
 };
 
 Meldung Lies(QMessageBox& box)
@@ -57,6 +62,14 @@ Meldung Lies(QMessageBox& box)
     for (QAbstractButton* knopf : box.buttons()) meldung.knoepfe << knopf->text();
     meldung.modal = box.isModal();
     meldung.rahmen = box.frameGeometry();
+    meldung.schirm = box.screen()->availableGeometry();
+    meldung.titelbreite = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle());
+    for (const QLabel* label : box.findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty()) continue;
+        meldung.sichtbar = label->text().remove(QChar(0x200B));
+        meldung.textPasst = label->heightForWidth(label->width()) <= label->height()
+                            && box.rect().contains(label->geometry());
+    }
     return meldung;
 }
 
@@ -410,6 +423,30 @@ private slots:
         QVERIFY2((meldung.rahmen.center() - mitte).manhattanLength() <= 2,
                  qPrintable(QStringLiteral("Mitte %1,%2").arg(meldung.rahmen.center().x())
                                 .arg(meldung.rahmen.center().y())));
+    }
+
+    // Wide enough for the caption; a long message wraps inside the screen and shows whole.
+    void meldungsboxGroesse_data()
+    {
+        QTest::addColumn<QString>("eingabe");   // null: the answer of "Höhe" on the empty tree
+        QStringList einsen;
+        for (int i = 0; i < 128; ++i) einsen << QStringLiteral("1");
+        QTest::newRow("Antwort") << QString();
+        QTest::newRow("langer Fehler") << einsen.join(u';');
+        QTest::newRow("langer Fehler mit Leerzeichen") << QStringLiteral("1,") + einsen.join(u' ');
+    }
+
+    void meldungsboxGroesse()
+    {
+        QFETCH(QString, eingabe);
+        const Meldung meldung = eingabe.isNull() ? Frage("Hhe1") : Neu(eingabe);
+        QVERIFY(meldung.gezeigt);
+        // Room for the caption beside a window manager's icon and three buttons.
+        QVERIFY2(meldung.rahmen.width() >= meldung.titelbreite + 4 * 24,
+                 qPrintable(QStringLiteral("Breite %1").arg(meldung.rahmen.width())));
+        QVERIFY(meldung.schirm.contains(meldung.rahmen));
+        QCOMPARE(meldung.sichtbar, meldung.text);
+        QVERIFY(meldung.textPasst);
     }
 
     void eingabedialog()
