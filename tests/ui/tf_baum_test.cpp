@@ -26,6 +26,7 @@
 
 #include "tests/ui/dialogantwort.h"
 #include "ui/anwendung.h"
+#include "ui/meldung.h"
 #include "ui/preorderzeile.h"
 #include "tree/preorder.h"
 #include "ui/memozeilen.h"
@@ -655,6 +656,30 @@ private slots:
         QVERIFY(Fenster().isVisible());
         QVERIFY(!Neu(Vorgabe).gezeigt);
         QCOMPARE(Frage("Elementanzahl1").text, QStringLiteral("9"));
+    }
+
+    // The default error display appends one period, never a second.
+    void fehleranzeigePunkt_data()
+    {
+        QTest::addColumn<QString>("meldung");
+        QTest::addColumn<QString>("angezeigt");
+        QTest::newRow("ohne Punkt") << "Kann Zeile nicht einfügen" << "Kann Zeile nicht einfügen.";
+        QTest::newRow("mit Punkt") << "Text länger als 255 Zeichen." << "Text länger als 255 Zeichen.";
+    }
+
+    void fehleranzeigePunkt()
+    {
+        QFETCH(QString, meldung);
+        QFETCH(QString, angezeigt);
+        Meldung box;
+        DialogAntwort<QMessageBox> antwort([&](QMessageBox& b) {
+            box = Lies(b);
+            Bestaetige(b);
+        });
+        ZeigeFehler(&Fenster(), meldung);
+        QVERIFY(box.gezeigt);
+        QCOMPARE(box.text, angezeigt);
+        QCOMPARE(box.titel, QStringLiteral("Astorama"));
     }
 
     void memoVoll()
