@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "tree/textgrenze.h"
+
 namespace {
 
 int HexZiffer(char c)
@@ -100,18 +102,9 @@ private:
 
 } // namespace
 
-std::size_t ZeichenAnzahl(const std::string& text)
-{
-    std::size_t anzahl = 0;
-    for (const char c : text) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++anzahl;
-    }
-    return anzahl;
-}
-
 std::unique_ptr<TIntBinBaum> BaumAusPreOrder(std::string& text)
 {
-    if (ZeichenAnzahl(text) > MaxPreOrderZeichen) {
+    if (ZeichenAnzahl(text) > MaxTextZeichen) {
         throw std::length_error("Text länger als 255 Zeichen");
     }
     Leser leser(text);

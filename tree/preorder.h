@@ -12,13 +12,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Longest text the reader accepts, counted in characters (UTF-8 code points).
-inline constexpr std::size_t MaxPreOrderZeichen = 255;
-
 // Reads a tree in pre-order notation ("#" marks an empty subtree) from the
 // front of text and leaves in text whatever the tree did not need.
-// Throws std::length_error for a text of more than MaxPreOrderZeichen characters.
+// Throws std::length_error for a text of more than MaxTextZeichen characters.
 std::unique_ptr<TIntBinBaum> BaumAusPreOrder(std::string& text);
-
-// Number of UTF-8 characters in text (continuation bytes are not counted).
-std::size_t ZeichenAnzahl(const std::string& text);

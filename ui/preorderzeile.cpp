@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QToolTip>
 
-#include "tree/preorder.h"
+#include "tree/textgrenze.h"
 
 const QString HinweisZuLang =
     QStringLiteral("Der Text hätte mehr als 255 Zeichen und wurde nicht übernommen.");
@@ -20,7 +20,7 @@ QValidator::State TPreOrderPruefer::validate(QString& eingabe, int& stelle) cons
         eingabe.remove(i, 1);
         if (stelle > i) --stelle;
     }
-    return ZeichenAnzahl(eingabe.toStdString()) > MaxPreOrderZeichen ? Invalid : Acceptable;
+    return ZeichenAnzahl(eingabe.toStdString()) > MaxTextZeichen ? Invalid : Acceptable;
 }
 
 void RichteEingabezeileEin(QLineEdit& zeile)

@@ -6,6 +6,7 @@
 #include "tests/baeume.h"
 #include "tree/masse.h"
 #include "tree/preorder.h"
+#include "tree/textgrenze.h"
 #include "views/memo.h"
 #include "views/zeichnung.h"
 
@@ -40,7 +41,7 @@ public:
 // Reads the template and checks it is the tree the benchmark claims to measure.
 std::unique_ptr<TIntBinBaum> Vorbereiten(benchmark::State& state, const std::string& vorlage, int knoten)
 {
-    if (ZeichenAnzahl(vorlage) > MaxPreOrderZeichen) {
+    if (ZeichenAnzahl(vorlage) > MaxTextZeichen) {
         state.SkipWithError("Text länger als 255 Zeichen");
         return nullptr;
     }

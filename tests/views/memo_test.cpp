@@ -8,6 +8,7 @@
 #include "tests/views/aufzeichner.h"
 #include "tree/binbaum.h"
 #include "tree/preorder.h"
+#include "tree/textgrenze.h"
 #include "views/memo.h"
 
 namespace {
