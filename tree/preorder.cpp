@@ -1,5 +1,6 @@
 #include "tree/preorder.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -16,46 +17,53 @@ int HexZiffer(char c)
     return -1;
 }
 
+// Hex digits to the end of the token, read as a 32-bit two's-complement pattern;
+// a sign negates the pattern in 32 bits, so "-$FFFFFFFF" is 1.
+std::optional<std::int32_t> HexWert(std::string_view ziffern, bool negativ)
+{
+    if (ziffern.empty()) return std::nullopt;
+    std::uint64_t muster = 0;
+    for (const char c : ziffern) {
+        const int ziffer = HexZiffer(c);
+        if (ziffer < 0) return std::nullopt;
+        muster = muster * 16 + static_cast<std::uint64_t>(ziffer);
+        if (muster > 0xFFFFFFFFu) return std::nullopt;
+    }
+    const auto bits = static_cast<std::uint32_t>(muster);
+    return static_cast<std::int32_t>(negativ ? 0u - bits : bits);
+}
+
+// Decimal digits to the end of the token, in the signed 32-bit range.
+std::optional<std::int32_t> DezimalWert(std::string_view ziffern, bool negativ)
+{
+    if (ziffern.empty()) return std::nullopt;
+    std::int64_t betrag = 0;
+    for (const char c : ziffern) {
+        if (c < '0' || c > '9') return std::nullopt;
+        betrag = betrag * 10 + (c - '0');
+        if (betrag > 2147483648LL) return std::nullopt;
+    }
+    const std::int64_t wert = negativ ? -betrag : betrag;
+    if (wert > INT32_MAX) return std::nullopt;
+    return static_cast<std::int32_t>(wert);
+}
+
 // The integer syntax of the notation: leading spaces, one optional sign,
 // decimal digits or "$" and hex digits, nothing after. The value must fit
 // 32 bits (hex as a two's-complement pattern) and then 16 bits, because a
 // value cut to 16 bits would show a number the user never typed.
 std::optional<std::int16_t> WertAusToken(std::string_view token)
 {
-    std::size_t i = 0;
-    while (i < token.size() && token[i] == ' ') ++i;
+    token.remove_prefix(std::min(token.find_first_not_of(' '), token.size()));
     bool negativ = false;
-    if (i < token.size() && (token[i] == '+' || token[i] == '-')) {
-        negativ = token[i] == '-';
-        ++i;
+    if (!token.empty() && (token.front() == '+' || token.front() == '-')) {
+        negativ = token.front() == '-';
+        token.remove_prefix(1);
     }
-    std::int64_t wert = 0;
-    if (i < token.size() && token[i] == '$') {
-        ++i;
-        if (i == token.size()) return std::nullopt;
-        std::uint64_t muster = 0;
-        for (; i < token.size(); ++i) {
-            const int ziffer = HexZiffer(token[i]);
-            if (ziffer < 0) return std::nullopt;
-            muster = muster * 16 + static_cast<std::uint64_t>(ziffer);
-            if (muster > 0xFFFFFFFFu) return std::nullopt;
-        }
-        wert = static_cast<std::int32_t>(static_cast<std::uint32_t>(muster));
-        if (negativ) wert = static_cast<std::int32_t>(static_cast<std::uint32_t>(-wert));
-    } else {
-        if (i == token.size()) return std::nullopt;
-        std::int64_t betrag = 0;
-        for (; i < token.size(); ++i) {
-            const char c = token[i];
-            if (c < '0' || c > '9') return std::nullopt;
-            betrag = betrag * 10 + (c - '0');
-            if (betrag > 2147483648LL) return std::nullopt;
-        }
-        wert = negativ ? -betrag : betrag;
-        if (wert > 2147483647LL) return std::nullopt;
-    }
-    if (wert < INT16_MIN || wert > INT16_MAX) return std::nullopt;
-    return static_cast<std::int16_t>(wert);
+    const std::optional<std::int32_t> wert =
+        token.starts_with('$') ? HexWert(token.substr(1), negativ) : DezimalWert(token, negativ);
+    if (!wert || *wert < INT16_MIN || *wert > INT16_MAX) return std::nullopt;
+    return static_cast<std::int16_t>(*wert);
 }
 
 class Leser {
