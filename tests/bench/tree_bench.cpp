@@ -2,17 +2,11 @@
 
 #include <stdexcept>
 
-#include "tests/baeume.h"
+#include "baeume.h"
 #include "tree/masse.h"
 #include "tree/preorder.h"
 
 namespace {
-
-std::unique_ptr<TIntBinBaum> Lies(const std::string& vorlage)
-{
-    std::string text = vorlage;
-    return BaumAusPreOrder(text);
-}
 
 void Lesen(benchmark::State& state, const std::string& vorlage)
 {
@@ -25,7 +19,7 @@ void Lesen(benchmark::State& state, const std::string& vorlage)
 template <typename Mass>
 void Messen(benchmark::State& state, const std::string& vorlage, Mass mass)
 {
-    const auto baum = Lies(vorlage);
+    const auto baum = baeume::Lies(vorlage);
     for (auto _ : state) benchmark::DoNotOptimize(mass(baum.get()));
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/baeume.h"
+#include "baeume.h"
 #include "tree/masse.h"
 #include "tree/preorder.h"
 #include "tree/textgrenze.h"
@@ -45,8 +45,7 @@ std::unique_ptr<TIntBinBaum> Vorbereiten(benchmark::State& state, const std::str
         state.SkipWithError("Text länger als 255 Zeichen");
         return nullptr;
     }
-    std::string text = vorlage;
-    auto baum = BaumAusPreOrder(text);
+    auto baum = baeume::Lies(vorlage);
     if (Knotenanzahl(baum.get()) != knoten) {
         state.SkipWithError("unerwartete Knotenanzahl");
         return nullptr;

@@ -2,11 +2,14 @@
 
 #include <typeinfo>
 
-#include "tests/baeume.h"
+#include "baeume.h"
+#include "tabellen.h"
 #include "tree/masse.h"
 #include "tree/preorder.h"
 
 namespace {
+
+using testhilfen::PrintTo;
 
 struct MassFall {
     const char* name;
@@ -18,14 +21,11 @@ struct MassFall {
     bool avl;
 };
 
-void PrintTo(const MassFall& fall, std::ostream* os) { *os << fall.name; }
-
 class MasseTest : public testing::TestWithParam<MassFall> {};
 
 TEST_P(MasseTest, Antworten)
 {
-    std::string text = GetParam().text;
-    const auto baum = BaumAusPreOrder(text);
+    const auto baum = baeume::Lies(GetParam().text);
     EXPECT_EQ(Hoehe(baum.get()), GetParam().hoehe);
     EXPECT_EQ(Knotenanzahl(baum.get()), GetParam().knoten);
     EXPECT_EQ(Blattanzahl(baum.get()), GetParam().blaetter);
@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
     Zeilen, MasseTest,
     testing::Values(
         MassFall{"Leer", "", 0, 0, 0, true, true},
-        MassFall{"Standardbaum", "5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,9,#,#", 4, 9, 4, true, true},
+        MassFall{"Standardbaum", baeume::Standardtext, 4, 9, 4, true, true},
         MassFall{"EinKnoten", "7", 1, 1, 1, true, true},
         MassFall{"EnkelImFalschenTeilbaum", "5,3,#,6", 3, 3, 1, false, false},
         MassFall{"GleicheWerte", "1,1", 2, 2, 1, false, true},
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         MassFall{"BeideExtreme", "0,-32768,#,#,32767", 2, 3, 2, true, true},
         MassFall{"ExtremeGleich", "32767,#,32767", 2, 2, 1, false, true},
         MassFall{"KleinsteGleich", "-32768,-32768", 2, 2, 1, false, true}),
-    [](const auto& info) { return info.param.name; });
+    testhilfen::Zeilenname);
 
 // A node of a kind the reader never builds: it carries no value to compare.
 class FremderKnoten : public TBinBaum {

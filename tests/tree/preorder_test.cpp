@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "tests/baeume.h"
-#include "tests/tree/baumform.h"
+#include "baeume.h"
+#include "baumform.h"
+#include "tabellen.h"
 #include "tree/masse.h"
 #include "tree/preorder.h"
 
 namespace {
 
-const std::string Standardtext = "5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,9,#,#";
+using baeume::Standardtext;
+using testhilfen::PrintTo;
+
 const std::string Standardform = "5(3(1(#,2),4),8(7(6,#),9))";
 
 struct LeseFall {
@@ -16,8 +19,6 @@ struct LeseFall {
     std::string form;  // expected shape, see Form()
     std::string rest;  // what the reader leaves unread
 };
-
-void PrintTo(const LeseFall& fall, std::ostream* os) { *os << fall.name; }
 
 class LesenTest : public testing::TestWithParam<LeseFall> {};
 
@@ -58,15 +59,13 @@ INSTANTIATE_TEST_SUITE_P(
         LeseFall{"GroessterWert", "32767", "32767", ""},
         LeseFall{"KleinsterWert", "-32768", "-32768", ""},
         LeseFall{"LeerzeichenVorVorzeichen", "  -4", "-4", ""}),
-    [](const auto& info) { return info.param.name; });
+    testhilfen::Zeilenname);
 
 struct FehlerFall {
     const char* name;
     std::string text;
     std::string meldung;
 };
-
-void PrintTo(const FehlerFall& fall, std::ostream* os) { *os << fall.name; }
 
 class FehlerTest : public testing::TestWithParam<FehlerFall> {};
 
@@ -117,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         FehlerFall{"Ueber32Bit", "2147483648", Meldung("2147483648")},
         FehlerFall{"Riesenzahl", "99999999999999999999999", Meldung("99999999999999999999999")},
         FehlerFall{"FehlerTiefImBaum", "5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,x9", Meldung("x9")}),
-    [](const auto& info) { return info.param.name; });
+    testhilfen::Zeilenname);
 
 TEST(Lesen, FehlerVerbrauchtNurDieTokensDavor)
 {

@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "tests/baeume.h"
+#include "baeume.h"
 #include "tree/preorder.h"
 #include "ui/memozeilen.h"
 #include "ui/tf_baum.h"

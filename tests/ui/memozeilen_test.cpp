@@ -2,6 +2,7 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include "fensterhilfen.h"
 #include "ui/memozeilen.h"
 
 class TMemoZeilenTest : public QObject {
@@ -55,12 +56,8 @@ private slots:
         QFETCH(QString, zeile);
         QFETCH(bool, passt);
         QPlainTextEdit memo;
-        // characterCount() is the text plus one separator per line.
         const int belegt = static_cast<int>(TMemoZeilen::MaxZeichen) - frei;
-        QString text;
-        while (text.size() + 1000 < belegt - 1) text += QString(999, u'x') + u'\n';
-        text += QString(belegt - 1 - text.size(), u'y');
-        memo.setPlainText(text);
+        memo.setPlainText(MemoFuellung(belegt));
         QCOMPARE(memo.document()->characterCount(), belegt);
 
         TMemoZeilen zeilen(memo);

@@ -24,6 +24,8 @@
 #include <QTranslator>
 #include <QWindow>
 
+#include "baeume.h"
+#include "fensterhilfen.h"
 #include "tests/ui/dialogantwort.h"
 #include "ui/anwendung.h"
 #include "ui/meldung.h"
@@ -36,7 +38,7 @@
 
 namespace {
 
-const QString Vorgabe = QStringLiteral("5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,9,#,#");
+const QString Vorgabe = QString::fromStdString(baeume::Standardtext);
 
 // What a message box showed before it was answered.
 struct Meldung {
@@ -92,19 +94,6 @@ struct Eingabe {
     bool okKnopf = false;
     bool abbruchKnopf = false;
 };
-
-bool IstLeer(const TZeichenfeld& box)
-{
-    const QImage bild = box.Bild().convertToFormat(QImage::Format_RGB32);
-    const QRgb hintergrund = box.palette().color(QPalette::Window).rgb();
-    for (int y = 0; y < bild.height(); ++y) {
-        const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
-        for (int x = 0; x < bild.width(); ++x) {
-            if (zeile[x] != hintergrund) return false;
-        }
-    }
-    return true;
-}
 
 } // namespace
 
@@ -188,8 +177,7 @@ private:
         referenz.setFont(Box().font());
         referenz.setPalette(Box().palette());
         referenz.resize(Box().size());
-        std::string eingabe = text.toStdString();
-        const auto baum = BaumAusPreOrder(eingabe);
+        const auto baum = baeume::Lies(text.toStdString());
         ZeichneBaum(baum.get(), referenz);
         return referenz.Bild();
     }
@@ -685,11 +673,7 @@ private slots:
     void memoVoll()
     {
         // Fill the memo to one character below its capacity: no listing line fits any more.
-        const auto laenge = static_cast<qsizetype>(TMemoZeilen::MaxZeichen) - 2;   // and its separator
-        QString fuellung;
-        while (fuellung.size() + 100 <= laenge) fuellung += QString(99, u'x') + u'\n';
-        fuellung += QString(laenge - fuellung.size(), u'y');
-        Memo().setPlainText(fuellung);
+        Memo().setPlainText(MemoFuellung(static_cast<qsizetype>(TMemoZeilen::MaxZeichen) - 1));
         QCOMPARE(Memo().document()->characterCount(), static_cast<int>(TMemoZeilen::MaxZeichen) - 1);
         const int vorher = Memo().document()->characterCount();
 

@@ -3,6 +3,7 @@
 #include <QPalette>
 #include <QTest>
 
+#include "fensterhilfen.h"
 #include "ui/zeichenfeld.h"
 
 namespace {
@@ -17,23 +18,6 @@ QColor Punkt(const TZeichenfeld& box, int x, int y)
 QColor Hintergrund(const TZeichenfeld& box)
 {
     return box.palette().color(QPalette::Window);
-}
-
-// Logical bounding box of the pixels that differ from the background; empty if none.
-QRect Gezeichnet(const TZeichenfeld& box)
-{
-    const QImage& bild = box.Bild();
-    const QRgb hintergrund = Hintergrund(box).rgb();
-    QRect rahmen;
-    for (int y = 0; y < bild.height(); ++y) {
-        for (int x = 0; x < bild.width(); ++x) {
-            if (bild.pixel(x, y) != hintergrund) rahmen |= QRect(x, y, 1, 1);
-        }
-    }
-    const qreal v = bild.devicePixelRatio();
-    return rahmen.isNull() ? QRect()
-                           : QRect(QPoint(qFloor(rahmen.left() / v), qFloor(rahmen.top() / v)),
-                                   QPoint(qFloor(rahmen.right() / v), qFloor(rahmen.bottom() / v)));
 }
 
 } // namespace

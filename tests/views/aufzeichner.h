@@ -1,20 +1,12 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "tree/preorder.h"
 #include "views/memo.h"
 #include "views/zeichnung.h"
-
-// Builds a tree from pre-order notation; the reader consumes its argument, so it gets a copy.
-inline std::unique_ptr<TIntBinBaum> Baum(std::string text)
-{
-    return BaumAusPreOrder(text);
-}
 
 // Keeps every line; once the n-th line is refused (1-based, 0 = never) it stays full.
 class AufzeichnendesMemo : public Zeilenziel {

@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "tests/views/aufzeichner.h"
+#include "aufzeichner.h"
+#include "baeume.h"
+#include "tabellen.h"
 #include "tree/binbaum.h"
 #include "tree/preorder.h"
 #include "tree/textgrenze.h"
@@ -13,7 +15,9 @@
 
 namespace {
 
-const std::string Standardtext = "5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,9,#,#";
+using baeume::Lies;
+using baeume::Standardtext;
+using testhilfen::PrintTo;
 
 std::string Eingerueckt(std::size_t leerzeichen, const std::string& text)
 {
@@ -47,13 +51,11 @@ struct ListingFall {
     std::vector<std::string> zeilen;
 };
 
-void PrintTo(const ListingFall& fall, std::ostream* os) { *os << fall.name; }
-
 class ListingTest : public testing::TestWithParam<ListingFall> {};
 
 TEST_P(ListingTest, RechtsKnotenLinksZweiLeerzeichenJeEbene)
 {
-    const auto baum = Baum(GetParam().text);
+    const auto baum = Lies(GetParam().text);
     EXPECT_EQ(Liste(baum.get()), GetParam().zeilen);
 }
 
@@ -70,11 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
         ListingFall{"Suchbaum", "2,1,#,#,3", {"  3", "2", "  1"}},
         ListingFall{"NegativeWerte", "-5,#,-32768", {"  -32768", "-5"}},
         ListingFall{"Standardbaum", Standardtext, Standardlisting}),
-    [](const testing::TestParamInfo<ListingFall>& info) { return std::string(info.param.name); });
+    testhilfen::Zeilenname);
 
 TEST(ZeigeImMemo, HaengtUnterVorhandeneZeilenAnUndLoeschtNichts)
 {
-    const auto baum = Baum(Standardtext);
+    const auto baum = Lies(Standardtext);
     AufzeichnendesMemo memo;
     memo.zeilen.push_back("vom Benutzer getippt");
 
@@ -104,7 +106,7 @@ TEST(ZeigeImMemo, TiefsteZeileAusLaengstemTextBleibtGanz)
     text += "32767";
     ASSERT_EQ(ZeichenAnzahl(text), 255u);
 
-    const auto zeilen = Liste(Baum(text).get());
+    const auto zeilen = Liste(Lies(text).get());
 
     ASSERT_EQ(zeilen.size(), 126u);
     for (std::size_t i = 0; i < 125; ++i) EXPECT_EQ(zeilen[i], Eingerueckt(2 * i, "1")) << "Zeile " << i;
@@ -145,8 +147,6 @@ struct KuerzungsFall {
     std::string zeile;
 };
 
-void PrintTo(const KuerzungsFall& fall, std::ostream* os) { *os << fall.name; }
-
 class KuerzungsTest : public testing::TestWithParam<KuerzungsFall> {};
 
 TEST_P(KuerzungsTest, ZeileEndetNachDem255stenZeichen)
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
         KuerzungsFall{"UmlautAlsLetztesZeichen", false, std::string(254, 'x') + "äb",
                       std::string(254, 'x') + "ä"},
         KuerzungsFall{"UmlautNachDerGrenze", false, std::string(255, 'x') + "ü", std::string(255, 'x')}),
-    [](const testing::TestParamInfo<KuerzungsFall>& info) { return std::string(info.param.name); });
+    testhilfen::Zeilenname);
 
 // The memo refuses its n-th line: what came before stays, nothing is tried after it.
 class VerweigerungsTest : public testing::TestWithParam<int> {};
@@ -188,7 +188,7 @@ class VerweigerungsTest : public testing::TestWithParam<int> {};
 TEST_P(VerweigerungsTest, ListingBrichtAbUndFehlerGehtWeiter)
 {
     const std::size_t n = static_cast<std::size_t>(GetParam());
-    const auto baum = Baum(Standardtext);
+    const auto baum = Lies(Standardtext);
     AufzeichnendesMemo memo;
     memo.verweigereAb = n;
 
@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(ZeigeImMemo, VerweigerungsTest, testing::Range(1, 10),
 
 TEST(ZeigeImMemo, VerweigerungImZweitenListingLaesstDasErsteStehen)
 {
-    const auto baum = Baum(Standardtext);
+    const auto baum = Lies(Standardtext);
     AufzeichnendesMemo memo;
     ZeigeImMemo(baum.get(), memo);
     memo.verweigereAb = 12;

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/baeume.h"
-#include "tests/views/aufzeichner.h"
+#include "aufzeichner.h"
+#include "baeume.h"
+#include "tabellen.h"
 #include "tree/masse.h"
 #include "tree/preorder.h"
 #include "tree/textgrenze.h"
@@ -13,7 +14,9 @@
 
 namespace {
 
-const std::string Standardtext = "5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,9,#,#";
+using baeume::Lies;
+using baeume::Standardtext;
+using testhilfen::PrintTo;
 
 struct Knoten {
     std::string text;
@@ -48,8 +51,6 @@ struct ZeichenFall {
     int textHoehe = 13;
 };
 
-void PrintTo(const ZeichenFall& fall, std::ostream* os) { *os << fall.name; }
-
 const std::vector<Knoten> Standardknoten = {
     {"5", 96, 0}, {"3", 48, 36}, {"1", 24, 72}, {"2", 36, 108}, {"4", 72, 72},
     {"8", 144, 36}, {"7", 120, 72}, {"6", 108, 108}, {"9", 168, 72},
@@ -65,7 +66,7 @@ class ZeichenTest : public testing::TestWithParam<ZeichenFall> {};
 TEST_P(ZeichenTest, TexteUndKantenAnIhrenPlaetzen)
 {
     const ZeichenFall& fall = GetParam();
-    const auto baum = Baum(fall.text);
+    const auto baum = Lies(fall.text);
     AufzeichnendeFlaeche box(fall.breite, fall.hoehe, fall.zeichenBreite, fall.textHoehe);
 
     ZeichneBaum(baum.get(), box);
@@ -102,11 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Rows are spaced by the height alone; taller texts overlap the next row.
         ZeichenFall{"TextHoeherAlsZeilenabstand", "1,2", 193, 20, {{"1", 96, 0}, {"2", 48, 10}},
                     {{96, 13, 48, 10}}}),
-    [](const testing::TestParamInfo<ZeichenFall>& info) { return std::string(info.param.name); });
+    testhilfen::Zeilenname);
 
 TEST(ZeichneBaum, JedeZeichnungLoeschtZuerst)
 {
-    const auto baum = Baum(Standardtext);
+    const auto baum = Lies(Standardtext);
     AufzeichnendeFlaeche box(193, 145);
 
     ZeichneBaum(baum.get(), box);
@@ -127,7 +128,7 @@ protected:
     {
         const std::string text = baeume::Linkskette();
         ASSERT_EQ(ZeichenAnzahl(text), 255u);
-        baum = Baum(text);
+        baum = Lies(text);
         ASSERT_EQ(Hoehe(baum.get()), 128);
     }
 
@@ -196,7 +197,7 @@ TEST_F(TiefsteKetteTest, KetteNachRechtsInBreitesterFlaeche)
     std::string text = "1";
     for (int i = 1; i < 64; ++i) text += ",#,1";
     ASSERT_LE(ZeichenAnzahl(text), 255u);
-    baum = Baum(text);
+    baum = Lies(text);
     ASSERT_EQ(Hoehe(baum.get()), 64);
 
     AufzeichnendeFlaeche box(INT_MAX, 64 * 3);

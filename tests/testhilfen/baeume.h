@@ -1,9 +1,23 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
-// The largest trees a 255-character text allows, in single-digit values.
+#include "tree/preorder.h"
+
+// Trees the tests share, in pre-order notation, and how a test reads one.
 namespace baeume {
+
+// The program's default text: root 5, nine nodes, four of them leaves.
+inline const std::string Standardtext = "5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,9,#,#";
+
+// The reader consumes its argument, so it gets a copy.
+inline std::unique_ptr<TIntBinBaum> Lies(std::string text)
+{
+    return BaumAusPreOrder(text);
+}
+
+// The largest trees a 255-character text allows, in single-digit values.
 
 // 128 ones, each the left child of the one before: the deepest tree.
 inline std::string Linkskette()
