@@ -2,6 +2,7 @@
 BUILD     := build
 SAN_BUILD := build-san
 GENERATOR := Ninja
+PREFIX    := /usr/local
 
 PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
@@ -12,7 +13,7 @@ PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev \
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: run test deps build build-san clean
+.PHONY: run test deps build build-san install clean
 
 run: build
 	./$(BUILD)/astorama
@@ -35,6 +36,10 @@ deps:
 build: deps
 	cmake -S . -B $(BUILD) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD)
+
+# DESTDIR stages the files below another root, as packagers do.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
 
 # Second build with clang, AddressSanitizer, UndefinedBehaviorSanitizer and the fuzzer.
 build-san: deps
