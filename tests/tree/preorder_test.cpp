@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "baeume.h"
@@ -71,13 +72,9 @@ class FehlerTest : public testing::TestWithParam<FehlerFall> {};
 
 TEST_P(FehlerTest, NenntDasToken)
 {
-    std::string text = GetParam().text;
-    try {
-        BaumAusPreOrder(text);
-        FAIL() << "kein Fehler für \"" << GetParam().text << "\"";
-    } catch (const EConvertError& fehler) {
-        EXPECT_STREQ(fehler.what(), GetParam().meldung.c_str());
-    }
+    const FehlerFall& fall = GetParam();
+    EXPECT_THAT([&] { baeume::Lies(fall.text); },
+                testing::ThrowsMessage<EConvertError>(testing::StrEq(fall.meldung)));
 }
 
 std::string Meldung(const std::string& token)

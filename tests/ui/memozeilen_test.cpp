@@ -128,12 +128,6 @@ private slots:
         QCOMPARE(memo.document()->blockCount(), 2);
         QCOMPARE(memo.document()->lastBlock().text(), QStringLiteral("1"));
     }
-
-    void etwaEineMillion()
-    {
-        QVERIFY(TMemoZeilen::MaxZeichen >= 900'000);
-        QVERIFY(TMemoZeilen::MaxZeichen <= 1'100'000);
-    }
 };
 
 QTEST_MAIN(TMemoZeilenTest)

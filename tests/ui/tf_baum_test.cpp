@@ -237,14 +237,13 @@ private slots:
 
     void steuerelementeBleibenBeimZiehen()
     {
-        Fenster().resize(700, 500);
-        QTest::qWait(20);
-        QCOMPARE(Box().geometry(), QRect(16, 32, 193, 145));
-        QCOMPARE(Memo().geometry(), QRect(216, 32, 193, 145));
-        Fenster().resize(300, 150);
-        QTest::qWait(20);
-        QCOMPARE(Box().geometry(), QRect(16, 32, 193, 145));
-        QCOMPARE(Memo().geometry(), QRect(216, 32, 193, 145));
+        for (const QSize groesse : {QSize(700, 500), QSize(300, 150)}) {
+            Fenster().resize(groesse);
+            QTRY_COMPARE(Fenster().size(), groesse);
+            QCoreApplication::sendPostedEvents();   // the layout requests the resize posted
+            QCOMPARE(Box().geometry(), QRect(16, 32, 193, 145));
+            QCOMPARE(Memo().geometry(), QRect(216, 32, 193, 145));
+        }
     }
 
     void fenster()
@@ -400,7 +399,7 @@ private slots:
     void meldungsbox()
     {
         Fenster().move(0, 0);   // a box centred over the window would now be off the screen's centre
-        QTest::qWait(20);
+        QTRY_COMPARE(Fenster().pos(), QPoint(0, 0));
         const Meldung meldung = Frage("Hhe1");
         QVERIFY(meldung.gezeigt);
         QCOMPARE(meldung.titel, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
@@ -695,12 +694,13 @@ private slots:
         QVERIFY(!IstLeer(Box()));
 
         Fenster().hide();
-        QTest::qWait(20);
+        QTRY_VERIFY(!Fenster().windowHandle()->isExposed());
         Fenster().show();
         QVERIFY(QTest::qWaitForWindowExposed(&Fenster()));
         Box().repaint();
-        Fenster().resize(Fenster().size() + QSize(40, 30));
-        QTest::qWait(20);
+        const QSize groesser = Fenster().size() + QSize(40, 30);
+        Fenster().resize(groesser);
+        QTRY_COMPARE(Fenster().size(), groesser);
 
         QCOMPARE(Box().Bild(), gezeichnet);
         // What the widget paints is the image.

@@ -2,6 +2,7 @@
 #include <QFontMetrics>
 #include <QPalette>
 #include <QTest>
+#include <QWindow>
 
 #include "fensterhilfen.h"
 #include "ui/zeichenfeld.h"
@@ -182,7 +183,7 @@ private slots:
         Box().TextOut(90, 20, "42");
         const QImage vorher = Box().Bild();
         FFenster->hide();
-        QTest::qWait(10);
+        QTRY_VERIFY(!FFenster->windowHandle()->isExposed());
         FFenster->show();
         QVERIFY(QTest::qWaitForWindowExposed(FFenster.get()));
         Box().repaint();

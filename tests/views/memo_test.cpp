@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -98,41 +99,6 @@ TEST(ZeigeImMemo, ListingEinesLeerenBaumsLaesstMemoUnberuehrt)
     EXPECT_EQ(memo.zeilen, std::vector<std::string>{"alt"});
 }
 
-// The longest text gives a deepest line of exactly 255 characters, which stays whole.
-TEST(ZeigeImMemo, TiefsteZeileAusLaengstemTextBleibtGanz)
-{
-    std::string text;
-    for (int i = 0; i < 125; ++i) text += "1,";
-    text += "32767";
-    ASSERT_EQ(ZeichenAnzahl(text), 255u);
-
-    const auto zeilen = Liste(Lies(text).get());
-
-    ASSERT_EQ(zeilen.size(), 126u);
-    for (std::size_t i = 0; i < 125; ++i) EXPECT_EQ(zeilen[i], Eingerueckt(2 * i, "1")) << "Zeile " << i;
-    EXPECT_EQ(zeilen.back(), Eingerueckt(250, "32767"));
-}
-
-// 125 levels of ones above -32768: 250 spaces and six characters, one too many.
-TEST(ZeigeImMemo, TiefsteZeileWirdNach255ZeichenAbgeschnitten)
-{
-    auto wurzel = std::make_unique<TIntBinBaum>(1);
-    TIntBinBaum* letzter = wurzel.get();
-    for (int tiefe = 1; tiefe < 125; ++tiefe) {
-        auto kind = std::make_unique<TIntBinBaum>(1);
-        TIntBinBaum* naechster = kind.get();
-        SetzeLinks(*letzter, std::move(kind));
-        letzter = naechster;
-    }
-    SetzeLinks(*letzter, std::make_unique<TIntBinBaum>(-32768));
-
-    const auto zeilen = Liste(wurzel.get());
-
-    ASSERT_EQ(zeilen.size(), 126u);
-    for (std::size_t i = 0; i < 125; ++i) EXPECT_EQ(zeilen[i], Eingerueckt(2 * i, "1")) << "Zeile " << i;
-    EXPECT_EQ(zeilen.back(), Eingerueckt(250, "-3276"));
-}
-
 std::string Wiederholt(const std::string& stueck, int mal)
 {
     std::string ergebnis;
@@ -142,9 +108,9 @@ std::string Wiederholt(const std::string& stueck, int mal)
 
 struct KuerzungsFall {
     const char* name;
-    bool alsKind;          // one level down, so two spaces come first
+    int tiefe;             // levels of "1" above the node, two spaces each
     std::string text;
-    std::string zeile;
+    std::string zeile;     // the node's line
 };
 
 class KuerzungsTest : public testing::TestWithParam<KuerzungsFall> {};
@@ -152,16 +118,20 @@ class KuerzungsTest : public testing::TestWithParam<KuerzungsFall> {};
 TEST_P(KuerzungsTest, ZeileEndetNachDem255stenZeichen)
 {
     const KuerzungsFall& fall = GetParam();
+    // A chain to the left: one line a level, the node's line last.
     std::unique_ptr<TBinBaum> baum = std::make_unique<TTextBaum>(fall.text);
-    if (fall.alsKind) {
-        auto wurzel = std::make_unique<TTextBaum>("w");
+    for (int i = 0; i < fall.tiefe; ++i) {
+        auto wurzel = std::make_unique<TTextBaum>("1");
         SetzeLinks(*wurzel, std::move(baum));
         baum = std::move(wurzel);
     }
 
     const auto zeilen = Liste(baum.get());
 
-    ASSERT_EQ(zeilen.size(), fall.alsKind ? 2u : 1u);
+    ASSERT_EQ(zeilen.size(), static_cast<std::size_t>(fall.tiefe) + 1);
+    for (std::size_t i = 0; i + 1 < zeilen.size(); ++i) {
+        EXPECT_EQ(zeilen[i], Eingerueckt(2 * i, "1")) << "Zeile " << i;
+    }
     EXPECT_EQ(zeilen.back(), fall.zeile);
     EXPECT_LE(ZeichenAnzahl(zeilen.back()), 255u);
 }
@@ -169,17 +139,21 @@ TEST_P(KuerzungsTest, ZeileEndetNachDem255stenZeichen)
 INSTANTIATE_TEST_SUITE_P(
     ZeigeImMemo, KuerzungsTest,
     testing::Values(
-        KuerzungsFall{"Genau255", false, std::string(255, 'x'), std::string(255, 'x')},
-        KuerzungsFall{"Um1Zulang", false, std::string(256, 'x'), std::string(255, 'x')},
-        KuerzungsFall{"WeitZulang", false, std::string(1000, 'x'), std::string(255, 'x')},
-        KuerzungsFall{"EinrueckungZaehltMit", true, std::string(254, 'x'), "  " + std::string(253, 'x')},
-        KuerzungsFall{"NurEinrueckungPasst", true, std::string(300, 'x'), "  " + std::string(253, 'x')},
+        KuerzungsFall{"Genau255", 0, std::string(255, 'x'), std::string(255, 'x')},
+        KuerzungsFall{"Um1Zulang", 0, std::string(256, 'x'), std::string(255, 'x')},
+        KuerzungsFall{"WeitZulang", 0, std::string(1000, 'x'), std::string(255, 'x')},
+        KuerzungsFall{"EinrueckungZaehltMit", 1, std::string(254, 'x'), "  " + std::string(253, 'x')},
+        KuerzungsFall{"NurEinrueckungPasst", 1, std::string(300, 'x'), "  " + std::string(253, 'x')},
         // Umlauts take two bytes each; the cut counts characters and never splits one.
-        KuerzungsFall{"UmlauteGenau255", false, Wiederholt("ä", 255), Wiederholt("ä", 255)},
-        KuerzungsFall{"UmlauteZulang", false, Wiederholt("ä", 300), Wiederholt("ä", 255)},
-        KuerzungsFall{"UmlautAlsLetztesZeichen", false, std::string(254, 'x') + "äb",
+        KuerzungsFall{"UmlauteGenau255", 0, Wiederholt("ä", 255), Wiederholt("ä", 255)},
+        KuerzungsFall{"UmlauteZulang", 0, Wiederholt("ä", 300), Wiederholt("ä", 255)},
+        KuerzungsFall{"UmlautAlsLetztesZeichen", 0, std::string(254, 'x') + "äb",
                       std::string(254, 'x') + "ä"},
-        KuerzungsFall{"UmlautNachDerGrenze", false, std::string(255, 'x') + "ü", std::string(255, 'x')}),
+        KuerzungsFall{"UmlautNachDerGrenze", 0, std::string(255, 'x') + "ü", std::string(255, 'x')},
+        // The deepest line of the longest text, 125 times "1," and a value: 250 spaces
+        // and five characters fit, a sixth is cut.
+        KuerzungsFall{"TiefsteZeileGanz", 125, "32767", Eingerueckt(250, "32767")},
+        KuerzungsFall{"TiefsteZeileGekuerzt", 125, "-32768", Eingerueckt(250, "-3276")}),
     testhilfen::Zeilenname);
 
 // The memo refuses its n-th line: what came before stays, nothing is tried after it.
@@ -192,12 +166,8 @@ TEST_P(VerweigerungsTest, ListingBrichtAbUndFehlerGehtWeiter)
     AufzeichnendesMemo memo;
     memo.verweigereAb = n;
 
-    try {
-        ZeigeImMemo(baum.get(), memo);
-        FAIL() << "EOutOfResources erwartet";
-    } catch (const EOutOfResources& fehler) {
-        EXPECT_STREQ(fehler.what(), "Kann Zeile nicht einfügen");
-    }
+    EXPECT_THAT([&] { ZeigeImMemo(baum.get(), memo); },
+                testing::ThrowsMessage<EOutOfResources>(testing::StrEq("Kann Zeile nicht einfügen")));
 
     const std::vector<std::string> davor(Standardlisting.begin(), Standardlisting.begin() + (n - 1));
     EXPECT_EQ(memo.zeilen, davor);
