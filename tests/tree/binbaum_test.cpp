@@ -81,11 +81,13 @@ TEST_F(Besitz, WurzelFreigebenGibtAlleNeunKnotenFrei)
 
 TEST_F(Besitz, ErsetzterTeilbaumWirdFreigegeben)
 {
-    auto baum = Knoten(1, Knoten(2, Knoten(3)));
+    auto baum = Knoten(1, Knoten(2, Knoten(3)), Knoten(5, nullptr, Knoten(6)));
     SetzeLinks(*baum, Knoten(4));
     EXPECT_EQ(freigegeben, 2);
-    baum.reset();
+    SetzeRechts(*baum, Knoten(7));
     EXPECT_EQ(freigegeben, 4);
+    baum.reset();
+    EXPECT_EQ(freigegeben, 7);
 }
 
 } // namespace
