@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPalette>
 #include <QTest>
@@ -20,6 +21,25 @@ QColor Hintergrund(const TZeichenfeld& box)
 {
     return box.palette().color(QPalette::Window);
 }
+
+// Counts the paint events the widget receives while it lives.
+class Malzaehler : public QObject {
+public:
+    explicit Malzaehler(QWidget& widget) : FWidget(widget) { FWidget.installEventFilter(this); }
+    ~Malzaehler() override { FWidget.removeEventFilter(this); }
+
+    int anzahl = 0;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (objekt == &FWidget && ereignis->type() == QEvent::Paint) ++anzahl;
+        return false;
+    }
+
+private:
+    QWidget& FWidget;
+};
 
 } // namespace
 
@@ -172,8 +192,13 @@ private slots:
         Box().LineTo(192, 144);
         Box().TextOut(90, 60, "7");
         QVERIFY(!Gezeichnet(Box()).isNull());
+        Malzaehler gemalt(Box());
+        QTRY_VERIFY(gemalt.anzahl > 0);   // the drawing is on the screen
+        Malzaehler danach(Box());
         Box().Refresh();
         QVERIFY(Gezeichnet(Box()).isNull());
+        // The blank image must reach the screen too, or the old drawing stays there.
+        QTRY_VERIFY(danach.anzahl > 0);
     }
 
     void zeichnungUeberstehtNeuzeichnen()
