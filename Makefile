@@ -6,7 +6,7 @@ PREFIX    := /usr/local
 
 PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
-            qt6-base-dev qt6-translations-l10n libgl-dev \
+            qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev \
             fonts-liberation fonts-dejavu-core fonts-urw-base35 \
             xvfb xauth xdotool xclip x11-utils imagemagick \
             desktop-file-utils appstream lintian groff-base man-db dpkg-dev file

@@ -14,12 +14,13 @@
 #include <QShowEvent>
 #include <QWindow>
 
-#include "tree/masse.h"
+#include "befehle/antworten.h"
 #include "tree/preorder.h"
 #include "ui/meldung.h"
 #include "ui/memofeld.h"
 #include "ui/memozeilen.h"
 #include "ui/preorderzeile.h"
+#include "ui/schriften.h"
 #include "ui/zeichenfeld.h"
 #include "ui/zentrieren.h"
 #include "views/memo.h"
@@ -31,19 +32,6 @@ namespace {
 constexpr QSize Fenstergroesse(429, 230);
 // Free space right of and below the controls that the client area keeps at least.
 constexpr int Rand = 8;
-
-QFont Schrift(const QStringList& familien)
-{
-    QFont schrift;
-    schrift.setFamilies(familien);
-    schrift.setPixelSize(13);
-    return schrift;
-}
-
-QString JaNein(bool ja, const QString& was)
-{
-    return ja ? QStringLiteral("JA, ist ein ") + was : QStringLiteral("NEIN, ist kein ") + was;
-}
 
 } // namespace
 
@@ -65,7 +53,7 @@ void TF_Baum::ErzeugeSteuerelemente()
     // The controls keep their places and sizes whatever the window's size: no layout.
     auto* flaeche = new QWidget(this);
     flaeche->setObjectName(QStringLiteral("Client"));
-    flaeche->setFont(Schrift({QStringLiteral("Arial")}));
+    flaeche->setFont(Fensterschrift());
     setCentralWidget(flaeche);
 
     PB_Baum = new TZeichenfeld(flaeche);
@@ -83,9 +71,7 @@ void TF_Baum::ErzeugeSteuerelemente()
     M_Ausgabe = new TMemoFeld(flaeche);
     M_Ausgabe->setObjectName(QStringLiteral("M_Ausgabe"));
     M_Ausgabe->setGeometry(216, 32, 193, 145);
-    // "courier" would be the URW face where the printing stack is installed, whose taller
-    // lines hide the last line of a listing; "Courier New" resolves to its metric twin.
-    M_Ausgabe->setFont(Schrift({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")}));
+    M_Ausgabe->setFont(Memoschrift());
     M_Ausgabe->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     M_Ausgabe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     M_Ausgabe->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -107,34 +93,29 @@ void TF_Baum::ErzeugeMenue()
     QMenuBar* MM_Baum = menuBar();
     MM_Baum->setObjectName(QStringLiteral("MM_Baum"));
 
-    const auto eintrag = [](QMenu* menue, const char* name, const QString& text) {
-        QAction* aktion = menue->addAction(text);
+    const auto eintrag = [this](QMenu* menue, const char* name, const QString& text, void (TF_Baum::*handler)()) {
+        QAction* aktion = menue->addAction(text, this, handler);
         aktion->setObjectName(QString::fromLatin1(name));
         return aktion;
     };
 
     MI_Datei = MM_Baum->addMenu(QStringLiteral("&Datei"));
     MI_Datei->setObjectName(QStringLiteral("MI_Datei"));
-    MI_Neu = eintrag(MI_Datei, "MI_Neu", QStringLiteral("&Neu von PreOrder"));
+    MI_Neu = eintrag(MI_Datei, "MI_Neu", QStringLiteral("&Neu von PreOrder"), &TF_Baum::MI_NeuClick);
     MI_Trenner_Datei1 = MI_Datei->addSeparator();
     MI_Trenner_Datei1->setObjectName(QStringLiteral("MI_Trenner_Datei1"));
-    MI_Beenden = eintrag(MI_Datei, "MI_Beenden", QStringLiteral("&Beenden"));
+    MI_Beenden = eintrag(MI_Datei, "MI_Beenden", QStringLiteral("&Beenden"), &TF_Baum::MI_BeendenClick);
 
     Teste1 = MM_Baum->addMenu(QStringLiteral("Teste"));
     Teste1->setObjectName(QStringLiteral("Teste1"));
-    Hhe1 = eintrag(Teste1, "Hhe1", QStringLiteral("Höhe"));
-    Elementanzahl1 = eintrag(Teste1, "Elementanzahl1", QStringLiteral("Knotenanzahl"));
-    Blattanzahl1 = eintrag(Teste1, "Blattanzahl1", QStringLiteral("Blattanzahl"));
-    Suchbaum1 = eintrag(Teste1, "Suchbaum1", QStringLiteral("Suchbaum"));
-    AVLBaum1 = eintrag(Teste1, "AVLBaum1", QStringLiteral("AVL-Baum"));
-
-    connect(MI_Neu, &QAction::triggered, this, &TF_Baum::MI_NeuClick);
-    connect(MI_Beenden, &QAction::triggered, this, &TF_Baum::MI_BeendenClick);
-    connect(Hhe1, &QAction::triggered, this, &TF_Baum::Hhe1Click);
-    connect(Elementanzahl1, &QAction::triggered, this, &TF_Baum::Elementanzahl1Click);
-    connect(Blattanzahl1, &QAction::triggered, this, &TF_Baum::Blattanzahl1Click);
-    connect(Suchbaum1, &QAction::triggered, this, &TF_Baum::Suchbaum1Click);
-    connect(AVLBaum1, &QAction::triggered, this, &TF_Baum::AVLBaum1Click);
+    const auto frage = [&](const char* name, TFrage welche, void (TF_Baum::*handler)()) {
+        return eintrag(Teste1, name, QString::fromStdString(Fragetext(welche)), handler);
+    };
+    Hhe1 = frage("Hhe1", TFrage::Hoehe, &TF_Baum::Hhe1Click);
+    Elementanzahl1 = frage("Elementanzahl1", TFrage::Knotenanzahl, &TF_Baum::Elementanzahl1Click);
+    Blattanzahl1 = frage("Blattanzahl1", TFrage::Blattanzahl, &TF_Baum::Blattanzahl1Click);
+    Suchbaum1 = frage("Suchbaum1", TFrage::Suchbaum, &TF_Baum::Suchbaum1Click);
+    AVLBaum1 = frage("AVLBaum1", TFrage::AVLBaum, &TF_Baum::AVLBaum1Click);
 }
 
 // Centred on the screen at the outer size, once the frame is known.
@@ -201,27 +182,32 @@ void TF_Baum::MI_NeuClick()
     });
 }
 
+void TF_Baum::Beantworte(TFrage frage)
+{
+    FuehreAus(this, [this, frage] { ZeigeMeldung(this, QString::fromStdString(Antwort(frage, FBaum.get()))); });
+}
+
 void TF_Baum::Hhe1Click()
 {
-    FuehreAus(this, [this] { ZeigeMeldung(this, QString::number(Hoehe(FBaum.get()))); });
+    Beantworte(TFrage::Hoehe);
 }
 
 void TF_Baum::Elementanzahl1Click()
 {
-    FuehreAus(this, [this] { ZeigeMeldung(this, QString::number(Knotenanzahl(FBaum.get()))); });
+    Beantworte(TFrage::Knotenanzahl);
 }
 
 void TF_Baum::Blattanzahl1Click()
 {
-    FuehreAus(this, [this] { ZeigeMeldung(this, QString::number(Blattanzahl(FBaum.get()))); });
+    Beantworte(TFrage::Blattanzahl);
 }
 
 void TF_Baum::Suchbaum1Click()
 {
-    FuehreAus(this, [this] { ZeigeMeldung(this, JaNein(IstSuchbaum(FBaum.get()), QStringLiteral("Suchbaum"))); });
+    Beantworte(TFrage::Suchbaum);
 }
 
 void TF_Baum::AVLBaum1Click()
 {
-    FuehreAus(this, [this] { ZeigeMeldung(this, JaNein(IstAVLBaum(FBaum.get()), QStringLiteral("AVL-Baum"))); });
+    Beantworte(TFrage::AVLBaum);
 }

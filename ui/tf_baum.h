@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+#include "befehle/antworten.h"
 #include "tree/binbaum.h"
 
 class QAction;
@@ -41,6 +42,7 @@ private slots:
     void AVLBaum1Click();
 
 private:
+    void Beantworte(TFrage frage);   // one question of "Teste", through the error display
     void ErzeugeSteuerelemente();
     void ErzeugeMenue();
     void Platziere();

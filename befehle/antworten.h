@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "tree/binbaum.h"
+
+// The five questions of the menu "Teste".
+enum class TFrage { Hoehe, Knotenanzahl, Blattanzahl, Suchbaum, AVLBaum };
+
+inline constexpr std::array<TFrage, 5> AlleFragen{TFrage::Hoehe, TFrage::Knotenanzahl, TFrage::Blattanzahl,
+                                                  TFrage::Suchbaum, TFrage::AVLBaum};
+
+// The menu item's text ("Höhe", "Knotenanzahl", …), UTF-8.
+std::string Fragetext(TFrage frage);
+
+// What the message box answers for the tree: a count in decimal, or a fixed sentence
+// ("JA, ist ein Suchbaum", "NEIN, ist kein AVL-Baum"), UTF-8.
+std::string Antwort(TFrage frage, const TBinBaum* baum);
+
+// One line of a written answer sheet: "Höhe: 4" for a count, the sentence alone otherwise.
+std::string Antwortzeile(TFrage frage, const TBinBaum* baum);
+
+// The answer sheet of a tree text: its listing, then the five answers, one line each.
+// Throws what the reader throws (EConvertError, std::length_error).
+std::string Antwortblatt(const std::string& text);
