@@ -62,9 +62,9 @@ void Pruefe(bool bedingung)
 }
 
 // The integer a value token denotes, or nothing where the token must be refused.
-// Deliberately not the reader's digit loop: std::from_chars reads the digit run,
-// and its range error stands for "more than 32 bits". from_chars into an unsigned
-// type takes neither sign nor blank, so a second sign or an inner blank fails there.
+// Deliberately not the reader's digit loop: std::from_chars reads the digit run.
+// Into an unsigned type it takes neither sign nor blank, so a second sign or an
+// inner blank fails there; for hex, its range error on 32 bits is the 32-bit limit.
 std::optional<int> WertDesTokens(std::string_view token)
 {
     const std::size_t ziffern = token.find_first_not_of(' ');
