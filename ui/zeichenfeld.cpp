@@ -88,12 +88,12 @@ void TZeichenfeld::TextOut(int x, int y, const std::string& text)
     update();
 }
 
-int TZeichenfeld::TextWidth(const std::string& text)
+int TZeichenfeld::TextWidth(const std::string& text) const
 {
     return QFontMetrics(font()).horizontalAdvance(QString::fromStdString(text));
 }
 
-int TZeichenfeld::TextHeight(const std::string& text)
+int TZeichenfeld::TextHeight(const std::string& text) const
 {
     Q_UNUSED(text);
     return QFontMetrics(font()).height();

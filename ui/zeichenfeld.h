@@ -23,8 +23,8 @@ public:
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
     void TextOut(int x, int y, const std::string& text) override;
-    int TextWidth(const std::string& text) override;
-    int TextHeight(const std::string& text) override;
+    int TextWidth(const std::string& text) const override;
+    int TextHeight(const std::string& text) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -10,6 +10,14 @@ class Zeilenziel {
 public:
     virtual ~Zeilenziel() = default;
     virtual void Add(const std::string& zeile) = 0;   // appends one line after the last
+
+protected:
+    // Copied or moved only as a whole, never through this interface.
+    Zeilenziel() = default;
+    Zeilenziel(const Zeilenziel&) = default;
+    Zeilenziel(Zeilenziel&&) = default;
+    Zeilenziel& operator=(const Zeilenziel&) = default;
+    Zeilenziel& operator=(Zeilenziel&&) = default;
 };
 
 // The line sink is full; what() is the message for the user.

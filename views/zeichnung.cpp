@@ -23,12 +23,12 @@ std::int64_t Potenz(std::int64_t basis, int exponent)
 struct Zeichner {
     Zeichenflaeche& box;
     int breite;
-    int dy;
+    int zeilenabstand;   // the same for every row of one drawing
 
-    void ZeichneKnoten(const TBinBaum* baum, int x, int tiefe)
+    void ZeichneKnoten(const TBinBaum* baum, int x, int tiefe) const
     {
         if (IstLeer(baum)) return;
-        const int y = tiefe * dy;
+        const int y = tiefe * zeilenabstand;
         if (tiefe > 0) box.LineTo(x, y);
         const std::string text = baum->AlsText();
         box.TextOut(x - box.TextWidth(text) / 2, y, text);
@@ -49,6 +49,6 @@ void ZeichneBaum(const TBinBaum* baum, Zeichenflaeche& box)
     const int h = Hoehe(baum);
     if (h == 0) return;
     const int breite = std::max(box.Width(), 0);
-    Zeichner zeichner{box, breite, std::max(box.Height(), 0) / h};
+    const Zeichner zeichner{box, breite, std::max(box.Height(), 0) / h};
     zeichner.ZeichneKnoten(baum, breite / 2, 0);
 }

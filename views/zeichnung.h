@@ -14,8 +14,16 @@ public:
     virtual void MoveTo(int x, int y) = 0;
     virtual void LineTo(int x, int y) = 0;                        // line from the pen; the pen stays at (x, y)
     virtual void TextOut(int x, int y, const std::string& text) = 0;  // (x, y) is the text's top-left corner
-    virtual int TextWidth(const std::string& text) = 0;
-    virtual int TextHeight(const std::string& text) = 0;
+    virtual int TextWidth(const std::string& text) const = 0;
+    virtual int TextHeight(const std::string& text) const = 0;
+
+protected:
+    // Copied or moved only as a whole, never through this interface.
+    Zeichenflaeche() = default;
+    Zeichenflaeche(const Zeichenflaeche&) = default;
+    Zeichenflaeche(Zeichenflaeche&&) = default;
+    Zeichenflaeche& operator=(const Zeichenflaeche&) = default;
+    Zeichenflaeche& operator=(Zeichenflaeche&&) = default;
 };
 
 // Erases the box and draws the tree top-down, rows spaced by the tree's height.

@@ -32,8 +32,8 @@ public:
     void MoveTo(int x, int y) override { summe += x + y; }
     void LineTo(int x, int y) override { summe += x - y; }
     void TextOut(int x, int y, const std::string& text) override { summe += x + y + text.size(); }
-    int TextWidth(const std::string& text) override { return 6 * static_cast<int>(text.size()); }
-    int TextHeight(const std::string&) override { return 13; }
+    int TextWidth(const std::string& text) const override { return 6 * static_cast<int>(text.size()); }
+    int TextHeight(const std::string&) const override { return 13; }
 
     long long summe = 0;
 };

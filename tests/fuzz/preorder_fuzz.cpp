@@ -46,8 +46,8 @@ public:
     void MoveTo(int, int) override {}
     void LineTo(int x, int y) override { Pruefe(x, y); }
     void TextOut(int, int y, const std::string&) override { Pruefe(96, y); }
-    int TextWidth(const std::string& text) override { return 6 * static_cast<int>(text.size()); }
-    int TextHeight(const std::string&) override { return 13; }
+    int TextWidth(const std::string& text) const override { return 6 * static_cast<int>(text.size()); }
+    int TextHeight(const std::string&) const override { return 13; }
 
 private:
     static void Pruefe(int x, int y)

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,10 @@ namespace {
 using baeume::Lies;
 using baeume::Standardtext;
 using testhilfen::PrintTo;
+
+// Assigning through the interface would copy only its part of a memo.
+static_assert(!std::is_copy_assignable_v<Zeilenziel> && !std::is_move_assignable_v<Zeilenziel>);
+static_assert(std::is_copy_constructible_v<AufzeichnendesMemo>);
 
 std::string Eingerueckt(std::size_t leerzeichen, const std::string& text)
 {

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "aufzeichner.h"
@@ -17,6 +18,10 @@ namespace {
 using baeume::Lies;
 using baeume::Standardtext;
 using testhilfen::PrintTo;
+
+// Assigning through the interface would copy only its part of a paint box.
+static_assert(!std::is_copy_assignable_v<Zeichenflaeche> && !std::is_move_assignable_v<Zeichenflaeche>);
+static_assert(std::is_copy_constructible_v<AufzeichnendeFlaeche>);
 
 struct Knoten {
     std::string text;
@@ -144,16 +149,17 @@ protected:
         return mitten;
     }
 
-    void PruefeKette(const AufzeichnendeFlaeche& box, const std::vector<int>& mitten, int dy, std::size_t anzahl)
+    void PruefeKette(const AufzeichnendeFlaeche& box, const std::vector<int>& mitten, int zeilenabstand,
+                     std::size_t anzahl)
     {
         ASSERT_EQ(box.protokoll, Protokoll(anzahl));
         ASSERT_EQ(box.texte.size(), anzahl);
         ASSERT_EQ(box.strecken.size(), anzahl - 1);
         for (std::size_t d = 0; d < anzahl; ++d) {
-            const int y = static_cast<int>(d) * dy;
+            const int y = static_cast<int>(d) * zeilenabstand;
             EXPECT_EQ(box.texte[d], (Text{mitten[d] - 3, y, "1"})) << "Tiefe " << d;
             if (d > 0) {
-                EXPECT_EQ(box.strecken[d - 1], (Strecke{mitten[d - 1], y - dy + 13, mitten[d], y}))
+                EXPECT_EQ(box.strecken[d - 1], (Strecke{mitten[d - 1], y - zeilenabstand + 13, mitten[d], y}))
                     << "Kante zur Tiefe " << d;
             }
         }
