@@ -1,13 +1,23 @@
 #pragma once
 
+#include <QSize>
 #include <QStringList>
 
-// What the command line asks of the program before any window is shown.
+// What the command line asks of the program.
 struct TBefehlszeile {
-    enum class Art { Fenster, Hilfe, Version, Fehler };
+    enum class Art { Fenster, Hilfe, Version, Fehler, Drucke, Exportiere };
     Art art = Art::Fenster;
     QString ausgabe;   // the help, the version or the error, ready for stdout or stderr
+    int status = 0;    // the exit status of an error: 2 for a misused command line, 1 for a bad value
+    QString datei;     // --export
+    QSize groesse{193, 145};
+    QString text;      // the tree of --print and --export
 };
 
 // Reads the arguments (argv[0] first); Qt's own window options pass through untouched.
 TBefehlszeile LiesBefehlszeile(const QStringList& argumente);
+
+// Runs --print (needs an application object) or --export (needs a QGuiApplication),
+// writing the result or the error; returns the exit status.
+int Drucke(const TBefehlszeile& befehl);
+int Exportiere(const TBefehlszeile& befehl);

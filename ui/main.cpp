@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QTranslator>
 
@@ -10,25 +11,38 @@
 
 namespace {
 
-// Answers --help, --version and unknown arguments without touching the window system;
-// returns the exit status, or -1 when the window is to open.
-int BeantworteBefehlszeile(int& argc, char* argv[], QTranslator& uebersetzung)
+// Answers what needs no window; returns the exit status, or -1 when the window or the
+// export is to follow. The window system is not touched here.
+int OhneFenster(const TBefehlszeile& befehl)
 {
-    const QCoreApplication kern(argc, argv);
-    LadeQtTexte(uebersetzung);
-    const TBefehlszeile befehl = LiesBefehlszeile(QCoreApplication::arguments());
     switch (befehl.art) {
     case TBefehlszeile::Art::Fenster:
+    case TBefehlszeile::Art::Exportiere:
         return -1;
     case TBefehlszeile::Art::Hilfe:
     case TBefehlszeile::Art::Version:
-        std::fputs(befehl.ausgabe.toLocal8Bit().constData(), stdout);
+        std::fputs(befehl.ausgabe.toUtf8().constData(), stdout);
         return 0;
     case TBefehlszeile::Art::Fehler:
-        std::fputs(befehl.ausgabe.toLocal8Bit().constData(), stderr);
-        return 2;
+        std::fputs(befehl.ausgabe.toUtf8().constData(), stderr);
+        return befehl.status;
+    case TBefehlszeile::Art::Drucke:
+        return Drucke(befehl);
     }
     return 2;
+}
+
+// The export draws without a window, and needs no display unless a platform is named.
+int ExportiereOhneFenster(int& argc, char* argv[], const QStringList& argumente, const TBefehlszeile& befehl,
+                          QTranslator& qtTexte)
+{
+    const bool plattformGenannt = qEnvironmentVariableIsSet("QT_QPA_PLATFORM")
+                                  || argumente.contains(QStringLiteral("-platform"))
+                                  || argumente.contains(QStringLiteral("--platform"));
+    if (!plattformGenannt) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication anwendung(argc, argv);
+    LadeQtTexte(qtTexte);
+    return Exportiere(befehl);
 }
 
 QIcon Programmsymbol()
@@ -47,7 +61,16 @@ int main(int argc, char* argv[])
     RichteAnwendungEin();
 
     QTranslator qtTexte;
-    if (const int status = BeantworteBefehlszeile(argc, argv, qtTexte); status >= 0) return status;
+    TBefehlszeile befehl;
+    QStringList argumente;
+    {
+        const QCoreApplication kern(argc, argv);
+        LadeQtTexte(qtTexte);
+        argumente = QCoreApplication::arguments();
+        befehl = LiesBefehlszeile(argumente);
+        if (const int status = OhneFenster(befehl); status >= 0) return status;
+    }
+    if (befehl.art == TBefehlszeile::Art::Exportiere) return ExportiereOhneFenster(argc, argv, argumente, befehl, qtTexte);
 
     QApplication anwendung(argc, argv);
     LadeQtTexte(qtTexte);

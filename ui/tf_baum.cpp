@@ -3,6 +3,10 @@
 #include <string>
 
 #include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QCloseEvent>
 #include <QFont>
 #include <QInputDialog>
@@ -16,11 +20,13 @@
 
 #include "befehle/antworten.h"
 #include "tree/preorder.h"
+#include "ui/export.h"
 #include "ui/meldung.h"
 #include "ui/memofeld.h"
 #include "ui/memozeilen.h"
 #include "ui/preorderzeile.h"
 #include "ui/schriften.h"
+#include "ui/speicherdialog.h"
 #include "ui/zeichenfeld.h"
 #include "ui/zentrieren.h"
 #include "views/memo.h"
@@ -43,6 +49,7 @@ TF_Baum::TF_Baum(QWidget* parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("Astorama"));
     ErzeugeSteuerelemente();
     ErzeugeMenue();
+    ErzeugeZeichnungsmenue();
     resize(Fenstergroesse);   // until the first show knows the frame
 }
 
@@ -86,6 +93,24 @@ void TF_Baum::ErzeugeSteuerelemente()
     Label1->setBuddy(M_Ausgabe);
 
     FMemoZeilen = std::make_unique<TMemoZeilen>(*M_Ausgabe);
+}
+
+// The paint box's own menu: the drawing leaves the window as an image or an SVG file.
+void TF_Baum::ErzeugeZeichnungsmenue()
+{
+    MI_ZeichnungKopieren = new QAction(QStringLiteral("Zeichnung &kopieren"), this);
+    MI_ZeichnungKopieren->setObjectName(QStringLiteral("MI_ZeichnungKopieren"));
+    connect(MI_ZeichnungKopieren, &QAction::triggered, this, &TF_Baum::ZeichnungKopierenClick);
+    MI_ZeichnungSpeichern = new QAction(QStringLiteral("Zeichnung &speichern unter …"), this);
+    MI_ZeichnungSpeichern->setObjectName(QStringLiteral("MI_ZeichnungSpeichern"));
+    connect(MI_ZeichnungSpeichern, &QAction::triggered, this, &TF_Baum::ZeichnungSpeichernClick);
+    PB_Baum->addAction(MI_ZeichnungKopieren);
+    PB_Baum->addAction(MI_ZeichnungSpeichern);
+    // Right button, and the menu key or Shift+F10 once Tab has brought the focus here.
+    PB_Baum->setContextMenuPolicy(Qt::ActionsContextMenu);
+    PB_Baum->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(M_Ausgabe, PB_Baum);
+    PasseZeichnungsbefehleAn();
 }
 
 void TF_Baum::ErzeugeMenue()
@@ -168,17 +193,57 @@ void TF_Baum::MI_NeuClick()
 
         if (eingabe.exec() == QDialog::Accepted) {
             std::string text = eingabe.textValue().toStdString();
-            try {
-                FBaum = BaumAusPreOrder(text);
-            } catch (...) {
-                // The old drawing would show a tree the window no longer holds.
-                ZeichneBaum(nullptr, *PB_Baum);
-                throw;
-            }
+            // Erased first: after a failed reading the old drawing would show a tree
+            // the window no longer holds.
+            ZeichneBaum(nullptr, *PB_Baum);
+            FBaum = BaumAusPreOrder(text);
         }
         ZeichneBaum(FBaum.get(), *PB_Baum);
         const TMemoZeilen::Stapel stapel(*FMemoZeilen);
         ZeigeImMemo(FBaum.get(), *FMemoZeilen);
+    });
+    PasseZeichnungsbefehleAn();
+}
+
+void TF_Baum::PasseZeichnungsbefehleAn()
+{
+    MI_ZeichnungKopieren->setEnabled(FBaum != nullptr);
+    MI_ZeichnungSpeichern->setEnabled(FBaum != nullptr);
+}
+
+TZeichenstil TF_Baum::Zeichnungsstil() const
+{
+    return PB_Baum->Stil();
+}
+
+void TF_Baum::ZeichnungKopierenClick()
+{
+    FuehreAus(this, [this] {
+        auto* daten = new QMimeData;
+        daten->setImageData(PB_Baum->Bild());
+        daten->setData(QStringLiteral("image/png"), AlsPng(PB_Baum->Bild()));
+        daten->setData(QStringLiteral("image/svg+xml"), ZeichnungAlsSvg(FBaum.get(), PB_Baum->size(), Zeichnungsstil()));
+        QGuiApplication::clipboard()->setMimeData(daten);
+    });
+}
+
+void TF_Baum::ZeichnungSpeichernClick()
+{
+    FuehreAus(this, [this] {
+        const std::optional<QString> datei = FrageDateiname(this);
+        if (!datei) return;
+        const std::optional<TBildformat> format = FormatAus(*datei);
+        if (!format) {
+            ZeigeFehler(this, QStringLiteral("„%1“ wurde nicht gespeichert. Die Datei muss auf .png oder .svg enden.")
+                                  .arg(QDir::toNativeSeparators(*datei)));
+            return;
+        }
+        const QByteArray daten = *format == TBildformat::Svg
+                                     ? ZeichnungAlsSvg(FBaum.get(), PB_Baum->size(), Zeichnungsstil())
+                                     : AlsPng(PB_Baum->Bild());
+        if (const std::optional<QString> grund = SchreibeDatei(*datei, daten)) {
+            ZeigeFehler(this, QStringLiteral("„%1“ wurde nicht gespeichert. %2").arg(QDir::toNativeSeparators(*datei), *grund));
+        }
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include "befehle/antworten.h"
 #include "tree/binbaum.h"
+#include "ui/malerflaeche.h"
 
 class QAction;
 class QLabel;
@@ -40,11 +41,16 @@ private slots:
     void Blattanzahl1Click();
     void Suchbaum1Click();
     void AVLBaum1Click();
+    void ZeichnungKopierenClick();
+    void ZeichnungSpeichernClick();
 
 private:
     void Beantworte(TFrage frage);   // one question of "Teste", through the error display
     void ErzeugeSteuerelemente();
     void ErzeugeMenue();
+    void ErzeugeZeichnungsmenue();
+    void PasseZeichnungsbefehleAn();   // the drawing's commands need a tree
+    TZeichenstil Zeichnungsstil() const;
     void Platziere();
 
     QMenu* MI_Datei = nullptr;
@@ -57,6 +63,8 @@ private:
     QAction* Blattanzahl1 = nullptr;
     QAction* Suchbaum1 = nullptr;
     QAction* AVLBaum1 = nullptr;
+    QAction* MI_ZeichnungKopieren = nullptr;
+    QAction* MI_ZeichnungSpeichern = nullptr;
 
     TZeichenfeld* PB_Baum = nullptr;
     QPlainTextEdit* M_Ausgabe = nullptr;

@@ -3,7 +3,8 @@
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPen>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QResizeEvent>
 
 TZeichenfeld::TZeichenfeld(QWidget* parent) : QWidget(parent)
@@ -57,17 +58,18 @@ void TZeichenfeld::MoveTo(int x, int y)
     FStift = QPoint(x, y);
 }
 
+TZeichenstil TZeichenfeld::Stil() const
+{
+    // Black on the window colour in the default palette, and readable on a dark one.
+    return {font(), palette().color(QPalette::WindowText), Hintergrund()};
+}
+
 void TZeichenfeld::LineTo(int x, int y)
 {
     const QPoint ziel(x, y);
     {
         QPainter maler(&FBild);
-        // Black in the default palette, and readable on a dark one.
-        maler.setPen(QPen(palette().color(QPalette::WindowText), 1));
-        // Through the middle of the pixels, so the line covers the pixels of its points
-        // at any device pixel ratio, not half of their neighbours.
-        maler.translate(0.5, 0.5);
-        maler.drawLine(FStift, ziel);
+        MaleLinie(maler, FStift, ziel, Stil());
     }
     FStift = ziel;
     update();
@@ -75,15 +77,9 @@ void TZeichenfeld::LineTo(int x, int y)
 
 void TZeichenfeld::TextOut(int x, int y, const std::string& text)
 {
-    const QString zeile = QString::fromStdString(text);
-    const QFontMetrics masse(font());
-    const QRect feld(x, y, masse.horizontalAdvance(zeile), masse.height());
     {
         QPainter maler(&FBild);
-        maler.setFont(font());
-        maler.fillRect(feld, Hintergrund());   // opaque, as the box's own text
-        maler.setPen(palette().color(QPalette::WindowText));
-        maler.drawText(feld, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, zeile);
+        MaleText(maler, QPoint(x, y), QString::fromStdString(text), Stil());
     }
     update();
 }
@@ -104,6 +100,13 @@ void TZeichenfeld::paintEvent(QPaintEvent* event)
     Q_UNUSED(event);   // the painter clips to the region itself
     QPainter maler(this);
     maler.drawImage(QPoint(0, 0), FBild);
+    if (hasFocus()) {
+        // Tab brings the focus here for the drawing's menu; show where it is.
+        QStyleOptionFocusRect rahmen;
+        rahmen.initFrom(this);
+        rahmen.backgroundColor = Hintergrund();
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &rahmen, &maler, this);
+    }
 }
 
 void TZeichenfeld::resizeEvent(QResizeEvent* event)

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QWidget>
 
+#include "ui/malerflaeche.h"
 #include "views/zeichnung.h"
 
 // The paint box: draws into an image of its own, so a drawing survives repaints
@@ -16,6 +17,9 @@ public:
 
     // What the box shows, at the screen's device pixel ratio.
     const QImage& Bild() const { return FBild; }
+
+    // The font and colours the box draws with.
+    TZeichenstil Stil() const;
 
     int Width() const override;
     int Height() const override;

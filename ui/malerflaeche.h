@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QSize>
+
+#include "views/zeichnung.h"
+
+class QPainter;
+
+// How the drawing looks, wherever it is painted: the box's font and colours.
+struct TZeichenstil {
+    QFont schrift;
+    QColor text;         // numbers and edges
+    QColor hintergrund;  // the box, and behind each number
+    bool pixelmitte = true;   // raster: lines through the middle of the pixels
+};
+
+// One edge, one pixel wide.
+void MaleLinie(QPainter& maler, QPoint von, QPoint bis, const TZeichenstil& stil);
+// A text on an opaque background, its top-left corner at ecke.
+void MaleText(QPainter& maler, QPoint ecke, const QString& text, const TZeichenstil& stil);
+
+// The drawing surface over a painter of the given size: for images and SVG files.
+class TMalerFlaeche : public Zeichenflaeche {
+public:
+    TMalerFlaeche(QPainter& maler, QSize groesse, TZeichenstil stil);
+
+    int Width() const override;
+    int Height() const override;
+    void Refresh() override;
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void TextOut(int x, int y, const std::string& text) override;
+    int TextWidth(const std::string& text) const override;
+    int TextHeight(const std::string& text) const override;
+
+private:
+    QPainter& FMaler;
+    QSize FGroesse;
+    TZeichenstil FStil;
+    QPoint FStift;
+};
