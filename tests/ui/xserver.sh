@@ -2,7 +2,7 @@
 # display, the program started in it, and cleanup of both on exit.
 # Sets $ablage (scratch folder), $fenster (the window "Astorama") and $prog.
 # The program inherits the caller's environment. Background jobs the caller starts
-# (clipboard owners) are ended on exit too; a caller's bei_fehler runs before a failure ends.
+# (clipboard owners) are ended on exit too; a caller's bei_fehler runs last on a failure.
 
 ablage=$(mktemp -d)
 chmod 700 "$ablage"
@@ -20,8 +20,8 @@ aufraeumen() {
 trap aufraeumen EXIT
 fehler() {
     echo "FEHLER: $*" >&2
-    declare -F bei_fehler >/dev/null && bei_fehler
     [ -s "$ablage/programm.log" ] && sed 's/^/  programm: /' "$ablage/programm.log" >&2
+    declare -F bei_fehler >/dev/null && bei_fehler
     exit 1
 }
 
