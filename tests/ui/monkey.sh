@@ -1,7 +1,8 @@
 #!/bin/bash
 # Random input for the real program in a real X server: the input dialog with trees,
 # garbage, long and Unicode texts; the five answers; typing and pasting into the memo
-# and the dialog's line with and without a clipboard owner; resizing; context menus.
+# and the dialog's line with and without a clipboard owner; resizing; context menus,
+# copying and saving the drawing.
 # Fails when the program dies, writes a sanitizer report, keeps a dialog from showing
 # or closing, or does not end with status 0 after Alt+D, B.
 # MONKEY_SEKUNDEN (default 60) sets the length, MONKEY_SEED the seed: the same seed
@@ -433,6 +434,9 @@ aktion_memo_tippen() {
 
 aktion_memo_einfuegen() {
     memo_punkt
+    # The focus may have gone to the paint box with Ctrl+Tab; a click brings it back.
+    zufall 3
+    ((zahl)) && xdo mousemove --window "$fenster" "$mx" "$my" click 1
     notiere "memo: paste at $mx,$my"
     einfuegen "$mx" "$my" "$fenster"
 }
@@ -460,21 +464,59 @@ aktion_kontextmenue() {
     else
         xdo key Menu
     fi
-    # Drawn before the wait, so that the seed alone fixes the actions that follow.
+    # Drawn before the waits, so that the seed alone fixes the actions that follow.
     local posten=0 i
     zufall 3
-    ((zahl)) || { zufall 8; posten=$((zahl + 1)); }
+    if ((zahl)); then
+        zufall 8   # the paint box has two items, the memo's menu more
+        [ "$wo" = "paint box" ] && zahl=$((zahl % 2))
+        posten=$((zahl + 1))
+    fi
+    waehle_dateiname
     if ! warte_auf menu 1; then
         notiere "context menu of $wo: none"
     elif ((posten == 0)); then
         notiere "context menu of $wo: Escape"
         xdo key Escape
     else
-        # One of its items, "Einfügen" among them.
+        # One of its items: "Einfügen" in the memo's, "Zeichnung speichern unter …" in
+        # the paint box's.
         notiere "context menu of $wo: item $posten by keyboard"
         for ((i = 0; i < posten; i++)); do xdo key Down; done
         xdo key Return
+        warte_auf_box "" 2 && speichern "$gefunden"
     fi
+}
+
+# A name for the save dialog in $datei: "" keeps its own, "-" cancels. Relative names
+# land in the program's home in the scratch folder.
+waehle_dateiname() {
+    local lang
+    printf -v lang '%0300d.png' 0
+    waehle - - "" baum.svg baum.png bild bild.txt "ä ö 😀.svg" fehlt/ordner/baum.png "$lang" .
+    datei=$wahl
+}
+speichern() {
+    if [ "$(timeout 5 xdotool getwindowname "$1" 2>/dev/null)" != "Zeichnung speichern unter" ]; then
+        notiere "box $1 after the context menu: left to the clean-up"
+        return
+    fi
+    xdo windowfocus --sync "$1"
+    if [ "$datei" = - ]; then
+        notiere "save dialog: Escape"
+        xdo key Escape
+        return
+    fi
+    if [ -n "$datei" ]; then
+        notiere "save dialog: name ${datei:0:60}, Return"
+        xdo key ctrl+a
+        tippe "$datei"
+    else
+        notiere "save dialog: its own name, Return"
+    fi
+    xdo key Return
+    # A question to replace the file or an error box is left to the clean-up: Escape.
+    sleep 0.3
 }
 
 aktion_groesse() {

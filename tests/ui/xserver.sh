@@ -1,6 +1,7 @@
 # Sourced by the scripts that drive the real program: a private Xvfb on a free
 # display, the program started in it, and cleanup of both on exit.
-# Sets $ablage (scratch folder), $fenster (the window "Astorama") and $prog.
+# Sets $ablage (scratch folder, the program's home in $ablage/home), $fenster (the
+# window "Astorama") and $prog.
 # The program inherits the caller's environment. Background jobs the caller starts
 # (clipboard owners) are ended on exit too; a caller's bei_fehler runs last on a failure.
 
@@ -41,7 +42,11 @@ export DISPLAY=":$(tr -d '[:space:]' <"$ablage/display")"
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="$ablage"
 
-"$programm" >"$ablage/programm.log" 2>&1 &
+# A home of its own in the scratch folder: a file the program saves goes there and
+# nothing of the user's changes what it shows.
+mkdir -p "$ablage/home"
+HOME="$ablage/home" XDG_CONFIG_HOME="$ablage/home/.config" XDG_DATA_HOME="$ablage/home/.local/share" \
+    XDG_CACHE_HOME="$ablage/home/.cache" "$programm" >"$ablage/programm.log" 2>&1 &
 prog=$!
 
 fenster=$(timeout 10 xdotool search --sync --onlyvisible --name '^Astorama$' 2>/dev/null | head -n 1)
