@@ -7,19 +7,33 @@
 const QString FilterPng = QStringLiteral("PNG-Bild (*.png)");
 const QString FilterSvg = QStringLiteral("SVG-Grafik (*.svg)");
 
+namespace {
+
+class TSpeicherdialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    // A name without suffix gets the chosen filter's, before the dialog asks whether
+    // to replace an existing file of that name.
+    void accept() override
+    {
+        setDefaultSuffix(selectedNameFilter() == FilterSvg ? QStringLiteral("svg") : QStringLiteral("png"));
+        QFileDialog::accept();
+    }
+};
+
+} // namespace
+
 std::optional<QString> FrageDateiname(QWidget* fenster)
 {
-    QFileDialog dialog(fenster, QStringLiteral("Zeichnung speichern unter"));
+    TSpeicherdialog dialog(fenster, QStringLiteral("Zeichnung speichern unter"));
     dialog.setObjectName(QStringLiteral("Speicherdialog"));
     // Qt's own dialog, so that it speaks German whatever the desktop's language.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters({FilterPng, FilterSvg});
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(filter == FilterSvg ? QStringLiteral("svg") : QStringLiteral("png"));
-    });
     QString ordner = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (ordner.isEmpty() || !QDir(ordner).exists()) ordner = QDir::homePath();
     dialog.setDirectory(ordner);

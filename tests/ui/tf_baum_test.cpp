@@ -19,6 +19,11 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 #include <QTranslator>
@@ -30,6 +35,7 @@
 #include "ui/anwendung.h"
 #include "ui/meldung.h"
 #include "ui/preorderzeile.h"
+#include "ui/speicherdialog.h"
 #include "tree/preorder.h"
 #include "ui/memozeilen.h"
 #include "ui/tf_baum.h"
@@ -104,6 +110,7 @@ private:
     std::unique_ptr<TF_Baum> FFenster;
     bool FOhneEingabedialog = false;   // "Neu von PreOrder" ran without asking
     QTranslator FQtTexte;
+    QTemporaryDir FKonfiguration;
 
     TF_Baum& Fenster() { return *FFenster; }
     TZeichenfeld& Box() { return *Fenster().findChild<TZeichenfeld*>(QStringLiteral("PB_Baum")); }
@@ -185,6 +192,9 @@ private:
 private slots:
     void initTestCase()
     {
+        // The file dialog remembers folders in the user's settings; ours stay in the test.
+        QVERIFY(FKonfiguration.isValid());
+        qputenv("XDG_CONFIG_HOME", FKonfiguration.path().toLocal8Bit());
         RichteAnwendungEin();   // as the program's main does
         LadeQtTexte(FQtTexte);
     }
@@ -572,6 +582,110 @@ private slots:
         });
         QCOMPARE(text, erwartet);
         QCOMPARE(hinweis, nachher.isNull());
+    }
+
+    // The paint box's own menu needs a tree.
+    void zeichnungsmenue()
+    {
+        QCOMPARE(Box().contextMenuPolicy(), Qt::ActionsContextMenu);
+        QCOMPARE(Box().focusPolicy(), Qt::TabFocus);
+        QStringList texte;
+        for (const QAction* aktion : Box().actions()) texte << aktion->text();
+        QCOMPARE(texte, (QStringList{QStringLiteral("Zeichnung &kopieren"), QStringLiteral("Zeichnung &speichern unter …")}));
+        const auto aktiv = [this] {
+            return Aktion("MI_ZeichnungKopieren")->isEnabled() && Aktion("MI_ZeichnungSpeichern")->isEnabled();
+        };
+        QVERIFY(!Aktion("MI_ZeichnungKopieren")->isEnabled());
+        QVERIFY(!Aktion("MI_ZeichnungSpeichern")->isEnabled());
+        Neu(Vorgabe);
+        QVERIFY(aktiv());
+        Neu(std::nullopt);
+        QVERIFY(!Aktion("MI_ZeichnungKopieren")->isEnabled());
+        Neu(Vorgabe);
+        Neu(QStringLiteral("5 ,3"));
+        QVERIFY(!Aktion("MI_ZeichnungSpeichern")->isEnabled());
+    }
+
+    // An office program takes the picture, an editor the SVG.
+    void zeichnungKopieren()
+    {
+        Neu(Vorgabe);
+        QGuiApplication::clipboard()->clear();
+        Aktion("MI_ZeichnungKopieren")->trigger();
+        const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(daten != nullptr);
+        QVERIFY(daten->hasFormat(QStringLiteral("image/png")));
+        QVERIFY(daten->hasFormat(QStringLiteral("image/svg+xml")));
+        QCOMPARE(QImage::fromData(daten->data(QStringLiteral("image/png")), "PNG").convertToFormat(QImage::Format_RGB32),
+                 Box().Bild().convertToFormat(QImage::Format_RGB32));
+        QVERIFY(daten->data(QStringLiteral("image/svg+xml")).contains("<svg"));
+    }
+
+    void zeichnungSpeichern_data()
+    {
+        QTest::addColumn<QString>("name");     // as typed into the dialog
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("datei");    // what is written
+        QTest::addColumn<QByteArray>("anfang");
+        QTest::newRow("PNG") << "baum.png" << FilterPng << "baum.png" << QByteArray("\x89PNG");
+        QTest::newRow("SVG nach der Endung") << "baum.svg" << FilterPng << "baum.svg" << QByteArray("<?xml");
+        QTest::newRow("ohne Endung, SVG gewählt") << "baum" << FilterSvg << "baum.svg" << QByteArray("<?xml");
+        QTest::newRow("ohne Endung, PNG gewählt") << "baum" << FilterPng << "baum.png" << QByteArray("\x89PNG");
+    }
+
+    void zeichnungSpeichern()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, filter);
+        QFETCH(QString, datei);
+        QFETCH(QByteArray, anfang);
+        QTemporaryDir ordner;
+        Neu(Vorgabe);
+        QStringList filter_;
+        QString vorschlag;
+        DialogAntwort<QFileDialog> dialog([&](QFileDialog& d) {
+            filter_ = d.nameFilters();
+            vorschlag = d.selectedFiles().value(0);
+            d.setDirectory(ordner.path());
+            d.selectNameFilter(filter);
+            d.selectFile(name);
+            static_cast<QDialog&>(d).accept();   // QFileDialog::accept checks the name as OK does
+        });
+        Aktion("MI_ZeichnungSpeichern")->trigger();
+        QVERIFY(dialog.Erledigt());
+        QCOMPARE(filter_, (QStringList{QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("SVG-Grafik (*.svg)")}));
+        QCOMPARE(QFileInfo(vorschlag).fileName(), QStringLiteral("baum.png"));
+        QFile geschrieben(ordner.filePath(datei));
+        QVERIFY2(geschrieben.open(QIODevice::ReadOnly), qPrintable(datei));
+        QVERIFY(geschrieben.readAll().startsWith(anfang));
+        QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{datei});
+    }
+
+    // A file that cannot be written: a German error box naming it, and nothing else changes.
+    void zeichnungSpeichernScheitert()
+    {
+        Neu(Vorgabe);
+        const QString memo = Memo().toPlainText();
+        const QImage bild = Box().Bild();
+        // Not even root may create a file there, and the dialog lists only folders in it.
+        const QString ziel = QStringLiteral("/sys/baum.png");
+        DialogAntwort<QFileDialog> dialog([&](QFileDialog& d) {
+            d.selectFile(ziel);
+            static_cast<QDialog&>(d).accept();   // QFileDialog::accept checks the name as OK does
+        });
+        Meldung fehler;
+        DialogAntwort<QMessageBox> box([&](QMessageBox& b) {
+            fehler = Lies(b);
+            Bestaetige(b);
+        });
+        Aktion("MI_ZeichnungSpeichern")->trigger();
+        QVERIFY(fehler.gezeigt);
+        QCOMPARE(fehler.symbol, QMessageBox::Critical);
+        QVERIFY2(fehler.text.startsWith(QStringLiteral("„/sys/baum.png“ wurde nicht gespeichert. ")), qPrintable(fehler.text));
+        QVERIFY(!QFile::exists(ziel));
+        QCOMPARE(Memo().toPlainText(), memo);
+        QCOMPARE(Box().Bild(), bild);
+        QVERIFY(Fenster().Baum() != nullptr);
     }
 
     void listingUnterDemGetippten()
