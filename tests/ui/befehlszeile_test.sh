@@ -38,4 +38,61 @@ pruefe "Hilfe nennt --version" 0 stdout '-v, --version +Zeigt die Versionsnummer
 pruefe "unbekannte Option"     2 stderr "^astorama: Unbekannte Option 'gibtsnicht'\.$"  --gibtsnicht
 pruefe "unbekanntes Argument"  2 stderr '^astorama: Unbekanntes Argument „baum“\.$'     baum
 pruefe "Hinweis auf --help"    2 stderr '„astorama --help“ zeigt die möglichen Optionen\.'  -x
+
+vorgabe='5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,9,#,#'
+blatt=$'^    9\n  8\n    7\n      6\n5\n    4\n  3\n      2\n    1\nHöhe: 4\nKnotenanzahl: 9\nBlattanzahl: 4\nJA, ist ein Suchbaum\nJA, ist ein AVL-Baum$'
+pruefe_text() {
+    local name=$1 erwartet=$2
+    shift 2
+    local text status=0
+    text=$(timeout 10 "$programm" "$@" 2>/dev/null) || status=$?
+    if [ "$status" -ne 0 ] || [ "$text" != "$erwartet" ]; then
+        echo "FEHLER $name: status $status"; printf '%s\n' "$text" | sed 's/^/  stdout: /'; fehler=1
+    else
+        echo "ok     $name"
+    fi
+}
+pruefe_text "Antwortblatt der Vorgabe" "${blatt:1:${#blatt}-2}" --print "$vorgabe"
+pruefe_text "Antwortblatt des leeren Baums" \
+    $'Höhe: 0\nKnotenanzahl: 0\nBlattanzahl: 0\nJA, ist ein Suchbaum\nJA, ist ein AVL-Baum' --print ""
+
+# Without a platform named the export picks one that needs no display.
+unset QT_QPA_PLATFORM
+ablage=$(mktemp -d)
+trap 'rm -rf "$ablage"' EXIT
+export XDG_RUNTIME_DIR=$ablage
+
+# An export that works writes its file, and in the size asked for.
+pruefe "Export PNG" 0 stdout '^$' --export "$ablage/baum.png" "$vorgabe"
+file "$ablage/baum.png" | grep -q 'PNG image data, 193 x 145' || { echo "FEHLER Export PNG: $(file "$ablage/baum.png")"; fehler=1; }
+pruefe "Export SVG groß" 0 stdout '^$' --export "$ablage/blatt.svg" --size 800x600 "$vorgabe"
+grep -q 'viewBox="0 0 800 600"' "$ablage/blatt.svg" || { echo "FEHLER Export SVG: keine 800x600"; fehler=1; }
+
+# Each error: its message, status 1, and no file.
+zu_lang=$(printf '1,%.0s' $(seq 128))1   # 257 characters
+pruefe_ohne_datei() {
+    local name=$1 muster=$2 datei=$3
+    shift 3
+    pruefe "$name" 1 stderr "$muster" "$@"
+    if [ -e "$datei" ]; then echo "FEHLER $name: $datei wurde geschrieben"; fehler=1; fi
+}
+pruefe_ohne_datei "Export falscher Wert" "^astorama: '5 ' ist kein gültiger Integerwert\.$" "$ablage/f1.png" \
+    --export "$ablage/f1.png" "5 ,3"
+pruefe_ohne_datei "Export zu langer Text" '^astorama: Text länger als 255 Zeichen\.$' "$ablage/f2.png" \
+    --export "$ablage/f2.png" "$zu_lang"
+pruefe_ohne_datei "Export unbekannte Endung" '^astorama: Unbekanntes Dateiformat „.*f3\.gif“' "$ablage/f3.gif" \
+    --export "$ablage/f3.gif" "$vorgabe"
+for groesse in 0x5 5x0 10001x5 5x10001 5x abc 5x5x5 -5x5 " 5x5"; do
+    pruefe_ohne_datei "Export Größe „$groesse“" "^astorama: Ungültige Größe „$groesse“" "$ablage/f4.png" \
+        --export "$ablage/f4.png" --size "$groesse" "$vorgabe"
+done
+pruefe_ohne_datei "Export in einen fehlenden Ordner" '^astorama: „.*/fehlt/f5\.png“ wurde nicht gespeichert\. Der Ordner existiert nicht\.$' \
+    "$ablage/fehlt/f5.png" --export "$ablage/fehlt/f5.png" "$vorgabe"
+mkdir "$ablage/ordner.png"
+pruefe "Export auf einen Ordner" 1 stderr '^astorama: „.*ordner\.png“ wurde nicht gespeichert\. Es ist ein Ordner\.$' \
+    --export "$ablage/ordner.png" "$vorgabe"
+pruefe "Drucke falscher Wert" 1 stderr "^astorama: ',3' ist kein gültiger Integerwert\.$" --print "5,,3"
+pruefe "Drucke und Export zugleich" 2 stderr 'gehen nicht zusammen' --print --export "$ablage/x.png" "$vorgabe"
+pruefe "Export ohne Text" 2 stderr 'genau einen TEXT' --export "$ablage/x.png"
+pruefe "Größe ohne Export" 2 stderr '^astorama: --size gilt nur mit --export\.$' --size 5x5
 exit "$fehler"
