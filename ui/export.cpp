@@ -34,6 +34,7 @@ QByteArray ZeichnungAlsSvg(const TBinBaum* baum, QSize groesse, const TZeichenst
     QSvgGenerator svg;
     svg.setOutputDevice(&puffer);
     svg.setSize(groesse);
+    svg.setResolution(96);   // a pixel of the box is a pixel on a 96-dpi screen
     svg.setViewBox(QRect(QPoint(0, 0), groesse));
     svg.setTitle(QStringLiteral("Astorama"));
     svg.setDescription(QStringLiteral("Binärbaum"));
