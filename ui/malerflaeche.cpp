@@ -4,27 +4,26 @@
 #include <QPainter>
 #include <QPen>
 
+// Both leave the painter with their pen and font: a painter that draws a whole tree
+// then changes its state rarely, which an SVG file would write out every time.
 void MaleLinie(QPainter& maler, QPoint von, QPoint bis, const TZeichenstil& stil)
 {
-    maler.save();
     maler.setPen(QPen(stil.text, 1));
     // Through the middle of the pixels, so the line covers the pixels of its points
     // at any device pixel ratio, not half of their neighbours.
-    if (stil.pixelmitte) maler.translate(0.5, 0.5);
-    maler.drawLine(von, bis);
-    maler.restore();
+    const QPointF mitte = stil.pixelmitte ? QPointF(0.5, 0.5) : QPointF();
+    maler.drawLine(QPointF(von) + mitte, QPointF(bis) + mitte);
 }
 
 void MaleText(QPainter& maler, QPoint ecke, const QString& text, const TZeichenstil& stil)
 {
-    const QFontMetrics masse(stil.schrift);
-    const QRect feld(ecke, QSize(masse.horizontalAdvance(text), masse.height()));
-    maler.save();
+    const QFontMetricsF masse(stil.schrift);
     maler.setFont(stil.schrift);
-    maler.fillRect(feld, stil.hintergrund);   // opaque, as the box's own text
-    maler.setPen(stil.text);
-    maler.drawText(feld, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
-    maler.restore();
+    // Opaque, as the box's own text.
+    maler.fillRect(QRectF(ecke, QSizeF(masse.horizontalAdvance(text), masse.height())), stil.hintergrund);
+    maler.setPen(QPen(stil.text, 1));
+    // By the baseline: the text's top then lies at ecke, without a layout pass per number.
+    maler.drawText(QPointF(ecke.x(), ecke.y() + masse.ascent()), text);
 }
 
 TMalerFlaeche::TMalerFlaeche(QPainter& maler, QSize groesse, TZeichenstil stil)
