@@ -8,8 +8,8 @@
 // The five questions of the menu "Teste".
 enum class TFrage { Hoehe, Knotenanzahl, Blattanzahl, Suchbaum, AVLBaum };
 
-inline constexpr std::array<TFrage, 5> AlleFragen{TFrage::Hoehe, TFrage::Knotenanzahl, TFrage::Blattanzahl,
-                                                  TFrage::Suchbaum, TFrage::AVLBaum};
+inline constexpr std::array<TFrage, 5> AlleFragen{
+    TFrage::Hoehe, TFrage::Knotenanzahl, TFrage::Blattanzahl, TFrage::Suchbaum, TFrage::AVLBaum};
 
 // The menu item's text ("Höhe", "Knotenanzahl", …), UTF-8.
 std::string Fragetext(TFrage frage);

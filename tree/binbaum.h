@@ -8,8 +8,8 @@
 // Each node owns its two subtrees, so releasing the root releases the tree.
 class TBinBaum {
 public:
-    TBinBaum();                                  // both subtrees empty
-    virtual ~TBinBaum();                         // releases both subtrees
+    TBinBaum();          // both subtrees empty
+    virtual ~TBinBaum(); // releases both subtrees
     virtual std::string AlsText() const = 0;
 
     TBinBaum(const TBinBaum&) = delete;

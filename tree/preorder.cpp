@@ -82,8 +82,7 @@ public:
         }
         const std::size_t komma = rest.find(',');
         // An empty token (",3") is not a missing value: it takes the whole rest.
-        const std::string_view token =
-            (komma == std::string_view::npos || komma == 0) ? rest : rest.substr(0, komma);
+        const std::string_view token = (komma == std::string_view::npos || komma == 0) ? rest : rest.substr(0, komma);
         const std::optional<std::int16_t> wert = WertAusToken(token);
         if (!wert) {
             throw EConvertError("'" + std::string(token) + "' ist kein gültiger Integerwert");

@@ -20,9 +20,21 @@
 namespace {
 
 // The options QGuiApplication and QApplication take themselves; each takes a value.
-constexpr const char* QtOptionenMitWert[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
-                                             "qwindowgeometry", "qwindowicon", "qwindowtitle", "display",
-                                             "geometry", "name", "title", "style", "stylesheet", "session"};
+constexpr const char* QtOptionenMitWert[] = {
+    "platform",
+    "platformpluginpath",
+    "platformtheme",
+    "plugin",
+    "qwindowgeometry",
+    "qwindowicon",
+    "qwindowtitle",
+    "display",
+    "geometry",
+    "name",
+    "title",
+    "style",
+    "stylesheet",
+    "session"};
 constexpr const char* QtSchalter[] = {"reverse", "widgetcount", "sync", "nograb", "dograb"};
 
 constexpr int GroessteSeite = 10000;
@@ -93,40 +105,47 @@ TBefehlszeile LiesBefehlszeile(const QStringList& argumente)
     QCommandLineParser leser;
     // Qt's own options are written with one dash ("-platform xcb").
     leser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    leser.setApplicationDescription(QStringLiteral("Binärbäume in PreOrder-Notation eingeben, zeichnen und untersuchen.\n"
-                                                   "Ohne Optionen öffnet sich das Fenster."));
-    const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help")},
-                                   QStringLiteral("Zeigt diese Hilfe an und beendet das Programm."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Zeigt die Versionsnummer an und beendet das Programm."));
-    const QCommandLineOption drucke(QStringLiteral("print"),
-                                    QStringLiteral("Schreibt die Ausgabe im Memo und die fünf Antworten von TEXT."));
+    leser.setApplicationDescription(
+        QStringLiteral("Binärbäume in PreOrder-Notation eingeben, zeichnen und untersuchen.\n"
+                       "Ohne Optionen öffnet sich das Fenster."));
+    const QCommandLineOption hilfe(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QStringLiteral("Zeigt diese Hilfe an und beendet das Programm."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QStringLiteral("Zeigt die Versionsnummer an und beendet das Programm."));
+    const QCommandLineOption drucke(
+        QStringLiteral("print"), QStringLiteral("Schreibt die Ausgabe im Memo und die fünf Antworten von TEXT."));
     const QCommandLineOption exportiere(
         QStringLiteral("export"),
         QStringLiteral("Zeichnet TEXT ohne Fenster in DATEI, als PNG oder SVG nach ihrer Endung."),
         QStringLiteral("DATEI"));
-    const QCommandLineOption groesse(QStringLiteral("size"),
-                                     QStringLiteral("Größe der Zeichnung für --export, vorgegeben 193x145."),
-                                     QStringLiteral("BREITExHÖHE"));
+    const QCommandLineOption groesse(
+        QStringLiteral("size"),
+        QStringLiteral("Größe der Zeichnung für --export, vorgegeben 193x145."),
+        QStringLiteral("BREITExHÖHE"));
     for (const QCommandLineOption& option : {hilfe, version, drucke, exportiere, groesse}) leser.addOption(option);
-    leser.addPositionalArgument(QStringLiteral("TEXT"),
-                                QStringLiteral("Baum in PreOrder-Notation für --print und --export, "
-                                               "z. B. \"5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,9,#,#\"."));
+    leser.addPositionalArgument(
+        QStringLiteral("TEXT"),
+        QStringLiteral("Baum in PreOrder-Notation für --print und --export, "
+                       "z. B. \"5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,9,#,#\"."));
     FuegeQtOptionenHinzu(leser);
 
     const QString programm = Programmname(argumente);
     if (!leser.parse(argumente)) return Fehler(programm, leser.errorText(), 2);
     if (leser.isSet(hilfe)) return Ergebnis(TBefehlszeile::Art::Hilfe, leser.helpText());
     if (leser.isSet(version)) {
-        return Ergebnis(TBefehlszeile::Art::Version,
-                       QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n');
+        return Ergebnis(
+            TBefehlszeile::Art::Version,
+            QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n');
     }
 
     const QStringList texte = leser.positionalArguments();
     const bool mitBaum = leser.isSet(drucke) || leser.isSet(exportiere);
     if (!mitBaum) {
         if (leser.isSet(groesse)) return Fehler(programm, QStringLiteral("--size gilt nur mit --export."), 2);
-        if (!texte.isEmpty()) return Fehler(programm, QStringLiteral("Unbekanntes Argument „%1“.").arg(texte.first()), 2);
+        if (!texte.isEmpty())
+            return Fehler(programm, QStringLiteral("Unbekanntes Argument „%1“.").arg(texte.first()), 2);
         return {};
     }
     if (leser.isSet(drucke) && leser.isSet(exportiere)) {
@@ -146,19 +165,20 @@ TBefehlszeile LiesBefehlszeile(const QStringList& argumente)
     befehl.art = TBefehlszeile::Art::Exportiere;
     befehl.datei = leser.value(exportiere);
     if (!FormatAus(befehl.datei)) {
-        return Fehler(programm,
-                      QStringLiteral("Unbekanntes Dateiformat „%1“: die Datei muss auf .png oder .svg enden.")
-                          .arg(befehl.datei),
-                      1);
+        return Fehler(
+            programm,
+            QStringLiteral("Unbekanntes Dateiformat „%1“: die Datei muss auf .png oder .svg enden.").arg(befehl.datei),
+            1);
     }
     if (leser.isSet(groesse)) {
         const std::optional<QSize> wert = GroesseAus(leser.value(groesse));
         if (!wert) {
-            return Fehler(programm,
-                          QStringLiteral("Ungültige Größe „%1“: erwartet BREITExHÖHE, zwei ganze Zahlen von 1 bis %2.")
-                              .arg(leser.value(groesse))
-                              .arg(GroessteSeite),
-                          1);
+            return Fehler(
+                programm,
+                QStringLiteral("Ungültige Größe „%1“: erwartet BREITExHÖHE, zwei ganze Zahlen von 1 bis %2.")
+                    .arg(leser.value(groesse))
+                    .arg(GroessteSeite),
+                1);
         }
         befehl.groesse = *wert;
     }
@@ -183,13 +203,16 @@ int Exportiere(const TBefehlszeile& befehl)
     try {
         std::string text = befehl.text.toStdString();
         const std::unique_ptr<TIntBinBaum> baum = BaumAusPreOrder(text);
-        const TZeichenstil stil{Fensterschrift(), QGuiApplication::palette().color(QPalette::WindowText),
-                                QGuiApplication::palette().color(QPalette::Window)};
+        const TZeichenstil stil{
+            Fensterschrift(),
+            QGuiApplication::palette().color(QPalette::WindowText),
+            QGuiApplication::palette().color(QPalette::Window)};
         const QByteArray daten = FormatAus(befehl.datei) == TBildformat::Svg
-                                     ? ZeichnungAlsSvg(baum.get(), befehl.groesse, stil)
-                                     : AlsPng(ZeichnungAlsBild(baum.get(), befehl.groesse, stil));
+            ? ZeichnungAlsSvg(baum.get(), befehl.groesse, stil)
+            : AlsPng(ZeichnungAlsBild(baum.get(), befehl.groesse, stil));
         if (const std::optional<QString> grund = SchreibeDatei(befehl.datei, daten)) {
-            Schreibe(stderr, programm + QStringLiteral(": „%1“ wurde nicht gespeichert. %2\n").arg(befehl.datei, *grund));
+            Schreibe(
+                stderr, programm + QStringLiteral(": „%1“ wurde nicht gespeichert. %2\n").arg(befehl.datei, *grund));
             return 1;
         }
         return 0;

@@ -7,11 +7,11 @@
 struct TBefehlszeile {
     enum class Art { Fenster, Hilfe, Version, Fehler, Drucke, Exportiere };
     Art art = Art::Fenster;
-    QString ausgabe;   // the help, the version or the error, ready for stdout or stderr
-    int status = 0;    // the exit status of an error: 2 for a misused command line, 1 for a bad value
-    QString datei;     // --export
+    QString ausgabe; // the help, the version or the error, ready for stdout or stderr
+    int status = 0;  // the exit status of an error: 2 for a misused command line, 1 for a bad value
+    QString datei;   // --export
     QSize groesse{193, 145};
-    QString text;      // the tree of --print and --export
+    QString text; // the tree of --print and --export
 };
 
 // Reads the arguments (argv[0] first); Qt's own window options pass through untouched.

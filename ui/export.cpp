@@ -34,14 +34,14 @@ QByteArray ZeichnungAlsSvg(const TBinBaum* baum, QSize groesse, const TZeichenst
     QSvgGenerator svg;
     svg.setOutputDevice(&puffer);
     svg.setSize(groesse);
-    svg.setResolution(96);   // a pixel of the box is a pixel on a 96-dpi screen
+    svg.setResolution(96); // a pixel of the box is a pixel on a 96-dpi screen
     svg.setViewBox(QRect(QPoint(0, 0), groesse));
     svg.setTitle(QStringLiteral("Astorama"));
     svg.setDescription(QStringLiteral("Binärbaum"));
     {
         QPainter maler(&svg);
         TZeichenstil vektor = stil;
-        vektor.pixelmitte = false;   // lines exactly on the layout's points
+        vektor.pixelmitte = false; // lines exactly on the layout's points
         TMalerFlaeche flaeche(maler, groesse, vektor);
         ZeichneBaum(baum, flaeche);
     }

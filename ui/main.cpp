@@ -33,12 +33,11 @@ int OhneFenster(const TBefehlszeile& befehl)
 }
 
 // The export draws without a window, and needs no display unless a platform is named.
-int ExportiereOhneFenster(int& argc, char* argv[], const QStringList& argumente, const TBefehlszeile& befehl,
-                          QTranslator& qtTexte)
+int ExportiereOhneFenster(
+    int& argc, char* argv[], const QStringList& argumente, const TBefehlszeile& befehl, QTranslator& qtTexte)
 {
     const bool plattformGenannt = qEnvironmentVariableIsSet("QT_QPA_PLATFORM")
-                                  || argumente.contains(QStringLiteral("-platform"))
-                                  || argumente.contains(QStringLiteral("--platform"));
+        || argumente.contains(QStringLiteral("-platform")) || argumente.contains(QStringLiteral("--platform"));
     if (!plattformGenannt) qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication anwendung(argc, argv);
     LadeQtTexte(qtTexte);
@@ -70,7 +69,8 @@ int main(int argc, char* argv[])
         befehl = LiesBefehlszeile(argumente);
         if (const int status = OhneFenster(befehl); status >= 0) return status;
     }
-    if (befehl.art == TBefehlszeile::Art::Exportiere) return ExportiereOhneFenster(argc, argv, argumente, befehl, qtTexte);
+    if (befehl.art == TBefehlszeile::Art::Exportiere)
+        return ExportiereOhneFenster(argc, argv, argumente, befehl, qtTexte);
 
     QApplication anwendung(argc, argv);
     LadeQtTexte(qtTexte);

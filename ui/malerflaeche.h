@@ -12,9 +12,9 @@ class QPainter;
 // How the drawing looks, wherever it is painted: the box's font and colours.
 struct TZeichenstil {
     QFont schrift;
-    QColor text;         // numbers and edges
-    QColor hintergrund;  // the box, and behind each number
-    bool pixelmitte = true;   // raster: lines through the middle of the pixels
+    QColor text;            // numbers and edges
+    QColor hintergrund;     // the box, and behind each number
+    bool pixelmitte = true; // raster: lines through the middle of the pixels
 };
 
 // One edge, one pixel wide.

@@ -72,14 +72,18 @@ TMeldung::TMeldung(QMessageBox::Icon symbol, const QString& titel, const QString
     // Wide enough for the caption beside the window manager's icon and buttons.
     const QFontMetrics titelmasse(font());
     const int titelbreite = titelmasse.horizontalAdvance(titel) * 5 / 4 + 8 * titelmasse.height();
-    raster->addItem(new QSpacerItem(qMin(titelbreite, frei.width()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
-                    raster->rowCount(), 0, 1, raster->columnCount());
+    raster->addItem(
+        new QSpacerItem(qMin(titelbreite, frei.width()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+        raster->rowCount(),
+        0,
+        1,
+        raster->columnCount());
 }
 
 // QDialog centres a box over its parent; ours belong in the middle of the screen.
 void TMeldung::showEvent(QShowEvent* event)
 {
-    QMessageBox::showEvent(event);   // fixes the box's size first
+    QMessageBox::showEvent(event); // fixes the box's size first
     if (event->spontaneous()) return;
     ZentriereAufSchirm(*this);
     new TRahmenWaechter(*this, [this] { ZentriereAufSchirm(*this); });

@@ -24,8 +24,7 @@ void ZeigeFehler(QWidget* fenster, const QString& meldung);
 
 // Runs one command; an error that leaves it goes to the default error display,
 // since Qt's event loop cannot carry exceptions.
-template <typename Befehl>
-void FuehreAus(QWidget* fenster, Befehl&& befehl)
+template <typename Befehl> void FuehreAus(QWidget* fenster, Befehl&& befehl)
 {
     try {
         befehl();

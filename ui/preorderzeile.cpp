@@ -5,8 +5,7 @@
 
 #include "tree/textgrenze.h"
 
-const QString HinweisZuLang =
-    QStringLiteral("Der Text hätte mehr als 255 Zeichen und wurde nicht übernommen.");
+const QString HinweisZuLang = QStringLiteral("Der Text hätte mehr als 255 Zeichen und wurde nicht übernommen.");
 
 QValidator::State TPreOrderPruefer::validate(QString& eingabe, int& stelle) const
 {

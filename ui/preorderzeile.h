@@ -11,7 +11,7 @@ class TPreOrderPruefer : public QValidator {
 
 public:
     using QValidator::QValidator;
-    State validate(QString& eingabe, int& stelle) const override;   // drops line breaks
+    State validate(QString& eingabe, int& stelle) const override; // drops line breaks
 };
 
 // Gives zeile the limit, and a German hint whenever an edit or paste is refused.

@@ -4,16 +4,16 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QDir>
-#include <QGuiApplication>
-#include <QMimeData>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFont>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QWindow>
@@ -50,7 +50,7 @@ TF_Baum::TF_Baum(QWidget* parent) : QMainWindow(parent)
     ErzeugeSteuerelemente();
     ErzeugeMenue();
     ErzeugeZeichnungsmenue();
-    resize(Fenstergroesse);   // until the first show knows the frame
+    resize(Fenstergroesse); // until the first show knows the frame
 }
 
 TF_Baum::~TF_Baum() = default;
@@ -86,7 +86,7 @@ void TF_Baum::ErzeugeSteuerelemente()
     M_Ausgabe->document()->setDocumentMargin(2);
     // Setting the margin is recorded as an edit; a fresh memo has nothing to undo.
     M_Ausgabe->document()->clearUndoRedoStacks();
-    M_Ausgabe->setFocus();   // the one control that takes the keyboard
+    M_Ausgabe->setFocus(); // the one control that takes the keyboard
 
     PB_Baum->setAccessibleName(Label2->text());
     M_Ausgabe->setAccessibleName(Label1->text());
@@ -151,8 +151,8 @@ void TF_Baum::Platziere()
 
     // Never so small that a control is cut off, whatever the frame and menu bar take.
     const QRect steuerelemente = centralWidget()->childrenRect();
-    const QSize bedarf(steuerelemente.right() + 1 + Rand,
-                       menuBar()->sizeHint().height() + steuerelemente.bottom() + 1 + Rand);
+    const QSize bedarf(
+        steuerelemente.right() + 1 + Rand, menuBar()->sizeHint().height() + steuerelemente.bottom() + 1 + Rand);
     resize(eigen.expandedTo(bedarf));
     ZentriereAufSchirm(*this);
 }
@@ -222,7 +222,8 @@ void TF_Baum::ZeichnungKopierenClick()
         auto* daten = new QMimeData;
         daten->setImageData(PB_Baum->Bild());
         daten->setData(QStringLiteral("image/png"), AlsPng(PB_Baum->Bild()));
-        daten->setData(QStringLiteral("image/svg+xml"), ZeichnungAlsSvg(FBaum.get(), PB_Baum->size(), Zeichnungsstil()));
+        daten->setData(
+            QStringLiteral("image/svg+xml"), ZeichnungAlsSvg(FBaum.get(), PB_Baum->size(), Zeichnungsstil()));
         QGuiApplication::clipboard()->setMimeData(daten);
     });
 }
@@ -234,15 +235,18 @@ void TF_Baum::ZeichnungSpeichernClick()
         if (!datei) return;
         const std::optional<TBildformat> format = FormatAus(*datei);
         if (!format) {
-            ZeigeFehler(this, QStringLiteral("„%1“ wurde nicht gespeichert. Die Datei muss auf .png oder .svg enden.")
-                                  .arg(QDir::toNativeSeparators(*datei)));
+            ZeigeFehler(
+                this,
+                QStringLiteral("„%1“ wurde nicht gespeichert. Die Datei muss auf .png oder .svg enden.")
+                    .arg(QDir::toNativeSeparators(*datei)));
             return;
         }
         const QByteArray daten = *format == TBildformat::Svg
-                                     ? ZeichnungAlsSvg(FBaum.get(), PB_Baum->size(), Zeichnungsstil())
-                                     : AlsPng(PB_Baum->Bild());
+            ? ZeichnungAlsSvg(FBaum.get(), PB_Baum->size(), Zeichnungsstil())
+            : AlsPng(PB_Baum->Bild());
         if (const std::optional<QString> grund = SchreibeDatei(*datei, daten)) {
-            ZeigeFehler(this, QStringLiteral("„%1“ wurde nicht gespeichert. %2").arg(QDir::toNativeSeparators(*datei), *grund));
+            ZeigeFehler(
+                this, QStringLiteral("„%1“ wurde nicht gespeichert. %2").arg(QDir::toNativeSeparators(*datei), *grund));
         }
     });
 }

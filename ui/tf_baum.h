@@ -30,7 +30,7 @@ public:
     static const QString VorgabePreOrder;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;   // FormClose
+    void closeEvent(QCloseEvent* event) override; // FormClose
     void showEvent(QShowEvent* event) override;
 
 private slots:
@@ -45,11 +45,11 @@ private slots:
     void ZeichnungSpeichernClick();
 
 private:
-    void Beantworte(TFrage frage);   // one question of "Teste", through the error display
+    void Beantworte(TFrage frage); // one question of "Teste", through the error display
     void ErzeugeSteuerelemente();
     void ErzeugeMenue();
     void ErzeugeZeichnungsmenue();
-    void PasseZeichnungsbefehleAn();   // the drawing's commands need a tree
+    void PasseZeichnungsbefehleAn(); // the drawing's commands need a tree
     TZeichenstil Zeichnungsstil() const;
     void Platziere();
 
@@ -71,7 +71,7 @@ private:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
 
-    std::unique_ptr<TMemoZeilen> FMemoZeilen;   // M_Ausgabe as the listing sees it
+    std::unique_ptr<TMemoZeilen> FMemoZeilen; // M_Ausgabe as the listing sees it
     std::unique_ptr<TIntBinBaum> FBaum;
     bool FPlatziert = false;
 };

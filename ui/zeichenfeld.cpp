@@ -3,9 +3,9 @@
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
-#include <QResizeEvent>
 
 TZeichenfeld::TZeichenfeld(QWidget* parent) : QWidget(parent)
 {
@@ -97,7 +97,7 @@ int TZeichenfeld::TextHeight(const std::string& text) const
 
 void TZeichenfeld::paintEvent(QPaintEvent* event)
 {
-    Q_UNUSED(event);   // the painter clips to the region itself
+    Q_UNUSED(event); // the painter clips to the region itself
     QPainter maler(this);
     maler.drawImage(QPoint(0, 0), FBild);
     if (hasFocus()) {

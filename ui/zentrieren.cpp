@@ -12,7 +12,7 @@ void ZentriereAufSchirm(QWidget& fenster)
     if (schirm == nullptr) return;
     QRect aussen = fenster.frameGeometry();
     aussen.moveCenter(schirm->availableGeometry().center());
-    fenster.move(aussen.topLeft());   // move() places the frame
+    fenster.move(aussen.topLeft()); // move() places the frame
 }
 
 TRahmenWaechter::TRahmenWaechter(QWidget& fenster, std::function<void()> wennBekannt)
@@ -35,7 +35,7 @@ bool TRahmenWaechter::eventFilter(QObject* objekt, QEvent* ereignis)
         || (art != QEvent::Move && art != QEvent::Resize && art != QEvent::Expose)) {
         return QObject::eventFilter(objekt, ereignis);
     }
-    constexpr qint64 Frist = 3000;   // ms a window manager may take to frame a new window
+    constexpr qint64 Frist = 3000; // ms a window manager may take to frame a new window
     const bool neuerRahmen = fensterGriff->frameMargins() != FRahmen;
     if (neuerRahmen || FSeit.elapsed() > Frist) {
         fensterGriff->removeEventFilter(this);

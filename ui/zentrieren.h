@@ -25,6 +25,6 @@ protected:
 private:
     QWidget& FFenster;
     std::function<void()> FWennBekannt;
-    QMargins FRahmen;   // the frame the window was placed with
-    QElapsedTimer FSeit;   // later frame changes come from the user (maximising), not the manager
+    QMargins FRahmen;    // the frame the window was placed with
+    QElapsedTimer FSeit; // later frame changes come from the user (maximising), not the manager
 };

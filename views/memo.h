@@ -9,7 +9,7 @@
 class Zeilenziel {
 public:
     virtual ~Zeilenziel() = default;
-    virtual void Add(const std::string& zeile) = 0;   // appends one line after the last
+    virtual void Add(const std::string& zeile) = 0; // appends one line after the last
 
 protected:
     // Copied or moved only as a whole, never through this interface.

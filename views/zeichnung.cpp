@@ -23,7 +23,7 @@ std::int64_t Potenz(std::int64_t basis, int exponent)
 struct Zeichner {
     Zeichenflaeche& box;
     int breite;
-    int zeilenabstand;   // the same for every row of one drawing
+    int zeilenabstand; // the same for every row of one drawing
 
     void ZeichneKnoten(const TBinBaum* baum, int x, int tiefe) const
     {

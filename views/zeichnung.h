@@ -10,10 +10,10 @@ public:
     virtual ~Zeichenflaeche() = default;
     virtual int Width() const = 0;
     virtual int Height() const = 0;
-    virtual void Refresh() = 0;                                   // erases to the background at once
+    virtual void Refresh() = 0; // erases to the background at once
     virtual void MoveTo(int x, int y) = 0;
-    virtual void LineTo(int x, int y) = 0;                        // line from the pen; the pen stays at (x, y)
-    virtual void TextOut(int x, int y, const std::string& text) = 0;  // (x, y) is the text's top-left corner
+    virtual void LineTo(int x, int y) = 0;                           // line from the pen; the pen stays at (x, y)
+    virtual void TextOut(int x, int y, const std::string& text) = 0; // (x, y) is the text's top-left corner
     virtual int TextWidth(const std::string& text) const = 0;
     virtual int TextHeight(const std::string& text) const = 0;
 

@@ -12,15 +12,16 @@ namespace {
 
 TEST(Antwortblatt, VorgabeListingDannFuenfAntworten)
 {
-    EXPECT_EQ(Antwortblatt(baeume::Standardtext),
-              "    9\n  8\n    7\n      6\n5\n    4\n  3\n      2\n    1\n"
-              "Höhe: 4\nKnotenanzahl: 9\nBlattanzahl: 4\nJA, ist ein Suchbaum\nJA, ist ein AVL-Baum\n");
+    EXPECT_EQ(
+        Antwortblatt(baeume::Standardtext),
+        "    9\n  8\n    7\n      6\n5\n    4\n  3\n      2\n    1\n"
+        "Höhe: 4\nKnotenanzahl: 9\nBlattanzahl: 4\nJA, ist ein Suchbaum\nJA, ist ein AVL-Baum\n");
 }
 
 TEST(Antwortblatt, LeererBaumNurAntworten)
 {
-    EXPECT_EQ(Antwortblatt(""),
-              "Höhe: 0\nKnotenanzahl: 0\nBlattanzahl: 0\nJA, ist ein Suchbaum\nJA, ist ein AVL-Baum\n");
+    EXPECT_EQ(
+        Antwortblatt(""), "Höhe: 0\nKnotenanzahl: 0\nBlattanzahl: 0\nJA, ist ein Suchbaum\nJA, ist ein AVL-Baum\n");
 }
 
 TEST(Antwortblatt, NeinSaetze)
@@ -30,8 +31,9 @@ TEST(Antwortblatt, NeinSaetze)
 
 TEST(Antwortblatt, FehlerDesLesersGehenDurch)
 {
-    EXPECT_THAT([] { Antwortblatt("5 ,3"); },
-                testing::ThrowsMessage<EConvertError>(testing::StrEq("'5 ' ist kein gültiger Integerwert")));
+    EXPECT_THAT(
+        [] { Antwortblatt("5 ,3"); },
+        testing::ThrowsMessage<EConvertError>(testing::StrEq("'5 ' ist kein gültiger Integerwert")));
     EXPECT_THROW(Antwortblatt(std::string(256, '1')), std::length_error);
 }
 

@@ -16,19 +16,18 @@ void Lesen(benchmark::State& state, const std::string& vorlage)
     }
 }
 
-template <typename Mass>
-void Messen(benchmark::State& state, const std::string& vorlage, Mass mass)
+template <typename Mass> void Messen(benchmark::State& state, const std::string& vorlage, Mass mass)
 {
     const auto baum = baeume::Lies(vorlage);
     for (auto _ : state) benchmark::DoNotOptimize(mass(baum.get()));
 }
 
-#define MASS_BENCHMARKS(Name, Vorlage)                                                        \
-    BENCHMARK_CAPTURE(Lesen, Name, Vorlage);                                                  \
-    BENCHMARK_CAPTURE(Messen, Hoehe_##Name, Vorlage, &Hoehe);                                 \
-    BENCHMARK_CAPTURE(Messen, Knotenanzahl_##Name, Vorlage, &Knotenanzahl);                   \
-    BENCHMARK_CAPTURE(Messen, Blattanzahl_##Name, Vorlage, &Blattanzahl);                     \
-    BENCHMARK_CAPTURE(Messen, IstSuchbaum_##Name, Vorlage, &IstSuchbaum);                     \
+#define MASS_BENCHMARKS(Name, Vorlage)                                                                                 \
+    BENCHMARK_CAPTURE(Lesen, Name, Vorlage);                                                                           \
+    BENCHMARK_CAPTURE(Messen, Hoehe_##Name, Vorlage, &Hoehe);                                                          \
+    BENCHMARK_CAPTURE(Messen, Knotenanzahl_##Name, Vorlage, &Knotenanzahl);                                            \
+    BENCHMARK_CAPTURE(Messen, Blattanzahl_##Name, Vorlage, &Blattanzahl);                                              \
+    BENCHMARK_CAPTURE(Messen, IstSuchbaum_##Name, Vorlage, &IstSuchbaum);                                              \
     BENCHMARK_CAPTURE(Messen, IstAVLBaum_##Name, Vorlage, &IstAVLBaum)
 
 MASS_BENCHMARKS(Linkskette, baeume::Linkskette());

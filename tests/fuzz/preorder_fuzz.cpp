@@ -23,9 +23,8 @@ namespace {
 // Characters of a UTF-8 text, counted here rather than with the reader's ZeichenAnzahl.
 std::size_t Zeichen(std::string_view text)
 {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 class Zeilenzaehler : public Zeilenziel {
@@ -84,12 +83,12 @@ std::optional<int> WertDesTokens(std::string_view token)
         std::uint32_t muster = 0;
         const auto [bis, fehler] = std::from_chars(token.data(), ende, muster, 16);
         if (fehler != std::errc() || bis != ende) return std::nullopt;
-        wert = static_cast<std::int32_t>(muster);  // two's complement
+        wert = static_cast<std::int32_t>(muster); // two's complement
     } else {
         std::uint64_t betrag = 0;
         const auto [bis, fehler] = std::from_chars(token.data(), ende, betrag, 10);
         if (fehler != std::errc() || bis != ende) return std::nullopt;
-        if (betrag > 32768) return std::nullopt;  // refused below anyway; keeps the cast exact
+        if (betrag > 32768) return std::nullopt; // refused below anyway; keeps the cast exact
         wert = static_cast<std::int64_t>(betrag);
     }
     if (minus) wert = -wert;

@@ -26,8 +26,9 @@ inline QRect Gezeichnet(const TZeichenfeld& box)
     }
     const qreal v = box.Bild().devicePixelRatio();
     return rahmen.isNull() ? QRect()
-                           : QRect(QPoint(qFloor(rahmen.left() / v), qFloor(rahmen.top() / v)),
-                                   QPoint(qFloor(rahmen.right() / v), qFloor(rahmen.bottom() / v)));
+                           : QRect(
+                               QPoint(qFloor(rahmen.left() / v), qFloor(rahmen.top() / v)),
+                               QPoint(qFloor(rahmen.right() / v), qFloor(rahmen.bottom() / v)));
 }
 
 inline bool IstLeer(const TZeichenfeld& box)

@@ -11,12 +11,14 @@
 namespace testhilfen {
 
 template <typename Zeile>
-concept BenannteZeile = requires(const Zeile& zeile) {
-    { zeile.name } -> std::convertible_to<std::string_view>;
+concept BenannteZeile = requires(const Zeile& zeile)
+{
+    {
+        zeile.name
+        } -> std::convertible_to<std::string_view>;
 };
 
-template <BenannteZeile Zeile>
-void PrintTo(const Zeile& zeile, std::ostream* os)
+template <BenannteZeile Zeile> void PrintTo(const Zeile& zeile, std::ostream* os)
 {
     *os << zeile.name;
 }

@@ -40,10 +40,16 @@ TEST_P(AlsTextTest, DezimalOhneZusaetze)
     EXPECT_EQ(TIntBinBaum(GetParam().wert).AlsText(), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Werte, AlsTextTest,
-                         testing::Values(TextFall{0, "0"}, TextFall{7, "7"}, TextFall{-5, "-5"},
-                                         TextFall{100, "100"}, TextFall{32767, "32767"},
-                                         TextFall{-32768, "-32768"}));
+INSTANTIATE_TEST_SUITE_P(
+    Werte,
+    AlsTextTest,
+    testing::Values(
+        TextFall{0, "0"},
+        TextFall{7, "7"},
+        TextFall{-5, "-5"},
+        TextFall{100, "100"},
+        TextFall{32767, "32767"},
+        TextFall{-32768, "-32768"}));
 
 // Counts its own releases, so a test can see that a whole tree goes at once.
 class ZaehlKnoten : public TIntBinBaum {
@@ -57,8 +63,8 @@ private:
 
 class Besitz : public testing::Test {
 protected:
-    std::unique_ptr<TBinBaum> Knoten(std::int16_t wert, std::unique_ptr<TBinBaum> links = nullptr,
-                                     std::unique_ptr<TBinBaum> rechts = nullptr)
+    std::unique_ptr<TBinBaum>
+    Knoten(std::int16_t wert, std::unique_ptr<TBinBaum> links = nullptr, std::unique_ptr<TBinBaum> rechts = nullptr)
     {
         auto knoten = std::make_unique<ZaehlKnoten>(wert, freigegeben);
         SetzeLinks(*knoten, std::move(links));
@@ -72,8 +78,8 @@ protected:
 TEST_F(Besitz, WurzelFreigebenGibtAlleNeunKnotenFrei)
 {
     // The default example tree: 5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,9,#,#
-    auto baum = Knoten(5, Knoten(3, Knoten(1, nullptr, Knoten(2)), Knoten(4)),
-                       Knoten(8, Knoten(7, Knoten(6)), Knoten(9)));
+    auto baum =
+        Knoten(5, Knoten(3, Knoten(1, nullptr, Knoten(2)), Knoten(4)), Knoten(8, Knoten(7, Knoten(6)), Knoten(9)));
     ASSERT_EQ(freigegeben, 0);
     baum.reset();
     EXPECT_EQ(freigegeben, 9);

@@ -34,7 +34,8 @@ TEST_P(MasseTest, Antworten)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Zeilen, MasseTest,
+    Zeilen,
+    MasseTest,
     testing::Values(
         MassFall{"Leer", "", 0, 0, 0, true, true},
         MassFall{"Standardbaum", baeume::Standardtext, 4, 9, 4, true, true},

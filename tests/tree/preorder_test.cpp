@@ -17,8 +17,8 @@ const std::string Standardform = "5(3(1(#,2),4),8(7(6,#),9))";
 struct LeseFall {
     const char* name;
     std::string text;
-    std::string form;  // expected shape, see Form()
-    std::string rest;  // what the reader leaves unread
+    std::string form; // expected shape, see Form()
+    std::string rest; // what the reader leaves unread
 };
 
 class LesenTest : public testing::TestWithParam<LeseFall> {};
@@ -32,7 +32,8 @@ TEST_P(LesenTest, ErgibtBaumUndRest)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Zeilen, LesenTest,
+    Zeilen,
+    LesenTest,
     testing::Values(
         LeseFall{"Leer", "", "#", ""},
         LeseFall{"Raute", "#", "#", ""},
@@ -73,8 +74,7 @@ class FehlerTest : public testing::TestWithParam<FehlerFall> {};
 TEST_P(FehlerTest, NenntDasToken)
 {
     const FehlerFall& fall = GetParam();
-    EXPECT_THAT([&] { baeume::Lies(fall.text); },
-                testing::ThrowsMessage<EConvertError>(testing::StrEq(fall.meldung)));
+    EXPECT_THAT([&] { baeume::Lies(fall.text); }, testing::ThrowsMessage<EConvertError>(testing::StrEq(fall.meldung)));
 }
 
 std::string Meldung(const std::string& token)
@@ -83,7 +83,8 @@ std::string Meldung(const std::string& token)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Zeilen, FehlerTest,
+    Zeilen,
+    FehlerTest,
     testing::Values(
         FehlerFall{"LeerzeichenVorKomma", "5 ,3", Meldung("5 ")},
         FehlerFall{"LeeresToken", "5,,3", Meldung(",3")},
@@ -154,7 +155,7 @@ TEST(Lesen, GrenzeZaehltZeichenNichtBytes)
 {
     std::string umlaute;
     for (int i = 0; i < 254; ++i) umlaute += "ä";
-    std::string text = "#" + umlaute;  // 255 characters, 509 bytes
+    std::string text = "#" + umlaute; // 255 characters, 509 bytes
     EXPECT_EQ(BaumAusPreOrder(text), nullptr);
 
     std::string zuLang = "#" + umlaute + "ä";

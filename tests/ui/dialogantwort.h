@@ -10,8 +10,7 @@
 // Answers the next modal dialog of type Dialog once it shows, from inside its event loop.
 // Dialogs of other types are left to their own answers, so an input dialog and the
 // error box that follows it can each have one.
-template <typename Dialog>
-class DialogAntwort {
+template <typename Dialog> class DialogAntwort {
 public:
     explicit DialogAntwort(std::function<void(Dialog&)> handlung) : FHandlung(std::move(handlung))
     {

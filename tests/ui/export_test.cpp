@@ -17,7 +17,7 @@ namespace {
 struct TSvgText {
     QString text;
     double x = 0;
-    double y = 0;   // the baseline
+    double y = 0; // the baseline
 };
 
 struct TSvgInhalt {
@@ -41,12 +41,13 @@ TSvgInhalt LiesSvg(const QByteArray& daten)
             text.text = leser.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
             inhalt.texte << text;
         } else if (leser.name() == u"polyline" || leser.name() == u"line") {
-            const QStringList punkte = attribute.value(QStringLiteral("points")).toString().split(u' ', Qt::SkipEmptyParts);
+            const QStringList punkte =
+                attribute.value(QStringLiteral("points")).toString().split(u' ', Qt::SkipEmptyParts);
             for (qsizetype i = 1; i < punkte.size(); ++i) {
                 const QStringList von = punkte.at(i - 1).split(u',');
                 const QStringList bis = punkte.at(i).split(u',');
-                inhalt.linien << QLineF(von.at(0).toDouble(), von.at(1).toDouble(), bis.at(0).toDouble(),
-                                        bis.at(1).toDouble());
+                inhalt.linien << QLineF(
+                    von.at(0).toDouble(), von.at(1).toDouble(), bis.at(0).toDouble(), bis.at(1).toDouble());
             }
         }
     }
@@ -55,8 +56,10 @@ TSvgInhalt LiesSvg(const QByteArray& daten)
 
 TZeichenstil Stil()
 {
-    return {Fensterschrift(), QApplication::palette().color(QPalette::WindowText),
-            QApplication::palette().color(QPalette::Window)};
+    return {
+        Fensterschrift(),
+        QApplication::palette().color(QPalette::WindowText),
+        QApplication::palette().color(QPalette::Window)};
 }
 
 } // namespace
@@ -69,9 +72,9 @@ private slots:
     void svgDerVorgabe_data()
     {
         QTest::addColumn<QSize>("groesse");
-        QTest::addColumn<int>("mitte");    // the root's x: W div 2
-        QTest::addColumn<int>("versatz");  // its children's offset: W div 4
-        QTest::addColumn<int>("zeile");    // the row spacing: H div 4
+        QTest::addColumn<int>("mitte");   // the root's x: W div 2
+        QTest::addColumn<int>("versatz"); // its children's offset: W div 4
+        QTest::addColumn<int>("zeile");   // the row spacing: H div 4
         QTest::newRow("Zeichenfeld") << QSize(193, 145) << 96 << 48 << 36;
         QTest::newRow("Arbeitsblatt") << QSize(800, 600) << 400 << 200 << 150;
     }
@@ -91,20 +94,21 @@ private slots:
             const char* wert;
             int x;
             int reihe;
-        } knoten[] = {{"5", mitte, 0},
-                      {"3", mitte - versatz, 1},
-                      {"8", mitte + versatz, 1},
-                      {"1", mitte - versatz - versatz / 2, 2},
-                      {"4", mitte - versatz + versatz / 2, 2},
-                      {"7", mitte + versatz - versatz / 2, 2},
-                      {"9", mitte + versatz + versatz / 2, 2},
-                      {"2", mitte - versatz - versatz / 2 + versatz / 4, 3},
-                      {"6", mitte + versatz - versatz / 2 - versatz / 4, 3}};
+        } knoten[] = {
+            {"5", mitte, 0},
+            {"3", mitte - versatz, 1},
+            {"8", mitte + versatz, 1},
+            {"1", mitte - versatz - versatz / 2, 2},
+            {"4", mitte - versatz + versatz / 2, 2},
+            {"7", mitte + versatz - versatz / 2, 2},
+            {"9", mitte + versatz + versatz / 2, 2},
+            {"2", mitte - versatz - versatz / 2 + versatz / 4, 3},
+            {"6", mitte + versatz - versatz / 2 - versatz / 4, 3}};
         QCOMPARE(inhalt.texte.size(), 9);
         for (const auto& k : knoten) {
             const QString wert = QString::fromLatin1(k.wert);
-            const auto gefunden = std::find_if(inhalt.texte.begin(), inhalt.texte.end(),
-                                               [&](const TSvgText& t) { return t.text == wert; });
+            const auto gefunden = std::find_if(
+                inhalt.texte.begin(), inhalt.texte.end(), [&](const TSvgText& t) { return t.text == wert; });
             QVERIFY2(gefunden != inhalt.texte.end(), k.wert);
             QCOMPARE(gefunden->x, double(k.x - masse.horizontalAdvance(wert) / 2));
             // SVG places a text by its baseline.
@@ -134,7 +138,7 @@ private slots:
     void formatAusEndung_data()
     {
         QTest::addColumn<QString>("datei");
-        QTest::addColumn<int>("format");   // -1: none
+        QTest::addColumn<int>("format"); // -1: none
         QTest::newRow("png") << "baum.png" << int(TBildformat::Png);
         QTest::newRow("PNG groß") << "BAUM.PNG" << int(TBildformat::Png);
         QTest::newRow("svg") << "/tmp/arbeitsblatt.svg" << int(TBildformat::Svg);

@@ -40,7 +40,7 @@ private slots:
 
     void fassungsvermoegen_data()
     {
-        QTest::addColumn<int>("frei");    // characters below capacity before the line
+        QTest::addColumn<int>("frei"); // characters below capacity before the line
         QTest::addColumn<QString>("zeile");
         QTest::addColumn<bool>("passt");
         QTest::newRow("passt genau") << 5 << "abcd" << true;
@@ -72,7 +72,7 @@ private slots:
             } catch (const EOutOfResources& fehler) {
                 QCOMPARE(QString::fromUtf8(fehler.what()), QStringLiteral("Kann Zeile nicht einfügen"));
             }
-            QCOMPARE(memo.document()->characterCount(), belegt);   // nothing appended
+            QCOMPARE(memo.document()->characterCount(), belegt); // nothing appended
         }
     }
 
@@ -108,7 +108,9 @@ private slots:
         memo.setPlainText(QStringLiteral("getippt"));
         memo.moveCursor(QTextCursor::Start);
         TMemoZeilen zeilen(memo);
-        { const TMemoZeilen::Stapel stapel(zeilen); }
+        {
+            const TMemoZeilen::Stapel stapel(zeilen);
+        }
         QVERIFY(memo.textCursor().atStart());
     }
 
@@ -119,7 +121,7 @@ private slots:
         zeilen.Add(std::string(TMemoZeilen::MaxZeichen - 4, 'z'));
         try {
             const TMemoZeilen::Stapel stapel(zeilen);
-            zeilen.Add("1");   // fits: 2 characters left
+            zeilen.Add("1"); // fits: 2 characters left
             zeilen.Add("2");
             QFAIL("no EOutOfResources");
         } catch (const EOutOfResources&) {

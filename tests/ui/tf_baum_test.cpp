@@ -5,24 +5,24 @@
 #include <utility>
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
-#include <QClipboard>
-#include <QDir>
-#include <QFile>
-#include <QFileDialog>
-#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
@@ -32,12 +32,12 @@
 #include "baeume.h"
 #include "fensterhilfen.h"
 #include "tests/ui/dialogantwort.h"
+#include "tree/preorder.h"
 #include "ui/anwendung.h"
 #include "ui/meldung.h"
+#include "ui/memozeilen.h"
 #include "ui/preorderzeile.h"
 #include "ui/speicherdialog.h"
-#include "tree/preorder.h"
-#include "ui/memozeilen.h"
 #include "ui/tf_baum.h"
 #include "ui/zeichenfeld.h"
 #include "views/zeichnung.h"
@@ -76,8 +76,8 @@ Meldung Lies(QMessageBox& box)
     for (const QLabel* label : box.findChildren<QLabel*>()) {
         if (!label->isVisible() || label->text().isEmpty()) continue;
         meldung.sichtbar = label->text().remove(QChar(0x200B));
-        meldung.textPasst = label->heightForWidth(label->width()) <= label->height()
-                            && box.rect().contains(label->geometry());
+        meldung.textPasst =
+            label->heightForWidth(label->width()) <= label->height() && box.rect().contains(label->geometry());
     }
     return meldung;
 }
@@ -87,7 +87,7 @@ void Bestaetige(QMessageBox& box)
     if (QAbstractButton* ok = Knopf(box, QStringLiteral("OK"))) {
         ok->click();
     } else {
-        box.reject();   // the test fails on the texts; the handler must not hang
+        box.reject(); // the test fails on the texts; the handler must not hang
     }
 }
 
@@ -108,7 +108,7 @@ class TF_BaumTest : public QObject {
 
 private:
     std::unique_ptr<TF_Baum> FFenster;
-    bool FOhneEingabedialog = false;   // "Neu von PreOrder" ran without asking
+    bool FOhneEingabedialog = false; // "Neu von PreOrder" ran without asking
     QTranslator FQtTexte;
     QTemporaryDir FKonfiguration;
 
@@ -116,10 +116,7 @@ private:
     TZeichenfeld& Box() { return *Fenster().findChild<TZeichenfeld*>(QStringLiteral("PB_Baum")); }
     QPlainTextEdit& Memo() { return *Fenster().findChild<QPlainTextEdit*>(QStringLiteral("M_Ausgabe")); }
 
-    QAction* Aktion(const char* name)
-    {
-        return Fenster().findChild<QAction*>(QString::fromLatin1(name));
-    }
+    QAction* Aktion(const char* name) { return Fenster().findChild<QAction*>(QString::fromLatin1(name)); }
 
     QStringList MemoZeilen() { return Memo().toPlainText().split(u'\n', Qt::SkipEmptyParts); }
 
@@ -195,7 +192,7 @@ private slots:
         // The file dialog remembers folders in the user's settings; ours stay in the test.
         QVERIFY(FKonfiguration.isValid());
         qputenv("XDG_CONFIG_HOME", FKonfiguration.path().toLocal8Bit());
-        RichteAnwendungEin();   // as the program's main does
+        RichteAnwendungEin(); // as the program's main does
         LadeQtTexte(FQtTexte);
     }
 
@@ -219,12 +216,14 @@ private slots:
         QTest::addColumn<QString>("klasse");
         QTest::addColumn<QRect>("lage");
         QTest::addColumn<QString>("text");
-        QTest::newRow("PB_Baum") << "PB_Baum" << "TZeichenfeld" << QRect(16, 32, 193, 145) << QString();
-        QTest::newRow("Label1") << "Label1" << "QLabel" << QRect(224, 8, 188, 16)
-                                << "Strukturierte Ausgabe im Memo:";
-        QTest::newRow("Label2") << "Label2" << "QLabel" << QRect(16, 8, 199, 16)
-                                << "Strukturierte Ausgabe in Paintbox:";
-        QTest::newRow("M_Ausgabe") << "M_Ausgabe" << "TMemoFeld" << QRect(216, 32, 193, 145) << QString();
+        QTest::newRow("PB_Baum") << "PB_Baum"
+                                 << "TZeichenfeld" << QRect(16, 32, 193, 145) << QString();
+        QTest::newRow("Label1") << "Label1"
+                                << "QLabel" << QRect(224, 8, 188, 16) << "Strukturierte Ausgabe im Memo:";
+        QTest::newRow("Label2") << "Label2"
+                                << "QLabel" << QRect(16, 8, 199, 16) << "Strukturierte Ausgabe in Paintbox:";
+        QTest::newRow("M_Ausgabe") << "M_Ausgabe"
+                                   << "TMemoFeld" << QRect(216, 32, 193, 145) << QString();
     }
 
     void steuerelemente()
@@ -250,7 +249,7 @@ private slots:
         for (const QSize groesse : {QSize(700, 500), QSize(300, 150)}) {
             Fenster().resize(groesse);
             QTRY_COMPARE(Fenster().size(), groesse);
-            QCoreApplication::sendPostedEvents();   // the layout requests the resize posted
+            QCoreApplication::sendPostedEvents(); // the layout requests the resize posted
             QCOMPARE(Box().geometry(), QRect(16, 32, 193, 145));
             QCOMPARE(Memo().geometry(), QRect(216, 32, 193, 145));
         }
@@ -267,9 +266,11 @@ private slots:
             QCOMPARE(Fenster().frameGeometry().size(), QSize(429, 230));
         }
         const QPoint mitte = Fenster().screen()->availableGeometry().center();
-        QVERIFY2((Fenster().frameGeometry().center() - mitte).manhattanLength() <= 2,
-                 qPrintable(QStringLiteral("Mitte %1,%2").arg(Fenster().frameGeometry().center().x())
-                                .arg(Fenster().frameGeometry().center().y())));
+        QVERIFY2(
+            (Fenster().frameGeometry().center() - mitte).manhattanLength() <= 2,
+            qPrintable(QStringLiteral("Mitte %1,%2")
+                           .arg(Fenster().frameGeometry().center().x())
+                           .arg(Fenster().frameGeometry().center().y())));
         QVERIFY(Fenster().windowFlags() & Qt::WindowMaximizeButtonHint);
         QVERIFY(Fenster().minimumSize() != Fenster().maximumSize());
     }
@@ -281,14 +282,29 @@ private slots:
         QTest::addColumn<int>("stelle");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::newRow("MI_Neu") << "MI_Datei" << "&Datei" << 0 << "MI_Neu" << "&Neu von PreOrder";
-        QTest::newRow("MI_Trenner_Datei1") << "MI_Datei" << "&Datei" << 1 << "MI_Trenner_Datei1" << QString();
-        QTest::newRow("MI_Beenden") << "MI_Datei" << "&Datei" << 2 << "MI_Beenden" << "&Beenden";
-        QTest::newRow("Hhe1") << "Teste1" << "Teste" << 0 << "Hhe1" << "Höhe";
-        QTest::newRow("Elementanzahl1") << "Teste1" << "Teste" << 1 << "Elementanzahl1" << "Knotenanzahl";
-        QTest::newRow("Blattanzahl1") << "Teste1" << "Teste" << 2 << "Blattanzahl1" << "Blattanzahl";
-        QTest::newRow("Suchbaum1") << "Teste1" << "Teste" << 3 << "Suchbaum1" << "Suchbaum";
-        QTest::newRow("AVLBaum1") << "Teste1" << "Teste" << 4 << "AVLBaum1" << "AVL-Baum";
+        QTest::newRow("MI_Neu") << "MI_Datei"
+                                << "&Datei" << 0 << "MI_Neu"
+                                << "&Neu von PreOrder";
+        QTest::newRow("MI_Trenner_Datei1") << "MI_Datei"
+                                           << "&Datei" << 1 << "MI_Trenner_Datei1" << QString();
+        QTest::newRow("MI_Beenden") << "MI_Datei"
+                                    << "&Datei" << 2 << "MI_Beenden"
+                                    << "&Beenden";
+        QTest::newRow("Hhe1") << "Teste1"
+                              << "Teste" << 0 << "Hhe1"
+                              << "Höhe";
+        QTest::newRow("Elementanzahl1") << "Teste1"
+                                        << "Teste" << 1 << "Elementanzahl1"
+                                        << "Knotenanzahl";
+        QTest::newRow("Blattanzahl1") << "Teste1"
+                                      << "Teste" << 2 << "Blattanzahl1"
+                                      << "Blattanzahl";
+        QTest::newRow("Suchbaum1") << "Teste1"
+                                   << "Teste" << 3 << "Suchbaum1"
+                                   << "Suchbaum";
+        QTest::newRow("AVLBaum1") << "Teste1"
+                                  << "Teste" << 4 << "AVLBaum1"
+                                  << "AVL-Baum";
     }
 
     void menue()
@@ -369,28 +385,47 @@ private slots:
 
     void antworten_data()
     {
-        QTest::addColumn<QString>("eingabe");   // null: no tree read yet
+        QTest::addColumn<QString>("eingabe"); // null: no tree read yet
         QTest::addColumn<QString>("aktion");
         QTest::addColumn<QString>("erwartet");
         const QString leer;
-        QTest::newRow("Start/Höhe") << leer << "Hhe1" << "0";
-        QTest::newRow("Start/Knotenanzahl") << leer << "Elementanzahl1" << "0";
-        QTest::newRow("Start/Blattanzahl") << leer << "Blattanzahl1" << "0";
-        QTest::newRow("Start/Suchbaum") << leer << "Suchbaum1" << "JA, ist ein Suchbaum";
-        QTest::newRow("Start/AVL-Baum") << leer << "AVLBaum1" << "JA, ist ein AVL-Baum";
-        QTest::newRow("Vorgabe/Höhe") << Vorgabe << "Hhe1" << "4";
-        QTest::newRow("Vorgabe/Knotenanzahl") << Vorgabe << "Elementanzahl1" << "9";
-        QTest::newRow("Vorgabe/Blattanzahl") << Vorgabe << "Blattanzahl1" << "4";
-        QTest::newRow("Vorgabe/Suchbaum") << Vorgabe << "Suchbaum1" << "JA, ist ein Suchbaum";
-        QTest::newRow("Vorgabe/AVL-Baum") << Vorgabe << "AVLBaum1" << "JA, ist ein AVL-Baum";
+        QTest::newRow("Start/Höhe") << leer << "Hhe1"
+                                    << "0";
+        QTest::newRow("Start/Knotenanzahl") << leer << "Elementanzahl1"
+                                            << "0";
+        QTest::newRow("Start/Blattanzahl") << leer << "Blattanzahl1"
+                                           << "0";
+        QTest::newRow("Start/Suchbaum") << leer << "Suchbaum1"
+                                        << "JA, ist ein Suchbaum";
+        QTest::newRow("Start/AVL-Baum") << leer << "AVLBaum1"
+                                        << "JA, ist ein AVL-Baum";
+        QTest::newRow("Vorgabe/Höhe") << Vorgabe << "Hhe1"
+                                      << "4";
+        QTest::newRow("Vorgabe/Knotenanzahl") << Vorgabe << "Elementanzahl1"
+                                              << "9";
+        QTest::newRow("Vorgabe/Blattanzahl") << Vorgabe << "Blattanzahl1"
+                                             << "4";
+        QTest::newRow("Vorgabe/Suchbaum") << Vorgabe << "Suchbaum1"
+                                          << "JA, ist ein Suchbaum";
+        QTest::newRow("Vorgabe/AVL-Baum") << Vorgabe << "AVLBaum1"
+                                          << "JA, ist ein AVL-Baum";
         const QString kette = QStringLiteral("1,2,3");
-        QTest::newRow("Kette/Höhe") << kette << "Hhe1" << "3";
-        QTest::newRow("Kette/Knotenanzahl") << kette << "Elementanzahl1" << "3";
-        QTest::newRow("Kette/Blattanzahl") << kette << "Blattanzahl1" << "1";
-        QTest::newRow("Kette/Suchbaum") << kette << "Suchbaum1" << "NEIN, ist kein Suchbaum";
-        QTest::newRow("Kette/AVL-Baum") << kette << "AVLBaum1" << "NEIN, ist kein AVL-Baum";
-        QTest::newRow("Negativ/Höhe") << "-7" << "Hhe1" << "1";
-        QTest::newRow("Negativ/Blattanzahl") << "-7" << "Blattanzahl1" << "1";
+        QTest::newRow("Kette/Höhe") << kette << "Hhe1"
+                                    << "3";
+        QTest::newRow("Kette/Knotenanzahl") << kette << "Elementanzahl1"
+                                            << "3";
+        QTest::newRow("Kette/Blattanzahl") << kette << "Blattanzahl1"
+                                           << "1";
+        QTest::newRow("Kette/Suchbaum") << kette << "Suchbaum1"
+                                        << "NEIN, ist kein Suchbaum";
+        QTest::newRow("Kette/AVL-Baum") << kette << "AVLBaum1"
+                                        << "NEIN, ist kein AVL-Baum";
+        QTest::newRow("Negativ/Höhe") << "-7"
+                                      << "Hhe1"
+                                      << "1";
+        QTest::newRow("Negativ/Blattanzahl") << "-7"
+                                             << "Blattanzahl1"
+                                             << "1";
     }
 
     void antworten()
@@ -408,7 +443,7 @@ private slots:
 
     void meldungsbox()
     {
-        Fenster().move(0, 0);   // a box centred over the window would now be off the screen's centre
+        Fenster().move(0, 0); // a box centred over the window would now be off the screen's centre
         QTRY_COMPARE(Fenster().pos(), QPoint(0, 0));
         const Meldung meldung = Frage("Hhe1");
         QVERIFY(meldung.gezeigt);
@@ -418,15 +453,16 @@ private slots:
         QCOMPARE(meldung.knoepfe, QStringList{QStringLiteral("OK")});
         QVERIFY(meldung.modal);
         const QPoint mitte = Fenster().screen()->availableGeometry().center();
-        QVERIFY2((meldung.rahmen.center() - mitte).manhattanLength() <= 2,
-                 qPrintable(QStringLiteral("Mitte %1,%2").arg(meldung.rahmen.center().x())
-                                .arg(meldung.rahmen.center().y())));
+        QVERIFY2(
+            (meldung.rahmen.center() - mitte).manhattanLength() <= 2,
+            qPrintable(
+                QStringLiteral("Mitte %1,%2").arg(meldung.rahmen.center().x()).arg(meldung.rahmen.center().y())));
     }
 
     // Wide enough for the caption; a long message wraps inside the screen and shows whole.
     void meldungsboxGroesse_data()
     {
-        QTest::addColumn<QString>("eingabe");   // null: the answer of "Höhe" on the empty tree
+        QTest::addColumn<QString>("eingabe"); // null: the answer of "Höhe" on the empty tree
         QStringList einsen;
         for (int i = 0; i < 128; ++i) einsen << QStringLiteral("1");
         QTest::newRow("Antwort") << QString();
@@ -440,8 +476,9 @@ private slots:
         const Meldung meldung = eingabe.isNull() ? Frage("Hhe1") : Neu(eingabe);
         QVERIFY(meldung.gezeigt);
         // Room for the caption beside a window manager's icon and three buttons.
-        QVERIFY2(meldung.rahmen.width() >= meldung.titelbreite + 4 * 24,
-                 qPrintable(QStringLiteral("Breite %1").arg(meldung.rahmen.width())));
+        QVERIFY2(
+            meldung.rahmen.width() >= meldung.titelbreite + 4 * 24,
+            qPrintable(QStringLiteral("Breite %1").arg(meldung.rahmen.width())));
         QVERIFY(meldung.schirm.contains(meldung.rahmen));
         QCOMPARE(meldung.sichtbar, meldung.text);
         QVERIFY(meldung.textPasst);
@@ -453,8 +490,9 @@ private slots:
         Neu(QStringLiteral("1,2"), &eingabe);
         QVERIFY(eingabe.gezeigt);
         QCOMPARE(eingabe.titel, QStringLiteral("PreOrder-Eingabe"));
-        QCOMPARE(eingabe.aufforderung,
-                 QStringLiteral("Baum in PreOrder-Notation eingeben. Leere Teilbäume mit # kennzeichnen"));
+        QCOMPARE(
+            eingabe.aufforderung,
+            QStringLiteral("Baum in PreOrder-Notation eingeben. Leere Teilbäume mit # kennzeichnen"));
         QCOMPARE(eingabe.text, Vorgabe);
         QVERIFY(eingabe.okKnopf);
         QVERIFY(eingabe.abbruchKnopf);
@@ -469,9 +507,16 @@ private slots:
     {
         QVERIFY(!Neu(Vorgabe).gezeigt);
         QVERIFY(Fenster().Baum() != nullptr);
-        const QStringList erwartet{QStringLiteral("    9"), QStringLiteral("  8"), QStringLiteral("    7"),
-                                   QStringLiteral("      6"), QStringLiteral("5"), QStringLiteral("    4"),
-                                   QStringLiteral("  3"), QStringLiteral("      2"), QStringLiteral("    1")};
+        const QStringList erwartet{
+            QStringLiteral("    9"),
+            QStringLiteral("  8"),
+            QStringLiteral("    7"),
+            QStringLiteral("      6"),
+            QStringLiteral("5"),
+            QStringLiteral("    4"),
+            QStringLiteral("  3"),
+            QStringLiteral("      2"),
+            QStringLiteral("    1")};
         QCOMPARE(Memo().toPlainText().split(u'\n'), erwartet);
         QVERIFY(!IstLeer(Box()));
         QCOMPARE(Box().Bild(), Referenz(Vorgabe));
@@ -486,7 +531,7 @@ private slots:
         Neu(Vorgabe);
         QCOMPARE(MemoZeilen().size(), 18);
         QCOMPARE(Memo().toPlainText(), einmal + u'\n' + einmal);
-        QCOMPARE(Box().Bild(), Referenz(Vorgabe));   // one drawing, not two on top of each other
+        QCOMPARE(Box().Bild(), Referenz(Vorgabe)); // one drawing, not two on top of each other
         // The memo has no scroll bars: it shows the new listing, not the old one.
         QVERIFY(Memo().verticalScrollBar()->maximum() > 0);
         QCOMPARE(Memo().verticalScrollBar()->value(), Memo().verticalScrollBar()->maximum());
@@ -514,10 +559,14 @@ private slots:
         const QStringList memo = texte(Memo().createStandardContextMenu());
         QStringList zeile;
         ImEingabedialog([&](QLineEdit& z) { zeile = texte(z.createStandardContextMenu()); });
-        const QStringList erwartet{QStringLiteral("&Rückgängig"), QStringLiteral("Wieder&herstellen"),
-                                   QStringLiteral("&Ausschneiden"), QStringLiteral("&Kopieren"),
-                                   QStringLiteral("Einf&ügen"), QStringLiteral("Löschen"),
-                                   QStringLiteral("Alles auswählen")};
+        const QStringList erwartet{
+            QStringLiteral("&Rückgängig"),
+            QStringLiteral("Wieder&herstellen"),
+            QStringLiteral("&Ausschneiden"),
+            QStringLiteral("&Kopieren"),
+            QStringLiteral("Einf&ügen"),
+            QStringLiteral("Löschen"),
+            QStringLiteral("Alles auswählen")};
         QCOMPARE(memo, erwartet);
         QCOMPARE(zeile, erwartet);
     }
@@ -540,10 +589,10 @@ private slots:
 
     void einfuegenInEingabezeile_data()
     {
-        QTest::addColumn<QString>("vorher");      // null: the default text, all selected
-        QTest::addColumn<QString>("ablage");      // the clipboard's text
-        QTest::addColumn<QString>("nachher");     // null: the line as it was
-        QString zuLang;   // 126 ones and 32767: 257 characters; cut to 255 it would end in 327
+        QTest::addColumn<QString>("vorher");  // null: the default text, all selected
+        QTest::addColumn<QString>("ablage");  // the clipboard's text
+        QTest::addColumn<QString>("nachher"); // null: the line as it was
+        QString zuLang;                       // 126 ones and 32767: 257 characters; cut to 255 it would end in 327
         for (int i = 0; i < 126; ++i) zuLang += QStringLiteral("1,");
         zuLang += QStringLiteral("32767");
         QString emoji;
@@ -591,7 +640,9 @@ private slots:
         QCOMPARE(Box().focusPolicy(), Qt::TabFocus);
         QStringList texte;
         for (const QAction* aktion : Box().actions()) texte << aktion->text();
-        QCOMPARE(texte, (QStringList{QStringLiteral("Zeichnung &kopieren"), QStringLiteral("Zeichnung &speichern unter …")}));
+        QCOMPARE(
+            texte,
+            (QStringList{QStringLiteral("Zeichnung &kopieren"), QStringLiteral("Zeichnung &speichern unter …")}));
         const auto aktiv = [this] {
             return Aktion("MI_ZeichnungKopieren")->isEnabled() && Aktion("MI_ZeichnungSpeichern")->isEnabled();
         };
@@ -616,16 +667,17 @@ private slots:
         QVERIFY(daten != nullptr);
         QVERIFY(daten->hasFormat(QStringLiteral("image/png")));
         QVERIFY(daten->hasFormat(QStringLiteral("image/svg+xml")));
-        QCOMPARE(QImage::fromData(daten->data(QStringLiteral("image/png")), "PNG").convertToFormat(QImage::Format_RGB32),
-                 Box().Bild().convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(
+            QImage::fromData(daten->data(QStringLiteral("image/png")), "PNG").convertToFormat(QImage::Format_RGB32),
+            Box().Bild().convertToFormat(QImage::Format_RGB32));
         QVERIFY(daten->data(QStringLiteral("image/svg+xml")).contains("<svg"));
     }
 
     void zeichnungSpeichern_data()
     {
-        QTest::addColumn<QString>("name");     // as typed into the dialog
+        QTest::addColumn<QString>("name"); // as typed into the dialog
         QTest::addColumn<QString>("filter");
-        QTest::addColumn<QString>("datei");    // what is written
+        QTest::addColumn<QString>("datei"); // what is written
         QTest::addColumn<QByteArray>("anfang");
         QTest::newRow("PNG") << "baum.png" << FilterPng << "baum.png" << QByteArray("\x89PNG");
         QTest::newRow("SVG nach der Endung") << "baum.svg" << FilterPng << "baum.svg" << QByteArray("<?xml");
@@ -649,7 +701,7 @@ private slots:
             d.setDirectory(ordner.path());
             d.selectNameFilter(filter);
             d.selectFile(name);
-            static_cast<QDialog&>(d).accept();   // QFileDialog::accept checks the name as OK does
+            static_cast<QDialog&>(d).accept(); // QFileDialog::accept checks the name as OK does
         });
         Aktion("MI_ZeichnungSpeichern")->trigger();
         QVERIFY(dialog.Erledigt());
@@ -671,7 +723,7 @@ private slots:
         const QString ziel = QStringLiteral("/sys/baum.png");
         DialogAntwort<QFileDialog> dialog([&](QFileDialog& d) {
             d.selectFile(ziel);
-            static_cast<QDialog&>(d).accept();   // QFileDialog::accept checks the name as OK does
+            static_cast<QDialog&>(d).accept(); // QFileDialog::accept checks the name as OK does
         });
         Meldung fehler;
         DialogAntwort<QMessageBox> box([&](QMessageBox& b) {
@@ -681,7 +733,9 @@ private slots:
         Aktion("MI_ZeichnungSpeichern")->trigger();
         QVERIFY(fehler.gezeigt);
         QCOMPARE(fehler.symbol, QMessageBox::Critical);
-        QVERIFY2(fehler.text.startsWith(QStringLiteral("„/sys/baum.png“ wurde nicht gespeichert. ")), qPrintable(fehler.text));
+        QVERIFY2(
+            fehler.text.startsWith(QStringLiteral("„/sys/baum.png“ wurde nicht gespeichert. ")),
+            qPrintable(fehler.text));
         QVERIFY(!QFile::exists(ziel));
         QCOMPARE(Memo().toPlainText(), memo);
         QCOMPARE(Box().Bild(), bild);
@@ -725,12 +779,18 @@ private slots:
     {
         QTest::addColumn<QString>("eingabe");
         QTest::addColumn<QString>("meldung");
-        QTest::newRow("Leerzeichen nach Wert") << "5 ,3" << "'5 ' ist kein gültiger Integerwert.";
-        QTest::newRow("leerer Wert") << "5,,3" << "',3' ist kein gültiger Integerwert.";
-        QTest::newRow("zu groß") << "32768" << "'32768' ist kein gültiger Integerwert.";
-        QTest::newRow("zu klein") << "1,-32769" << "'-32769' ist kein gültiger Integerwert.";
-        QTest::newRow("Buchstabe") << "5,x,#" << "'x' ist kein gültiger Integerwert.";
-        QTest::newRow("Umlaut") << "ä" << "'ä' ist kein gültiger Integerwert.";
+        QTest::newRow("Leerzeichen nach Wert") << "5 ,3"
+                                               << "'5 ' ist kein gültiger Integerwert.";
+        QTest::newRow("leerer Wert") << "5,,3"
+                                     << "',3' ist kein gültiger Integerwert.";
+        QTest::newRow("zu groß") << "32768"
+                                 << "'32768' ist kein gültiger Integerwert.";
+        QTest::newRow("zu klein") << "1,-32769"
+                                  << "'-32769' ist kein gültiger Integerwert.";
+        QTest::newRow("Buchstabe") << "5,x,#"
+                                   << "'x' ist kein gültiger Integerwert.";
+        QTest::newRow("Umlaut") << "ä"
+                                << "'ä' ist kein gültiger Integerwert.";
     }
 
     void lesefehler()
@@ -764,8 +824,10 @@ private slots:
     {
         QTest::addColumn<QString>("meldung");
         QTest::addColumn<QString>("angezeigt");
-        QTest::newRow("ohne Punkt") << "Kann Zeile nicht einfügen" << "Kann Zeile nicht einfügen.";
-        QTest::newRow("mit Punkt") << "Text länger als 255 Zeichen." << "Text länger als 255 Zeichen.";
+        QTest::newRow("ohne Punkt") << "Kann Zeile nicht einfügen"
+                                    << "Kann Zeile nicht einfügen.";
+        QTest::newRow("mit Punkt") << "Text länger als 255 Zeichen."
+                                   << "Text länger als 255 Zeichen.";
     }
 
     void fehleranzeigePunkt()

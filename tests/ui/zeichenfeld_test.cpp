@@ -84,17 +84,14 @@ private slots:
         QCOMPARE(Box().Bild().size(), QSize(193, 145) * verhaeltnis);
     }
 
-    void anfangsLeer()
-    {
-        QVERIFY(Gezeichnet(Box()).isNull());
-    }
+    void anfangsLeer() { QVERIFY(Gezeichnet(Box()).isNull()); }
 
     void linieVomStift()
     {
         Box().MoveTo(10, 10);
         Box().LineTo(50, 10);
         QCOMPARE(Punkt(Box(), 30, 10), QColor(Qt::black));
-        QCOMPARE(Punkt(Box(), 30, 12), Hintergrund(Box()));   // one pixel wide
+        QCOMPARE(Punkt(Box(), 30, 12), Hintergrund(Box())); // one pixel wide
         // The pen stayed at the end of the first line.
         Box().LineTo(50, 40);
         QCOMPARE(Punkt(Box(), 50, 25), QColor(Qt::black));
@@ -143,9 +140,13 @@ private slots:
         const QRect gezeichnet = Gezeichnet(Box());
         QVERIFY(!gezeichnet.isNull());
         const QRect feld(40, 30, Box().TextWidth(zeile), Box().TextHeight(zeile));
-        QVERIFY2(feld.contains(gezeichnet), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                       .arg(gezeichnet.x()).arg(gezeichnet.y())
-                                                       .arg(gezeichnet.width()).arg(gezeichnet.height())));
+        QVERIFY2(
+            feld.contains(gezeichnet),
+            qPrintable(QStringLiteral("%1,%2 %3x%4")
+                           .arg(gezeichnet.x())
+                           .arg(gezeichnet.y())
+                           .arg(gezeichnet.width())
+                           .arg(gezeichnet.height())));
         // Drawn in the window text colour, which is dark here; glyph edges are smoothed.
         QVERIFY(Box().palette().color(QPalette::WindowText).lightness() < 64);
         bool textfarbe = false;
@@ -193,7 +194,7 @@ private slots:
         Box().TextOut(90, 60, "7");
         QVERIFY(!Gezeichnet(Box()).isNull());
         Malzaehler gemalt(Box());
-        QTRY_VERIFY(gemalt.anzahl > 0);   // the drawing is on the screen
+        QTRY_VERIFY(gemalt.anzahl > 0); // the drawing is on the screen
         Malzaehler danach(Box());
         Box().Refresh();
         QVERIFY(Gezeichnet(Box()).isNull());

@@ -26,13 +26,13 @@ public:
 };
 
 struct Text {
-    int x, y;           // top-left corner as passed to TextOut
+    int x, y; // top-left corner as passed to TextOut
     std::string text;
     bool operator==(const Text&) const = default;
 };
 
 struct Strecke {
-    int x1, y1, x2, y2;  // from the pen to the LineTo target
+    int x1, y1, x2, y2; // from the pen to the LineTo target
     bool operator==(const Strecke&) const = default;
 };
 
@@ -51,12 +51,18 @@ inline void PrintTo(const Strecke& s, std::ostream* os)
 class AufzeichnendeFlaeche : public Zeichenflaeche {
 public:
     AufzeichnendeFlaeche(int breite, int hoehe, int zeichenBreite = 6, int textHoehe = 13)
-        : FBreite(breite), FHoehe(hoehe), FZeichenBreite(zeichenBreite), FTextHoehe(textHoehe) {}
+        : FBreite(breite), FHoehe(hoehe), FZeichenBreite(zeichenBreite), FTextHoehe(textHoehe)
+    {
+    }
 
     int Width() const override { return FBreite; }
     int Height() const override { return FHoehe; }
     void Refresh() override { protokoll += 'R'; }
-    void MoveTo(int x, int y) override { stiftX = x; stiftY = y; }
+    void MoveTo(int x, int y) override
+    {
+        stiftX = x;
+        stiftY = y;
+    }
     void LineTo(int x, int y) override
     {
         protokoll += 'L';
@@ -69,10 +75,7 @@ public:
         protokoll += 'T';
         texte.push_back({x, y, text});
     }
-    int TextWidth(const std::string& text) const override
-    {
-        return FZeichenBreite * static_cast<int>(text.size());
-    }
+    int TextWidth(const std::string& text) const override { return FZeichenBreite * static_cast<int>(text.size()); }
     int TextHeight(const std::string&) const override { return FTextHoehe; }
 
     std::string protokoll;

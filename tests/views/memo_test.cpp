@@ -31,7 +31,15 @@ std::string Eingerueckt(std::size_t leerzeichen, const std::string& text)
 }
 
 const std::vector<std::string> Standardlisting = {
-    "    9", "  8", "    7", "      6", "5", "    4", "  3", "      2", "    1",
+    "    9",
+    "  8",
+    "    7",
+    "      6",
+    "5",
+    "    4",
+    "  3",
+    "      2",
+    "    1",
 };
 
 std::vector<std::string> Liste(const TBinBaum* baum)
@@ -66,7 +74,8 @@ TEST_P(ListingTest, RechtsKnotenLinksZweiLeerzeichenJeEbene)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ZeigeImMemo, ListingTest,
+    ZeigeImMemo,
+    ListingTest,
     testing::Values(
         ListingFall{"LeererText", "", {}},
         ListingFall{"LeererBaum", "#", {}},
@@ -113,9 +122,9 @@ std::string Wiederholt(const std::string& stueck, int mal)
 
 struct KuerzungsFall {
     const char* name;
-    int tiefe;             // levels of "1" above the node, two spaces each
+    int tiefe; // levels of "1" above the node, two spaces each
     std::string text;
-    std::string zeile;     // the node's line
+    std::string zeile; // the node's line
 };
 
 class KuerzungsTest : public testing::TestWithParam<KuerzungsFall> {};
@@ -142,7 +151,8 @@ TEST_P(KuerzungsTest, ZeileEndetNachDem255stenZeichen)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ZeigeImMemo, KuerzungsTest,
+    ZeigeImMemo,
+    KuerzungsTest,
     testing::Values(
         KuerzungsFall{"Genau255", 0, std::string(255, 'x'), std::string(255, 'x')},
         KuerzungsFall{"Um1Zulang", 0, std::string(256, 'x'), std::string(255, 'x')},
@@ -152,8 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Umlauts take two bytes each; the cut counts characters and never splits one.
         KuerzungsFall{"UmlauteGenau255", 0, Wiederholt("ä", 255), Wiederholt("ä", 255)},
         KuerzungsFall{"UmlauteZulang", 0, Wiederholt("ä", 300), Wiederholt("ä", 255)},
-        KuerzungsFall{"UmlautAlsLetztesZeichen", 0, std::string(254, 'x') + "äb",
-                      std::string(254, 'x') + "ä"},
+        KuerzungsFall{"UmlautAlsLetztesZeichen", 0, std::string(254, 'x') + "äb", std::string(254, 'x') + "ä"},
         KuerzungsFall{"UmlautNachDerGrenze", 0, std::string(255, 'x') + "ü", std::string(255, 'x')},
         // The deepest line of the longest text, 125 times "1," and a value: 250 spaces
         // and five characters fit, a sixth is cut.
@@ -171,18 +180,19 @@ TEST_P(VerweigerungsTest, ListingBrichtAbUndFehlerGehtWeiter)
     AufzeichnendesMemo memo;
     memo.verweigereAb = n;
 
-    EXPECT_THAT([&] { ZeigeImMemo(baum.get(), memo); },
-                testing::ThrowsMessage<EOutOfResources>(testing::StrEq("Kann Zeile nicht einfügen")));
+    EXPECT_THAT(
+        [&] { ZeigeImMemo(baum.get(), memo); },
+        testing::ThrowsMessage<EOutOfResources>(testing::StrEq("Kann Zeile nicht einfügen")));
 
     const std::vector<std::string> davor(Standardlisting.begin(), Standardlisting.begin() + (n - 1));
     EXPECT_EQ(memo.zeilen, davor);
     EXPECT_EQ(memo.versuche, n);
 }
 
-INSTANTIATE_TEST_SUITE_P(ZeigeImMemo, VerweigerungsTest, testing::Range(1, 10),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return "Zeile" + std::to_string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    ZeigeImMemo, VerweigerungsTest, testing::Range(1, 10), [](const testing::TestParamInfo<int>& info) {
+        return "Zeile" + std::to_string(info.param);
+    });
 
 TEST(ZeigeImMemo, VerweigerungImZweitenListingLaesstDasErsteStehen)
 {

@@ -25,7 +25,7 @@ static_assert(std::is_copy_constructible_v<AufzeichnendeFlaeche>);
 
 struct Knoten {
     std::string text;
-    int mitteX, y;  // the text is centred on mitteX
+    int mitteX, y; // the text is centred on mitteX
 };
 
 // Every node but the root is an edge, then its text, in pre-order after one Refresh.
@@ -50,20 +50,33 @@ struct ZeichenFall {
     const char* name;
     std::string text;
     int breite, hoehe;
-    std::vector<Knoten> knoten;      // in drawing order
-    std::vector<Strecke> strecken;   // in drawing order
+    std::vector<Knoten> knoten;    // in drawing order
+    std::vector<Strecke> strecken; // in drawing order
     int zeichenBreite = 6;
     int textHoehe = 13;
 };
 
 const std::vector<Knoten> Standardknoten = {
-    {"5", 96, 0}, {"3", 48, 36}, {"1", 24, 72}, {"2", 36, 108}, {"4", 72, 72},
-    {"8", 144, 36}, {"7", 120, 72}, {"6", 108, 108}, {"9", 168, 72},
+    {"5", 96, 0},
+    {"3", 48, 36},
+    {"1", 24, 72},
+    {"2", 36, 108},
+    {"4", 72, 72},
+    {"8", 144, 36},
+    {"7", 120, 72},
+    {"6", 108, 108},
+    {"9", 168, 72},
 };
 
 const std::vector<Strecke> Standardstrecken = {
-    {96, 13, 48, 36}, {48, 49, 24, 72}, {24, 85, 36, 108}, {48, 49, 72, 72},
-    {96, 13, 144, 36}, {144, 49, 120, 72}, {120, 85, 108, 108}, {144, 49, 168, 72},
+    {96, 13, 48, 36},
+    {48, 49, 24, 72},
+    {24, 85, 36, 108},
+    {48, 49, 72, 72},
+    {96, 13, 144, 36},
+    {144, 49, 120, 72},
+    {120, 85, 108, 108},
+    {144, 49, 168, 72},
 };
 
 class ZeichenTest : public testing::TestWithParam<ZeichenFall> {};
@@ -82,7 +95,8 @@ TEST_P(ZeichenTest, TexteUndKantenAnIhrenPlaetzen)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ZeichneBaum, ZeichenTest,
+    ZeichneBaum,
+    ZeichenTest,
     testing::Values(
         ZeichenFall{"LeererText", "", 193, 145, {}, {}},
         ZeichenFall{"LeererBaum", "#", 193, 145, {}, {}},
@@ -94,20 +108,47 @@ INSTANTIATE_TEST_SUITE_P(
         ZeichenFall{"Standardbaum", Standardtext, 193, 145, Standardknoten, Standardstrecken},
         // 147 div 4 is still 36.
         ZeichenFall{"ZeilenabstandAbgerundet", Standardtext, 193, 147, Standardknoten, Standardstrecken},
-        ZeichenFall{"KetteNachLinks", "1,2,3,4,5,6,7,8,9", 193, 145,
-                    {{"1", 96, 0}, {"2", 48, 16}, {"3", 24, 32}, {"4", 12, 48}, {"5", 6, 64},
-                     {"6", 3, 80}, {"7", 2, 96}, {"8", 2, 112}, {"9", 2, 128}},
-                    {{96, 13, 48, 16}, {48, 29, 24, 32}, {24, 45, 12, 48}, {12, 61, 6, 64},
-                     {6, 77, 3, 80}, {3, 93, 2, 96}, {2, 109, 2, 112}, {2, 125, 2, 128}}},
-        ZeichenFall{"FlaecheOhneGroesse", "5,3,#,#,8", 0, 0,
-                    {{"5", 0, 0}, {"3", 0, 0}, {"8", 0, 0}}, {{0, 13, 0, 0}, {0, 13, 0, 0}}},
+        ZeichenFall{
+            "KetteNachLinks",
+            "1,2,3,4,5,6,7,8,9",
+            193,
+            145,
+            {{"1", 96, 0},
+             {"2", 48, 16},
+             {"3", 24, 32},
+             {"4", 12, 48},
+             {"5", 6, 64},
+             {"6", 3, 80},
+             {"7", 2, 96},
+             {"8", 2, 112},
+             {"9", 2, 128}},
+            {{96, 13, 48, 16},
+             {48, 29, 24, 32},
+             {24, 45, 12, 48},
+             {12, 61, 6, 64},
+             {6, 77, 3, 80},
+             {3, 93, 2, 96},
+             {2, 109, 2, 112},
+             {2, 125, 2, 128}}},
+        ZeichenFall{
+            "FlaecheOhneGroesse",
+            "5,3,#,#,8",
+            0,
+            0,
+            {{"5", 0, 0}, {"3", 0, 0}, {"8", 0, 0}},
+            {{0, 13, 0, 0}, {0, 13, 0, 0}}},
         // Odd widths: each text is centred by its own width, halved and truncated.
-        ZeichenFall{"BreiteTexteUngeradeBreite", "-32768,1,#,#,12345", 193, 145,
-                    {{"-32768", 96, 0}, {"1", 48, 72}, {"12345", 144, 72}},
-                    {{96, 20, 48, 72}, {96, 20, 144, 72}}, 7, 20},
+        ZeichenFall{
+            "BreiteTexteUngeradeBreite",
+            "-32768,1,#,#,12345",
+            193,
+            145,
+            {{"-32768", 96, 0}, {"1", 48, 72}, {"12345", 144, 72}},
+            {{96, 20, 48, 72}, {96, 20, 144, 72}},
+            7,
+            20},
         // Rows are spaced by the height alone; taller texts overlap the next row.
-        ZeichenFall{"TextHoeherAlsZeilenabstand", "1,2", 193, 20, {{"1", 96, 0}, {"2", 48, 10}},
-                    {{96, 13, 48, 10}}}),
+        ZeichenFall{"TextHoeherAlsZeilenabstand", "1,2", 193, 20, {{"1", 96, 0}, {"2", 48, 10}}, {{96, 13, 48, 10}}}),
     testhilfen::Zeilenname);
 
 TEST(ZeichneBaum, JedeZeichnungLoeschtZuerst)
@@ -149,8 +190,8 @@ protected:
         return mitten;
     }
 
-    void PruefeKette(const AufzeichnendeFlaeche& box, const std::vector<int>& mitten, int zeilenabstand,
-                     std::size_t anzahl)
+    void
+    PruefeKette(const AufzeichnendeFlaeche& box, const std::vector<int>& mitten, int zeilenabstand, std::size_t anzahl)
     {
         ASSERT_EQ(box.protokoll, Protokoll(anzahl));
         ASSERT_EQ(box.texte.size(), anzahl);
