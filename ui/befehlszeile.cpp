@@ -1,5 +1,6 @@
 #include "ui/befehlszeile.h"
 
+#include <array>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -20,7 +21,7 @@
 namespace {
 
 // The options QGuiApplication and QApplication take themselves; each takes a value.
-constexpr const char* QtOptionenMitWert[] = {
+constexpr std::array QtOptionenMitWert{
     "platform",
     "platformpluginpath",
     "platformtheme",
@@ -35,7 +36,7 @@ constexpr const char* QtOptionenMitWert[] = {
     "style",
     "stylesheet",
     "session"};
-constexpr const char* QtSchalter[] = {"reverse", "widgetcount", "sync", "nograb", "dograb"};
+constexpr std::array QtSchalter{"reverse", "widgetcount", "sync", "nograb", "dograb"};
 
 constexpr int GroessteSeite = 10000;
 
@@ -100,89 +101,107 @@ QString Satz(const char* meldung)
 
 } // namespace
 
-TBefehlszeile LiesBefehlszeile(const QStringList& argumente)
-{
-    QCommandLineParser leser;
-    // Qt's own options are written with one dash ("-platform xcb").
-    leser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    leser.setApplicationDescription(
-        QStringLiteral("Binärbäume in PreOrder-Notation eingeben, zeichnen und untersuchen.\n"
-                       "Ohne Optionen öffnet sich das Fenster."));
-    const QCommandLineOption hilfe(
+namespace {
+
+// The program's own options, in the order the help lists them.
+struct TOptionen {
+    QCommandLineOption hilfe{
         {QStringLiteral("h"), QStringLiteral("help")},
-        QStringLiteral("Zeigt diese Hilfe an und beendet das Programm."));
-    const QCommandLineOption version(
+        QStringLiteral("Zeigt diese Hilfe an und beendet das Programm.")};
+    QCommandLineOption version{
         {QStringLiteral("v"), QStringLiteral("version")},
-        QStringLiteral("Zeigt die Versionsnummer an und beendet das Programm."));
-    const QCommandLineOption drucke(
-        QStringLiteral("print"), QStringLiteral("Schreibt die Ausgabe im Memo und die fünf Antworten von TEXT."));
-    const QCommandLineOption exportiere(
+        QStringLiteral("Zeigt die Versionsnummer an und beendet das Programm.")};
+    QCommandLineOption drucke{
+        QStringLiteral("print"), QStringLiteral("Schreibt die Ausgabe im Memo und die fünf Antworten von TEXT.")};
+    QCommandLineOption exportiere{
         QStringLiteral("export"),
         QStringLiteral("Zeichnet TEXT ohne Fenster in DATEI, als PNG oder SVG nach ihrer Endung."),
-        QStringLiteral("DATEI"));
-    const QCommandLineOption groesse(
+        QStringLiteral("DATEI")};
+    QCommandLineOption groesse{
         QStringLiteral("size"),
         QStringLiteral("Größe der Zeichnung für --export, vorgegeben 193x145."),
-        QStringLiteral("BREITExHÖHE"));
-    for (const QCommandLineOption& option : {hilfe, version, drucke, exportiere, groesse}) leser.addOption(option);
-    leser.addPositionalArgument(
-        QStringLiteral("TEXT"),
-        QStringLiteral("Baum in PreOrder-Notation für --print und --export, "
-                       "z. B. \"5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,9,#,#\"."));
-    FuegeQtOptionenHinzu(leser);
+        QStringLiteral("BREITExHÖHE")};
 
-    const QString programm = Programmname(argumente);
-    if (!leser.parse(argumente)) return Fehler(programm, leser.errorText(), 2);
-    if (leser.isSet(hilfe)) return Ergebnis(TBefehlszeile::Art::Hilfe, leser.helpText());
-    if (leser.isSet(version)) {
-        return Ergebnis(
-            TBefehlszeile::Art::Version,
-            QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n');
+    explicit TOptionen(QCommandLineParser& leser)
+    {
+        // Qt's own options are written with one dash ("-platform xcb").
+        leser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        leser.setApplicationDescription(
+            QStringLiteral("Binärbäume in PreOrder-Notation eingeben, zeichnen und untersuchen.\n"
+                           "Ohne Optionen öffnet sich das Fenster."));
+        for (const QCommandLineOption& option : {hilfe, version, drucke, exportiere, groesse}) leser.addOption(option);
+        leser.addPositionalArgument(
+            QStringLiteral("TEXT"),
+            QStringLiteral("Baum in PreOrder-Notation für --print und --export, "
+                           "z. B. \"5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,9,#,#\"."));
+        FuegeQtOptionenHinzu(leser);
     }
+};
 
+// --print or --export with their tree; the options are known to hold one of them.
+TBefehlszeile LiesBaumauftrag(const QCommandLineParser& leser, const TOptionen& optionen, const QString& programm)
+{
     const QStringList texte = leser.positionalArguments();
-    const bool mitBaum = leser.isSet(drucke) || leser.isSet(exportiere);
-    if (!mitBaum) {
-        if (leser.isSet(groesse)) return Fehler(programm, QStringLiteral("--size gilt nur mit --export."), 2);
-        if (!texte.isEmpty())
-            return Fehler(programm, QStringLiteral("Unbekanntes Argument „%1“.").arg(texte.first()), 2);
-        return {};
-    }
-    if (leser.isSet(drucke) && leser.isSet(exportiere)) {
+    if (leser.isSet(optionen.drucke) && leser.isSet(optionen.exportiere)) {
         return Fehler(programm, QStringLiteral("--print und --export gehen nicht zusammen."), 2);
     }
-    if (leser.isSet(drucke) && leser.isSet(groesse)) {
+    if (leser.isSet(optionen.drucke) && leser.isSet(optionen.groesse)) {
         return Fehler(programm, QStringLiteral("--size gilt nur mit --export."), 2);
     }
     if (texte.size() != 1) return Fehler(programm, QStringLiteral("Es braucht genau einen TEXT, den Baum."), 2);
 
     TBefehlszeile befehl;
     befehl.text = texte.first();
-    if (leser.isSet(drucke)) {
+    if (leser.isSet(optionen.drucke)) {
         befehl.art = TBefehlszeile::Art::Drucke;
         return befehl;
     }
     befehl.art = TBefehlszeile::Art::Exportiere;
-    befehl.datei = leser.value(exportiere);
+    befehl.datei = leser.value(optionen.exportiere);
     if (!FormatAus(befehl.datei)) {
         return Fehler(
             programm,
             QStringLiteral("Unbekanntes Dateiformat „%1“: die Datei muss auf .png oder .svg enden.").arg(befehl.datei),
             1);
     }
-    if (leser.isSet(groesse)) {
-        const std::optional<QSize> wert = GroesseAus(leser.value(groesse));
+    if (leser.isSet(optionen.groesse)) {
+        const std::optional<QSize> wert = GroesseAus(leser.value(optionen.groesse));
         if (!wert) {
             return Fehler(
                 programm,
                 QStringLiteral("Ungültige Größe „%1“: erwartet BREITExHÖHE, zwei ganze Zahlen von 1 bis %2.")
-                    .arg(leser.value(groesse))
+                    .arg(leser.value(optionen.groesse))
                     .arg(GroessteSeite),
                 1);
         }
         befehl.groesse = *wert;
     }
     return befehl;
+}
+
+} // namespace
+
+TBefehlszeile LiesBefehlszeile(const QStringList& argumente)
+{
+    QCommandLineParser leser;
+    const TOptionen optionen(leser);
+    const QString programm = Programmname(argumente);
+    if (!leser.parse(argumente)) return Fehler(programm, leser.errorText(), 2);
+    if (leser.isSet(optionen.hilfe)) return Ergebnis(TBefehlszeile::Art::Hilfe, leser.helpText());
+    if (leser.isSet(optionen.version)) {
+        return Ergebnis(
+            TBefehlszeile::Art::Version,
+            QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n');
+    }
+    if (leser.isSet(optionen.drucke) || leser.isSet(optionen.exportiere)) {
+        return LiesBaumauftrag(leser, optionen, programm);
+    }
+    if (leser.isSet(optionen.groesse)) return Fehler(programm, QStringLiteral("--size gilt nur mit --export."), 2);
+    if (!leser.positionalArguments().isEmpty()) {
+        return Fehler(
+            programm, QStringLiteral("Unbekanntes Argument „%1“.").arg(leser.positionalArguments().first()), 2);
+    }
+    return {};
 }
 
 int Drucke(const TBefehlszeile& befehl)

@@ -34,7 +34,7 @@ int OhneFenster(const TBefehlszeile& befehl)
 
 // The export draws without a window, and needs no display unless a platform is named.
 int ExportiereOhneFenster(
-    int& argc, char* argv[], const QStringList& argumente, const TBefehlszeile& befehl, QTranslator& qtTexte)
+    int& argc, char** argv, const QStringList& argumente, const TBefehlszeile& befehl, QTranslator& qtTexte)
 {
     const bool plattformGenannt = qEnvironmentVariableIsSet("QT_QPA_PLATFORM")
         || argumente.contains(QStringLiteral("-platform")) || argumente.contains(QStringLiteral("--platform"));

@@ -64,7 +64,10 @@ TMeldung::TMeldung(QMessageBox::Icon symbol, const QString& titel, const QString
     anzeige->setTextInteractionFlags(eigenerText->textInteractionFlags());
     const int zeilenbreite = QFontMetrics(anzeige->font()).horizontalAdvance(text);
     anzeige->setMinimumWidth(qMin(zeilenbreite, qMin(frei.width() / 2, 500)));
-    int zeile = 0, spalte = 0, zeilen = 1, spalten = 1;
+    int zeile = 0;
+    int spalte = 0;
+    int zeilen = 1;
+    int spalten = 1;
     raster->getItemPosition(raster->indexOf(eigenerText), &zeile, &spalte, &zeilen, &spalten);
     raster->addWidget(anzeige, zeile, spalte, zeilen, spalten);
     eigenerText->hide();

@@ -31,9 +31,12 @@ public:
     void Refresh() override { ++summe; }
     void MoveTo(int x, int y) override { summe += x + y; }
     void LineTo(int x, int y) override { summe += x - y; }
-    void TextOut(int x, int y, const std::string& text) override { summe += x + y + text.size(); }
+    void TextOut(int x, int y, const std::string& text) override
+    {
+        summe += x + y + static_cast<long long>(text.size());
+    }
     int TextWidth(const std::string& text) const override { return 6 * static_cast<int>(text.size()); }
-    int TextHeight(const std::string&) const override { return 13; }
+    int TextHeight(const std::string& /*text*/) const override { return 13; }
 
     long long summe = 0;
 };

@@ -25,7 +25,7 @@ TEST(BinBaum, NeuerKnotenIstBlattBisEinTeilbaumHaengt)
     SetzeRechts(rechts, std::make_unique<TIntBinBaum>(3));
     EXPECT_FALSE(IstBlatt(rechts));
     EXPECT_EQ(Links(rechts), nullptr);
-    EXPECT_EQ(static_cast<const TIntBinBaum*>(Rechts(rechts))->FWert, 3);
+    EXPECT_EQ(dynamic_cast<const TIntBinBaum&>(*Rechts(rechts)).FWert, 3);
 }
 
 struct TextFall {

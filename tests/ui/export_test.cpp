@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -90,27 +91,29 @@ private slots:
 
         const QFontMetrics masse(Fensterschrift());
         // Value, x of its centre, row; the offset halves at every row.
-        const struct {
+        struct TKnoten {
             const char* wert;
             int x;
             int reihe;
-        } knoten[] = {
-            {"5", mitte, 0},
-            {"3", mitte - versatz, 1},
-            {"8", mitte + versatz, 1},
-            {"1", mitte - versatz - versatz / 2, 2},
-            {"4", mitte - versatz + versatz / 2, 2},
-            {"7", mitte + versatz - versatz / 2, 2},
-            {"9", mitte + versatz + versatz / 2, 2},
-            {"2", mitte - versatz - versatz / 2 + versatz / 4, 3},
-            {"6", mitte + versatz - versatz / 2 - versatz / 4, 3}};
+        };
+        const std::array<TKnoten, 9> knoten{
+            {{"5", mitte, 0},
+             {"3", mitte - versatz, 1},
+             {"8", mitte + versatz, 1},
+             {"1", mitte - versatz - versatz / 2, 2},
+             {"4", mitte - versatz + versatz / 2, 2},
+             {"7", mitte + versatz - versatz / 2, 2},
+             {"9", mitte + versatz + versatz / 2, 2},
+             {"2", mitte - versatz - versatz / 2 + versatz / 4, 3},
+             {"6", mitte + versatz - versatz / 2 - versatz / 4, 3}}};
         QCOMPARE(inhalt.texte.size(), 9);
         for (const auto& k : knoten) {
             const QString wert = QString::fromLatin1(k.wert);
             const auto gefunden = std::find_if(
                 inhalt.texte.begin(), inhalt.texte.end(), [&](const TSvgText& t) { return t.text == wert; });
             QVERIFY2(gefunden != inhalt.texte.end(), k.wert);
-            QCOMPARE(gefunden->x, double(k.x - masse.horizontalAdvance(wert) / 2));
+            const int links = k.x - masse.horizontalAdvance(wert) / 2; // centred, the width halved as an integer
+            QCOMPARE(gefunden->x, double(links));
             // SVG places a text by its baseline.
             QVERIFY(qAbs(gefunden->y - (k.reihe * zeile + QFontMetricsF(Fensterschrift()).ascent())) < 0.01);
         }
@@ -135,10 +138,12 @@ private slots:
         QCOMPARE(bild.convertToFormat(QImage::Format_RGB32), box->Bild().convertToFormat(QImage::Format_RGB32));
     }
 
+    // A table reads best one row a line.
+    // clang-format off
     void formatAusEndung_data()
     {
         QTest::addColumn<QString>("datei");
-        QTest::addColumn<int>("format"); // -1: none
+        QTest::addColumn<int>("format");   // -1: none
         QTest::newRow("png") << "baum.png" << int(TBildformat::Png);
         QTest::newRow("PNG groß") << "BAUM.PNG" << int(TBildformat::Png);
         QTest::newRow("svg") << "/tmp/arbeitsblatt.svg" << int(TBildformat::Svg);
@@ -146,6 +151,7 @@ private slots:
         QTest::newRow("jpg") << "baum.jpg" << -1;
         QTest::newRow("Ordner mit Punkt") << "bilder.png/baum" << -1;
     }
+    // clang-format on
 
     void formatAusEndung()
     {

@@ -38,9 +38,11 @@ private slots:
         QCOMPARE(memo.toPlainText(), QStringLiteral("Höhe"));
     }
 
+    // A table reads best one row a line.
+    // clang-format off
     void fassungsvermoegen_data()
     {
-        QTest::addColumn<int>("frei"); // characters below capacity before the line
+        QTest::addColumn<int>("frei");    // characters below capacity before the line
         QTest::addColumn<QString>("zeile");
         QTest::addColumn<bool>("passt");
         QTest::newRow("passt genau") << 5 << "abcd" << true;
@@ -49,6 +51,7 @@ private slots:
         QTest::newRow("leere Zeile, kein Platz") << 0 << "" << false;
         QTest::newRow("weit darunter") << 1000 << "    7" << true;
     }
+    // clang-format on
 
     void fassungsvermoegen()
     {

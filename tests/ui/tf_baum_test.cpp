@@ -210,21 +210,22 @@ private slots:
         QVERIFY2(!ohne, "\"Neu von PreOrder\" showed no input dialog");
     }
 
+    // A table reads best one row a line.
+    // clang-format off
     void steuerelemente_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("klasse");
         QTest::addColumn<QRect>("lage");
         QTest::addColumn<QString>("text");
-        QTest::newRow("PB_Baum") << "PB_Baum"
-                                 << "TZeichenfeld" << QRect(16, 32, 193, 145) << QString();
-        QTest::newRow("Label1") << "Label1"
-                                << "QLabel" << QRect(224, 8, 188, 16) << "Strukturierte Ausgabe im Memo:";
-        QTest::newRow("Label2") << "Label2"
-                                << "QLabel" << QRect(16, 8, 199, 16) << "Strukturierte Ausgabe in Paintbox:";
-        QTest::newRow("M_Ausgabe") << "M_Ausgabe"
-                                   << "TMemoFeld" << QRect(216, 32, 193, 145) << QString();
+        QTest::newRow("PB_Baum") << "PB_Baum" << "TZeichenfeld" << QRect(16, 32, 193, 145) << QString();
+        QTest::newRow("Label1") << "Label1" << "QLabel" << QRect(224, 8, 188, 16)
+                                << "Strukturierte Ausgabe im Memo:";
+        QTest::newRow("Label2") << "Label2" << "QLabel" << QRect(16, 8, 199, 16)
+                                << "Strukturierte Ausgabe in Paintbox:";
+        QTest::newRow("M_Ausgabe") << "M_Ausgabe" << "TMemoFeld" << QRect(216, 32, 193, 145) << QString();
     }
+    // clang-format on
 
     void steuerelemente()
     {
@@ -275,6 +276,8 @@ private slots:
         QVERIFY(Fenster().minimumSize() != Fenster().maximumSize());
     }
 
+    // A table reads best one row a line.
+    // clang-format off
     void menue_data()
     {
         QTest::addColumn<QString>("menue");
@@ -282,30 +285,16 @@ private slots:
         QTest::addColumn<int>("stelle");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::newRow("MI_Neu") << "MI_Datei"
-                                << "&Datei" << 0 << "MI_Neu"
-                                << "&Neu von PreOrder";
-        QTest::newRow("MI_Trenner_Datei1") << "MI_Datei"
-                                           << "&Datei" << 1 << "MI_Trenner_Datei1" << QString();
-        QTest::newRow("MI_Beenden") << "MI_Datei"
-                                    << "&Datei" << 2 << "MI_Beenden"
-                                    << "&Beenden";
-        QTest::newRow("Hhe1") << "Teste1"
-                              << "Teste" << 0 << "Hhe1"
-                              << "Höhe";
-        QTest::newRow("Elementanzahl1") << "Teste1"
-                                        << "Teste" << 1 << "Elementanzahl1"
-                                        << "Knotenanzahl";
-        QTest::newRow("Blattanzahl1") << "Teste1"
-                                      << "Teste" << 2 << "Blattanzahl1"
-                                      << "Blattanzahl";
-        QTest::newRow("Suchbaum1") << "Teste1"
-                                   << "Teste" << 3 << "Suchbaum1"
-                                   << "Suchbaum";
-        QTest::newRow("AVLBaum1") << "Teste1"
-                                  << "Teste" << 4 << "AVLBaum1"
-                                  << "AVL-Baum";
+        QTest::newRow("MI_Neu") << "MI_Datei" << "&Datei" << 0 << "MI_Neu" << "&Neu von PreOrder";
+        QTest::newRow("MI_Trenner_Datei1") << "MI_Datei" << "&Datei" << 1 << "MI_Trenner_Datei1" << QString();
+        QTest::newRow("MI_Beenden") << "MI_Datei" << "&Datei" << 2 << "MI_Beenden" << "&Beenden";
+        QTest::newRow("Hhe1") << "Teste1" << "Teste" << 0 << "Hhe1" << "Höhe";
+        QTest::newRow("Elementanzahl1") << "Teste1" << "Teste" << 1 << "Elementanzahl1" << "Knotenanzahl";
+        QTest::newRow("Blattanzahl1") << "Teste1" << "Teste" << 2 << "Blattanzahl1" << "Blattanzahl";
+        QTest::newRow("Suchbaum1") << "Teste1" << "Teste" << 3 << "Suchbaum1" << "Suchbaum";
+        QTest::newRow("AVLBaum1") << "Teste1" << "Teste" << 4 << "AVLBaum1" << "AVL-Baum";
     }
+    // clang-format on
 
     void menue()
     {
@@ -383,50 +372,34 @@ private slots:
         QVERIFY(Memo().toPlainText().isEmpty());
     }
 
+    // A table reads best one row a line.
+    // clang-format off
     void antworten_data()
     {
-        QTest::addColumn<QString>("eingabe"); // null: no tree read yet
+        QTest::addColumn<QString>("eingabe");   // null: no tree read yet
         QTest::addColumn<QString>("aktion");
         QTest::addColumn<QString>("erwartet");
         const QString leer;
-        QTest::newRow("Start/Höhe") << leer << "Hhe1"
-                                    << "0";
-        QTest::newRow("Start/Knotenanzahl") << leer << "Elementanzahl1"
-                                            << "0";
-        QTest::newRow("Start/Blattanzahl") << leer << "Blattanzahl1"
-                                           << "0";
-        QTest::newRow("Start/Suchbaum") << leer << "Suchbaum1"
-                                        << "JA, ist ein Suchbaum";
-        QTest::newRow("Start/AVL-Baum") << leer << "AVLBaum1"
-                                        << "JA, ist ein AVL-Baum";
-        QTest::newRow("Vorgabe/Höhe") << Vorgabe << "Hhe1"
-                                      << "4";
-        QTest::newRow("Vorgabe/Knotenanzahl") << Vorgabe << "Elementanzahl1"
-                                              << "9";
-        QTest::newRow("Vorgabe/Blattanzahl") << Vorgabe << "Blattanzahl1"
-                                             << "4";
-        QTest::newRow("Vorgabe/Suchbaum") << Vorgabe << "Suchbaum1"
-                                          << "JA, ist ein Suchbaum";
-        QTest::newRow("Vorgabe/AVL-Baum") << Vorgabe << "AVLBaum1"
-                                          << "JA, ist ein AVL-Baum";
+        QTest::newRow("Start/Höhe") << leer << "Hhe1" << "0";
+        QTest::newRow("Start/Knotenanzahl") << leer << "Elementanzahl1" << "0";
+        QTest::newRow("Start/Blattanzahl") << leer << "Blattanzahl1" << "0";
+        QTest::newRow("Start/Suchbaum") << leer << "Suchbaum1" << "JA, ist ein Suchbaum";
+        QTest::newRow("Start/AVL-Baum") << leer << "AVLBaum1" << "JA, ist ein AVL-Baum";
+        QTest::newRow("Vorgabe/Höhe") << Vorgabe << "Hhe1" << "4";
+        QTest::newRow("Vorgabe/Knotenanzahl") << Vorgabe << "Elementanzahl1" << "9";
+        QTest::newRow("Vorgabe/Blattanzahl") << Vorgabe << "Blattanzahl1" << "4";
+        QTest::newRow("Vorgabe/Suchbaum") << Vorgabe << "Suchbaum1" << "JA, ist ein Suchbaum";
+        QTest::newRow("Vorgabe/AVL-Baum") << Vorgabe << "AVLBaum1" << "JA, ist ein AVL-Baum";
         const QString kette = QStringLiteral("1,2,3");
-        QTest::newRow("Kette/Höhe") << kette << "Hhe1"
-                                    << "3";
-        QTest::newRow("Kette/Knotenanzahl") << kette << "Elementanzahl1"
-                                            << "3";
-        QTest::newRow("Kette/Blattanzahl") << kette << "Blattanzahl1"
-                                           << "1";
-        QTest::newRow("Kette/Suchbaum") << kette << "Suchbaum1"
-                                        << "NEIN, ist kein Suchbaum";
-        QTest::newRow("Kette/AVL-Baum") << kette << "AVLBaum1"
-                                        << "NEIN, ist kein AVL-Baum";
-        QTest::newRow("Negativ/Höhe") << "-7"
-                                      << "Hhe1"
-                                      << "1";
-        QTest::newRow("Negativ/Blattanzahl") << "-7"
-                                             << "Blattanzahl1"
-                                             << "1";
+        QTest::newRow("Kette/Höhe") << kette << "Hhe1" << "3";
+        QTest::newRow("Kette/Knotenanzahl") << kette << "Elementanzahl1" << "3";
+        QTest::newRow("Kette/Blattanzahl") << kette << "Blattanzahl1" << "1";
+        QTest::newRow("Kette/Suchbaum") << kette << "Suchbaum1" << "NEIN, ist kein Suchbaum";
+        QTest::newRow("Kette/AVL-Baum") << kette << "AVLBaum1" << "NEIN, ist kein AVL-Baum";
+        QTest::newRow("Negativ/Höhe") << "-7" << "Hhe1" << "1";
+        QTest::newRow("Negativ/Blattanzahl") << "-7" << "Blattanzahl1" << "1";
     }
+    // clang-format on
 
     void antworten()
     {
@@ -673,17 +646,20 @@ private slots:
         QVERIFY(daten->data(QStringLiteral("image/svg+xml")).contains("<svg"));
     }
 
+    // A table reads best one row a line.
+    // clang-format off
     void zeichnungSpeichern_data()
     {
-        QTest::addColumn<QString>("name"); // as typed into the dialog
+        QTest::addColumn<QString>("name");     // as typed into the dialog
         QTest::addColumn<QString>("filter");
-        QTest::addColumn<QString>("datei"); // what is written
+        QTest::addColumn<QString>("datei");    // what is written
         QTest::addColumn<QByteArray>("anfang");
         QTest::newRow("PNG") << "baum.png" << FilterPng << "baum.png" << QByteArray("\x89PNG");
         QTest::newRow("SVG nach der Endung") << "baum.svg" << FilterPng << "baum.svg" << QByteArray("<?xml");
         QTest::newRow("ohne Endung, SVG gewählt") << "baum" << FilterSvg << "baum.svg" << QByteArray("<?xml");
         QTest::newRow("ohne Endung, PNG gewählt") << "baum" << FilterPng << "baum.png" << QByteArray("\x89PNG");
     }
+    // clang-format on
 
     void zeichnungSpeichern()
     {
@@ -775,23 +751,20 @@ private slots:
         QCOMPARE(Memo().toPlainText(), vorher);
     }
 
+    // A table reads best one row a line.
+    // clang-format off
     void lesefehler_data()
     {
         QTest::addColumn<QString>("eingabe");
         QTest::addColumn<QString>("meldung");
-        QTest::newRow("Leerzeichen nach Wert") << "5 ,3"
-                                               << "'5 ' ist kein gültiger Integerwert.";
-        QTest::newRow("leerer Wert") << "5,,3"
-                                     << "',3' ist kein gültiger Integerwert.";
-        QTest::newRow("zu groß") << "32768"
-                                 << "'32768' ist kein gültiger Integerwert.";
-        QTest::newRow("zu klein") << "1,-32769"
-                                  << "'-32769' ist kein gültiger Integerwert.";
-        QTest::newRow("Buchstabe") << "5,x,#"
-                                   << "'x' ist kein gültiger Integerwert.";
-        QTest::newRow("Umlaut") << "ä"
-                                << "'ä' ist kein gültiger Integerwert.";
+        QTest::newRow("Leerzeichen nach Wert") << "5 ,3" << "'5 ' ist kein gültiger Integerwert.";
+        QTest::newRow("leerer Wert") << "5,,3" << "',3' ist kein gültiger Integerwert.";
+        QTest::newRow("zu groß") << "32768" << "'32768' ist kein gültiger Integerwert.";
+        QTest::newRow("zu klein") << "1,-32769" << "'-32769' ist kein gültiger Integerwert.";
+        QTest::newRow("Buchstabe") << "5,x,#" << "'x' ist kein gültiger Integerwert.";
+        QTest::newRow("Umlaut") << "ä" << "'ä' ist kein gültiger Integerwert.";
     }
+    // clang-format on
 
     void lesefehler()
     {
@@ -820,15 +793,16 @@ private slots:
     }
 
     // The default error display appends one period, never a second.
+    // A table reads best one row a line.
+    // clang-format off
     void fehleranzeigePunkt_data()
     {
         QTest::addColumn<QString>("meldung");
         QTest::addColumn<QString>("angezeigt");
-        QTest::newRow("ohne Punkt") << "Kann Zeile nicht einfügen"
-                                    << "Kann Zeile nicht einfügen.";
-        QTest::newRow("mit Punkt") << "Text länger als 255 Zeichen."
-                                   << "Text länger als 255 Zeichen.";
+        QTest::newRow("ohne Punkt") << "Kann Zeile nicht einfügen" << "Kann Zeile nicht einfügen.";
+        QTest::newRow("mit Punkt") << "Text länger als 255 Zeichen." << "Text länger als 255 Zeichen.";
     }
+    // clang-format on
 
     void fehleranzeigePunkt()
     {

@@ -125,12 +125,15 @@ private slots:
         QVERIFY(Gezeichnet(Box()).isNull());
     }
 
+    // A table reads best one row a line.
+    // clang-format off
     void textObenLinks_data()
     {
         QTest::addColumn<QString>("text");
         QTest::newRow("eine Ziffer") << "5";
         QTest::newRow("negativ") << "-32768";
     }
+    // clang-format on
 
     void textObenLinks()
     {

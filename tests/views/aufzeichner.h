@@ -76,7 +76,7 @@ public:
         texte.push_back({x, y, text});
     }
     int TextWidth(const std::string& text) const override { return FZeichenBreite * static_cast<int>(text.size()); }
-    int TextHeight(const std::string&) const override { return FTextHoehe; }
+    int TextHeight(const std::string& /*text*/) const override { return FTextHoehe; }
 
     std::string protokoll;
     std::vector<Text> texte;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -93,7 +94,7 @@ TEST(ZeigeImMemo, HaengtUnterVorhandeneZeilenAnUndLoeschtNichts)
 {
     const auto baum = Lies(Standardtext);
     AufzeichnendesMemo memo;
-    memo.zeilen.push_back("vom Benutzer getippt");
+    memo.zeilen.emplace_back("vom Benutzer getippt");
 
     ZeigeImMemo(baum.get(), memo);
     ZeigeImMemo(baum.get(), memo);
@@ -107,7 +108,7 @@ TEST(ZeigeImMemo, HaengtUnterVorhandeneZeilenAnUndLoeschtNichts)
 TEST(ZeigeImMemo, ListingEinesLeerenBaumsLaesstMemoUnberuehrt)
 {
     AufzeichnendesMemo memo;
-    memo.zeilen.push_back("alt");
+    memo.zeilen.emplace_back("alt");
     ZeigeImMemo(nullptr, memo);
     EXPECT_EQ(memo.versuche, 0u);
     EXPECT_EQ(memo.zeilen, std::vector<std::string>{"alt"});
@@ -184,7 +185,8 @@ TEST_P(VerweigerungsTest, ListingBrichtAbUndFehlerGehtWeiter)
         [&] { ZeigeImMemo(baum.get(), memo); },
         testing::ThrowsMessage<EOutOfResources>(testing::StrEq("Kann Zeile nicht einfügen")));
 
-    const std::vector<std::string> davor(Standardlisting.begin(), Standardlisting.begin() + (n - 1));
+    const std::vector<std::string> davor(
+        Standardlisting.begin(), Standardlisting.begin() + static_cast<std::ptrdiff_t>(n - 1));
     EXPECT_EQ(memo.zeilen, davor);
     EXPECT_EQ(memo.versuche, n);
 }
