@@ -1,7 +1,6 @@
 # Front door for a fresh Debian 12 machine: `make run` and `make test`.
 BUILD     := build
 SAN_BUILD := build-san
-GENERATOR := Ninja
 PREFIX    := /usr/local
 
 PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev \
@@ -9,18 +8,22 @@ PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev \
             qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev \
             fonts-liberation fonts-dejavu-core fonts-urw-base35 \
             xvfb xauth xdotool xclip x11-utils imagemagick \
-            desktop-file-utils appstream lintian groff-base man-db dpkg-dev file
+            desktop-file-utils appstream lintian groff-base man-db dpkg-dev file \
+            clang-format clang-tidy
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: run test deps build build-san install clean
+# The C++ files the house style covers.
+SOURCES = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null)
+
+.PHONY: run test deps build build-san install format lint clean
 
 run: build
 	./$(BUILD)/astorama
 
 test: build build-san
-	ctest --test-dir $(BUILD) --output-on-failure
-	ctest --test-dir $(SAN_BUILD) --output-on-failure
+	ctest --preset default
+	ctest --preset san
 
 deps:
 	@missing=""; \
@@ -34,8 +37,8 @@ deps:
 	fi
 
 build: deps
-	cmake -S . -B $(BUILD) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD)
+	cmake --preset default
+	cmake --build --preset default
 
 # DESTDIR stages the files below another root, as packagers do.
 install: build
@@ -43,9 +46,17 @@ install: build
 
 # Second build with clang, AddressSanitizer, UndefinedBehaviorSanitizer and the fuzzer.
 build-san: deps
-	cmake -S . -B $(SAN_BUILD) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug \
-	    -DCMAKE_CXX_COMPILER=clang++ -DASTORAMA_SANITIZE=ON -DASTORAMA_FUZZ=ON
-	cmake --build $(SAN_BUILD)
+	cmake --preset san
+	cmake --build --preset san
+
+# Formats every C++ file as .clang-format says; the test "format" checks it.
+format: deps
+	clang-format -i $(SOURCES)
+
+# clang-tidy on the sources with the compile commands of the default build, as the test "lint" does.
+lint: build
+	ctest --preset default -R '^lint$$'
+
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)

@@ -1,0 +1,16 @@
+# Fails when a C++ file of the given folders is not formatted as .clang-format says.
+set(dateien "")
+foreach(ordner IN LISTS ORDNER)
+    file(GLOB_RECURSE gefunden ${QUELLE}/${ordner}/*.h ${QUELLE}/${ordner}/*.cpp)
+    list(APPEND dateien ${gefunden})
+endforeach()
+list(LENGTH dateien anzahl)
+if(anzahl EQUAL 0)
+    message(FATAL_ERROR "no sources found below ${QUELLE}")
+endif()
+execute_process(COMMAND ${CLANG_FORMAT} --dry-run -Werror ${dateien}
+                WORKING_DIRECTORY ${QUELLE} RESULT_VARIABLE rc ERROR_VARIABLE meldungen)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "not formatted (make format mends it):\n${meldungen}")
+endif()
+message(STATUS "${anzahl} files formatted")
