@@ -86,7 +86,7 @@ void TF_Baum::ErzeugeSteuerelemente()
     M_Ausgabe->document()->setDocumentMargin(2);
     // Setting the margin is recorded as an edit; a fresh memo has nothing to undo.
     M_Ausgabe->document()->clearUndoRedoStacks();
-    M_Ausgabe->setFocus(); // the one control that takes the keyboard
+    M_Ausgabe->setFocus(); // the keyboard starts in the memo; Tab goes on to the paint box
 
     PB_Baum->setAccessibleName(Label2->text());
     M_Ausgabe->setAccessibleName(Label1->text());

@@ -32,6 +32,7 @@ QColor TZeichenfeld::Hintergrund() const
 // A new image for a new size or pixel ratio; what was drawn is kept.
 void TZeichenfeld::PasseBildAn()
 {
+    BeendeMalen();
     const qreal verhaeltnis = devicePixelRatioF();
     const QSize pixel = size() * verhaeltnis;
     if (!FBild.isNull() && FBild.size() == pixel && FBild.devicePixelRatio() == verhaeltnis) return;
@@ -46,8 +47,26 @@ void TZeichenfeld::PasseBildAn()
     FBild = std::move(neu);
 }
 
+const QImage& TZeichenfeld::Bild() const
+{
+    BeendeMalen();
+    return FBild;
+}
+
+QPainter& TZeichenfeld::Maler()
+{
+    if (!FMaler.isActive()) FMaler.begin(&FBild);
+    return FMaler;
+}
+
+void TZeichenfeld::BeendeMalen() const
+{
+    if (FMaler.isActive()) FMaler.end();
+}
+
 void TZeichenfeld::Refresh()
 {
+    BeendeMalen();
     PasseBildAn();
     FBild.fill(Hintergrund());
     update();
@@ -68,8 +87,7 @@ void TZeichenfeld::LineTo(int x, int y)
 {
     const QPoint ziel(x, y);
     {
-        QPainter maler(&FBild);
-        MaleLinie(maler, FStift, ziel, Stil());
+        MaleLinie(Maler(), FStift, ziel, Stil());
     }
     FStift = ziel;
     update();
@@ -78,8 +96,7 @@ void TZeichenfeld::LineTo(int x, int y)
 void TZeichenfeld::TextOut(int x, int y, const std::string& text)
 {
     {
-        QPainter maler(&FBild);
-        MaleText(maler, QPoint(x, y), QString::fromStdString(text), Stil());
+        MaleText(Maler(), QPoint(x, y), QString::fromStdString(text), Stil());
     }
     update();
 }
@@ -98,6 +115,7 @@ int TZeichenfeld::TextHeight(const std::string& text) const
 void TZeichenfeld::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event); // the painter clips to the region itself
+    BeendeMalen();
     QPainter maler(this);
     maler.drawImage(QPoint(0, 0), FBild);
     if (hasFocus()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QWidget>
 
@@ -16,7 +17,7 @@ public:
     explicit TZeichenfeld(QWidget* parent = nullptr);
 
     // What the box shows, at the screen's device pixel ratio.
-    const QImage& Bild() const { return FBild; }
+    const QImage& Bild() const;
 
     // The font and colours the box draws with.
     TZeichenstil Stil() const;
@@ -38,6 +39,12 @@ private:
     QColor Hintergrund() const;
     void PasseBildAn();
 
+    QPainter& Maler();
+    void BeendeMalen() const;
+
     QImage FBild;
     QPoint FStift;
+    // One painter for all the lines and numbers of a drawing, opened at the first and
+    // closed before the image is shown, read or replaced.
+    mutable QPainter FMaler;
 };
