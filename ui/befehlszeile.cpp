@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 
 #include "befehle/antworten.h"
+#include "befehle/baumbefehle.h"
 #include "tree/preorder.h"
 #include "ui/export.h"
 #include "ui/schriften.h"
@@ -90,13 +91,6 @@ std::optional<QSize> GroesseAus(const QString& text)
 void Schreibe(std::FILE* strom, const QString& text)
 {
     std::fputs(text.toUtf8().constData(), strom);
-}
-
-// The reader's message as the error display shows it: one period at the end.
-QString Satz(const char* meldung)
-{
-    const QString text = QString::fromUtf8(meldung);
-    return text.endsWith(u'.') ? text : text + u'.';
 }
 
 } // namespace
@@ -211,7 +205,7 @@ int Drucke(const TBefehlszeile& befehl)
         Schreibe(stdout, QString::fromStdString(Antwortblatt(befehl.text.toStdString())));
         return 0;
     } catch (const std::exception& fehler) {
-        Schreibe(stderr, programm + QStringLiteral(": ") + Satz(fehler.what()) + u'\n');
+        Schreibe(stderr, programm + QStringLiteral(": ") + QString::fromStdString(Fehlersatz(fehler.what())) + u'\n');
         return 1;
     }
 }
@@ -236,7 +230,7 @@ int Exportiere(const TBefehlszeile& befehl)
         }
         return 0;
     } catch (const std::exception& fehler) {
-        Schreibe(stderr, programm + QStringLiteral(": ") + Satz(fehler.what()) + u'\n');
+        Schreibe(stderr, programm + QStringLiteral(": ") + QString::fromStdString(Fehlersatz(fehler.what())) + u'\n');
         return 1;
     }
 }

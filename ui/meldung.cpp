@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "befehle/baumbefehle.h"
 #include "ui/zentrieren.h"
 
 namespace {
@@ -101,8 +102,11 @@ void ZeigeMeldung(QWidget* fenster, const QString& text)
 
 void ZeigeFehler(QWidget* fenster, const QString& meldung)
 {
-    // A message that ends a sentence already gets no second period.
-    const QString satz = meldung.endsWith(u'.') ? meldung : meldung + u'.';
+    ZeigeFehlersatz(fenster, QString::fromStdString(Fehlersatz(meldung.toStdString())));
+}
+
+void ZeigeFehlersatz(QWidget* fenster, const QString& satz)
+{
     TMeldung fehler(QMessageBox::Critical, QCoreApplication::applicationName(), satz, fenster);
     fehler.exec();
 }

@@ -21,6 +21,8 @@ void ZeigeMeldung(QWidget* fenster, const QString& text);
 // The default error display: the message with a period appended, in an error box
 // titled with the application's name.
 void ZeigeFehler(QWidget* fenster, const QString& meldung);
+// The same box for a sentence that is finished already.
+void ZeigeFehlersatz(QWidget* fenster, const QString& satz);
 
 // Runs one command; an error that leaves it goes to the default error display,
 // since Qt's event loop cannot carry exceptions.

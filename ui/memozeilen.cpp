@@ -8,14 +8,10 @@ TMemoZeilen::TMemoZeilen(QPlainTextEdit& memo) : FMemo(memo) {}
 
 void TMemoZeilen::Add(const std::string& zeile)
 {
-    const QString text = QString::fromStdString(zeile);
     QTextDocument& dokument = *FMemo.document();
-    // characterCount() counts a separator after every line; the first line fills the empty one.
-    const std::size_t danach = static_cast<std::size_t>(dokument.characterCount())
-        + static_cast<std::size_t>(text.size()) + (dokument.isEmpty() ? 0 : 1);
-    if (danach > MaxZeichen) {
-        throw EOutOfResources("Kann Zeile nicht einfügen");
-    }
+    // characterCount() counts a separator after every line, one after the last too.
+    PruefeMemoPlatz(static_cast<std::size_t>(dokument.characterCount()), zeile);
+    const QString text = QString::fromStdString(zeile);
     // What the program writes is not the user's edit, so Undo must not take it back;
     // turning recording off clears the undo stack, edits typed before included.
     const bool rueckgaengig = dokument.isUndoRedoEnabled();

@@ -4,6 +4,7 @@
 
 #include <QTextCursor>
 
+#include "befehle/baumbefehle.h"
 #include "views/memo.h"
 
 class QPlainTextEdit;
@@ -11,9 +12,7 @@ class QPlainTextEdit;
 // The memo's line list behind the listing's line sink.
 class TMemoZeilen : public Zeilenziel {
 public:
-    // Characters the memo holds at most, line separators included; keeps it responsive,
-    // and the listings of a lesson stay far below it.
-    static constexpr std::size_t MaxZeichen = 1'000'000;
+    static constexpr std::size_t MaxZeichen = MaxMemoZeichen;
 
     explicit TMemoZeilen(QPlainTextEdit& memo);
 

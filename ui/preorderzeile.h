@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
+
 #include <QValidator>
+
+#include "tree/textgrenze.h"
 
 class QLineEdit;
 
@@ -10,12 +14,15 @@ class TPreOrderPruefer : public QValidator {
     Q_OBJECT
 
 public:
-    using QValidator::QValidator;
+    TPreOrderPruefer(std::size_t maxZeichen, QObject* parent);
     State validate(QString& eingabe, int& stelle) const override; // drops line breaks
+
+private:
+    std::size_t FMaxZeichen;
 };
 
 // Gives zeile the limit, and a German hint whenever an edit or paste is refused.
-void RichteEingabezeileEin(QLineEdit& zeile);
+void RichteEingabezeileEin(QLineEdit& zeile, std::size_t maxZeichen = MaxTextZeichen);
 
 // The hint shown for a refused edit.
 extern const QString HinweisZuLang;

@@ -6,7 +6,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFont>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -19,7 +18,6 @@
 #include <QWindow>
 
 #include "befehle/antworten.h"
-#include "tree/preorder.h"
 #include "ui/export.h"
 #include "ui/meldung.h"
 #include "ui/memofeld.h"
@@ -29,8 +27,6 @@
 #include "ui/speicherdialog.h"
 #include "ui/zeichenfeld.h"
 #include "ui/zentrieren.h"
-#include "views/memo.h"
-#include "views/zeichnung.h"
 
 namespace {
 
@@ -41,13 +37,18 @@ constexpr int Rand = 8;
 
 } // namespace
 
-const QString TF_Baum::VorgabePreOrder = QStringLiteral("5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,9,#,#");
+const QString TF_Baum::VorgabePreOrder = QString::fromUtf8(TBaumBefehle::VorgabePreOrder);
 
 TF_Baum::TF_Baum(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("F_Baum"));
     setWindowTitle(QStringLiteral("Astorama"));
     ErzeugeSteuerelemente();
+    // The commands draw into the paint box, list into the memo, and ask through this window.
+    Eingabedialog& eingabe = *this;
+    Meldungsbox& meldung = *this;
+    Fehlerbox& fehler = *this;
+    FBefehle = std::make_unique<TBaumBefehle>(*PB_Baum, *FMemoZeilen, eingabe, meldung, fehler);
     ErzeugeMenue();
     ErzeugeZeichnungsmenue();
     resize(Fenstergroesse); // until the first show knows the frame
@@ -169,7 +170,7 @@ void TF_Baum::showEvent(QShowEvent* event)
 
 void TF_Baum::closeEvent(QCloseEvent* event)
 {
-    FBaum.reset();
+    FBefehle->Schliesse();
     event->accept();
 }
 
@@ -180,35 +181,40 @@ void TF_Baum::MI_BeendenClick()
 
 void TF_Baum::MI_NeuClick()
 {
-    FuehreAus(this, [this] {
-        FBaum.reset();
-
-        QInputDialog eingabe(this);
-        eingabe.setWindowTitle(QStringLiteral("PreOrder-Eingabe"));
-        eingabe.setLabelText(QStringLiteral("Baum in PreOrder-Notation eingeben. Leere Teilbäume mit # kennzeichnen"));
-        eingabe.setTextValue(VorgabePreOrder);
-        eingabe.setOkButtonText(QStringLiteral("OK"));
-        eingabe.setCancelButtonText(QStringLiteral("Abbruch"));
-        if (auto* zeile = eingabe.findChild<QLineEdit*>()) RichteEingabezeileEin(*zeile);
-
-        if (eingabe.exec() == QDialog::Accepted) {
-            std::string text = eingabe.textValue().toStdString();
-            // Erased first: after a failed reading the old drawing would show a tree
-            // the window no longer holds.
-            ZeichneBaum(nullptr, *PB_Baum);
-            FBaum = BaumAusPreOrder(text);
-        }
-        ZeichneBaum(FBaum.get(), *PB_Baum);
-        const TMemoZeilen::Stapel stapel(*FMemoZeilen);
-        ZeigeImMemo(FBaum.get(), *FMemoZeilen);
-    });
+    FuehreAus(this, [this] { FBefehle->Neu(); });
     PasseZeichnungsbefehleAn();
+}
+
+// The dialog is modal here, so the command's second step follows at once.
+void TF_Baum::Frage(
+    const std::string& titel, const std::string& aufforderung, const std::string& vorgabe, std::size_t maxZeichen)
+{
+    QInputDialog eingabe(this);
+    eingabe.setWindowTitle(QString::fromStdString(titel));
+    eingabe.setLabelText(QString::fromStdString(aufforderung));
+    eingabe.setTextValue(QString::fromStdString(vorgabe));
+    eingabe.setOkButtonText(QStringLiteral("OK"));
+    eingabe.setCancelButtonText(QStringLiteral("Abbruch"));
+    if (auto* zeile = eingabe.findChild<QLineEdit*>()) RichteEingabezeileEin(*zeile, maxZeichen);
+    const bool ok = eingabe.exec() == QDialog::Accepted;
+    const TMemoZeilen::Stapel stapel(*FMemoZeilen);
+    FBefehle->NeuBeenden(ok ? std::optional<std::string>(eingabe.textValue().toStdString()) : std::nullopt);
+}
+
+void TF_Baum::ZeigeMeldung(const std::string& text)
+{
+    ::ZeigeMeldung(this, QString::fromStdString(text));
+}
+
+void TF_Baum::ZeigeFehler(const std::string& satz)
+{
+    ZeigeFehlersatz(this, QString::fromStdString(satz));
 }
 
 void TF_Baum::PasseZeichnungsbefehleAn()
 {
-    MI_ZeichnungKopieren->setEnabled(FBaum != nullptr);
-    MI_ZeichnungSpeichern->setEnabled(FBaum != nullptr);
+    MI_ZeichnungKopieren->setEnabled(Baum() != nullptr);
+    MI_ZeichnungSpeichern->setEnabled(Baum() != nullptr);
 }
 
 TZeichenstil TF_Baum::Zeichnungsstil() const
@@ -222,8 +228,7 @@ void TF_Baum::ZeichnungKopierenClick()
         auto* daten = new QMimeData;
         daten->setImageData(PB_Baum->Bild());
         daten->setData(QStringLiteral("image/png"), AlsPng(PB_Baum->Bild()));
-        daten->setData(
-            QStringLiteral("image/svg+xml"), ZeichnungAlsSvg(FBaum.get(), PB_Baum->size(), Zeichnungsstil()));
+        daten->setData(QStringLiteral("image/svg+xml"), ZeichnungAlsSvg(Baum(), PB_Baum->size(), Zeichnungsstil()));
         QGuiApplication::clipboard()->setMimeData(daten);
     });
 }
@@ -235,48 +240,43 @@ void TF_Baum::ZeichnungSpeichernClick()
         if (!datei) return;
         const std::optional<TBildformat> format = FormatAus(*datei);
         if (!format) {
-            ZeigeFehler(
+            ::ZeigeFehler(
                 this,
                 QStringLiteral("„%1“ wurde nicht gespeichert. Die Datei muss auf .png oder .svg enden.")
                     .arg(QDir::toNativeSeparators(*datei)));
             return;
         }
         const QByteArray daten = *format == TBildformat::Svg
-            ? ZeichnungAlsSvg(FBaum.get(), PB_Baum->size(), Zeichnungsstil())
+            ? ZeichnungAlsSvg(Baum(), PB_Baum->size(), Zeichnungsstil())
             : AlsPng(PB_Baum->Bild());
         if (const std::optional<QString> grund = SchreibeDatei(*datei, daten)) {
-            ZeigeFehler(
+            ::ZeigeFehler(
                 this, QStringLiteral("„%1“ wurde nicht gespeichert. %2").arg(QDir::toNativeSeparators(*datei), *grund));
         }
     });
 }
 
-void TF_Baum::Beantworte(TFrage frage)
-{
-    FuehreAus(this, [this, frage] { ZeigeMeldung(this, QString::fromStdString(Antwort(frage, FBaum.get()))); });
-}
-
 void TF_Baum::Hhe1Click()
 {
-    Beantworte(TFrage::Hoehe);
+    FBefehle->Beantworte(TFrage::Hoehe);
 }
 
 void TF_Baum::Elementanzahl1Click()
 {
-    Beantworte(TFrage::Knotenanzahl);
+    FBefehle->Beantworte(TFrage::Knotenanzahl);
 }
 
 void TF_Baum::Blattanzahl1Click()
 {
-    Beantworte(TFrage::Blattanzahl);
+    FBefehle->Beantworte(TFrage::Blattanzahl);
 }
 
 void TF_Baum::Suchbaum1Click()
 {
-    Beantworte(TFrage::Suchbaum);
+    FBefehle->Beantworte(TFrage::Suchbaum);
 }
 
 void TF_Baum::AVLBaum1Click()
 {
-    Beantworte(TFrage::AVLBaum);
+    FBefehle->Beantworte(TFrage::AVLBaum);
 }

@@ -5,6 +5,8 @@
 #include <QMainWindow>
 
 #include "befehle/antworten.h"
+#include "befehle/baumbefehle.h"
+#include "befehle/oberflaeche.h"
 #include "tree/binbaum.h"
 #include "ui/malerflaeche.h"
 
@@ -15,8 +17,9 @@ class QPlainTextEdit;
 class TMemoZeilen;
 class TZeichenfeld;
 
-// The program's one window: drawing and listing of the current tree, and the commands.
-class TF_Baum : public QMainWindow {
+// The program's one window: the paint box, the memo, the menus and the Qt side of the
+// dialogs and boxes; the commands themselves are TBaumBefehle's.
+class TF_Baum : public QMainWindow, private Eingabedialog, private Meldungsbox, private Fehlerbox {
     Q_OBJECT
 
 public:
@@ -24,7 +27,7 @@ public:
     ~TF_Baum() override;
 
     // The current tree; nullptr is the empty tree.
-    const TIntBinBaum* Baum() const { return FBaum.get(); }
+    const TIntBinBaum* Baum() const { return FBefehle->Baum(); }
 
     // Text the input dialog always starts from.
     static const QString VorgabePreOrder;
@@ -45,7 +48,12 @@ private slots:
     void ZeichnungSpeichernClick();
 
 private:
-    void Beantworte(TFrage frage); // one question of "Teste", through the error display
+    void
+    Frage(const std::string& titel, const std::string& aufforderung, const std::string& vorgabe, std::size_t maxZeichen)
+        override;
+    void ZeigeMeldung(const std::string& text) override;
+    void ZeigeFehler(const std::string& satz) override;
+
     void ErzeugeSteuerelemente();
     void ErzeugeMenue();
     void ErzeugeZeichnungsmenue();
@@ -72,6 +80,6 @@ private:
     QLabel* Label2 = nullptr;
 
     std::unique_ptr<TMemoZeilen> FMemoZeilen; // M_Ausgabe as the listing sees it
-    std::unique_ptr<TIntBinBaum> FBaum;
+    std::unique_ptr<TBaumBefehle> FBefehle;
     bool FPlatziert = false;
 };
