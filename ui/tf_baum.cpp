@@ -87,7 +87,9 @@ void TF_Baum::ErzeugeSteuerelemente()
     M_Ausgabe->document()->setDocumentMargin(2);
     // Setting the margin is recorded as an edit; a fresh memo has nothing to undo.
     M_Ausgabe->document()->clearUndoRedoStacks();
-    M_Ausgabe->setFocus(); // the keyboard starts in the memo; Tab goes on to the paint box
+    // Tab leaves the memo, as a memo that does not want tabs does, for the paint box's menu.
+    M_Ausgabe->setTabChangesFocus(true);
+    M_Ausgabe->setFocus(); // the keyboard starts in the memo
 
     PB_Baum->setAccessibleName(Label2->text());
     M_Ausgabe->setAccessibleName(Label1->text());

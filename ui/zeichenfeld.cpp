@@ -1,11 +1,13 @@
 #include "ui/zeichenfeld.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <QResizeEvent>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 TZeichenfeld::TZeichenfeld(QWidget* parent) : QWidget(parent)
 {
@@ -119,12 +121,36 @@ void TZeichenfeld::paintEvent(QPaintEvent* event)
     QPainter maler(this);
     maler.drawImage(QPoint(0, 0), FBild);
     if (hasFocus()) {
-        // Tab brings the focus here for the drawing's menu; show where it is.
-        QStyleOptionFocusRect rahmen;
-        rahmen.initFrom(this);
-        rahmen.backgroundColor = Hintergrund();
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &rahmen, &maler, this);
+        // Tab brings the focus here for the drawing's menu; show where it is, in any style.
+        maler.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        maler.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+}
+
+void TZeichenfeld::keyPressEvent(QKeyEvent* event)
+{
+    const bool menue =
+        event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (!menue) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // Below the middle of the box, where a keyboard user's eye is.
+    const QPoint ort = rect().center();
+    QContextMenuEvent menueEreignis(QContextMenuEvent::Keyboard, ort, mapToGlobal(ort));
+    QCoreApplication::sendEvent(this, &menueEreignis);
+}
+
+void TZeichenfeld::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update(); // the focus frame
+}
+
+void TZeichenfeld::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void TZeichenfeld::resizeEvent(QResizeEvent* event)

@@ -630,6 +630,39 @@ private slots:
         QVERIFY(!Aktion("MI_ZeichnungSpeichern")->isEnabled());
     }
 
+    // Tab goes from the memo to the paint box, where the menu key or Shift+F10 opens its menu.
+    void zeichnungsmenueMitTastatur()
+    {
+        const QStringList texte{QStringLiteral("Zeichnung &kopieren"), QStringLiteral("Zeichnung &speichern unter …")};
+        Memo().setFocus();
+        QTest::keyClick(&Memo(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&Box()));
+        QVERIFY(Memo().toPlainText().isEmpty());
+        // A dotted frame shows where the focus is; the drawing itself stays as it was.
+        const QColor rahmen = Box().palette().color(QPalette::Highlight);
+        const auto gerahmt = [&] {
+            const QImage bild = Box().grab().toImage();
+            int punkte = 0;
+            for (int x = 0; x < bild.width(); ++x) punkte += bild.pixelColor(x, 0) == rahmen ? 1 : 0;
+            return punkte > bild.width() / 4;
+        };
+        QTRY_VERIFY(gerahmt());
+        QVERIFY(IstLeer(Box()));
+        for (const auto& [taste, umschalt] :
+             {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+            QStringList gezeigt;
+            // The menu runs its own loop; it is read and closed from inside it.
+            QTimer::singleShot(50, [&gezeigt] {
+                if (auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                    for (const QAction* aktion : menue->actions()) gezeigt << aktion->text();
+                    menue->close();
+                }
+            });
+            QTest::keyClick(&Box(), taste, umschalt);
+            QCOMPARE(gezeigt, texte);
+        }
+    }
+
     // An office program takes the picture, an editor the SVG.
     void zeichnungKopieren()
     {
