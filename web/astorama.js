@@ -1,0 +1,343 @@
+// The page's window: menus, dialogs, the paint box and the memo. What the commands do
+// is decided in the C++ layer (astorama-kern); this module only shows it.
+import AstoramaKern from "./astorama-kern.mjs";
+
+const element = (id) => document.getElementById(id);
+
+const fenster = element("F_Baum");
+const leiste = element("MM_Baum");
+const box = element("PB_Baum");
+const memo = element("M_Ausgabe");
+
+// --- Paint box -----------------------------------------------------------------------
+
+const SCHRIFT = '13px "Liberation Sans", Arial, sans-serif';
+const stil = getComputedStyle(fenster);
+const hintergrund = stil.backgroundColor;
+const textfarbe = stil.color;
+const boxBreite = box.clientWidth;
+const boxHoehe = box.clientHeight;
+
+// Drawn at the device pixel ratio, so lines and numbers stay sharp on any screen.
+const pixelrate = window.devicePixelRatio || 1;
+box.width = Math.round(boxBreite * pixelrate);
+box.height = Math.round(boxHoehe * pixelrate);
+const maler = box.getContext("2d");
+maler.setTransform(pixelrate, 0, 0, pixelrate, 0, 0);
+maler.font = SCHRIFT;
+maler.textBaseline = "alphabetic";
+maler.lineWidth = 1;
+maler.strokeStyle = textfarbe;
+const masse = maler.measureText("0");
+const oberlaenge = Math.round(masse.fontBoundingBoxAscent);
+const zeilenhoehe = oberlaenge + Math.round(masse.fontBoundingBoxDescent);
+
+// What the box shows since its last erasing, for tests and for reading it aloud.
+const zeichnung = [];
+globalThis.astoramaZeichnung = zeichnung;
+
+function leeren() {
+    maler.fillStyle = hintergrund;
+    maler.fillRect(0, 0, boxBreite, boxHoehe);
+    zeichnung.length = 0;
+}
+
+// Through the pixel centres: a line of one pixel, not two half-covered ones.
+function linie(x1, y1, x2, y2) {
+    maler.beginPath();
+    maler.moveTo(x1 + 0.5, y1 + 0.5);
+    maler.lineTo(x2 + 0.5, y2 + 0.5);
+    maler.stroke();
+    zeichnung.push({ art: "linie", x1, y1, x2, y2 });
+}
+
+// (x, y) is the text's top-left corner; the text covers what lies below it.
+function text(x, y, inhalt) {
+    maler.fillStyle = hintergrund;
+    maler.fillRect(x, y, maler.measureText(inhalt).width, zeilenhoehe);
+    maler.fillStyle = textfarbe;
+    maler.fillText(inhalt, x, y + oberlaenge);
+    zeichnung.push({ art: "text", x, y, text: inhalt });
+}
+
+// --- Memo ------------------------------------------------------------------------------
+
+// The lines of one command go into the memo at once when it ends: one layout, and the
+// memo then shows its end.
+let stapel = null;
+
+function mitStapel(befehl) {
+    stapel = { zeilen: [], laenge: memo.value.length };
+    try {
+        befehl();
+    } finally {
+        const { zeilen } = stapel;
+        stapel = null;
+        if (zeilen.length > 0) {
+            memo.value = (memo.value.length > 0 ? memo.value + "\n" : "") + zeilen.join("\n");
+            memo.scrollTop = memo.scrollHeight;
+        }
+    }
+}
+
+function memoZeile(zeile) {
+    stapel.laenge += (stapel.laenge > 0 ? 1 : 0) + zeile.length;
+    stapel.zeilen.push(zeile);
+}
+
+// --- Dialogs ---------------------------------------------------------------------------
+
+// A modal box gives the focus back to where it was when it opened.
+function zeigeModal(dialog) {
+    const vorher = document.activeElement;
+    dialog.addEventListener(
+        "close",
+        () => {
+            if (vorher instanceof HTMLElement && vorher.isConnected) vorher.focus();
+        },
+        { once: true },
+    );
+    dialog.showModal();
+}
+
+const eingabe = element("D_Eingabe");
+const eingabeTitel = element("D_Eingabe_Titel");
+const eingabeAufforderung = element("D_Eingabe_Aufforderung");
+const eingabeZeile = element("D_Eingabe_Zeile");
+const eingabeHinweis = element("D_Eingabe_Hinweis");
+let eingabeOffen = false;
+let maxZeichen = 0;
+let alterWert = "";
+let alteAuswahl = [0, 0];
+
+function frage(titel, aufforderung, vorgabe, grenze) {
+    eingabeTitel.textContent = titel;
+    eingabeAufforderung.textContent = aufforderung;
+    eingabeZeile.value = vorgabe;
+    eingabeHinweis.textContent = "";
+    alterWert = vorgabe;
+    maxZeichen = grenze;
+    eingabeOffen = true;
+    zeigeModal(eingabe);
+    eingabeZeile.focus();
+    eingabeZeile.select();
+}
+
+const zeichenanzahl = (wert) => [...wert].length;
+
+eingabeZeile.addEventListener("beforeinput", () => {
+    alteAuswahl = [eingabeZeile.selectionStart, eingabeZeile.selectionEnd];
+});
+
+// The limit counts characters, not UTF-16 units: an emoji is one.
+eingabeZeile.addEventListener("input", () => {
+    const wert = eingabeZeile.value.replace(/[\r\n]/g, "");
+    if (zeichenanzahl(wert) > maxZeichen) {
+        eingabeZeile.value = alterWert;
+        eingabeZeile.setSelectionRange(...alteAuswahl);
+        eingabeHinweis.textContent = `Der Text hätte mehr als ${maxZeichen} Zeichen und wurde nicht übernommen.`;
+        return;
+    }
+    if (wert !== eingabeZeile.value) eingabeZeile.value = wert;
+    alterWert = wert;
+    eingabeHinweis.textContent = "";
+});
+
+// The dialog closes first, so that an error box opens over the window, not over it.
+function beendeEingabe(text) {
+    if (!eingabeOffen) return;
+    eingabeOffen = false;
+    if (eingabe.open) eingabe.close();
+    mitStapel(() => kern.neuBeenden(text));
+}
+
+element("D_Eingabe_Form").addEventListener("submit", (ereignis) => {
+    ereignis.preventDefault();
+    beendeEingabe(eingabeZeile.value);
+});
+element("D_Eingabe_Abbruch").addEventListener("click", () => beendeEingabe(null));
+eingabe.addEventListener("cancel", (ereignis) => {
+    ereignis.preventDefault();
+    beendeEingabe(null);
+});
+// However else it closes (Escape twice in a row, say), it is "Abbruch".
+eingabe.addEventListener("close", () => beendeEingabe(null));
+
+function zeigeBox(id, inhalt) {
+    element(`${id}_Text`).textContent = inhalt;
+    zeigeModal(element(id));
+    element(`${id}_OK`).focus();
+}
+
+// --- The C++ layer ---------------------------------------------------------------------
+
+const seite = {
+    breite: () => boxBreite,
+    hoehe: () => boxHoehe,
+    leeren,
+    linie,
+    text,
+    textbreite: (inhalt) => Math.round(maler.measureText(inhalt).width),
+    texthoehe: () => zeilenhoehe,
+    memoLaenge: () => stapel.laenge,
+    memoZeile,
+    frage,
+    meldung: (inhalt) => zeigeBox("D_Meldung", inhalt),
+    fehler: (satz) => zeigeBox("D_Fehler", satz),
+};
+
+const modul = await AstoramaKern({ seite });
+const kern = {
+    neu: modul.cwrap("neu", null, []),
+    neuBeenden: modul.cwrap("neuBeenden", null, ["string"]),
+    beantworte: modul.cwrap("beantworte", null, ["number"]),
+    schliesse: modul.cwrap("schliesse", null, []),
+    fragetext: modul.cwrap("fragetext", "string", ["number"]),
+};
+
+// --- Menus -----------------------------------------------------------------------------
+
+const kopfeintraege = [...leiste.querySelectorAll(":scope > .menue > [role=menuitem]")];
+const menueVon = (kopf) => element(kopf.getAttribute("aria-controls"));
+const eintraegeVon = (kopf) => [...menueVon(kopf).querySelectorAll("[role=menuitem]")];
+
+for (const eintrag of document.querySelectorAll("[data-frage]")) {
+    eintrag.textContent = kern.fragetext(Number(eintrag.dataset.frage));
+}
+
+// Where the keyboard goes back to when the menu bar is left.
+let fokusDavor = memo;
+document.addEventListener("focusin", (ereignis) => {
+    if (!leiste.contains(ereignis.target) && !ereignis.target.closest("dialog")) fokusDavor = ereignis.target;
+});
+
+const offenerKopf = () => kopfeintraege.find((kopf) => kopf.getAttribute("aria-expanded") === "true");
+
+function schliesseMenues() {
+    for (const kopf of kopfeintraege) {
+        kopf.setAttribute("aria-expanded", "false");
+        menueVon(kopf).hidden = true;
+    }
+}
+
+function fokussiereKopf(kopf) {
+    for (const k of kopfeintraege) k.tabIndex = k === kopf ? 0 : -1;
+    kopf.focus();
+}
+
+// wohin: "erster" or "letzter" item gets the focus, or none stays on the head.
+function oeffneMenue(kopf, wohin) {
+    schliesseMenues();
+    kopf.setAttribute("aria-expanded", "true");
+    menueVon(kopf).hidden = false;
+    const eintraege = eintraegeVon(kopf);
+    if (wohin === "erster") eintraege[0].focus();
+    else if (wohin === "letzter") eintraege[eintraege.length - 1].focus();
+    else fokussiereKopf(kopf);
+}
+
+function verlasseLeiste() {
+    schliesseMenues();
+    fokussiereKopf(kopfeintraege[0]);
+    (fokusDavor?.isConnected ? fokusDavor : memo).focus();
+}
+
+function nachbar(liste, element, schritt) {
+    return liste[(liste.indexOf(element) + schritt + liste.length) % liste.length];
+}
+
+function fuehreAus(eintrag) {
+    verlasseLeiste();
+    if (eintrag.id === "MI_Neu") mitStapel(() => kern.neu());
+    else if (eintrag.id === "MI_Beenden") beenden();
+    else mitStapel(() => kern.beantworte(Number(eintrag.dataset.frage)));
+}
+
+function beenden() {
+    kern.schliesse();
+    fenster.remove();
+    const ende = element("Ende");
+    ende.hidden = false;
+    ende.tabIndex = -1;
+    ende.focus();
+}
+
+for (const kopf of kopfeintraege) {
+    kopf.addEventListener("click", () => {
+        if (kopf.getAttribute("aria-expanded") === "true") verlasseLeiste();
+        else oeffneMenue(kopf);
+    });
+    kopf.addEventListener("pointerenter", () => {
+        if (offenerKopf() && offenerKopf() !== kopf) oeffneMenue(kopf);
+    });
+    kopf.addEventListener("keydown", (ereignis) => {
+        const aktionen = {
+            ArrowRight: () => (offenerKopf() ? oeffneMenue(nachbar(kopfeintraege, kopf, 1), "erster") : fokussiereKopf(nachbar(kopfeintraege, kopf, 1))),
+            ArrowLeft: () => (offenerKopf() ? oeffneMenue(nachbar(kopfeintraege, kopf, -1), "erster") : fokussiereKopf(nachbar(kopfeintraege, kopf, -1))),
+            ArrowDown: () => oeffneMenue(kopf, "erster"),
+            ArrowUp: () => oeffneMenue(kopf, "letzter"),
+            Enter: () => oeffneMenue(kopf, "erster"),
+            " ": () => oeffneMenue(kopf, "erster"),
+            Home: () => fokussiereKopf(kopfeintraege[0]),
+            End: () => fokussiereKopf(kopfeintraege[kopfeintraege.length - 1]),
+            Escape: () => verlasseLeiste(),
+        };
+        const kuerzel = kopfeintraege.find((k) => k.dataset.kuerzel === ereignis.key.toLowerCase());
+        const aktion = aktionen[ereignis.key] ?? (kuerzel && !ereignis.altKey ? () => oeffneMenue(kuerzel, "erster") : null);
+        if (ereignis.key === "Tab") schliesseMenues();
+        if (!aktion) return;
+        ereignis.preventDefault();
+        aktion();
+    });
+
+    for (const eintrag of eintraegeVon(kopf)) {
+        eintrag.addEventListener("click", () => fuehreAus(eintrag));
+        eintrag.addEventListener("pointerenter", () => eintrag.focus());
+        eintrag.addEventListener("keydown", (ereignis) => {
+            const eintraege = eintraegeVon(kopf);
+            const aktionen = {
+                ArrowDown: () => nachbar(eintraege, eintrag, 1).focus(),
+                ArrowUp: () => nachbar(eintraege, eintrag, -1).focus(),
+                Home: () => eintraege[0].focus(),
+                End: () => eintraege[eintraege.length - 1].focus(),
+                ArrowRight: () => oeffneMenue(nachbar(kopfeintraege, kopf, 1), "erster"),
+                ArrowLeft: () => oeffneMenue(nachbar(kopfeintraege, kopf, -1), "erster"),
+                Enter: () => fuehreAus(eintrag),
+                " ": () => fuehreAus(eintrag),
+                Escape: () => {
+                    schliesseMenues();
+                    fokussiereKopf(kopf);
+                },
+                Tab: () => verlasseLeiste(),
+            };
+            const kuerzel = eintraege.find((e) => e.dataset.kuerzel === ereignis.key.toLowerCase());
+            const aktion = aktionen[ereignis.key] ?? (kuerzel ? () => fuehreAus(kuerzel) : null);
+            if (!aktion) return;
+            ereignis.preventDefault();
+            aktion();
+        });
+    }
+}
+
+// F10 and Alt with a head's letter enter the menu bar, as on the desktop.
+document.addEventListener("keydown", (ereignis) => {
+    if (!fenster.isConnected || document.querySelector("dialog[open]")) return;
+    const kuerzel = kopfeintraege.find((k) => k.dataset.kuerzel === ereignis.key.toLowerCase());
+    if (ereignis.key === "F10" && !ereignis.altKey && !ereignis.ctrlKey && !ereignis.metaKey && !ereignis.shiftKey) {
+        ereignis.preventDefault();
+        if (leiste.contains(document.activeElement)) verlasseLeiste();
+        else fokussiereKopf(kopfeintraege[0]);
+    } else if (ereignis.altKey && !ereignis.ctrlKey && !ereignis.metaKey && kuerzel) {
+        ereignis.preventDefault();
+        oeffneMenue(kuerzel, "erster");
+    }
+});
+
+// A click elsewhere closes an open menu.
+document.addEventListener("pointerdown", (ereignis) => {
+    if (!leiste.contains(ereignis.target)) schliesseMenues();
+});
+
+memo.focus();
+fenster.dataset.bereit = "ja";
+globalThis.astoramaBereit = performance.now();

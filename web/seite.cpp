@@ -1,0 +1,130 @@
+// The page's side of the commands: the canvas, the textarea and the dialogs live in
+// astorama.js, which hands them over as Module.seite; this file forwards to them.
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+
+#include "befehle/baumbefehle.h"
+#include "befehle/oberflaeche.h"
+#include "views/memo.h"
+#include "views/zeichnung.h"
+
+// NOLINTBEGIN: the JavaScript bodies are not C++.
+EM_JS(int, SeiteBreite, (), { return Module.seite.breite(); });
+EM_JS(int, SeiteHoehe, (), { return Module.seite.hoehe(); });
+EM_JS(void, SeiteLeeren, (), { Module.seite.leeren(); });
+EM_JS(void, SeiteLinie, (int x1, int y1, int x2, int y2), { Module.seite.linie(x1, y1, x2, y2); });
+EM_JS(void, SeiteText, (int x, int y, const char* text), { Module.seite.text(x, y, UTF8ToString(text)); });
+EM_JS(int, SeiteTextbreite, (const char* text), { return Module.seite.textbreite(UTF8ToString(text)); });
+EM_JS(int, SeiteTexthoehe, (const char* text), { return Module.seite.texthoehe(UTF8ToString(text)); });
+EM_JS(int, SeiteMemoLaenge, (), { return Module.seite.memoLaenge(); });
+EM_JS(void, SeiteMemoZeile, (const char* zeile), { Module.seite.memoZeile(UTF8ToString(zeile)); });
+EM_JS(void, SeiteFrage, (const char* titel, const char* aufforderung, const char* vorgabe, int maxZeichen), {
+    Module.seite.frage(UTF8ToString(titel), UTF8ToString(aufforderung), UTF8ToString(vorgabe), maxZeichen);
+});
+EM_JS(void, SeiteMeldung, (const char* text), { Module.seite.meldung(UTF8ToString(text)); });
+EM_JS(void, SeiteFehler, (const char* satz), { Module.seite.fehler(UTF8ToString(satz)); });
+// NOLINTEND
+
+namespace {
+
+// The window as the commands see it. The pen is kept here, so the canvas only draws
+// whole lines.
+class TSeite final : public Zeichenflaeche,
+                     public Zeilenziel,
+                     public Eingabedialog,
+                     public Meldungsbox,
+                     public Fehlerbox {
+public:
+    int Width() const override { return SeiteBreite(); }
+    int Height() const override { return SeiteHoehe(); }
+    void Refresh() override { SeiteLeeren(); }
+    void MoveTo(int x, int y) override
+    {
+        FX = x;
+        FY = y;
+    }
+    void LineTo(int x, int y) override
+    {
+        SeiteLinie(FX, FY, x, y);
+        MoveTo(x, y);
+    }
+    void TextOut(int x, int y, const std::string& text) override { SeiteText(x, y, text.c_str()); }
+    int TextWidth(const std::string& text) const override { return SeiteTextbreite(text.c_str()); }
+    int TextHeight(const std::string& text) const override { return SeiteTexthoehe(text.c_str()); }
+
+    // The textarea's value.length counts its UTF-16 units and line breaks; one more
+    // for the empty memo, as the layer expects.
+    void Add(const std::string& zeile) override
+    {
+        PruefeMemoPlatz(static_cast<std::size_t>(SeiteMemoLaenge()) + 1, zeile);
+        SeiteMemoZeile(zeile.c_str());
+    }
+
+    void
+    Frage(const std::string& titel, const std::string& aufforderung, const std::string& vorgabe, std::size_t maxZeichen)
+        override
+    {
+        SeiteFrage(titel.c_str(), aufforderung.c_str(), vorgabe.c_str(), static_cast<int>(maxZeichen));
+    }
+    void ZeigeMeldung(const std::string& text) override { SeiteMeldung(text.c_str()); }
+    void ZeigeFehler(const std::string& satz) override { SeiteFehler(satz.c_str()); }
+
+private:
+    int FX = 0;
+    int FY = 0;
+};
+
+TSeite& Seite()
+{
+    static TSeite seite;
+    return seite;
+}
+
+TBaumBefehle& Befehle()
+{
+    static TBaumBefehle befehle(Seite(), Seite(), Seite(), Seite(), Seite());
+    return befehle;
+}
+
+} // namespace
+
+// What astorama.js calls: the menu's commands and the input dialog's answer.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void neu()
+{
+    Befehle().Neu();
+}
+
+// text is UTF-8, or null for "Abbruch".
+EMSCRIPTEN_KEEPALIVE void neuBeenden(const char* text)
+{
+    Befehle().NeuBeenden(text != nullptr ? std::optional<std::string>(text) : std::nullopt);
+}
+
+// frage counts the items of "Teste" from 0 ("Höhe").
+EMSCRIPTEN_KEEPALIVE void beantworte(int frage)
+{
+    if (frage < 0 || static_cast<std::size_t>(frage) >= AlleFragen.size()) return;
+    Befehle().Beantworte(AlleFragen[static_cast<std::size_t>(frage)]);
+}
+
+EMSCRIPTEN_KEEPALIVE void schliesse()
+{
+    Befehle().Schliesse();
+}
+
+// The item's text for the menu "Teste", UTF-8; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* fragetext(int frage)
+{
+    static std::string text;
+    text = frage >= 0 && static_cast<std::size_t>(frage) < AlleFragen.size()
+        ? Fragetext(AlleFragen[static_cast<std::size_t>(frage)])
+        : std::string();
+    return text.c_str();
+}
+}
