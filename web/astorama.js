@@ -32,6 +32,17 @@ const masse = maler.measureText("0");
 const oberlaenge = Math.round(masse.fontBoundingBoxAscent);
 const zeilenhoehe = oberlaenge + Math.round(masse.fontBoundingBoxDescent);
 
+// Widths by text: a drawing asks for each twice, and chains repeat the same numbers.
+const breiten = new Map();
+function breiteVon(inhalt) {
+    let breite = breiten.get(inhalt);
+    if (breite === undefined) {
+        breite = maler.measureText(inhalt).width;
+        breiten.set(inhalt, breite);
+    }
+    return breite;
+}
+
 // What the box shows since its last erasing, for tests and for reading it aloud.
 const zeichnung = [];
 globalThis.astoramaZeichnung = zeichnung;
@@ -54,7 +65,7 @@ function linie(x1, y1, x2, y2) {
 // (x, y) is the text's top-left corner; the text covers what lies below it.
 function text(x, y, inhalt) {
     maler.fillStyle = hintergrund;
-    maler.fillRect(x, y, maler.measureText(inhalt).width, zeilenhoehe);
+    maler.fillRect(x, y, breiteVon(inhalt), zeilenhoehe);
     maler.fillStyle = textfarbe;
     maler.fillText(inhalt, x, y + oberlaenge);
     zeichnung.push({ art: "text", x, y, text: inhalt });
@@ -177,7 +188,7 @@ const seite = {
     leeren,
     linie,
     text,
-    textbreite: (inhalt) => Math.round(maler.measureText(inhalt).width),
+    textbreite: (inhalt) => Math.round(breiteVon(inhalt)),
     texthoehe: () => zeilenhoehe,
     memoLaenge: () => stapel.laenge,
     memoZeile,

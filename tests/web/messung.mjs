@@ -1,0 +1,91 @@
+// Timings and sizes of the page, read by hand (not a test):
+//   node tests/web/messung.mjs   (after the web build, reads build-web/)
+// Prints the gzip size of the served files, the time from navigation to a usable window,
+// and how long "Neu von PreOrder" takes for the chain of 128 nodes; medians of several runs.
+import { mkdtemp, readFile, rm } from "node:fs/promises";
+import http from "node:http";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { fileURLToPath, pathToFileURL } from "node:url";
+import { gzipSync } from "node:zlib";
+
+import puppeteer from "puppeteer-core";
+
+const wurzel = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const ausgabe = process.env.ASTORAMA_WEB ?? path.join(wurzel, "build-web");
+const LAEUFE = 11;
+const KETTE = Array(128).fill("1").join(",");
+
+const median = (werte) => [...werte].sort((a, b) => a - b)[Math.floor(werte.length / 2)];
+const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
+
+let summe = 0;
+for (const datei of ["index.html", "astorama.css", "astorama.js", "astorama-kern.mjs", "astorama-kern.wasm"]) {
+    const roh = await readFile(path.join(ausgabe, datei));
+    const gepackt = gzipSync(roh, { level: 9 }).length;
+    summe += gepackt;
+    console.log(`${datei.padEnd(20)} ${kb(roh.length).padStart(9)}  gzip ${kb(gepackt).padStart(8)}`);
+}
+console.log(`${"zusammen".padEnd(20)} ${"".padStart(9)}  gzip ${kb(summe).padStart(8)}`);
+const einzeln = await readFile(path.join(ausgabe, "astorama.html"));
+console.log(`${"astorama.html".padEnd(20)} ${kb(einzeln.length).padStart(9)}  gzip ${kb(gzipSync(einzeln, { level: 9 }).length).padStart(8)}`);
+
+const TYPEN = { ".html": "text/html", ".js": "text/javascript", ".mjs": "text/javascript", ".css": "text/css", ".wasm": "application/wasm" };
+const server = http.createServer(async (anfrage, antwort) => {
+    const name = new URL(anfrage.url, "http://x").pathname.replace(/^\/$/, "/index.html");
+    try {
+        const inhalt = await readFile(path.join(ausgabe, path.normalize(name)));
+        antwort.writeHead(200, { "Content-Type": TYPEN[path.extname(name)] ?? "application/octet-stream" });
+        antwort.end(inhalt);
+    } catch {
+        antwort.writeHead(404).end();
+    }
+});
+await new Promise((fertig) => server.listen(0, "127.0.0.1", fertig));
+const basis = `http://127.0.0.1:${server.address().port}/`;
+
+const profil = await mkdtemp(path.join(tmpdir(), "astorama-chromium-"));
+const args = ["--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"];
+if (process.getuid?.() === 0) args.push("--no-sandbox");
+const browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true, userDataDir: profil, args });
+
+try {
+    for (const [fassung, adresse] of [["HTTP", basis], ["file://", pathToFileURL(path.join(ausgabe, "astorama.html")).href]]) {
+        const bereit = [];
+        const kette = [];
+        const ketteWarm = [];
+        for (let lauf = 0; lauf < LAEUFE; ++lauf) {
+            const seite = await browser.newPage();
+            await seite.goto(adresse);
+            await seite.waitForSelector("#F_Baum[data-bereit]");
+            bereit.push(await seite.evaluate(() => globalThis.astoramaBereit));
+
+            // From OK to the drawn tree and the laid-out memo, all in the one handler; the
+            // first time with the code still cold, then once more.
+            for (const liste of [kette, ketteWarm]) {
+                await seite.click("#MI_Datei");
+                await seite.click("#MI_Neu");
+                await seite.waitForSelector("#D_Eingabe[open]");
+                liste.push(
+                    await seite.evaluate((text) => {
+                        const zeile = document.getElementById("D_Eingabe_Zeile");
+                        zeile.value = text;
+                        zeile.dispatchEvent(new Event("input"));
+                        const anfang = performance.now();
+                        document.getElementById("D_Eingabe_Form").requestSubmit();
+                        const dauer = performance.now() - anfang;
+                        if (document.getElementById("M_Ausgabe").value.split("\n").length % 128 !== 0) throw new Error("keine 128 Zeilen");
+                        return dauer;
+                    }, KETTE),
+                );
+            }
+            await seite.close();
+        }
+        console.log(`${fassung}: bis zum bedienbaren Fenster ${median(bereit).toFixed(1)} ms (Median aus ${LAEUFE}), ` +
+            `Neu von PreOrder mit 128 Knoten ${median(kette).toFixed(1)} ms, beim zweiten Mal ${median(ketteWarm).toFixed(1)} ms`);
+    }
+} finally {
+    await browser.close();
+    server.close();
+    await rm(profil, { recursive: true, force: true });
+}
