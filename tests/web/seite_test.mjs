@@ -353,6 +353,27 @@ for (const [fassung, adresse] of FASSUNGEN) {
             }
         });
 
+        // The memo holds 1,000,000 characters, its line breaks included: the first line of
+        // the listing ("    9", a break before it) fits just so, or not at all.
+        for (const [belegt, angehaengt] of [[999_993, ["    9"]], [999_994, []]]) {
+            test(`ein Memo mit ${belegt} Zeichen nimmt ${angehaengt.length > 0 ? "noch eine Zeile" : "keine Zeile mehr"}`, async () => {
+                const seite = await oeffne(adresse());
+                try {
+                    await seite.$eval("#M_Ausgabe", (m, n) => (m.value = "x".repeat(n)), belegt);
+                    await neuVonPreOrder(seite);
+                    const box = await schliesseBox(seite, "D_Fehler");
+                    assert.equal(box.text, "Kann Zeile nicht einfügen.");
+                    const ende = await seite.$eval("#M_Ausgabe", (m, n) => [m.value.length, m.value.slice(n)], belegt);
+                    const zusatz = angehaengt.map((z) => `\n${z}`).join("");
+                    assert.deepEqual(ende, [belegt + zusatz.length, zusatz]);
+                    // The tree is held all the same.
+                    assert.deepEqual(await antworten(seite), VORGABE_ANTWORTEN);
+                } finally {
+                    await seite.close();
+                }
+            });
+        }
+
         test("Beenden schließt das Fenster", async () => {
             const seite = await oeffne(adresse());
             try {
