@@ -1,6 +1,6 @@
 // The page's window: menus, dialogs, the paint box and the memo. What the commands do
 // is decided in the C++ layer (astorama-kern); this module only shows it.
-import AstoramaKern from "./astorama-kern.mjs";
+import AstoramaKern from "./astorama-kern.js";
 
 const element = (id) => document.getElementById(id);
 

@@ -8,7 +8,7 @@ file(READ "${KERN}" kern)
 
 set(stil_verweis "<link rel=\"stylesheet\" href=\"astorama.css\">")
 set(skript_verweis "<script type=\"module\" src=\"astorama.js\"></script>")
-set(kern_import "import AstoramaKern from \"./astorama-kern.mjs\";")
+set(kern_import "import AstoramaKern from \"./astorama-kern.js\";")
 set(kern_export "export default AstoramaKern;")
 
 foreach(paar "seite;stil_verweis" "seite;skript_verweis" "skript;kern_import" "kern;kern_export")

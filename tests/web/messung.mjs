@@ -20,7 +20,7 @@ const median = (werte) => [...werte].sort((a, b) => a - b)[Math.floor(werte.leng
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 
 let summe = 0;
-for (const datei of ["index.html", "astorama.css", "astorama.js", "astorama-kern.mjs", "astorama-kern.wasm"]) {
+for (const datei of ["index.html", "astorama.css", "astorama.js", "astorama-kern.js", "astorama-kern.wasm"]) {
     const roh = await readFile(path.join(ausgabe, datei));
     const gepackt = gzipSync(roh, { level: 9 }).length;
     summe += gepackt;
