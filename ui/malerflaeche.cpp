@@ -64,10 +64,20 @@ void TMalerFlaeche::TextOut(int x, int y, const std::string& text)
 
 int TMalerFlaeche::TextWidth(const std::string& text) const
 {
-    return QFontMetrics(FStil.schrift).horizontalAdvance(QString::fromStdString(text));
+    return Textbreite(FStil.schrift, text);
 }
 
 int TMalerFlaeche::TextHeight(const std::string& /*text*/) const
 {
-    return QFontMetrics(FStil.schrift).height();
+    return Texthoehe(FStil.schrift);
+}
+
+int Textbreite(const QFont& schrift, const std::string& text)
+{
+    return QFontMetrics(schrift).horizontalAdvance(QString::fromStdString(text));
+}
+
+int Texthoehe(const QFont& schrift)
+{
+    return QFontMetrics(schrift).height();
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include <QColor>
 #include <QFont>
 #include <QPoint>
 #include <QSize>
+#include <QString>
 
 #include "views/zeichnung.h"
 
@@ -21,6 +24,9 @@ struct TZeichenstil {
 void MaleLinie(QPainter& maler, QPoint von, QPoint bis, const TZeichenstil& stil);
 // A text on an opaque background, its top-left corner at ecke.
 void MaleText(QPainter& maler, QPoint ecke, const QString& text, const TZeichenstil& stil);
+// The width and height in pixels of a text in the drawing's font, as the layout measures it.
+int Textbreite(const QFont& schrift, const std::string& text);
+int Texthoehe(const QFont& schrift);
 
 // The drawing surface over a painter of the given size: for images and SVG files.
 class TMalerFlaeche : public Zeichenflaeche {

@@ -4,10 +4,8 @@
 
 #include <QMainWindow>
 
-#include "befehle/antworten.h"
 #include "befehle/baumbefehle.h"
 #include "befehle/oberflaeche.h"
-#include "tree/binbaum.h"
 #include "ui/malerflaeche.h"
 
 class QAction;

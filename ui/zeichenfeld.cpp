@@ -2,7 +2,6 @@
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -105,13 +104,12 @@ void TZeichenfeld::TextOut(int x, int y, const std::string& text)
 
 int TZeichenfeld::TextWidth(const std::string& text) const
 {
-    return QFontMetrics(font()).horizontalAdvance(QString::fromStdString(text));
+    return Textbreite(font(), text);
 }
 
-int TZeichenfeld::TextHeight(const std::string& text) const
+int TZeichenfeld::TextHeight(const std::string& /*text*/) const
 {
-    Q_UNUSED(text);
-    return QFontMetrics(font()).height();
+    return Texthoehe(font());
 }
 
 void TZeichenfeld::paintEvent(QPaintEvent* event)
