@@ -217,7 +217,7 @@ int Exportiere(const TBefehlszeile& befehl)
         std::string text = befehl.text.toStdString();
         const std::unique_ptr<TIntBinBaum> baum = BaumAusPreOrder(text);
         const TZeichenstil stil{
-            Fensterschrift(),
+            Zeichnungsschrift(),
             QGuiApplication::palette().color(QPalette::WindowText),
             QGuiApplication::palette().color(QPalette::Window)};
         const QByteArray daten = FormatAus(befehl.datei) == TBildformat::Svg

@@ -67,6 +67,7 @@ void TF_Baum::ErzeugeSteuerelemente()
     PB_Baum = new TZeichenfeld(flaeche);
     PB_Baum->setObjectName(QStringLiteral("PB_Baum"));
     PB_Baum->setGeometry(16, 32, 193, 145);
+    PB_Baum->setFont(Zeichnungsschrift());
 
     Label1 = new QLabel(QStringLiteral("Strukturierte Ausgabe im Memo:"), flaeche);
     Label1->setObjectName(QStringLiteral("Label1"));
