@@ -1,6 +1,7 @@
 #include "ui/memozeilen.h"
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QString>
 #include <QTextDocument>
 
@@ -33,5 +34,15 @@ TMemoZeilen::Stapel::Stapel(TMemoZeilen& zeilen)
 TMemoZeilen::Stapel::~Stapel()
 {
     FBlock.endEditBlock();
-    if (FZeilen.FMemo.document()->characterCount() != FVorher) FZeilen.FMemo.moveCursor(QTextCursor::End);
+    QPlainTextEdit& memo = FZeilen.FMemo;
+    if (memo.document()->characterCount() == FVorher) return;
+    // With updates off the memo moves its top line without measuring how far, which would
+    // lay out every line between the old top line and the new; scrolled before the cursor
+    // moves, the cursor's new place is measured from the end.
+    const bool zeichnet = memo.updatesEnabled();
+    memo.setUpdatesEnabled(false);
+    QScrollBar& leiste = *memo.verticalScrollBar();
+    leiste.setValue(leiste.maximum());
+    memo.moveCursor(QTextCursor::End);
+    memo.setUpdatesEnabled(zeichnet);
 }
