@@ -15,12 +15,12 @@ void MaleLinie(QPainter& maler, QPoint von, QPoint bis, const TZeichenstil& stil
     maler.drawLine(QPointF(von) + mitte, QPointF(bis) + mitte);
 }
 
-void MaleText(QPainter& maler, QPoint ecke, const QString& text, const TZeichenstil& stil)
+void MaleText(QPainter& maler, QPoint ecke, const QString& text, qreal breite, const TZeichenstil& stil)
 {
     const QFontMetricsF masse(stil.schrift);
     maler.setFont(stil.schrift);
     // Opaque, as the box's own text.
-    maler.fillRect(QRectF(ecke, QSizeF(masse.horizontalAdvance(text), masse.height())), stil.hintergrund);
+    maler.fillRect(QRectF(ecke, QSizeF(breite, masse.height())), stil.hintergrund);
     maler.setPen(QPen(stil.text, 1));
     // By the baseline: the text's top then lies at ecke, without a layout pass per number.
     maler.drawText(QPointF(ecke.x(), ecke.y() + masse.ascent()), text);
@@ -59,12 +59,12 @@ void TMalerFlaeche::LineTo(int x, int y)
 
 void TMalerFlaeche::TextOut(int x, int y, const std::string& text)
 {
-    MaleText(FMaler, QPoint(x, y), QString::fromStdString(text), FStil);
+    MaleText(FMaler, QPoint(x, y), QString::fromStdString(text), FBreiten.Breite(FStil.schrift, text), FStil);
 }
 
 int TMalerFlaeche::TextWidth(const std::string& text) const
 {
-    return Textbreite(FStil.schrift, text);
+    return qRound(FBreiten.Breite(FStil.schrift, text));
 }
 
 int TMalerFlaeche::TextHeight(const std::string& /*text*/) const
@@ -74,10 +74,20 @@ int TMalerFlaeche::TextHeight(const std::string& /*text*/) const
 
 int Textbreite(const QFont& schrift, const std::string& text)
 {
-    return QFontMetrics(schrift).horizontalAdvance(QString::fromStdString(text));
+    return qRound(TTextbreiten().Breite(schrift, text));
 }
 
 int Texthoehe(const QFont& schrift)
 {
     return QFontMetrics(schrift).height();
+}
+
+qreal TTextbreiten::Breite(const QFont& schrift, const std::string& text) const
+{
+    if (FBreite < 0 || text != FText || schrift != FSchrift) {
+        FBreite = QFontMetricsF(schrift).horizontalAdvance(QString::fromStdString(text));
+        FText = text;
+        FSchrift = schrift;
+    }
+    return FBreite;
 }

@@ -22,11 +22,23 @@ struct TZeichenstil {
 
 // One edge, one pixel wide.
 void MaleLinie(QPainter& maler, QPoint von, QPoint bis, const TZeichenstil& stil);
-// A text on an opaque background, its top-left corner at ecke.
-void MaleText(QPainter& maler, QPoint ecke, const QString& text, const TZeichenstil& stil);
+// A text on an opaque background as wide as the text, breite, its top-left corner at ecke.
+void MaleText(QPainter& maler, QPoint ecke, const QString& text, qreal breite, const TZeichenstil& stil);
 // The width and height in pixels of a text in the drawing's font, as the layout measures it.
 int Textbreite(const QFont& schrift, const std::string& text);
 int Texthoehe(const QFont& schrift);
+
+// A text's width in a font, fractions kept. The layout asks for a number's width just
+// before it writes the number, so the last width measured serves the writing too.
+class TTextbreiten {
+public:
+    qreal Breite(const QFont& schrift, const std::string& text) const;
+
+private:
+    mutable QFont FSchrift;
+    mutable std::string FText;
+    mutable qreal FBreite = -1;
+};
 
 // The drawing surface over a painter of the given size: for images and SVG files.
 class TMalerFlaeche : public Zeichenflaeche {
@@ -47,4 +59,5 @@ private:
     QSize FGroesse;
     TZeichenstil FStil;
     QPoint FStift;
+    TTextbreiten FBreiten;
 };

@@ -54,9 +54,15 @@ const QImage& TZeichenfeld::Bild() const
     return FBild;
 }
 
+// Opened at a drawing's first stroke, with the box's style then; the repaint it asks for
+// closes it again, so the strokes up to that repaint need not ask.
 QPainter& TZeichenfeld::Maler()
 {
-    if (!FMaler.isActive()) FMaler.begin(&FBild);
+    if (!FMaler.isActive()) {
+        FMaler.begin(&FBild);
+        FMalstil = Stil();
+        update();
+    }
     return FMaler;
 }
 
@@ -86,25 +92,20 @@ TZeichenstil TZeichenfeld::Stil() const
 
 void TZeichenfeld::LineTo(int x, int y)
 {
-    const QPoint ziel(x, y);
-    {
-        MaleLinie(Maler(), FStift, ziel, Stil());
-    }
-    FStift = ziel;
-    update();
+    QPainter& maler = Maler();
+    MaleLinie(maler, FStift, QPoint(x, y), FMalstil);
+    FStift = QPoint(x, y);
 }
 
 void TZeichenfeld::TextOut(int x, int y, const std::string& text)
 {
-    {
-        MaleText(Maler(), QPoint(x, y), QString::fromStdString(text), Stil());
-    }
-    update();
+    QPainter& maler = Maler();
+    MaleText(maler, QPoint(x, y), QString::fromStdString(text), FBreiten.Breite(FMalstil.schrift, text), FMalstil);
 }
 
 int TZeichenfeld::TextWidth(const std::string& text) const
 {
-    return Textbreite(font(), text);
+    return qRound(FBreiten.Breite(font(), text));
 }
 
 int TZeichenfeld::TextHeight(const std::string& /*text*/) const

@@ -48,6 +48,8 @@ private:
     QImage FBild;
     QPoint FStift;
     // One painter for all the lines and numbers of a drawing, opened at the first and
-    // closed before the image is shown, read or replaced.
+    // closed before the image is shown, read or replaced; the style it opened with.
     mutable QPainter FMaler;
+    TZeichenstil FMalstil;
+    TTextbreiten FBreiten;
 };
