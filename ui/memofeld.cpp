@@ -1,6 +1,7 @@
 #include "ui/memofeld.h"
 
 #include <QMimeData>
+#include <QTextCharFormat>
 
 namespace {
 
@@ -20,5 +21,25 @@ bool TMemoFeld::canInsertFromMimeData(const QMimeData* source) const
 
 void TMemoFeld::insertFromMimeData(const QMimeData* source)
 {
-    if (HatText(source)) QPlainTextEdit::insertFromMimeData(source);
+    if (!HatText(source)) return;
+    SchreibeImEigenenFormat();
+    QPlainTextEdit::insertFromMimeData(source);
+}
+
+void TMemoFeld::keyPressEvent(QKeyEvent* event)
+{
+    SchreibeImEigenenFormat();
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TMemoFeld::inputMethodEvent(QInputMethodEvent* event)
+{
+    SchreibeImEigenenFormat();
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void TMemoFeld::SchreibeImEigenenFormat()
+{
+    // On a selection the format would be applied to it, as an edit of its own.
+    if (!textCursor().hasSelection()) setCurrentCharFormat(QTextCharFormat());
 }

@@ -3,7 +3,24 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QString>
+#include <QTextCharFormat>
 #include <QTextDocument>
+
+namespace {
+
+// The listing's spaces, digits and minus signs look the same unshaped, and shaping the
+// indentation of deep lines would be most of a listing's time.
+const QTextCharFormat& Zeilenformat()
+{
+    static const QTextCharFormat format = [] {
+        QTextCharFormat ungeformt;
+        ungeformt.setFontStyleStrategy(QFont::PreferNoShaping);
+        return ungeformt;
+    }();
+    return format;
+}
+
+} // namespace
 
 TMemoZeilen::TMemoZeilen(QPlainTextEdit& memo) : FMemo(memo) {}
 
@@ -21,7 +38,7 @@ void TMemoZeilen::Add(const std::string& zeile)
     QTextCursor ende(&dokument);
     ende.movePosition(QTextCursor::End);
     if (!dokument.isEmpty()) ende.insertBlock();
-    ende.insertText(text);
+    ende.insertText(text, Zeilenformat());
     dokument.setUndoRedoEnabled(rueckgaengig);
 }
 

@@ -29,9 +29,5 @@ QFont Zeichnungsschrift()
 
 QFont Memoschrift()
 {
-    QFont schrift = Schrift({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
-    // Laying out the indentation of deep lines is most of a listing's time; unshaped,
-    // a monospaced face still shows every Latin line alike, and complex scripts stay shaped.
-    schrift.setStyleStrategy(QFont::PreferNoShaping);
-    return schrift;
+    return Schrift({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
 }

@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-// The window's font, which the labels and the paint box use: Arial or its metric twin, 13 px.
+// The window's font, which the labels use: Arial or its metric twin, 13 px.
 QFont Fensterschrift();
 
 // The paint box's and the exported drawing's: the window's font for numbers, unshaped.
