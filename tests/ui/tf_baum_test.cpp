@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -14,6 +15,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QInputDialog>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,6 +27,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QToolTip>
 #include <QTranslator>
 #include <QWindow>
@@ -45,6 +49,29 @@
 namespace {
 
 const QString Vorgabe = QString::fromStdString(baeume::Standardtext);
+
+// How text reaches the memo from the user.
+enum class Schreibweg { Tasten, Eingabemethode, Einfuegen };
+
+void Schreibe(QPlainTextEdit& memo, const QString& text, Schreibweg weg)
+{
+    switch (weg) {
+    case Schreibweg::Tasten:
+        for (const QChar zeichen : text)
+            QTest::sendKeyEvent(QTest::Click, &memo, Qt::Key_unknown, QString(zeichen), {});
+        break;
+    case Schreibweg::Eingabemethode: {
+        QInputMethodEvent ereignis;
+        ereignis.setCommitString(text);
+        QCoreApplication::sendEvent(&memo, &ereignis);
+        break;
+    }
+    case Schreibweg::Einfuegen: // as the context menu does
+        QGuiApplication::clipboard()->setText(text);
+        memo.paste();
+        break;
+    }
+}
 
 // What a message box showed before it was answered.
 struct Meldung {
@@ -102,6 +129,8 @@ struct Eingabe {
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(Schreibweg)
 
 class TF_BaumTest : public QObject {
     Q_OBJECT
@@ -558,6 +587,71 @@ private slots:
         QCOMPARE(Memo().toPlainText(), listing + u'x');
         QTest::keySequence(&Memo(), QKeySequence::Undo);
         QCOMPARE(Memo().toPlainText(), listing);
+        // Keys over a selection leave nothing to undo either.
+        QTest::keySequence(&Memo(), QKeySequence::SelectAll);
+        QTest::keyClick(&Memo(), Qt::Key_Up, Qt::ShiftModifier);
+        QVERIFY(!Memo().document()->isUndoAvailable());
+    }
+
+    // The listing's lines are written unshaped; what the user writes after them is shaped,
+    // so an accent written as a character of its own sits on its letter.
+    // clang-format off
+    void getipptesGeformt_data()
+    {
+        QTest::addColumn<bool>("neueZeile"); // Enter before the accented letter
+        QTest::addColumn<Schreibweg>("weg");
+        QTest::newRow("getippt hinter der letzten Zeile") << false << Schreibweg::Tasten;
+        QTest::newRow("getippt in einer neuen Zeile") << true << Schreibweg::Tasten;
+        QTest::newRow("über die Eingabemethode") << false << Schreibweg::Eingabemethode;
+        QTest::newRow("eingefügt") << false << Schreibweg::Einfuegen;
+    }
+    // clang-format on
+
+    void getipptesGeformt()
+    {
+        QFETCH(bool, neueZeile);
+        QFETCH(Schreibweg, weg);
+        const QString akzent = QStringLiteral("e\u0301");
+        Neu(Vorgabe);
+        Memo().setFocus();
+        if (neueZeile) QTest::keyClick(&Memo(), Qt::Key_Return);
+        const int von = Memo().textCursor().positionInBlock();
+        const int bis = von + static_cast<int>(akzent.size());
+        Schreibe(Memo(), akzent, weg);
+        const QTextBlock block = Memo().document()->lastBlock();
+        QCOMPARE(block.text().mid(von), akzent);
+        Memo().document()->documentLayout()->blockBoundingRect(block); // lays the block out
+        const QTextLine zeile = block.layout()->lineForTextPosition(von);
+        const qreal breite = zeile.cursorToX(bis) - zeile.cursorToX(von);
+        QCOMPARE(breite, QFontMetricsF(Memo().font()).horizontalAdvance(akzent));
+    }
+
+    // The deepest listing: the memo shows its end, and paints again after scrolling there,
+    // also when the cursor was at the start of a note typed before.
+    void tiefeAuflistungZeigtIhrEnde()
+    {
+        Memo().setFocus();
+        QTest::keyClicks(&Memo(), QStringLiteral("Notiz"));
+        Memo().moveCursor(QTextCursor::Start);
+        Neu(QString::fromStdString(baeume::Linkskette()));
+        QCOMPARE(MemoZeilen().size(), baeume::LinkskettenKnoten + 1);
+        QVERIFY(Memo().updatesEnabled());
+        QVERIFY(Memo().viewport()->updatesEnabled());
+        QVERIFY(Memo().textCursor().atEnd());
+        const QRect cursor = Memo().cursorRect();
+        QVERIFY(cursor.top() >= 0);
+        QVERIFY(cursor.bottom() < Memo().viewport()->height());
+        QCOMPARE(Memo().verticalScrollBar()->value(), Memo().verticalScrollBar()->maximum());
+        // What the viewport shows is the listing's end: the last line's number is painted
+        // left of the cursor.
+        const int ziffer = QFontMetrics(Memo().font()).horizontalAdvance(u'1');
+        const QImage bild = Memo().viewport()->grab().toImage();
+        const qreal v = bild.devicePixelRatio();
+        const QRectF links(cursor.left() - ziffer, cursor.top(), ziffer - 1, cursor.height());
+        const QImage vorDemCursor = bild.copy(QTransform::fromScale(v, v).mapRect(links).toRect());
+        QImage leer(vorDemCursor.size(), vorDemCursor.format());
+        leer.fill(Memo().palette().color(QPalette::Base));
+        QVERIFY(vorDemCursor != leer);
     }
 
     void einfuegenInEingabezeile_data()

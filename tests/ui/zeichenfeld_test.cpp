@@ -205,6 +205,36 @@ private slots:
         QTRY_VERIFY(danach.anzahl > 0);
     }
 
+    // Each stroke after a repaint reaches the screen too, a line as well as a number.
+    // clang-format off
+    void strichNachDemMalen_data()
+    {
+        QTest::addColumn<bool>("text");
+        QTest::newRow("Linie") << false;
+        QTest::newRow("Zahl") << true;
+    }
+    // clang-format on
+
+    void strichNachDemMalen()
+    {
+        QFETCH(bool, text);
+        Box().MoveTo(10, 10);
+        Box().LineTo(50, 10);
+        Malzaehler gemalt(Box());
+        QTRY_VERIFY(gemalt.anzahl > 0);
+        const QImage vorher = Box().Bild();
+
+        Malzaehler danach(Box());
+        if (text) {
+            Box().TextOut(90, 100, "8");
+        } else {
+            Box().MoveTo(80, 120);
+            Box().LineTo(120, 120);
+        }
+        QTRY_VERIFY(danach.anzahl > 0);
+        QVERIFY(Box().Bild() != vorher);
+    }
+
     void zeichnungUeberstehtNeuzeichnen()
     {
         Box().MoveTo(10, 10);
