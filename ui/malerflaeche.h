@@ -22,7 +22,7 @@ struct TZeichenstil {
 
 // One edge, one pixel wide.
 void MaleLinie(QPainter& maler, QPoint von, QPoint bis, const TZeichenstil& stil);
-// A text on an opaque background as wide as the text, breite, its top-left corner at ecke.
+// A text on an opaque background of the text's width breite, its top-left corner at ecke.
 void MaleText(QPainter& maler, QPoint ecke, const QString& text, qreal breite, const TZeichenstil& stil);
 // The width and height in pixels of a text in the drawing's font, as the layout measures it.
 int Textbreite(const QFont& schrift, const std::string& text);
