@@ -185,6 +185,17 @@ private slots:
         QCOMPARE(Box().TextWidth(""), 0);
     }
 
+    // The width last measured is kept for writing the number; a new font measures anew.
+    void breiteFolgtDerSchrift()
+    {
+        const int klein = Box().TextWidth("-32768");
+        QFont gross = Box().font();
+        gross.setPixelSize(26);
+        Box().setFont(gross);
+        QCOMPARE(Box().TextWidth("-32768"), QFontMetrics(gross).horizontalAdvance(QStringLiteral("-32768")));
+        QVERIFY(Box().TextWidth("-32768") > klein);
+    }
+
     void umlauteAlsUtf8()
     {
         QCOMPARE(Box().TextWidth("ä"), QFontMetrics(FFenster->font()).horizontalAdvance(QStringLiteral("ä")));
