@@ -767,9 +767,12 @@ private slots:
         QVERIFY(daten != nullptr);
         QVERIFY(daten->hasFormat(QStringLiteral("image/png")));
         QVERIFY(daten->hasFormat(QStringLiteral("image/svg+xml")));
+        // The box's pixels, all of them on a dense screen; a PNG carries no pixel ratio.
+        QImage box = Box().Bild().convertToFormat(QImage::Format_RGB32);
+        box.setDevicePixelRatio(1);
         QCOMPARE(
             QImage::fromData(daten->data(QStringLiteral("image/png")), "PNG").convertToFormat(QImage::Format_RGB32),
-            Box().Bild().convertToFormat(QImage::Format_RGB32));
+            box);
         QVERIFY(daten->data(QStringLiteral("image/svg+xml")).contains("<svg"));
     }
 
