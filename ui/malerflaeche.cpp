@@ -59,12 +59,12 @@ void TMalerFlaeche::LineTo(int x, int y)
 
 void TMalerFlaeche::TextOut(int x, int y, const std::string& text)
 {
-    MaleText(FMaler, QPoint(x, y), QString::fromStdString(text), FBreiten.Breite(FStil.schrift, text), FStil);
+    MaleText(FMaler, QPoint(x, y), QString::fromStdString(text), FBreiten.GenaueBreite(FStil.schrift, text), FStil);
 }
 
 int TMalerFlaeche::TextWidth(const std::string& text) const
 {
-    return qRound(FBreiten.Breite(FStil.schrift, text));
+    return FBreiten.Breite(FStil.schrift, text);
 }
 
 int TMalerFlaeche::TextHeight(const std::string& /*text*/) const
@@ -72,17 +72,17 @@ int TMalerFlaeche::TextHeight(const std::string& /*text*/) const
     return Texthoehe(FStil.schrift);
 }
 
-int Textbreite(const QFont& schrift, const std::string& text)
-{
-    return qRound(TTextbreiten().Breite(schrift, text));
-}
-
 int Texthoehe(const QFont& schrift)
 {
     return QFontMetrics(schrift).height();
 }
 
-qreal TTextbreiten::Breite(const QFont& schrift, const std::string& text) const
+int TTextbreiten::Breite(const QFont& schrift, const std::string& text) const
+{
+    return qRound(GenaueBreite(schrift, text));
+}
+
+qreal TTextbreiten::GenaueBreite(const QFont& schrift, const std::string& text) const
 {
     if (FBreite < 0 || text != FText || schrift != FSchrift) {
         FBreite = QFontMetricsF(schrift).horizontalAdvance(QString::fromStdString(text));

@@ -24,15 +24,15 @@ struct TZeichenstil {
 void MaleLinie(QPainter& maler, QPoint von, QPoint bis, const TZeichenstil& stil);
 // A text on an opaque background of the text's width breite, its top-left corner at ecke.
 void MaleText(QPainter& maler, QPoint ecke, const QString& text, qreal breite, const TZeichenstil& stil);
-// The width and height in pixels of a text in the drawing's font, as the layout measures it.
-int Textbreite(const QFont& schrift, const std::string& text);
+// The height in pixels of a text in the drawing's font, as the layout measures it.
 int Texthoehe(const QFont& schrift);
 
-// A text's width in a font, fractions kept. The layout asks for a number's width just
-// before it writes the number, so the last width measured serves the writing too.
+// A text's width in a font. The layout asks for a number's width just before it writes
+// the number, so the last width measured serves the writing too.
 class TTextbreiten {
 public:
-    qreal Breite(const QFont& schrift, const std::string& text) const;
+    int Breite(const QFont& schrift, const std::string& text) const;         // whole pixels, as the layout measures it
+    qreal GenaueBreite(const QFont& schrift, const std::string& text) const; // fractions kept, for the background
 
 private:
     mutable QFont FSchrift;

@@ -100,12 +100,13 @@ void TZeichenfeld::LineTo(int x, int y)
 void TZeichenfeld::TextOut(int x, int y, const std::string& text)
 {
     QPainter& maler = Maler();
-    MaleText(maler, QPoint(x, y), QString::fromStdString(text), FBreiten.Breite(FMalstil.schrift, text), FMalstil);
+    MaleText(
+        maler, QPoint(x, y), QString::fromStdString(text), FBreiten.GenaueBreite(FMalstil.schrift, text), FMalstil);
 }
 
 int TZeichenfeld::TextWidth(const std::string& text) const
 {
-    return qRound(FBreiten.Breite(font(), text));
+    return FBreiten.Breite(font(), text);
 }
 
 int TZeichenfeld::TextHeight(const std::string& /*text*/) const
