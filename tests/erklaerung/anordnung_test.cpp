@@ -64,6 +64,18 @@ void PruefeAnordnung(const TErklaerung& erklaerung, const TAnordnung& anordnung,
             }
         }
     }
+    // Every note of every step fits its room.
+    for (const TSchritt& schritt : erklaerung.schritte) {
+        for (const auto& [k, notiz] : schritt.notizen) {
+            const TRechteck& raum = anordnung.plaetze[static_cast<std::size_t>(k)].notiz;
+            int zeilen = 0;
+            for (std::size_t anfang = 0, ende = 0; ende != std::string::npos; anfang = ende + 1, ++zeilen) {
+                ende = notiz.find('\n', anfang);
+                ASSERT_LE(Mass().breite(notiz.substr(anfang, ende - anfang)), raum.breite) << text << " " << notiz;
+            }
+            ASSERT_LE(zeilen * anordnung.zeilenhoehe, raum.hoehe) << text << " " << notiz;
+        }
+    }
     for (std::size_t a = 0; a < flaechen.size(); ++a) {
         for (std::size_t b = a + 1; b < flaechen.size(); ++b) {
             ASSERT_FALSE(Ueberlappen(flaechen[a], flaechen[b])) << text << " frames/notes " << a << " and " << b;
