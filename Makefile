@@ -26,9 +26,9 @@ WEB_ENV := NODE_PATH=/usr/share/nodejs
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-# The C++ files the house style covers, and the JavaScript files.
+# The C++ files the house style covers, and the JavaScript files (as the test js_format has them).
 SOURCES = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null)
-JS_SOURCES = $(shell git ls-files '*.js' '*.mjs' 2>/dev/null)
+JS_SOURCES = web/*.js tests/web/*.mjs eslint.config.js
 
 .PHONY: run test deps test-deps build build-tests build-san install format lint clean web web-build web-deps
 

@@ -22,11 +22,25 @@ const FRAGEN = ["Hhe1", "Elementanzahl1", "Blattanzahl1", "Suchbaum1", "AVLBaum1
 // The default tree in the 193 × 145 box: each node's centre and row top, and the edges
 // from the parent's bottom centre to the child's top centre.
 const VORGABE_KNOTEN = [
-    ["5", 96, 0], ["3", 48, 36], ["1", 24, 72], ["2", 36, 108], ["4", 72, 72],
-    ["8", 144, 36], ["7", 120, 72], ["6", 108, 108], ["9", 168, 72],
+    ["5", 96, 0],
+    ["3", 48, 36],
+    ["1", 24, 72],
+    ["2", 36, 108],
+    ["4", 72, 72],
+    ["8", 144, 36],
+    ["7", 120, 72],
+    ["6", 108, 108],
+    ["9", 168, 72],
 ];
 const VORGABE_KANTEN = [
-    ["5", "3"], ["3", "1"], ["1", "2"], ["3", "4"], ["5", "8"], ["8", "7"], ["7", "6"], ["8", "9"],
+    ["5", "3"],
+    ["3", "1"],
+    ["1", "2"],
+    ["3", "4"],
+    ["5", "8"],
+    ["8", "7"],
+    ["7", "6"],
+    ["8", "9"],
 ];
 
 // --- Browser and server ------------------------------------------------------------------
@@ -90,17 +104,23 @@ const FASSUNGEN = [
 
 // --- Driving the page --------------------------------------------------------------------
 
+// A broken page fails a case in seconds, not in puppeteer's default of half a minute.
+const WARTEZEIT = 5000;
+
+// With ?test the page keeps its drawing's record and marks itself ready.
 async function oeffne(adresse) {
     const seite = await browser.newPage();
+    seite.setDefaultTimeout(WARTEZEIT);
     const fehler = [];
     seite.on("pageerror", (f) => fehler.push(f.message));
     seite.on("requestfailed", (a) => fehler.push(`${a.url()} ${a.failure()?.errorText}`));
     seite.on("request", (a) => {
         const url = a.url();
-        if (!url.startsWith(basis) && !url.startsWith("file:") && !url.startsWith("data:")) fehler.push(`fremd: ${url}`);
+        if (!url.startsWith(basis) && !url.startsWith("file:") && !url.startsWith("data:"))
+            fehler.push(`fremd: ${url}`);
     });
-    await seite.goto(adresse);
-    await seite.waitForSelector("#F_Baum[data-bereit]", { timeout: 5000 });
+    await seite.goto(`${adresse}?test`);
+    await seite.waitForSelector("#F_Baum[data-bereit]");
     seite.fehler = fehler;
     return seite;
 }
@@ -118,10 +138,14 @@ async function neuVonPreOrder(seite, text) {
         await seite.click("#D_Eingabe_Abbruch");
     } else {
         if (text !== undefined) {
-            await seite.$eval("#D_Eingabe_Zeile", (zeile, t) => {
-                zeile.value = t;
-                zeile.dispatchEvent(new Event("input"));
-            }, text);
+            await seite.$eval(
+                "#D_Eingabe_Zeile",
+                (zeile, t) => {
+                    zeile.value = t;
+                    zeile.dispatchEvent(new Event("input"));
+                },
+                text,
+            );
         }
         await seite.keyboard.press("Enter");
     }
@@ -206,7 +230,11 @@ const VORGABE_NACHHER = { memo: VORGABE_MEMO, vorgabezeichnung: true, antworten:
 // shows, and what the window holds afterwards.
 const FAELLE = [
     ["die Vorgabe", [[undefined]], VORGABE_NACHHER],
-    ["Abbruch nach einem Baum", [[undefined], [null]], { memo: VORGABE_MEMO, vorgabezeichnung: false, antworten: LEER_ANTWORTEN }],
+    [
+        "Abbruch nach einem Baum",
+        [[undefined], [null]],
+        { memo: VORGABE_MEMO, vorgabezeichnung: false, antworten: LEER_ANTWORTEN },
+    ],
     [
         "Abbruch nach einem Baum und einem gescheiterten Lesen",
         [[undefined], ["5 ,3", "'5 ' ist kein gültiger Integerwert."], [null]],
@@ -244,7 +272,12 @@ for (const [fassung, adresse] of FASSUNGEN) {
                         await neuVonPreOrder(seite, text);
                         if (fehler) {
                             const box = await schliesseBox(seite, "D_Fehler");
-                            assert.deepEqual(box, { titel: "Astorama", text: fehler, name: "Astorama", rolle: "alertdialog" });
+                            assert.deepEqual(box, {
+                                titel: "Astorama",
+                                text: fehler,
+                                name: "Astorama",
+                                rolle: "alertdialog",
+                            });
                         }
                         assert.equal(await seite.$("dialog[open]"), null, "ein Dialog ist noch offen");
                     }
@@ -327,11 +360,15 @@ for (const [fassung, adresse] of FASSUNGEN) {
                 await seite.waitForSelector("#D_Eingabe[open]");
                 const zeile = "#D_Eingabe_Zeile";
                 const setze = (text) =>
-                    seite.$eval(zeile, (z, t) => {
-                        z.value = t;
-                        z.dispatchEvent(new Event("input"));
-                        return [z.value, document.getElementById("D_Eingabe_Hinweis").textContent];
-                    }, text);
+                    seite.$eval(
+                        zeile,
+                        (z, t) => {
+                            z.value = t;
+                            z.dispatchEvent(new Event("input"));
+                            return [z.value, document.getElementById("D_Eingabe_Hinweis").textContent];
+                        },
+                        text,
+                    );
                 const emojis = "😀".repeat(255);
                 assert.deepEqual(await setze(emojis), [emojis, ""]);
                 assert.deepEqual(await setze(emojis + "1"), [
@@ -355,7 +392,10 @@ for (const [fassung, adresse] of FASSUNGEN) {
 
         // The memo holds 1,000,000 characters, its line breaks included: the first line of
         // the listing ("    9", a break before it) fits just so, or not at all.
-        for (const [belegt, angehaengt] of [[999_993, ["    9"]], [999_994, []]]) {
+        for (const [belegt, angehaengt] of [
+            [999_993, ["    9"]],
+            [999_994, []],
+        ]) {
             test(`ein Memo mit ${belegt} Zeichen nimmt ${angehaengt.length > 0 ? "noch eine Zeile" : "keine Zeile mehr"}`, async () => {
                 const seite = await oeffne(adresse());
                 try {
@@ -380,13 +420,73 @@ for (const [fassung, adresse] of FASSUNGEN) {
                 await neuVonPreOrder(seite);
                 await waehle(seite, "MI_Datei", "MI_Beenden");
                 assert.equal(await seite.$("#F_Baum"), null);
-                const ende = await seite.$eval("#Ende", (e) => ({ sichtbar: !e.hidden && e.offsetHeight > 0, text: e.textContent }));
-                assert.deepEqual(ende, { sichtbar: true, text: "Astorama ist beendet. Zum Neustart die Seite neu laden." });
+                const ende = await seite.$eval("#Ende", (e) => ({
+                    sichtbar: !e.hidden && e.offsetHeight > 0,
+                    text: e.textContent,
+                }));
+                assert.deepEqual(ende, {
+                    sichtbar: true,
+                    text: "Astorama ist beendet. Zum Neustart die Seite neu laden.",
+                });
                 assert.deepEqual(seite.fehler, []);
             } finally {
                 await seite.close();
             }
         });
+    });
+}
+
+// Served as it is, without ?test, the page works the same and keeps no hooks for tests.
+test("die Seite ohne ?test hat keine Haken für Tests", async () => {
+    const seite = await browser.newPage();
+    seite.setDefaultTimeout(WARTEZEIT);
+    try {
+        await seite.goto(basis);
+        await seite.waitForFunction(() => document.getElementById("Hhe1").textContent !== "");
+        await neuVonPreOrder(seite);
+        assert.deepEqual(await memozeilen(seite), VORGABE_MEMO);
+        assert.ok((await bemaltePixel(seite)) > 50);
+        const haken = await seite.evaluate(() => [
+            "astoramaZeichnung" in globalThis,
+            "astoramaBereit" in globalThis,
+            document.getElementById("F_Baum").hasAttribute("data-bereit"),
+        ]);
+        assert.deepEqual(haken, [false, false, false]);
+    } finally {
+        await seite.close();
+    }
+});
+
+// Without its C++ layer the page says why in a visible alert instead of showing menus
+// that do nothing: the module's or the .wasm's request fails.
+for (const [teil, pfad] of [
+    ["Modul", "/astorama-kern.js"],
+    [".wasm", "/astorama-kern.wasm"],
+]) {
+    test(`ohne ${teil} meldet die Seite, dass sie nicht geladen werden konnte`, async () => {
+        const seite = await browser.newPage();
+        seite.setDefaultTimeout(WARTEZEIT);
+        try {
+            await seite.setRequestInterception(true);
+            seite.on("request", (anfrage) =>
+                new URL(anfrage.url()).pathname === pfad ? anfrage.abort() : anfrage.continue(),
+            );
+            await seite.goto(`${basis}?test`);
+            await seite.waitForSelector("#Ladefehler:not([hidden])");
+            const zustand = await seite.evaluate(() => {
+                const meldung = document.getElementById("Ladefehler");
+                return {
+                    rolle: meldung.getAttribute("role"),
+                    sichtbar: meldung.offsetHeight > 0,
+                    fenster: document.getElementById("F_Baum") !== null,
+                };
+            });
+            assert.deepEqual(zustand, { rolle: "alert", sichtbar: true, fenster: false });
+            const text = await seite.$eval("#Ladefehler", (meldung) => meldung.textContent);
+            assert.match(text, /^Die Seite konnte nicht geladen werden: \S/);
+        } finally {
+            await seite.close();
+        }
     });
 }
 
