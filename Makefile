@@ -21,7 +21,7 @@ TEST_PACKAGES := clang libclang-rt-14-dev \
 # The browser edition and its tests; npm comes with nodejs from some sources, so it is
 # installed only when the command is missing.
 WEB_PACKAGES := emscripten chromium nodejs
-# emcc runs its helpers with Debian's node modules.
+# emcc runs its helpers with Debian's node modules (the preset web sets the same).
 WEB_ENV := NODE_PATH=/usr/share/nodejs
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
