@@ -516,3 +516,199 @@ test("Bildschirmfoto mit der Vorgabe", async () => {
         await seite.close();
     }
 });
+
+// --- What a look at the records misses: scrolling, the caret, mnemonics, pixels ----------
+
+// The canvas's pixels as [r, g, b], and the colours it is drawn in.
+async function leinwand(seite) {
+    const { breite, hoehe, daten, verhaeltnis, strich } = await seite.$eval("#PB_Baum", (box) => ({
+        breite: box.width,
+        hoehe: box.height,
+        daten: Array.from(box.getContext("2d").getImageData(0, 0, box.width, box.height).data),
+        verhaeltnis: box.width / box.clientWidth,
+        strich: getComputedStyle(document.getElementById("F_Baum")).color.match(/\d+/g).slice(0, 3).map(Number),
+    }));
+    assert.equal(verhaeltnis, 1, "one canvas pixel per CSS pixel");
+    const pixel = (x, y) => daten.slice((y * breite + x) * 4, (y * breite + x) * 4 + 3);
+    const grund = pixel(0, 0);
+    const bemalt = (x, y) => pixel(x, y).some((wert, i) => wert !== grund[i]);
+    return { breite, hoehe, pixel, bemalt, grund, strich };
+}
+
+// Where a text drawn with its top-left corner at (x, y) puts its ink: the page's font
+// measured by the canvas, the baseline one ascent below the top.
+const tinte = (seite, text, x, y) =>
+    seite.evaluate(
+        (t, x, y) => {
+            const maler = document.createElement("canvas").getContext("2d");
+            maler.font = '13px "Liberation Sans", Arial, sans-serif';
+            const mass = maler.measureText(t);
+            const grundlinie = y + Math.round(mass.fontBoundingBoxAscent);
+            return {
+                links: x - mass.actualBoundingBoxLeft,
+                rechts: x + mass.actualBoundingBoxRight,
+                oben: grundlinie - mass.actualBoundingBoxAscent,
+                unten: grundlinie + mass.actualBoundingBoxDescent,
+                texthoehe: Math.round(mass.fontBoundingBoxAscent) + Math.round(mass.fontBoundingBoxDescent),
+            };
+        },
+        text,
+        x,
+        y,
+    );
+
+// Distance of the point (px, py) from the segment (x1, y1)–(x2, y2).
+function abstand(px, py, x1, y1, x2, y2) {
+    const dx = x2 - x1;
+    const dy = y2 - y1;
+    const t = Math.max(0, Math.min(1, ((px - x1) * dx + (py - y1) * dy) / (dx * dx + dy * dy)));
+    return Math.hypot(px - (x1 + t * dx), py - (y1 + t * dy));
+}
+
+for (const [fassung, adresse] of FASSUNGEN) {
+    describe(`Astorama ${fassung}, genau besehen`, () => {
+        test("das Memo zeigt nach einem langen Listing dessen letzte Zeilen", async () => {
+            const seite = await oeffne(adresse());
+            try {
+                await neuVonPreOrder(seite);
+                await neuVonPreOrder(seite);
+                const memo = await seite.$eval("#M_Ausgabe", (m) => ({ oben: m.scrollTop, sichtbar: m.clientHeight, ganz: m.scrollHeight }));
+                assert.ok(memo.ganz > 1.5 * memo.sichtbar, `the listing is taller than the memo: ${JSON.stringify(memo)}`);
+                assert.ok(memo.oben + memo.sichtbar >= memo.ganz - 1, `scrolled to the end: ${JSON.stringify(memo)}`);
+            } finally {
+                await seite.close();
+            }
+        });
+
+        // Each row: where the caret or selection is, what is typed or pasted there.
+        const ABGEWIESEN = [
+            ["ein Zeichen mitten in der Zeile", [100, 100], (s) => s.keyboard.type("2")],
+            ["elf Zeichen über zehn markierte", [10, 20], (s) => s.keyboard.sendCharacter("2".repeat(11))],
+        ];
+        for (const [name, auswahl, tippe] of ABGEWIESEN) {
+            test(`abgewiesen: ${name}; Schreibmarke und Markierung bleiben`, async () => {
+                const seite = await oeffne(adresse());
+                try {
+                    await waehle(seite, "MI_Datei", "MI_Neu");
+                    await seite.waitForSelector("#D_Eingabe[open]");
+                    const voll = "1".repeat(255);
+                    await seite.$eval("#D_Eingabe_Zeile", (z, t, [von, bis]) => {
+                        z.value = t;
+                        z.dispatchEvent(new Event("input"));
+                        z.focus();
+                        z.setSelectionRange(von, bis);
+                    }, voll, auswahl);
+                    await tippe(seite);
+                    const stand = await seite.$eval("#D_Eingabe_Zeile", (z) => [
+                        z.value,
+                        [z.selectionStart, z.selectionEnd],
+                        document.getElementById("D_Eingabe_Hinweis").textContent,
+                    ]);
+                    assert.deepEqual(stand, [voll, auswahl, "Der Text hätte mehr als 255 Zeichen und wurde nicht übernommen."]);
+                } finally {
+                    await seite.close();
+                }
+            });
+        }
+
+        test("die Kürzel sind unterstrichen, und Alt+D, N öffnet „Neu von PreOrder“", async () => {
+            const seite = await oeffne(adresse());
+            try {
+                const kuerzel = await seite.evaluate(() =>
+                    ["MI_Datei", "MI_Neu", "MI_Beenden"].map((id) => {
+                        const eintrag = document.getElementById(id);
+                        const u = eintrag.querySelector("u");
+                        return [id, u?.textContent, u && getComputedStyle(u).textDecorationLine, eintrag.dataset.kuerzel];
+                    }),
+                );
+                assert.deepEqual(kuerzel, [
+                    ["MI_Datei", "D", "underline", "d"],
+                    ["MI_Neu", "N", "underline", "n"],
+                    ["MI_Beenden", "B", "underline", "b"],
+                ]);
+                await seite.keyboard.down("Alt");
+                await seite.keyboard.press("KeyD");
+                await seite.keyboard.up("Alt");
+                await seite.keyboard.press("KeyN");
+                const offen = await seite.waitForSelector("#D_Eingabe[open]", { timeout: 2000 }).catch(() => null);
+                assert.ok(offen, "Alt+D, N opens no dialog");
+                await seite.keyboard.press("Escape");
+                await seite.waitForSelector("#D_Eingabe:not([open])");
+                assert.deepEqual(seite.fehler, []);
+            } finally {
+                await seite.close();
+            }
+        });
+
+        // Eight levels in a zigzag: the offset halves to 0, and the last edge runs straight down.
+        test("eine senkrechte Kante deckt genau eine Pixelspalte", async () => {
+            const seite = await oeffne(adresse());
+            try {
+                await neuVonPreOrder(seite, "1,2,#,3,4,#,5,6,#,7,8");
+                const senkrecht = (await zeichnung(seite)).filter((a) => a.art === "linie" && a.x1 === a.x2);
+                assert.equal(senkrecht.length, 1);
+                const [{ x1: x, y1, y2 }] = senkrecht;
+                assert.ok(y2 - y1 >= 2, `edge ${y1}–${y2} long enough for a row of its own`);
+                const bild = await leinwand(seite);
+                const y = Math.floor((y1 + y2) / 2);
+                assert.deepEqual([bild.pixel(x - 1, y), bild.pixel(x, y), bild.pixel(x + 1, y)], [bild.grund, bild.strich, bild.grund]);
+            } finally {
+                await seite.close();
+            }
+        });
+
+        // The layout's own places (VORGABE_KNOTEN), not the page's record of what it drew:
+        // each number's ink where its font puts it, each edge's middle inked, nothing elsewhere.
+        test("die Vorgabe liegt in den Pixeln an den Orten des Layouts", async () => {
+            const seite = await oeffne(adresse());
+            try {
+                await neuVonPreOrder(seite);
+                const bild = await leinwand(seite);
+                const knoten = new Map();
+                for (const [wert, mitte, y] of VORGABE_KNOTEN) {
+                    const breite = await textbreite(seite, wert);
+                    knoten.set(wert, { mitte, y, ...(await tinte(seite, wert, mitte - Math.trunc(breite / 2), y)) });
+                }
+                const strecken = VORGABE_KANTEN.map(([von, nach]) => {
+                    const a = knoten.get(von);
+                    const b = knoten.get(nach);
+                    return [`${von}–${nach}`, a.mitte + 0.5, a.y + a.texthoehe + 0.5, b.mitte + 0.5, b.y + 0.5];
+                });
+                // Antialiasing may tint the pixel beside the ink.
+                const beiTinte = (x, y, k) => x + 1 >= k.links && x - 1 < k.rechts && y + 1 >= k.oben && y - 1 < k.unten;
+                const beiKante = (x, y) => strecken.some(([, x1, y1, x2, y2]) => abstand(x + 0.5, y + 0.5, x1, y1, x2, y2) <= 1.5);
+                const falsch = [];
+                for (const [wert, k] of knoten) {
+                    // The inked pixels around the number span its ink box, give or take one.
+                    const xs = [];
+                    const ys = [];
+                    for (let y = Math.floor(k.oben) - 3; y <= k.unten + 3; ++y) {
+                        for (let x = Math.floor(k.links) - 3; x <= k.rechts + 3; ++x) {
+                            if (!bild.bemalt(x, y) || beiKante(x, y)) continue;
+                            xs.push(x);
+                            ys.push(y);
+                        }
+                    }
+                    const gefunden = xs.length ? [Math.min(...xs), Math.max(...xs) + 1, Math.min(...ys), Math.max(...ys) + 1] : [];
+                    const soll = [k.links, k.rechts, k.oben, k.unten];
+                    if (gefunden.length !== 4 || gefunden.some((g, i) => Math.abs(g - soll[i]) > 1.5)) {
+                        falsch.push(`${wert}: ink ${gefunden} instead of ${soll.map((z) => z.toFixed(1))}`);
+                    }
+                }
+                for (const [name, x1, y1, x2, y2] of strecken) {
+                    if (!bild.bemalt(Math.floor((x1 + x2) / 2), Math.floor((y1 + y2) / 2))) falsch.push(`${name}: no ink in the middle`);
+                }
+                assert.deepEqual(falsch, []);
+                const daneben = [];
+                for (let y = 0; y < bild.hoehe; ++y) {
+                    for (let x = 0; x < bild.breite; ++x) {
+                        if (bild.bemalt(x, y) && !beiKante(x, y) && ![...knoten.values()].some((k) => beiTinte(x, y, k))) daneben.push([x, y]);
+                    }
+                }
+                assert.deepEqual(daneben.slice(0, 10), [], `${daneben.length} pixels away from every number and edge`);
+            } finally {
+                await seite.close();
+            }
+        });
+    });
+}
