@@ -18,7 +18,7 @@ class EinfuegenTest : public testing::TestWithParam<einfuegen::Fall> {};
 TEST_P(EinfuegenTest, ErgibtDieZeile)
 {
     const einfuegen::Fall& fall = GetParam();
-    EXPECT_EQ(Eingabezeile(fall.vorher + fall.ablage), fall.nachher);
+    EXPECT_EQ(Eingabezeile(fall.vorher + fall.ablage + fall.dahinter), fall.nachher);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zeilen, EinfuegenTest, testing::ValuesIn(einfuegen::Faelle()), testhilfen::Zeilenname);

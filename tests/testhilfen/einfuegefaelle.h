@@ -5,16 +5,20 @@
 #include <vector>
 
 #include "baeume.h"
+#include "tabellen.h"
 
 // Texts pasted into the input line of "Neu von PreOrder", the same rows for the rule
 // itself, the window's line and the page's (tests/web/seite_test.mjs holds them again).
 namespace einfuegen {
 
+using testhilfen::PrintTo;
+
 struct Fall {
     const char* name;
-    std::string vorher;                 // the line before, the caret at its end; empty: the default, all selected
+    std::string vorher;                 // the line before the caret; empty: the default, all selected
     std::string ablage;                 // the clipboard's text
     std::optional<std::string> nachher; // nullopt: refused, the line stays as it was
+    std::string dahinter = {};          // what the line holds behind the caret
 };
 
 // What a refused paste shows.
@@ -40,6 +44,7 @@ inline std::vector<Fall> Faelle()
         {"Zeilentrenner", "", "5,3\u2028", "5,3"},
         {"Absatztrenner", "", "5,3\u2029", "5,3"},
         {"UmbrocheneZeile", "", "5,3,\n1", "5,3,1"},
+        {"MittenInDerZeile", "5,", "1\r\n,\u2028", "5,1,3", "3"},
         {"JedeArtUmbruch", "", "1,\r\n2,\u20283,\u20294\r5\n", "1,2,3,45"},
         {"Genau255", "", kette, kette},
         {"Genau255MitUmbruch", "", kette + "\r\n", kette},

@@ -661,9 +661,11 @@ private slots:
         QTest::addColumn<QString>("vorher");  // empty: the default text, all selected
         QTest::addColumn<QString>("ablage");  // the clipboard's text
         QTest::addColumn<QString>("nachher"); // null: the line as it was
+        QTest::addColumn<QString>("dahinter");
         for (const einfuegen::Fall& fall : einfuegen::Faelle()) {
             QTest::newRow(fall.name) << QString::fromStdString(fall.vorher) << QString::fromStdString(fall.ablage)
-                                     << (fall.nachher ? QString::fromStdString(*fall.nachher) : QString());
+                                     << (fall.nachher ? QString::fromStdString(*fall.nachher) : QString())
+                                     << QString::fromStdString(fall.dahinter);
         }
     }
 
@@ -672,6 +674,7 @@ private slots:
         QFETCH(QString, vorher);
         QFETCH(QString, ablage);
         QFETCH(QString, nachher);
+        QFETCH(QString, dahinter);
         QGuiApplication::clipboard()->setText(ablage);
         QString text;
         QString erwartet;
@@ -681,8 +684,8 @@ private slots:
             if (vorher.isEmpty()) {
                 zeile.selectAll();
             } else {
-                zeile.setText(vorher);
-                zeile.end(false);
+                zeile.setText(vorher + dahinter);
+                zeile.setCursorPosition(static_cast<int>(vorher.size()));
             }
             erwartet = nachher.isNull() ? zeile.text() : nachher;
             QTest::keySequence(&zeile, QKeySequence::Paste);
@@ -692,7 +695,7 @@ private slots:
             QToolTip::hideText();
         });
         QCOMPARE(text, erwartet);
-        if (!nachher.isNull()) QCOMPARE(stelle, nachher.size()); // behind the pasted text
+        if (!nachher.isNull()) QCOMPARE(stelle, nachher.size() - dahinter.size()); // behind the pasted text
         QCOMPARE(hinweis, nachher.isNull());
     }
 

@@ -206,8 +206,8 @@ async function pruefeVorgabezeichnung(seite, aufgezeichnet) {
 
 // Texts pasted into the input line: the rows of tests/testhilfen/einfuegefaelle.h, which
 // the rule's own test and the window's line run as well. The line before holds vorher,
-// the caret at its end ("" for the default, all selected); nachher null: refused, the
-// line stays as it was and the hint says why.
+// then the caret, then dahinter ("" and "" for the default, all selected); nachher null:
+// refused, the line stays as it was and the hint says why.
 const HINWEIS = "Der Text hätte mehr als 255 Zeichen und wurde nicht übernommen.";
 const KETTE = Array(128).fill("1").join(","); // 255 characters
 const BAUM = "\u{1F333}";
@@ -218,6 +218,7 @@ const EINFUEGEFAELLE = [
     ["Zeilentrenner", "", "5,3\u2028", "5,3"],
     ["Absatztrenner", "", "5,3\u2029", "5,3"],
     ["UmbrocheneZeile", "", "5,3,\n1", "5,3,1"],
+    ["MittenInDerZeile", "5,", "1\r\n,\u2028", "5,1,3", "3"],
     ["JedeArtUmbruch", "", "1,\r\n2,\u20283,\u20294\r5\n", "1,2,3,45"],
     ["Genau255", "", KETTE, KETTE],
     ["Genau255MitUmbruch", "", KETTE + "\r\n", KETTE],
@@ -384,7 +385,7 @@ for (const [fassung, adresse] of FASSUNGEN) {
             }
         });
 
-        for (const [name, vorher, ablage, nachher] of EINFUEGEFAELLE) {
+        for (const [name, vorher, ablage, nachher, dahinter = ""] of EINFUEGEFAELLE) {
             test(`Einfügen in die Eingabezeile: ${name}`, async () => {
                 const seite = await oeffne(adresse());
                 try {
@@ -392,11 +393,11 @@ for (const [fassung, adresse] of FASSUNGEN) {
                     await seite.waitForSelector("#D_Eingabe[open]");
                     const zeile = "#D_Eingabe_Zeile";
                     if (vorher !== "") {
-                        await seite.$eval(zeile, (z, t) => {
-                            z.value = t;
+                        await seite.$eval(zeile, (z, v, d) => {
+                            z.value = v + d;
                             z.dispatchEvent(new Event("input"));
-                            z.setSelectionRange(t.length, t.length);
-                        }, vorher);
+                            z.setSelectionRange(v.length, v.length);
+                        }, vorher, dahinter);
                     }
                     const davor = await seite.$eval(zeile, (z) => z.value);
                     await seite.evaluate((t) => navigator.clipboard.writeText(t), ablage);
@@ -412,7 +413,7 @@ for (const [fassung, adresse] of FASSUNGEN) {
                         assert.deepEqual([danach.wert, danach.hinweis], [davor, HINWEIS]);
                     } else {
                         // The caret stands behind the pasted text.
-                        assert.deepEqual(danach, { wert: nachher, stelle: nachher.length, hinweis: "" });
+                        assert.deepEqual(danach, { wert: nachher, stelle: nachher.length - dahinter.length, hinweis: "" });
                     }
                     assert.deepEqual(seite.fehler, []);
                 } finally {
