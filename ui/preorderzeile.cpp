@@ -1,5 +1,6 @@
 #include "ui/preorderzeile.h"
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -25,8 +26,9 @@ QValidator::State TPreOrderPruefer::validate(QString& eingabe, int& stelle) cons
 
 void RichteEingabezeileEin(QLineEdit& zeile, std::size_t maxZeichen)
 {
-    // The validator keeps the limit in characters; Qt's own limit would cut a paste.
-    zeile.setMaxLength(32767);
+    // The validator keeps the limit in characters; Qt's own limit would cut a paste
+    // before the rule sees it, and its default of 32767 lies within a paste's reach.
+    zeile.setMaxLength(std::numeric_limits<int>::max());
     zeile.setValidator(new TPreOrderPruefer(maxZeichen, &zeile));
     const QString hinweis = QString::fromStdString(HinweisZuLang(maxZeichen));
     QObject::connect(&zeile, &QLineEdit::inputRejected, &zeile, [&zeile, hinweis] {

@@ -186,7 +186,7 @@ function beendeEingabe(text) {
     if (!eingabeOffen) return;
     eingabeOffen = false;
     if (eingabe.open) eingabe.close();
-    mitStapel(() => kern.neuBeenden(text));
+    mitStapel(() => kern.neuBeenden(text, text === null ? 0 : kodierer.encode(text).length));
 }
 
 element("D_Eingabe_Form").addEventListener("submit", (ereignis) => {
@@ -209,6 +209,9 @@ function zeigeBox(id, inhalt) {
 
 // --- The C++ layer ---------------------------------------------------------------------
 
+// Texts go to the C++ layer with their length in bytes.
+const kodierer = new TextEncoder();
+
 const seite = {
     breite: () => boxBreite,
     hoehe: () => boxHoehe,
@@ -227,7 +230,7 @@ const seite = {
 const modul = await AstoramaKern({ seite });
 const kern = {
     neu: modul.cwrap("neu", null, []),
-    neuBeenden: modul.cwrap("neuBeenden", null, ["string"]),
+    neuBeenden: modul.cwrap("neuBeenden", null, ["string", "number"]),
     beantworte: modul.cwrap("beantworte", null, ["number"]),
     schliesse: modul.cwrap("schliesse", null, []),
     fragetext: modul.cwrap("fragetext", "string", ["number"]),
@@ -235,10 +238,12 @@ const kern = {
 };
 // The input line's rule; null: the line refuses the text. A long paste goes over in pieces
 // that never part a surrogate pair, each with its length in bytes, since a NUL in it does
-// not end it; a lone surrogate becomes U+FFFD first, as TextEncoder counts it.
+// not end it; a lone surrogate becomes U+FFFD first, as TextEncoder counts it. The answer
+// is read by its length for the same reason.
 const eingabestueck = modul.cwrap("eingabestueck", null, ["string", "number", "number"]);
 const eingabezeileImKern = modul.cwrap("eingabezeile", "number", ["number"]);
-const kodierer = new TextEncoder();
+const eingabebytes = modul.cwrap("eingabebytes", "number", []);
+const dekodierer = new TextDecoder();
 const STUECK = 65536;
 kern.eingabezeile = (roh, grenze) => {
     const text = roh.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, "\uFFFD");
@@ -250,7 +255,7 @@ kern.eingabezeile = (roh, grenze) => {
         von = bis;
     }
     const zeile = eingabezeileImKern(grenze);
-    return zeile === 0 ? null : modul.UTF8ToString(zeile);
+    return zeile === 0 ? null : dekodierer.decode(modul.HEAPU8.subarray(zeile, zeile + eingabebytes()));
 };
 
 // --- Menus -----------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
@@ -88,11 +89,17 @@ TSeite& Seite()
     return seite;
 }
 
-// The input line's text so far, see eingabestueck.
+// The input line's text so far, see eingabestueck, and the line's last answer.
 std::string& Eingabe()
 {
     static std::string text;
     return text;
+}
+
+std::string& Antwort()
+{
+    static std::string zeile;
+    return zeile;
 }
 
 TBaumBefehle& Befehle()
@@ -111,10 +118,12 @@ EMSCRIPTEN_KEEPALIVE void neu()
     Befehle().Neu();
 }
 
-// text is UTF-8, or null for "Abbruch".
-EMSCRIPTEN_KEEPALIVE void neuBeenden(const char* text)
+// text is UTF-8 of bytes bytes (a NUL in it does not end it), or null for "Abbruch".
+EMSCRIPTEN_KEEPALIVE void neuBeenden(const char* text, int bytes)
 {
-    Befehle().NeuBeenden(text != nullptr ? std::optional<std::string>(text) : std::nullopt);
+    Befehle().NeuBeenden(
+        text != nullptr ? std::optional<std::string>(std::in_place, text, static_cast<std::size_t>(bytes))
+                        : std::nullopt);
 }
 
 // frage counts the items of "Teste" from 0 ("Höhe").
@@ -132,8 +141,8 @@ EMSCRIPTEN_KEEPALIVE void schliesse()
 // What the input line holds when an edit or a paste leaves a text in it. The text comes
 // in pieces (UTF-8, bytes long, whole characters each), since a paste can be longer than
 // the stack a string argument is put on; eingabezeile then answers with the text without
-// line breaks, or null when the line refuses it and keeps what it had, and forgets the
-// pieces. The answer is valid until the next call.
+// line breaks, eingabebytes() bytes long, or null when the line refuses it and keeps what
+// it had, and forgets the pieces. The answer is valid until the next call.
 EMSCRIPTEN_KEEPALIVE void eingabestueck(const char* stueck, int bytes, int maxZeichen)
 {
     // Beyond the limit more text changes nothing, so a long paste takes no more memory.
@@ -143,12 +152,16 @@ EMSCRIPTEN_KEEPALIVE void eingabestueck(const char* stueck, int bytes, int maxZe
 
 EMSCRIPTEN_KEEPALIVE const char* eingabezeile(int maxZeichen)
 {
-    static std::string zeile;
     const std::optional<std::string> ergebnis = Eingabezeile(Eingabe(), static_cast<std::size_t>(maxZeichen));
     Eingabe().clear();
     if (!ergebnis) return nullptr;
-    zeile = *ergebnis;
-    return zeile.c_str();
+    Antwort() = *ergebnis;
+    return Antwort().c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int eingabebytes()
+{
+    return static_cast<int>(Antwort().size());
 }
 
 // The hint for a refused edit, UTF-8; valid until the next call.

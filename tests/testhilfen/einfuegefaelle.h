@@ -45,6 +45,8 @@ inline std::vector<Fall> Faelle()
         {"Absatztrenner", "", "5,3\u2029", "5,3"},
         {"UmbrocheneZeile", "", "5,3,\n1", "5,3,1"},
         {"MittenInDerZeile", "5,", "1\r\n,\u2028", "5,1,3", "3"},
+        // Not cut at a NUL into another tree; the reader refuses it.
+        {"NulBleibt", "", std::string("5,3\0,1", 6), std::string("5,3\0,1", 6)},
         {"JedeArtUmbruch", "", "1,\r\n2,\u20283,\u20294\r5\n", "1,2,3,45"},
         {"Genau255", "", kette, kette},
         {"Genau255MitUmbruch", "", kette + "\r\n", kette},
@@ -55,6 +57,10 @@ inline std::vector<Fall> Faelle()
         {"EmojiBisZurGrenze", "", Mal(255, baum), Mal(255, baum)},
         {"EmojiEinsZuViel", "", Mal(256, baum), std::nullopt},
         {"Emoji200", "", Mal(200, baum), Mal(200, baum)},
+        // Longer than any line, and long once its line breaks are gone.
+        {"RiesigeAblage", "", std::string(2'000'000, '1'), std::nullopt},
+        {"LauterUmbrueche", "", Mal(300'000, "\r\n") + "5", "5"},
+        {"EmojiHinter65535Umbruechen", "", std::string(65'535, '\n') + baum + "5", baum + "5"},
     };
 }
 

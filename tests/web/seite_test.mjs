@@ -219,6 +219,8 @@ const EINFUEGEFAELLE = [
     ["Absatztrenner", "", "5,3\u2029", "5,3"],
     ["UmbrocheneZeile", "", "5,3,\n1", "5,3,1"],
     ["MittenInDerZeile", "5,", "1\r\n,\u2028", "5,1,3", "3"],
+    // Not cut at a NUL into another tree; the reader refuses it.
+    ["NulBleibt", "", "5,3\0,1", "5,3\0,1"],
     ["JedeArtUmbruch", "", "1,\r\n2,\u20283,\u20294\r5\n", "1,2,3,45"],
     ["Genau255", "", KETTE, KETTE],
     ["Genau255MitUmbruch", "", KETTE + "\r\n", KETTE],
@@ -230,6 +232,10 @@ const EINFUEGEFAELLE = [
     ["EmojiBisZurGrenze", "", BAUM.repeat(255), BAUM.repeat(255)],
     ["EmojiEinsZuViel", "", BAUM.repeat(256), null],
     ["Emoji200", "", BAUM.repeat(200), BAUM.repeat(200)],
+    // Longer than any line, and long once its line breaks are gone.
+    ["RiesigeAblage", "", "1".repeat(2_000_000), null],
+    ["LauterUmbrueche", "", "\r\n".repeat(300_000) + "5", "5"],
+    ["EmojiHinter65535Umbruechen", "", "\n".repeat(65_535) + BAUM + "5", BAUM + "5"],
 ];
 
 const VORGABE_NACHHER = { memo: VORGABE_MEMO, vorgabezeichnung: true, antworten: VORGABE_ANTWORTEN };
