@@ -11,8 +11,9 @@ std::string Fehlersatz(const std::exception& fehler)
     if (const auto* laenge = dynamic_cast<const ETextZuLang*>(&fehler)) {
         return "Text länger als " + std::to_string(laenge->Grenze()) + " Zeichen.";
     }
-    if (dynamic_cast<const EOutOfResources*>(&fehler) != nullptr)
+    if (dynamic_cast<const EOutOfResources*>(&fehler) != nullptr) {
         return Fehlersatz(std::string(KannZeileNichtEinfuegen));
+    }
     return Fehlersatz(std::string(fehler.what()));
 }
 

@@ -1,3 +1,5 @@
+#include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -7,6 +9,7 @@
 #include "befehle/eingabezeile.h"
 #include "einfuegefaelle.h"
 #include "tabellen.h"
+#include "tree/textgrenze.h"
 
 namespace {
 
@@ -22,6 +25,21 @@ TEST_P(EinfuegenTest, ErgibtDieZeile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Zeilen, EinfuegenTest, testing::ValuesIn(einfuegen::Faelle()), testhilfen::Zeilenname);
+
+// The rows at the limit hold what their names say, so that they keep testing the limit.
+TEST(Einfuegefaelle, GrenzzeilenHaltenWasIhrNameSagt)
+{
+    const std::map<std::string, std::size_t> zeichen{
+        {"Genau255", 255}, {"EinsZuViel", 256}, {"EmojiBisZurGrenze", 255}, {"EmojiEinsZuViel", 256}};
+    std::size_t gesehen = 0;
+    for (const einfuegen::Fall& fall : einfuegen::Faelle()) {
+        const auto soll = zeichen.find(fall.name);
+        if (soll == zeichen.end()) continue;
+        EXPECT_EQ(ZeichenAnzahl(fall.vorher + fall.ablage + fall.dahinter), soll->second) << fall.name;
+        ++gesehen;
+    }
+    EXPECT_EQ(gesehen, zeichen.size());
+}
 
 TEST(Eingabezeile, HinweisNenntDieGrenze)
 {
