@@ -120,8 +120,10 @@ void TZeichenfeld::paintEvent(QPaintEvent* event)
     maler.drawImage(QPoint(0, 0), FBild);
     if (hasFocus()) {
         // Tab brings the focus here for the drawing's menu; show where it is, in any style.
+        // Through the middle of the outermost pixels, so the frame covers them at any
+        // device pixel ratio, as the edges do.
         maler.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-        maler.drawRect(rect().adjusted(0, 0, -1, -1));
+        maler.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
 }
 
