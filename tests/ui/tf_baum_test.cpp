@@ -1,3 +1,4 @@
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -127,6 +128,101 @@ struct Eingabe {
     bool okKnopf = false;
     bool abbruchKnopf = false;
 };
+
+// The default tree in the 193x145 box as the layout places it: each number centred on x
+// with its top at y; each edge from the bottom centre of its parent's number to the top
+// centre of its child's.
+struct TVorgabeknoten {
+    const char* wert;
+    int x, y;
+};
+const std::array<TVorgabeknoten, 9> Vorgabeknoten{
+    {{"5", 96, 0},
+     {"3", 48, 36},
+     {"8", 144, 36},
+     {"1", 24, 72},
+     {"4", 72, 72},
+     {"7", 120, 72},
+     {"9", 168, 72},
+     {"2", 36, 108},
+     {"6", 108, 108}}};
+const std::array<std::pair<int, int>, 8> Vorgabekanten{
+    {{0, 1}, {0, 2}, {1, 3}, {1, 4}, {2, 5}, {2, 6}, {3, 7}, {5, 8}}};
+
+qreal Abstand(QPointF punkt, QLineF strecke)
+{
+    const QPointF d = strecke.p2() - strecke.p1();
+    const qreal laenge2 = QPointF::dotProduct(d, d);
+    const qreal t = laenge2 == 0 ? 0 : qBound(0.0, QPointF::dotProduct(punkt - strecke.p1(), d) / laenge2, 1.0);
+    return QLineF(punkt, strecke.p1() + t * d).length();
+}
+
+// Where the box's drawing of the default tree departs from those places; empty when it
+// does not: every number's ink inside its box and centred on its x, every edge inked
+// along its length, and no ink anywhere else.
+QString AbweichungVonDerVorgabe(const TZeichenfeld& box)
+{
+    if (box.size() != QSize(193, 145)) return QStringLiteral("Größe");
+    const QImage bild = box.Bild().convertToFormat(QImage::Format_RGB32);
+    const qreal v = box.Bild().devicePixelRatio();
+    const QRgb grund = box.palette().color(QPalette::Window).rgb();
+    const int hoehe = box.TextHeight("5");
+    QList<QRect> felder;
+    QList<QRect> tinte(Vorgabeknoten.size());
+    for (const TVorgabeknoten& k : Vorgabeknoten) {
+        const int breite = box.TextWidth(k.wert);
+        felder << QRect(k.x - breite / 2, k.y, breite, hoehe);
+    }
+    QList<QLineF> kanten;
+    for (const auto& [eltern, kind] : Vorgabekanten) {
+        const TVorgabeknoten& e = Vorgabeknoten.at(std::size_t(eltern));
+        const TVorgabeknoten& k = Vorgabeknoten.at(std::size_t(kind));
+        kanten << QLineF(e.x, e.y + hoehe, k.x, k.y);
+    }
+    QList<int> kantenpunkte(kanten.size());
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            if (bild.pixel(x, y) == grund) continue;
+            const QPoint punkt(qFloor(x / v), qFloor(y / v));
+            const auto feld =
+                std::find_if(felder.begin(), felder.end(), [&](const QRect& f) { return f.contains(punkt); });
+            if (feld != felder.end()) {
+                tinte[feld - felder.begin()] |= QRect(punkt, QSize(1, 1));
+                continue;
+            }
+            bool aufKante = false;
+            for (qsizetype i = 0; i < kanten.size(); ++i) {
+                if (Abstand(punkt, kanten.at(i)) <= 1.0) {
+                    ++kantenpunkte[i];
+                    aufKante = true;
+                }
+            }
+            if (!aufKante) return QStringLiteral("Tinte bei %1,%2").arg(punkt.x()).arg(punkt.y());
+        }
+    }
+    for (std::size_t i = 0; i < Vorgabeknoten.size(); ++i) {
+        const QRect& t = tinte.at(qsizetype(i));
+        const int mitte = (t.left() + t.right() + 1) / 2;
+        if (t.isNull() || qAbs(mitte - Vorgabeknoten.at(i).x) > 2) {
+            return QStringLiteral("%1 nicht auf x=%2")
+                .arg(QLatin1String(Vorgabeknoten.at(i).wert))
+                .arg(Vorgabeknoten.at(i).x);
+        }
+    }
+    for (qsizetype i = 0; i < kanten.size(); ++i) {
+        // Pixels along the whole edge outside the numbers' boxes: at least one a row.
+        const QLineF& k = kanten.at(i);
+        if (kantenpunkte.at(i) < int(qAbs(k.dy())) - 2) {
+            return QStringLiteral("Kante %1,%2-%3,%4: %5 Punkte")
+                .arg(k.x1())
+                .arg(k.y1())
+                .arg(k.x2())
+                .arg(k.y2())
+                .arg(kantenpunkte.at(i));
+        }
+    }
+    return {};
+}
 
 } // namespace
 
@@ -520,8 +616,8 @@ private slots:
             QStringLiteral("      2"),
             QStringLiteral("    1")};
         QCOMPARE(Memo().toPlainText().split(u'\n'), erwartet);
-        QVERIFY(!IstLeer(Box()));
-        QCOMPARE(Box().Bild(), Referenz(Vorgabe));
+        // Drawn where the layout puts the nodes, not merely as another paint box would.
+        QCOMPARE(AbweichungVonDerVorgabe(Box()), QString());
         // All nine lines in view: nothing scrolled away above the first.
         QCOMPARE(Memo().verticalScrollBar()->value(), 0);
     }
