@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -83,11 +84,59 @@ struct Meldung {
     QStringList knoepfe;
     bool modal = false;
     QRect rahmen;
-    QRect schirm;           // the free area of the box's screen
-    QString sichtbar;       // what its visible text label shows, without break hints
-    bool textPasst = false; // that label shows all of its text, unclipped
-    int titelbreite = 0;    // width of the caption in the box's font
+    QRect schirm;            // the free area of the box's screen
+    QString sichtbar;        // what its visible text label holds
+    bool textPasst = false;  // that label shows all of its text, unclipped
+    int zeilen = 0;          // the lines it takes
+    int titelbreite = 0;     // width of the caption in the box's font
+    QString vorgelesen;      // that label's accessible name
+    bool nullbreite = false; // a zero-width space in any accessible text of the box
+    QString alleKopiert;     // the clipboard after Ctrl+A, Ctrl+C on that label
+    QString gezogenKopiert;  // after dragging the mouse over all of it and Ctrl+C
 };
+
+// Every accessible text of an interface and its children.
+QStringList BarrierefreieTexte(QAccessibleInterface* schnittstelle)
+{
+    if (schnittstelle == nullptr) return {};
+    QStringList texte;
+    for (const auto art : {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
+        texte << schnittstelle->text(art);
+    }
+    for (int i = 0; i < schnittstelle->childCount(); ++i) texte << BarrierefreieTexte(schnittstelle->child(i));
+    return texte;
+}
+
+QString Ablage()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+QString KopiereAlles(QLabel& label)
+{
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&label, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&label, Qt::Key_C, Qt::ControlModifier);
+    return Ablage();
+}
+
+// From the label's top-left corner to its bottom-right one, as a user selects a message.
+// Sent as events: QTest takes the point 0,0 for the widget's centre.
+QString KopiereGezogen(QLabel& label)
+{
+    QGuiApplication::clipboard()->clear();
+    const QRect feld = label.contentsRect();
+    const auto maus = [&](QEvent::Type art, QPoint ort, Qt::MouseButton knopf, Qt::MouseButtons knoepfe) {
+        QMouseEvent ereignis(art, QPointF(ort), label.mapToGlobal(QPointF(ort)), knopf, knoepfe, Qt::NoModifier);
+        QCoreApplication::sendEvent(&label, &ereignis);
+    };
+    maus(QEvent::MouseButtonPress, feld.topLeft(), Qt::LeftButton, Qt::LeftButton);
+    maus(QEvent::MouseMove, feld.center(), Qt::NoButton, Qt::LeftButton);
+    maus(QEvent::MouseMove, feld.bottomRight(), Qt::NoButton, Qt::LeftButton);
+    maus(QEvent::MouseButtonRelease, feld.bottomRight(), Qt::LeftButton, Qt::NoButton);
+    QTest::keyClick(&label, Qt::Key_C, Qt::ControlModifier);
+    return Ablage();
+}
 
 Meldung Lies(QMessageBox& box)
 {
@@ -101,12 +150,22 @@ Meldung Lies(QMessageBox& box)
     meldung.rahmen = box.frameGeometry();
     meldung.schirm = box.screen()->availableGeometry();
     meldung.titelbreite = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle());
-    for (const QLabel* label : box.findChildren<QLabel*>()) {
+    for (QLabel* label : box.findChildren<QLabel*>()) {
         if (!label->isVisible() || label->text().isEmpty()) continue;
-        meldung.sichtbar = label->text().remove(QChar(0x200B));
+        meldung.sichtbar = label->text();
         meldung.textPasst =
             label->heightForWidth(label->width()) <= label->height() && box.rect().contains(label->geometry());
+        meldung.zeilen = label->heightForWidth(label->width()) / QFontMetrics(label->font()).height();
+        if (QAccessibleInterface* vorleser = QAccessible::queryAccessibleInterface(label)) {
+            meldung.vorgelesen = vorleser->text(QAccessible::Name);
+        }
+        if (label->textInteractionFlags() & Qt::TextSelectableByMouse) {
+            meldung.alleKopiert = KopiereAlles(*label);
+            meldung.gezogenKopiert = KopiereGezogen(*label);
+        }
     }
+    meldung.nullbreite =
+        BarrierefreieTexte(QAccessible::queryAccessibleInterface(&box)).join(QString()).contains(QChar(0x200B));
     return meldung;
 }
 
@@ -561,11 +620,12 @@ private slots:
     void meldungsboxGroesse_data()
     {
         QTest::addColumn<QString>("eingabe"); // null: the answer of "Höhe" on the empty tree
+        QTest::addColumn<bool>("einzeilig");  // a text that fits one line is not wrapped
         QStringList einsen;
         for (int i = 0; i < 128; ++i) einsen << QStringLiteral("1");
-        QTest::newRow("Antwort") << QString();
-        QTest::newRow("langer Fehler") << einsen.join(u';');
-        QTest::newRow("langer Fehler mit Leerzeichen") << QStringLiteral("1,") + einsen.join(u' ');
+        QTest::newRow("Antwort") << QString() << true;
+        QTest::newRow("langer Fehler") << einsen.join(u';') << false;
+        QTest::newRow("langer Fehler mit Leerzeichen") << QStringLiteral("1,") + einsen.join(u' ') << true;
     }
 
     void meldungsboxGroesse()
@@ -580,6 +640,14 @@ private slots:
         QVERIFY(meldung.schirm.contains(meldung.rahmen));
         QCOMPARE(meldung.sichtbar, meldung.text);
         QVERIFY(meldung.textPasst);
+        QFETCH(bool, einzeilig);
+        QCOMPARE(meldung.zeilen == 1, einzeilig);
+        QVERIFY(meldung.zeilen >= 1);
+        // Wrapped without changing the text: a screen reader and the clipboard get the message.
+        QCOMPARE(meldung.vorgelesen, meldung.text);
+        QVERIFY(!meldung.nullbreite);
+        QCOMPARE(meldung.alleKopiert, meldung.text);
+        QCOMPARE(meldung.gezogenKopiert, meldung.text);
     }
 
     void eingabedialog()
