@@ -46,7 +46,7 @@ public:
     int heightForWidth(int breite) const override
     {
         const QMargins rand = contentsMargins();
-        return LegeAus(breite - rand.left() - rand.right()).height() + rand.top() + rand.bottom();
+        return qCeil(LegeAus(breite - rand.left() - rand.right()).height()) + rand.top() + rand.bottom();
     }
 
     QSize minimumSizeHint() const override

@@ -216,68 +216,78 @@ qreal Abstand(QPointF punkt, QLineF strecke)
     return QLineF(punkt, strecke.p1() + t * d).length();
 }
 
+// The numbers' boxes and the edges of the default tree, in the box's font.
+struct TVorgabeplan {
+    QList<QRect> felder;
+    QList<QLineF> kanten;
+};
+
+TVorgabeplan Vorgabeplan(const TZeichenfeld& box)
+{
+    TVorgabeplan plan;
+    const int hoehe = box.TextHeight("5");
+    for (const TVorgabeknoten& k : Vorgabeknoten) {
+        const int breite = box.TextWidth(k.wert);
+        plan.felder << QRect(k.x - breite / 2, k.y, breite, hoehe);
+    }
+    for (const auto& [eltern, kind] : Vorgabekanten) {
+        const TVorgabeknoten& e = Vorgabeknoten.at(std::size_t(eltern));
+        const TVorgabeknoten& k = Vorgabeknoten.at(std::size_t(kind));
+        plan.kanten << QLineF(e.x, e.y + hoehe, k.x, k.y);
+    }
+    return plan;
+}
+
+// The logical points of the box's image that differ from its background, one per pixel.
+QList<QPoint> Tintenpunkte(const TZeichenfeld& box)
+{
+    const QImage bild = box.Bild().convertToFormat(QImage::Format_RGB32);
+    const qreal v = box.Bild().devicePixelRatio();
+    const QRgb grund = box.palette().color(QPalette::Window).rgb();
+    QList<QPoint> punkte;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            if (bild.pixel(x, y) != grund) punkte << QPoint(qFloor(x / v), qFloor(y / v));
+        }
+    }
+    return punkte;
+}
+
 // Where the box's drawing of the default tree departs from those places; empty when it
 // does not: every number's ink inside its box and centred on its x, every edge inked
 // along its length, and no ink anywhere else.
 QString AbweichungVonDerVorgabe(const TZeichenfeld& box)
 {
     if (box.size() != QSize(193, 145)) return QStringLiteral("Größe");
-    const QImage bild = box.Bild().convertToFormat(QImage::Format_RGB32);
-    const qreal v = box.Bild().devicePixelRatio();
-    const QRgb grund = box.palette().color(QPalette::Window).rgb();
-    const int hoehe = box.TextHeight("5");
-    QList<QRect> felder;
-    QList<QRect> tinte(Vorgabeknoten.size());
-    for (const TVorgabeknoten& k : Vorgabeknoten) {
-        const int breite = box.TextWidth(k.wert);
-        felder << QRect(k.x - breite / 2, k.y, breite, hoehe);
+    const TVorgabeplan plan = Vorgabeplan(box);
+    QList<QRect> tinte(plan.felder.size());
+    QList<int> kantenpunkte(plan.kanten.size());
+    for (const QPoint& punkt : Tintenpunkte(box)) {
+        const auto feld =
+            std::find_if(plan.felder.begin(), plan.felder.end(), [&](const QRect& f) { return f.contains(punkt); });
+        if (feld != plan.felder.end()) {
+            tinte[feld - plan.felder.begin()] |= QRect(punkt, QSize(1, 1));
+            continue;
+        }
+        bool aufKante = false;
+        for (qsizetype i = 0; i < plan.kanten.size(); ++i) {
+            if (Abstand(punkt, plan.kanten.at(i)) > 1.0) continue;
+            ++kantenpunkte[i];
+            aufKante = true;
+        }
+        if (!aufKante) return QStringLiteral("Tinte bei %1,%2").arg(punkt.x()).arg(punkt.y());
     }
-    QList<QLineF> kanten;
-    for (const auto& [eltern, kind] : Vorgabekanten) {
-        const TVorgabeknoten& e = Vorgabeknoten.at(std::size_t(eltern));
-        const TVorgabeknoten& k = Vorgabeknoten.at(std::size_t(kind));
-        kanten << QLineF(e.x, e.y + hoehe, k.x, k.y);
-    }
-    QList<int> kantenpunkte(kanten.size());
-    for (int y = 0; y < bild.height(); ++y) {
-        for (int x = 0; x < bild.width(); ++x) {
-            if (bild.pixel(x, y) == grund) continue;
-            const QPoint punkt(qFloor(x / v), qFloor(y / v));
-            const auto feld =
-                std::find_if(felder.begin(), felder.end(), [&](const QRect& f) { return f.contains(punkt); });
-            if (feld != felder.end()) {
-                tinte[feld - felder.begin()] |= QRect(punkt, QSize(1, 1));
-                continue;
-            }
-            bool aufKante = false;
-            for (qsizetype i = 0; i < kanten.size(); ++i) {
-                if (Abstand(punkt, kanten.at(i)) <= 1.0) {
-                    ++kantenpunkte[i];
-                    aufKante = true;
-                }
-            }
-            if (!aufKante) return QStringLiteral("Tinte bei %1,%2").arg(punkt.x()).arg(punkt.y());
+    for (qsizetype i = 0; i < tinte.size(); ++i) {
+        const TVorgabeknoten& k = Vorgabeknoten.at(std::size_t(i));
+        const QRect& t = tinte.at(i);
+        if (t.isNull() || qAbs((t.left() + t.right() + 1) / 2 - k.x) > 2) {
+            return QStringLiteral("%1 nicht auf x=%2").arg(QLatin1String(k.wert)).arg(k.x);
         }
     }
-    for (std::size_t i = 0; i < Vorgabeknoten.size(); ++i) {
-        const QRect& t = tinte.at(qsizetype(i));
-        const int mitte = (t.left() + t.right() + 1) / 2;
-        if (t.isNull() || qAbs(mitte - Vorgabeknoten.at(i).x) > 2) {
-            return QStringLiteral("%1 nicht auf x=%2")
-                .arg(QLatin1String(Vorgabeknoten.at(i).wert))
-                .arg(Vorgabeknoten.at(i).x);
-        }
-    }
-    for (qsizetype i = 0; i < kanten.size(); ++i) {
-        // Pixels along the whole edge outside the numbers' boxes: at least one a row.
-        const QLineF& k = kanten.at(i);
-        if (kantenpunkte.at(i) < int(qAbs(k.dy())) - 2) {
-            return QStringLiteral("Kante %1,%2-%3,%4: %5 Punkte")
-                .arg(k.x1())
-                .arg(k.y1())
-                .arg(k.x2())
-                .arg(k.y2())
-                .arg(kantenpunkte.at(i));
+    // Pixels along the whole edge between the numbers' boxes: at least one a row.
+    for (qsizetype i = 0; i < plan.kanten.size(); ++i) {
+        if (kantenpunkte.at(i) < int(qAbs(plan.kanten.at(i).dy())) - 2) {
+            return QStringLiteral("Kante %1: %2 Punkte").arg(i).arg(kantenpunkte.at(i));
         }
     }
     return {};

@@ -289,7 +289,10 @@ private slots:
         const QRect innen = bild.rect().adjusted(v, v, -v, -v);
 
         // Frame pixels on each device row or column of the ring: top, bottom, left, right.
-        QList<int> oben(v), unten(v), links(v), rechts(v);
+        QList<int> oben(v);
+        QList<int> unten(v);
+        QList<int> links(v);
+        QList<int> rechts(v);
         for (int y = 0; y < bild.height(); ++y) {
             for (int x = 0; x < bild.width(); ++x) {
                 const QRgb punkt = bild.pixel(x, y);

@@ -38,7 +38,10 @@ constexpr int Hoehe = 145;
 // so the SVG's smoothed edges count only where they are dark.
 class TTinte {
 public:
-    explicit TTinte(QSize groesse) : FGroesse(groesse), FPunkte(std::size_t(groesse.width() * groesse.height())) {}
+    explicit TTinte(QSize groesse)
+        : FGroesse(groesse), FPunkte(std::size_t(groesse.width()) * std::size_t(groesse.height()))
+    {
+    }
 
     bool operator()(int x, int y) const
     {
@@ -81,7 +84,7 @@ public:
     }
 
 private:
-    std::size_t Index(int x, int y) const { return std::size_t(y * FGroesse.width() + x); }
+    std::size_t Index(int x, int y) const { return std::size_t(y) * std::size_t(FGroesse.width()) + std::size_t(x); }
 
     QSize FGroesse;
     std::vector<char> FPunkte;
@@ -111,11 +114,10 @@ const QColor Ungemalt(0xff, 0x00, 0xff);
 
 class TZeichenfeldPruefling : public TPruefling {
 public:
-    TZeichenfeldPruefling()
+    TZeichenfeldPruefling() : FBox(new TZeichenfeld(&FFenster))
     {
         FFenster.resize(240, 200);
         FFenster.setFont(Fensterschrift());
-        FBox = new TZeichenfeld(&FFenster);
         FBox->setFont(Zeichnungsschrift());
         FBox->setGeometry(16, 32, Breite, Hoehe);
         FFenster.show();
@@ -128,7 +130,7 @@ public:
 
 private:
     QWidget FFenster;
-    TZeichenfeld* FBox = nullptr;
+    TZeichenfeld* FBox; // owned by the window
 };
 
 class TBildPruefling : public TPruefling {
