@@ -1,5 +1,20 @@
 #pragma once
 
+// Astorama's data flows one way, and this header is where it turns towards the user:
+//
+//   text        "5,3,#,4"                       typed, pasted or given on the command line
+//   -> reader   tree/preorder.h                 BaumAusPreOrder, or the error it reports
+//   -> tree     tree/binbaum.h                  TBinBaum, owned here by TBaumBefehle
+//   -> measures tree/masse.h, views             Hoehe ... IstAVLBaum; the listing
+//               views/memo.h, views/zeichnung.h (ZeigeImMemo) and the drawing (ZeichneBaum)
+//   -> commands befehle/ (this header)          "Neu von PreOrder" and the menu "Teste"
+//   -> front end the window (ui/), the page (web/) or the command line (ui/befehlszeile.*),
+//               each implementing the sinks of views/ and the boxes of befehle/oberflaeche.h
+//   -> screen
+//
+// tree/, views/ and befehle/ know no toolkit; nothing flows back up, so a rule that
+// two front ends share lives here or below, once.
+
 #include <cstddef>
 #include <memory>
 #include <optional>

@@ -1,8 +1,15 @@
 // The page's window: menus, dialogs, the paint box and the memo. What the commands do
 // is decided in the C++ layer (astorama-kern); this module only shows it.
-import AstoramaKern from "./astorama-kern.js";
+
+// The C++ layer is loaded when the page starts, so that a failed load can be told; the
+// one-file edition puts the module inline instead of this line.
+const ladeKern = async () => (await import("./astorama-kern.js")).default;
 
 const element = (id) => document.getElementById(id);
+
+// The tests' hooks (the drawing's record, the ready mark, the start time) exist only
+// when the address asks for them with ?test; the page as served never does.
+const testlauf = new URLSearchParams(location.search).has("test");
 
 const fenster = element("F_Baum");
 const leiste = element("MM_Baum");
@@ -43,14 +50,14 @@ function breiteVon(inhalt) {
     return breite;
 }
 
-// What the box shows since its last erasing, for tests and for reading it aloud.
-const zeichnung = [];
-globalThis.astoramaZeichnung = zeichnung;
+// What the box shows since its last erasing, for the tests.
+const zeichnung = testlauf ? [] : null;
+if (testlauf) globalThis.astoramaZeichnung = zeichnung;
 
 function leeren() {
     maler.fillStyle = hintergrund;
     maler.fillRect(0, 0, boxBreite, boxHoehe);
-    zeichnung.length = 0;
+    if (zeichnung) zeichnung.length = 0;
 }
 
 // Through the pixel centres: a line of one pixel, not two half-covered ones.
@@ -59,7 +66,7 @@ function linie(x1, y1, x2, y2) {
     maler.moveTo(x1 + 0.5, y1 + 0.5);
     maler.lineTo(x2 + 0.5, y2 + 0.5);
     maler.stroke();
-    zeichnung.push({ art: "linie", x1, y1, x2, y2 });
+    zeichnung?.push({ art: "linie", x1, y1, x2, y2 });
 }
 
 // (x, y) is the text's top-left corner; the text covers what lies below it.
@@ -68,7 +75,7 @@ function text(x, y, inhalt) {
     maler.fillRect(x, y, breiteVon(inhalt), zeilenhoehe);
     maler.fillStyle = textfarbe;
     maler.fillText(inhalt, x, y + oberlaenge);
-    zeichnung.push({ art: "text", x, y, text: inhalt });
+    zeichnung?.push({ art: "text", x, y, text: inhalt });
 }
 
 // --- Memo ------------------------------------------------------------------------------
@@ -197,7 +204,18 @@ const seite = {
     fehler: (satz) => zeigeBox("D_Fehler", satz),
 };
 
-const modul = await AstoramaKern({ seite });
+// Without its module or its .wasm the page says so, rather than showing menus that do nothing.
+let modul;
+try {
+    const AstoramaKern = await ladeKern();
+    modul = await AstoramaKern({ seite });
+} catch (fehler) {
+    fenster.remove();
+    const meldung = element("Ladefehler");
+    meldung.textContent = `Die Seite konnte nicht geladen werden: ${fehler?.message ?? fehler}`;
+    meldung.hidden = false;
+    throw fehler;
+}
 const kern = {
     neu: modul.cwrap("neu", null, []),
     neuBeenden: modul.cwrap("neuBeenden", null, ["string"]),
@@ -283,8 +301,14 @@ for (const kopf of kopfeintraege) {
     });
     kopf.addEventListener("keydown", (ereignis) => {
         const aktionen = {
-            ArrowRight: () => (offenerKopf() ? oeffneMenue(nachbar(kopfeintraege, kopf, 1), "erster") : fokussiereKopf(nachbar(kopfeintraege, kopf, 1))),
-            ArrowLeft: () => (offenerKopf() ? oeffneMenue(nachbar(kopfeintraege, kopf, -1), "erster") : fokussiereKopf(nachbar(kopfeintraege, kopf, -1))),
+            ArrowRight: () =>
+                offenerKopf()
+                    ? oeffneMenue(nachbar(kopfeintraege, kopf, 1), "erster")
+                    : fokussiereKopf(nachbar(kopfeintraege, kopf, 1)),
+            ArrowLeft: () =>
+                offenerKopf()
+                    ? oeffneMenue(nachbar(kopfeintraege, kopf, -1), "erster")
+                    : fokussiereKopf(nachbar(kopfeintraege, kopf, -1)),
             ArrowDown: () => oeffneMenue(kopf, "erster"),
             ArrowUp: () => oeffneMenue(kopf, "letzter"),
             Enter: () => oeffneMenue(kopf, "erster"),
@@ -294,7 +318,8 @@ for (const kopf of kopfeintraege) {
             Escape: () => verlasseLeiste(),
         };
         const kuerzel = kopfeintraege.find((k) => k.dataset.kuerzel === ereignis.key.toLowerCase());
-        const aktion = aktionen[ereignis.key] ?? (kuerzel && !ereignis.altKey ? () => oeffneMenue(kuerzel, "erster") : null);
+        const aktion =
+            aktionen[ereignis.key] ?? (kuerzel && !ereignis.altKey ? () => oeffneMenue(kuerzel, "erster") : null);
         if (ereignis.key === "Tab") schliesseMenues();
         if (!aktion) return;
         ereignis.preventDefault();
@@ -350,5 +375,7 @@ document.addEventListener("pointerdown", (ereignis) => {
 });
 
 memo.focus();
-fenster.dataset.bereit = "ja";
-globalThis.astoramaBereit = performance.now();
+if (testlauf) {
+    fenster.dataset.bereit = "ja";
+    globalThis.astoramaBereit = performance.now();
+}

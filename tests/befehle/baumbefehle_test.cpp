@@ -13,6 +13,9 @@
 
 namespace {
 
+// The rows print by their names, in ctest's test names and in a failure.
+using testhilfen::PrintTo;
+
 // A front end that notes what it was asked to show; its dialog answers only when told.
 class Oberflaeche : public Eingabedialog, public Meldungsbox, public Fehlerbox {
 public:

@@ -55,6 +55,12 @@ INSTANTIATE_TEST_SUITE_P(
         LeseFall{"HexZweierkomplementNegiert", "-$FFFFFFFF", "1", ""},
         LeseFall{"HexKleinsterWert", "$FFFF8000", "-32768", ""},
         LeseFall{"HexFuehrendeNullen", "$0000000010", "16", ""},
+        // Each end of the three digit ranges, alone and after another digit.
+        LeseFall{"HexNeun", "$9", "9", ""},
+        LeseFall{"HexNeunHinten", "$19", "25", ""},
+        LeseFall{"HexNeunNachBuchstabe", "$F9", "249", ""},
+        LeseFall{"HexNullUndA", "$A0", "160", ""},
+        LeseFall{"HexKleinAundF", "$af", "175", ""},
         LeseFall{"Plus", "+5", "5", ""},
         LeseFall{"FuehrendeNullen", "007", "7", ""},
         LeseFall{"MinusNull", "-0", "0", ""},

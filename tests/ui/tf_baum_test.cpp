@@ -939,6 +939,7 @@ private slots:
         Aktion("MI_ZeichnungKopieren")->trigger();
         const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
         QVERIFY(daten != nullptr);
+        QVERIFY(daten->hasImage());
         QVERIFY(daten->hasFormat(QStringLiteral("image/png")));
         QVERIFY(daten->hasFormat(QStringLiteral("image/svg+xml")));
         // The box's pixels, all of them on a dense screen; a PNG carries no pixel ratio.
@@ -947,6 +948,10 @@ private slots:
         QCOMPARE(
             QImage::fromData(daten->data(QStringLiteral("image/png")), "PNG").convertToFormat(QImage::Format_RGB32),
             box);
+        // The image itself, which a program asking for a picture in its own format gets.
+        QImage bild = qvariant_cast<QImage>(daten->imageData()).convertToFormat(QImage::Format_RGB32);
+        bild.setDevicePixelRatio(1);
+        QCOMPARE(bild, box);
         QVERIFY(daten->data(QStringLiteral("image/svg+xml")).contains("<svg"));
     }
 
