@@ -4,6 +4,7 @@
 
 #include "tree/preorder.h"
 #include "tree/textgrenze.h"
+#include "views/beschreibung.h"
 #include "views/memo.h"
 
 namespace {
@@ -44,22 +45,31 @@ void TBaumBefehle::NeuBeenden(const std::optional<std::string>& text)
             std::string rest = *text;
             // Erased first: after a failed reading the old drawing would show a tree
             // the window no longer holds.
-            ZeichneBaum(nullptr, FBox);
+            Zeichne(nullptr);
             FBaum = BaumAusPreOrder(rest);
         }
         ZeigeBaum();
     });
 }
 
+void TBaumBefehle::Zeichne(const TBinBaum* baum)
+{
+    ZeichneBaum(baum, FBox);
+    FBeschreibung = Baumbeschreibung(baum);
+    FAnsage = ::Zeichenansage(baum);
+    ++FZeichnungen;
+}
+
 void TBaumBefehle::ZeigeBaum()
 {
-    ZeichneBaum(FBaum.get(), FBox);
+    Zeichne(FBaum.get());
     ZeigeImMemo(FBaum.get(), FMemo);
 }
 
 void TBaumBefehle::Beantworte(TFrage frage)
 {
-    MitFehleranzeige(FFehler, [&] { FMeldung.ZeigeMeldung(Antwort(frage, FBaum.get())); });
+    MitFehleranzeige(
+        FFehler, [&] { FMeldung.ZeigeAntwort(Antwort(frage, FBaum.get()), Antwortbeschreibung(frage, FBaum.get())); });
 }
 
 void TBaumBefehle::Schliesse()

@@ -52,7 +52,15 @@ public:
     // The current tree; nullptr is the empty tree.
     const TIntBinBaum* Baum() const { return FBaum.get(); }
 
+    // What the paint box shows, in words for a listener; it may still show a tree the
+    // commands no longer hold. A front end announces each new drawing (Zeichnungen()
+    // counts them) with its Zeichenansage().
+    const std::string& Zeichnungsbeschreibung() const { return FBeschreibung; }
+    const std::string& Zeichenansage() const { return FAnsage; }
+    std::size_t Zeichnungen() const { return FZeichnungen; }
+
 private:
+    void Zeichne(const TBinBaum* baum);
     void ZeigeBaum();
 
     Zeichenflaeche& FBox;
@@ -61,6 +69,9 @@ private:
     Meldungsbox& FMeldung;
     Fehlerbox& FFehler;
     std::unique_ptr<TIntBinBaum> FBaum;
+    std::string FBeschreibung = "Kein Baum.";
+    std::string FAnsage = "Kein Baum.";
+    std::size_t FZeichnungen = 0;
 };
 
 // The default error display's sentence: the message with a period, unless it ends with one.

@@ -16,7 +16,8 @@ protected:
 };
 
 // An answer of a test command; titled with the executable's file name, no icon.
-void ZeigeMeldung(QWidget* fenster, const QString& text);
+// beschreibung is what a screen reader hears the box is about („Höhe: 4“).
+void ZeigeMeldung(QWidget* fenster, const QString& text, const QString& beschreibung = {});
 
 // The default error display: the message with a period appended, in an error box
 // titled with the application's name.

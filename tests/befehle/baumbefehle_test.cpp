@@ -25,6 +25,7 @@ public:
     };
     std::vector<Frage> fragen;
     std::vector<std::string> meldungen;
+    std::vector<std::string> beschreibungen; // of the answers, as a listener hears them
     std::vector<std::string> fehler;
 
     void
@@ -34,6 +35,11 @@ public:
         fragen.push_back({titel, aufforderung, vorgabe, maxZeichen});
     }
     void ZeigeMeldung(const std::string& text) override { meldungen.push_back(text); }
+    void ZeigeAntwort(const std::string& text, const std::string& beschreibung) override
+    {
+        ZeigeMeldung(text);
+        beschreibungen.push_back(beschreibung);
+    }
     void ZeigeFehler(const std::string& satz) override { fehler.push_back(satz); }
 };
 
@@ -159,6 +165,34 @@ INSTANTIATE_TEST_SUITE_P(
         AntwortFall{"KetteSuchbaum", "1,2,3", TFrage::Suchbaum, "NEIN, ist kein Suchbaum"},
         AntwortFall{"KetteAVL", "1,2,3", TFrage::AVLBaum, "NEIN, ist kein AVL-Baum"}),
     testhilfen::Zeilenname);
+
+// The words follow the drawing, not the tree: a failed reading erases the drawing.
+TEST_F(BaumBefehleTest, BeschreibungFolgtDerZeichnung)
+{
+    EXPECT_EQ(befehle.Zeichnungsbeschreibung(), "Kein Baum.");
+    Neu("5,3");
+    EXPECT_EQ(
+        befehle.Zeichnungsbeschreibung(), "Baum mit 2 Knoten, Höhe 2. Wurzel 5. 5 hat nur links 3. 3 ist ein Blatt.");
+    EXPECT_EQ(befehle.Zeichenansage(), "Baum mit 2 Knoten gezeichnet.");
+    const std::size_t gezeichnet = befehle.Zeichnungen();
+    befehle.Neu(); // the dialog is open: the drawing is still there
+    EXPECT_EQ(befehle.Zeichnungen(), gezeichnet);
+    EXPECT_EQ(befehle.Zeichenansage(), "Baum mit 2 Knoten gezeichnet.");
+    befehle.NeuBeenden("5 ,3");
+    EXPECT_GT(befehle.Zeichnungen(), gezeichnet);
+    EXPECT_EQ(befehle.Zeichnungsbeschreibung(), "Kein Baum.");
+    Neu(std::nullopt);
+    EXPECT_EQ(befehle.Zeichenansage(), "Kein Baum.");
+}
+
+TEST_F(BaumBefehleTest, AntwortNenntDieFrage)
+{
+    Neu(baeume::Standardtext);
+    befehle.Beantworte(TFrage::Hoehe);
+    befehle.Beantworte(TFrage::Suchbaum);
+    EXPECT_THAT(oberflaeche.meldungen, testing::ElementsAre("4", "JA, ist ein Suchbaum"));
+    EXPECT_THAT(oberflaeche.beschreibungen, testing::ElementsAre("Höhe: 4", "Suchbaum: JA, ist ein Suchbaum"));
+}
 
 TEST_F(BaumBefehleTest, SchliessenGibtDenBaumFrei)
 {

@@ -93,6 +93,7 @@ struct Meldung {
     bool nullbreite = false; // a zero-width space in any accessible text of the box
     QString alleKopiert;     // the clipboard after Ctrl+A, Ctrl+C on that label
     QString gezogenKopiert;  // after dragging the mouse over all of it and Ctrl+C
+    QString beschreibung;    // what a screen reader hears the box is about
 };
 
 // Every accessible text of an interface and its children.
@@ -145,6 +146,8 @@ Meldung Lies(QMessageBox& box)
     meldung.titel = box.windowTitle();
     meldung.text = box.text();
     meldung.symbol = box.icon();
+    if (QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&box))
+        meldung.beschreibung = zugang->text(QAccessible::Description);
     for (QAbstractButton* knopf : box.buttons()) meldung.knoepfe << knopf->text();
     meldung.modal = box.isModal();
     meldung.rahmen = box.frameGeometry();
@@ -557,6 +560,54 @@ private slots:
         QCOMPARE(Box().accessibleName(), QStringLiteral("Strukturierte Ausgabe in Paintbox:"));
         QCOMPARE(Memo().accessibleName(), QStringLiteral("Strukturierte Ausgabe im Memo:"));
         QCOMPARE(Fenster().findChild<QLabel*>(QStringLiteral("Label1"))->buddy(), &Memo());
+    }
+
+    // A screen reader meets the drawing as an image that says which tree it shows, and
+    // hears each new drawing announced.
+    void zeichnungFuerDasOhr()
+    {
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&Box());
+        QVERIFY(zugang != nullptr);
+        QCOMPARE(zugang->role(), QAccessible::Graphic);
+        QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("Strukturierte Ausgabe in Paintbox:"));
+        QCOMPARE(zugang->text(QAccessible::Description), QStringLiteral("Kein Baum."));
+
+        // The events themselves reach only a platform with a screen reader listening.
+        Neu(QStringLiteral("5,3"));
+        QCOMPARE(
+            zugang->text(QAccessible::Description),
+            QStringLiteral("Baum mit 2 Knoten, Höhe 2. Wurzel 5. 5 hat nur links 3. 3 ist ein Blatt."));
+        QCOMPARE(zugang->text(QAccessible::Help), QStringLiteral("Baum mit 2 Knoten gezeichnet."));
+        Neu(std::nullopt);
+        QCOMPARE(zugang->text(QAccessible::Description), QStringLiteral("Kein Baum."));
+        QCOMPARE(zugang->text(QAccessible::Help), QStringLiteral("Kein Baum."));
+    }
+
+    // The box shows the bare answer; a listener also hears the question.
+    void antwortFuersOhr_data()
+    {
+        QTest::addColumn<QString>("aktion");
+        QTest::addColumn<QString>("beschreibung");
+        QTest::newRow("Höhe") << "Hhe1"
+                              << "Höhe: 4";
+        QTest::newRow("Knotenanzahl") << "Elementanzahl1"
+                                      << "Knotenanzahl: 9";
+        QTest::newRow("Blattanzahl") << "Blattanzahl1"
+                                     << "Blattanzahl: 4";
+        QTest::newRow("Suchbaum") << "Suchbaum1"
+                                  << "Suchbaum: JA, ist ein Suchbaum";
+        QTest::newRow("AVL-Baum") << "AVLBaum1"
+                                  << "AVL-Baum: JA, ist ein AVL-Baum";
+    }
+
+    void antwortFuersOhr()
+    {
+        QFETCH(QString, aktion);
+        QFETCH(QString, beschreibung);
+        Neu(Vorgabe);
+        const Meldung meldung = Frage(aktion.toLatin1().constData());
+        QCOMPARE(meldung.beschreibung, beschreibung);
+        QVERIFY(!meldung.text.contains(u':'));
     }
 
     void nachDemStartLeer()

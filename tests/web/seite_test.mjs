@@ -572,8 +572,15 @@ for (const [fassung, adresse] of FASSUNGEN) {
             try {
                 await neuVonPreOrder(seite);
                 await neuVonPreOrder(seite);
-                const memo = await seite.$eval("#M_Ausgabe", (m) => ({ oben: m.scrollTop, sichtbar: m.clientHeight, ganz: m.scrollHeight }));
-                assert.ok(memo.ganz > 1.5 * memo.sichtbar, `the listing is taller than the memo: ${JSON.stringify(memo)}`);
+                const memo = await seite.$eval("#M_Ausgabe", (m) => ({
+                    oben: m.scrollTop,
+                    sichtbar: m.clientHeight,
+                    ganz: m.scrollHeight,
+                }));
+                assert.ok(
+                    memo.ganz > 1.5 * memo.sichtbar,
+                    `the listing is taller than the memo: ${JSON.stringify(memo)}`,
+                );
                 assert.ok(memo.oben + memo.sichtbar >= memo.ganz - 1, `scrolled to the end: ${JSON.stringify(memo)}`);
             } finally {
                 await seite.close();
@@ -592,19 +599,28 @@ for (const [fassung, adresse] of FASSUNGEN) {
                     await waehle(seite, "MI_Datei", "MI_Neu");
                     await seite.waitForSelector("#D_Eingabe[open]");
                     const voll = "1".repeat(255);
-                    await seite.$eval("#D_Eingabe_Zeile", (z, t, [von, bis]) => {
-                        z.value = t;
-                        z.dispatchEvent(new Event("input"));
-                        z.focus();
-                        z.setSelectionRange(von, bis);
-                    }, voll, auswahl);
+                    await seite.$eval(
+                        "#D_Eingabe_Zeile",
+                        (z, t, [von, bis]) => {
+                            z.value = t;
+                            z.dispatchEvent(new Event("input"));
+                            z.focus();
+                            z.setSelectionRange(von, bis);
+                        },
+                        voll,
+                        auswahl,
+                    );
                     await tippe(seite);
                     const stand = await seite.$eval("#D_Eingabe_Zeile", (z) => [
                         z.value,
                         [z.selectionStart, z.selectionEnd],
                         document.getElementById("D_Eingabe_Hinweis").textContent,
                     ]);
-                    assert.deepEqual(stand, [voll, auswahl, "Der Text hätte mehr als 255 Zeichen und wurde nicht übernommen."]);
+                    assert.deepEqual(stand, [
+                        voll,
+                        auswahl,
+                        "Der Text hätte mehr als 255 Zeichen und wurde nicht übernommen.",
+                    ]);
                 } finally {
                     await seite.close();
                 }
@@ -618,7 +634,12 @@ for (const [fassung, adresse] of FASSUNGEN) {
                     ["MI_Datei", "MI_Neu", "MI_Beenden"].map((id) => {
                         const eintrag = document.getElementById(id);
                         const u = eintrag.querySelector("u");
-                        return [id, u?.textContent, u && getComputedStyle(u).textDecorationLine, eintrag.dataset.kuerzel];
+                        return [
+                            id,
+                            u?.textContent,
+                            u && getComputedStyle(u).textDecorationLine,
+                            eintrag.dataset.kuerzel,
+                        ];
                     }),
                 );
                 assert.deepEqual(kuerzel, [
@@ -651,7 +672,10 @@ for (const [fassung, adresse] of FASSUNGEN) {
                 assert.ok(y2 - y1 >= 2, `edge ${y1}–${y2} long enough for a row of its own`);
                 const bild = await leinwand(seite);
                 const y = Math.floor((y1 + y2) / 2);
-                assert.deepEqual([bild.pixel(x - 1, y), bild.pixel(x, y), bild.pixel(x + 1, y)], [bild.grund, bild.strich, bild.grund]);
+                assert.deepEqual(
+                    [bild.pixel(x - 1, y), bild.pixel(x, y), bild.pixel(x + 1, y)],
+                    [bild.grund, bild.strich, bild.grund],
+                );
             } finally {
                 await seite.close();
             }
@@ -675,8 +699,10 @@ for (const [fassung, adresse] of FASSUNGEN) {
                     return [`${von}–${nach}`, a.mitte + 0.5, a.y + a.texthoehe + 0.5, b.mitte + 0.5, b.y + 0.5];
                 });
                 // Antialiasing may tint the pixel beside the ink.
-                const beiTinte = (x, y, k) => x + 1 >= k.links && x - 1 < k.rechts && y + 1 >= k.oben && y - 1 < k.unten;
-                const beiKante = (x, y) => strecken.some(([, x1, y1, x2, y2]) => abstand(x + 0.5, y + 0.5, x1, y1, x2, y2) <= 1.5);
+                const beiTinte = (x, y, k) =>
+                    x + 1 >= k.links && x - 1 < k.rechts && y + 1 >= k.oben && y - 1 < k.unten;
+                const beiKante = (x, y) =>
+                    strecken.some(([, x1, y1, x2, y2]) => abstand(x + 0.5, y + 0.5, x1, y1, x2, y2) <= 1.5);
                 const falsch = [];
                 for (const [wert, k] of knoten) {
                     // The inked pixels around the number span its ink box, give or take one.
@@ -689,20 +715,28 @@ for (const [fassung, adresse] of FASSUNGEN) {
                             ys.push(y);
                         }
                     }
-                    const gefunden = xs.length ? [Math.min(...xs), Math.max(...xs) + 1, Math.min(...ys), Math.max(...ys) + 1] : [];
+                    const gefunden = xs.length
+                        ? [Math.min(...xs), Math.max(...xs) + 1, Math.min(...ys), Math.max(...ys) + 1]
+                        : [];
                     const soll = [k.links, k.rechts, k.oben, k.unten];
                     if (gefunden.length !== 4 || gefunden.some((g, i) => Math.abs(g - soll[i]) > 1.5)) {
                         falsch.push(`${wert}: ink ${gefunden} instead of ${soll.map((z) => z.toFixed(1))}`);
                     }
                 }
                 for (const [name, x1, y1, x2, y2] of strecken) {
-                    if (!bild.bemalt(Math.floor((x1 + x2) / 2), Math.floor((y1 + y2) / 2))) falsch.push(`${name}: no ink in the middle`);
+                    if (!bild.bemalt(Math.floor((x1 + x2) / 2), Math.floor((y1 + y2) / 2)))
+                        falsch.push(`${name}: no ink in the middle`);
                 }
                 assert.deepEqual(falsch, []);
                 const daneben = [];
                 for (let y = 0; y < bild.hoehe; ++y) {
                     for (let x = 0; x < bild.breite; ++x) {
-                        if (bild.bemalt(x, y) && !beiKante(x, y) && ![...knoten.values()].some((k) => beiTinte(x, y, k))) daneben.push([x, y]);
+                        if (
+                            bild.bemalt(x, y) &&
+                            !beiKante(x, y) &&
+                            ![...knoten.values()].some((k) => beiTinte(x, y, k))
+                        )
+                            daneben.push([x, y]);
                     }
                 }
                 assert.deepEqual(daneben.slice(0, 10), [], `${daneben.length} pixels away from every number and edge`);
