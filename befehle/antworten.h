@@ -26,5 +26,5 @@ std::string Antwortzeile(TFrage frage, const TBinBaum* baum);
 std::string Antwortbeschreibung(TFrage frage, const TBinBaum* baum);
 
 // The answer sheet of a tree text: its listing, then the five answers, one line each.
-// Throws what the reader throws (EConvertError, std::length_error).
+// Throws what the reader throws (EConvertError, ETextZuLang).
 std::string Antwortblatt(const std::string& text);

@@ -1,7 +1,6 @@
 #include "befehle/baumbefehle.h"
 
-#include <exception>
-
+#include "befehle/fehler.h"
 #include "tree/preorder.h"
 #include "tree/textgrenze.h"
 #include "views/beschreibung.h"
@@ -9,14 +8,10 @@
 
 namespace {
 
-// Runs one step of a command; an error that leaves it goes to the default error display.
-template <typename Schritt> void MitFehleranzeige(Fehlerbox& fehler, Schritt&& schritt)
+// Where a command's error goes: the front end's error box.
+auto ImFehlerfeld(Fehlerbox& fehler)
 {
-    try {
-        schritt();
-    } catch (const std::exception& ausnahme) {
-        fehler.ZeigeFehler(Fehlersatz(ausnahme.what()));
-    }
+    return [&fehler](const std::string& satz) { fehler.ZeigeFehler(satz); };
 }
 
 } // namespace
@@ -39,17 +34,19 @@ void TBaumBefehle::Neu()
 
 void TBaumBefehle::NeuBeenden(const std::optional<std::string>& text)
 {
-    MitFehleranzeige(FFehler, [&] {
-        FBaum.reset();
-        if (text) {
-            std::string rest = *text;
-            // Erased first: after a failed reading the old drawing would show a tree
-            // the window no longer holds.
-            Zeichne(nullptr);
-            FBaum = BaumAusPreOrder(rest);
-        }
-        ZeigeBaum();
-    });
+    MitFehleranzeige(
+        [&] {
+            FBaum.reset();
+            if (text) {
+                std::string rest = *text;
+                // Erased first: after a failed reading the old drawing would show a tree
+                // the window no longer holds.
+                Zeichne(nullptr);
+                FBaum = BaumAusPreOrder(rest);
+            }
+            ZeigeBaum();
+        },
+        ImFehlerfeld(FFehler));
 }
 
 void TBaumBefehle::Zeichne(const TBinBaum* baum)
@@ -69,32 +66,11 @@ void TBaumBefehle::ZeigeBaum()
 void TBaumBefehle::Beantworte(TFrage frage)
 {
     MitFehleranzeige(
-        FFehler, [&] { FMeldung.ZeigeAntwort(Antwort(frage, FBaum.get()), Antwortbeschreibung(frage, FBaum.get())); });
+        [&] { FMeldung.ZeigeAntwort(Antwort(frage, FBaum.get()), Antwortbeschreibung(frage, FBaum.get())); },
+        ImFehlerfeld(FFehler));
 }
 
 void TBaumBefehle::Schliesse()
 {
     FBaum.reset();
-}
-
-void PruefeMemoPlatz(std::size_t belegt, const std::string& zeile)
-{
-    const std::size_t danach = belegt + Utf16Laenge(zeile) + (belegt <= 1 ? 0 : 1);
-    if (danach > MaxMemoZeichen) throw EOutOfResources("Kann Zeile nicht einfügen");
-}
-
-std::string Fehlersatz(const std::string& meldung)
-{
-    return !meldung.empty() && meldung.back() == '.' ? meldung : meldung + '.';
-}
-
-std::size_t Utf16Laenge(const std::string& text)
-{
-    std::size_t laenge = 0;
-    for (const char zeichen : text) {
-        const auto byte = static_cast<unsigned char>(zeichen);
-        if ((byte & 0xC0) == 0x80) continue; // continuation bytes
-        laenge += byte >= 0xF0 ? 2 : 1;      // beyond the BMP: a surrogate pair
-    }
-    return laenge;
 }

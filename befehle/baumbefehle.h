@@ -22,6 +22,8 @@
 #include <string_view>
 
 #include "befehle/antworten.h"
+#include "befehle/fehler.h"
+#include "befehle/memoplatz.h"
 #include "befehle/oberflaeche.h"
 #include "tree/binbaum.h"
 #include "views/memo.h"
@@ -73,18 +75,3 @@ private:
     std::string FAnsage = "Kein Baum.";
     std::size_t FZeichnungen = 0;
 };
-
-// The default error display's sentence: the message with a period, unless it ends with one.
-std::string Fehlersatz(const std::string& meldung);
-
-// Characters a memo holds at most, line separators included; keeps it responsive,
-// and the listings of a lesson stay far below it.
-inline constexpr std::size_t MaxMemoZeichen = 1'000'000;
-
-// For a memo's line sink: throws EOutOfResources ("Kann Zeile nicht einfügen") when zeile
-// would not fit a memo that holds belegt characters (its text's UTF-16 units, line breaks
-// included, plus one: 1 when empty). The first line fills the empty memo.
-void PruefeMemoPlatz(std::size_t belegt, const std::string& zeile);
-
-// Length of a UTF-8 text in UTF-16 units, as the memos of both front ends count.
-std::size_t Utf16Laenge(const std::string& text);

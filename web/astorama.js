@@ -98,8 +98,9 @@ function mitStapel(befehl) {
     }
 }
 
-function memoZeile(zeile) {
-    stapel.laenge += (stapel.laenge > 0 ? 1 : 0) + zeile.length;
+// laenge: the memo's length with this line, as the C++ layer counts it.
+function memoZeile(zeile, laenge) {
+    stapel.laenge = laenge;
     stapel.zeilen.push(zeile);
 }
 
@@ -141,24 +142,50 @@ function frage(titel, aufforderung, vorgabe, grenze) {
     eingabeZeile.select();
 }
 
-const zeichenanzahl = (wert) => [...wert].length;
-
 eingabeZeile.addEventListener("beforeinput", () => {
     alteAuswahl = [eingabeZeile.selectionStart, eingabeZeile.selectionEnd];
 });
 
-// The limit counts characters, not UTF-16 units: an emoji is one.
+// What the line holds and its limit are the C++ layer's rule; refused, the line keeps
+// what it had and says why.
+function verweigereEingabe() {
+    eingabeZeile.value = alterWert;
+    eingabeZeile.setSelectionRange(...alteAuswahl);
+    eingabeHinweis.textContent = kern.hinweisZuLang(maxZeichen);
+}
+
+function nimmEingabe(wert) {
+    alterWert = wert;
+    eingabeHinweis.textContent = "";
+}
+
 eingabeZeile.addEventListener("input", () => {
-    const wert = eingabeZeile.value.replace(/[\r\n]/g, "");
-    if (zeichenanzahl(wert) > maxZeichen) {
-        eingabeZeile.value = alterWert;
-        eingabeZeile.setSelectionRange(...alteAuswahl);
-        eingabeHinweis.textContent = `Der Text hätte mehr als ${maxZeichen} Zeichen und wurde nicht übernommen.`;
+    const wert = kern.eingabezeile(eingabeZeile.value, maxZeichen);
+    if (wert === null) {
+        verweigereEingabe();
         return;
     }
     if (wert !== eingabeZeile.value) eingabeZeile.value = wert;
-    alterWert = wert;
-    eingabeHinweis.textContent = "";
+    nimmEingabe(wert);
+});
+
+// A paste is ruled with the clipboard's own text: the browser would turn its line breaks
+// into spaces, which the reader refuses.
+eingabeZeile.addEventListener("paste", (ereignis) => {
+    ereignis.preventDefault();
+    const eingefuegt = ereignis.clipboardData.getData("text/plain");
+    const { value: alt, selectionStart: von, selectionEnd: bis } = eingabeZeile;
+    alteAuswahl = [von, bis];
+    const vorne = alt.slice(0, von) + eingefuegt;
+    const wert = kern.eingabezeile(vorne + alt.slice(bis), maxZeichen);
+    if (wert === null) {
+        verweigereEingabe();
+        return;
+    }
+    const stelle = kern.eingabezeile(vorne, maxZeichen).length;
+    eingabeZeile.value = wert;
+    eingabeZeile.setSelectionRange(stelle, stelle);
+    nimmEingabe(wert);
 });
 
 // The dialog closes first, so that an error box opens over the window, not over it.
@@ -166,7 +193,7 @@ function beendeEingabe(text) {
     if (!eingabeOffen) return;
     eingabeOffen = false;
     if (eingabe.open) eingabe.close();
-    mitStapel(() => kern.neuBeenden(text));
+    mitStapel(() => kern.neuBeenden(text, text === null ? 0 : kodierer.encode(text).length));
 }
 
 element("D_Eingabe_Form").addEventListener("submit", (ereignis) => {
@@ -188,6 +215,9 @@ function zeigeBox(id, inhalt) {
 }
 
 // --- The C++ layer ---------------------------------------------------------------------
+
+// Texts go to the C++ layer with their length in bytes.
+const kodierer = new TextEncoder();
 
 const seite = {
     breite: () => boxBreite,
@@ -218,10 +248,32 @@ try {
 }
 const kern = {
     neu: modul.cwrap("neu", null, []),
-    neuBeenden: modul.cwrap("neuBeenden", null, ["string"]),
+    neuBeenden: modul.cwrap("neuBeenden", null, ["string", "number"]),
     beantworte: modul.cwrap("beantworte", null, ["number"]),
     schliesse: modul.cwrap("schliesse", null, []),
     fragetext: modul.cwrap("fragetext", "string", ["number"]),
+    hinweisZuLang: modul.cwrap("hinweisZuLang", "string", ["number"]),
+};
+// The input line's rule; null: the line refuses the text. A long paste goes over in pieces
+// that never part a surrogate pair, each with its length in bytes, since a NUL in it does
+// not end it; a lone surrogate becomes U+FFFD first, as TextEncoder counts it. The answer
+// is read by its length for the same reason.
+const eingabestueck = modul.cwrap("eingabestueck", null, ["string", "number", "number"]);
+const eingabezeileImKern = modul.cwrap("eingabezeile", "number", ["number"]);
+const eingabebytes = modul.cwrap("eingabebytes", "number", []);
+const dekodierer = new TextDecoder();
+const STUECK = 65536;
+kern.eingabezeile = (roh, grenze) => {
+    const text = roh.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, "\uFFFD");
+    for (let von = 0; von < text.length;) {
+        let bis = Math.min(von + STUECK, text.length);
+        if (bis < text.length && /[\uD800-\uDBFF]/.test(text[bis - 1])) --bis;
+        const stueck = text.slice(von, bis);
+        eingabestueck(stueck, kodierer.encode(stueck).length, grenze);
+        von = bis;
+    }
+    const zeile = eingabezeileImKern(grenze);
+    return zeile === 0 ? null : dekodierer.decode(modul.HEAPU8.subarray(zeile, zeile + eingabebytes()));
 };
 
 // --- Menus -----------------------------------------------------------------------------

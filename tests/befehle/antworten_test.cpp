@@ -1,4 +1,3 @@
-#include <stdexcept>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -33,8 +32,8 @@ TEST(Antwortblatt, FehlerDesLesersGehenDurch)
 {
     EXPECT_THAT(
         [] { Antwortblatt("5 ,3"); },
-        testing::ThrowsMessage<EConvertError>(testing::StrEq("'5 ' ist kein gültiger Integerwert")));
-    EXPECT_THROW(Antwortblatt(std::string(256, '1')), std::length_error);
+        testing::Throws<EConvertError>(testing::Property(&EConvertError::Token, testing::StrEq("5 "))));
+    EXPECT_THROW(Antwortblatt(std::string(256, '1')), ETextZuLang);
 }
 
 // A listener hears what the box answers, not a bare number.

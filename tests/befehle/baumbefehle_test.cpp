@@ -201,15 +201,9 @@ TEST_F(BaumBefehleTest, SchliessenGibtDenBaumFrei)
     EXPECT_EQ(befehle.Baum(), nullptr);
 }
 
-TEST(Fehlersatz, EinPunktNieZwei)
-{
-    EXPECT_EQ(Fehlersatz("Kann Zeile nicht einfügen"), "Kann Zeile nicht einfügen.");
-    EXPECT_EQ(Fehlersatz("Text länger als 255 Zeichen."), "Text länger als 255 Zeichen.");
-}
-
 struct PlatzFall {
     const char* name;
-    std::size_t frei; // characters below capacity before the line
+    std::size_t frei; // characters below capacity before the line, in the memo's text
     std::string zeile;
     bool passt;
 };
@@ -218,12 +212,14 @@ class MemoPlatzTest : public testing::TestWithParam<PlatzFall> {};
 
 TEST_P(MemoPlatzTest, PasstOderNicht)
 {
-    const std::size_t belegt = MaxMemoZeichen - GetParam().frei;
+    const std::size_t laenge = MaxMemoZeichen - GetParam().frei;
     if (GetParam().passt) {
-        EXPECT_NO_THROW(PruefeMemoPlatz(belegt, GetParam().zeile));
+        EXPECT_EQ(
+            PruefeMemoPlatz(laenge, GetParam().zeile),
+            MaxMemoZeichen - GetParam().frei + 1 + Utf16Laenge(GetParam().zeile));
     } else {
         EXPECT_THAT(
-            [&] { PruefeMemoPlatz(belegt, GetParam().zeile); },
+            [&] { PruefeMemoPlatz(laenge, GetParam().zeile); },
             testing::ThrowsMessage<EOutOfResources>(testing::StrEq("Kann Zeile nicht einfügen")));
     }
 }
@@ -236,15 +232,18 @@ INSTANTIATE_TEST_SUITE_P(
         PlatzFall{"EinZeichenZuViel", 5, "abcde", false},
         PlatzFall{"UmlautZaehltEinfach", 5, "äöüß", true},
         PlatzFall{"EmojiZaehltDoppelt", 4, "\U0001F333\U0001F333", false},
+        PlatzFall{"EmojiPasstGenau", 5, "\U0001F333\U0001F333", true},
         PlatzFall{"LeereZeileMitUmbruch", 1, "", true},
         PlatzFall{"LeereZeileOhnePlatz", 0, "", false}),
     testhilfen::Zeilenname);
 
 TEST(MemoPlatz, ErsteZeileOhneUmbruch)
 {
-    // An empty memo holds 1; its first line needs no line break before it.
-    EXPECT_NO_THROW(PruefeMemoPlatz(1, std::string(MaxMemoZeichen - 1, 'z')));
-    EXPECT_THROW(PruefeMemoPlatz(1, std::string(MaxMemoZeichen, 'z')), EOutOfResources);
+    // The empty memo's first line needs no line break before it, and may fill it.
+    EXPECT_EQ(PruefeMemoPlatz(0, std::string(MaxMemoZeichen, 'z')), MaxMemoZeichen);
+    EXPECT_THROW(PruefeMemoPlatz(0, std::string(MaxMemoZeichen + 1, 'z')), EOutOfResources);
+    EXPECT_EQ(PruefeMemoPlatz(0, ""), 0U);
+    EXPECT_EQ(PruefeMemoPlatz(1, ""), 2U);
 }
 
 } // namespace

@@ -36,6 +36,7 @@
 #include <QWindow>
 
 #include "baeume.h"
+#include "einfuegefaelle.h"
 #include "fensterhilfen.h"
 #include "tests/ui/dialogantwort.h"
 #include "tree/preorder.h"
@@ -879,24 +880,18 @@ private slots:
         QVERIFY(vorDemCursor != leer);
     }
 
+    // The rows of the rule's own table (einfuegefaelle.h), pasted into the dialog's line.
     void einfuegenInEingabezeile_data()
     {
-        QTest::addColumn<QString>("vorher");  // null: the default text, all selected
+        QTest::addColumn<QString>("vorher");  // empty: the default text, all selected
         QTest::addColumn<QString>("ablage");  // the clipboard's text
         QTest::addColumn<QString>("nachher"); // null: the line as it was
-        QString zuLang;                       // 126 ones and 32767: 257 characters; cut to 255 it would end in 327
-        for (int i = 0; i < 126; ++i) zuLang += QStringLiteral("1,");
-        zuLang += QStringLiteral("32767");
-        QString emoji;
-        for (int i = 0; i < 200; ++i) emoji += QString::fromUcs4(U"\U0001F333");
-        const QString genau = QString(127, u'1').split(QString()).join(u',').mid(1, 255);
-        QTest::newRow("zu lang") << QString() << zuLang << QString();
-        QTest::newRow("zu lang hinter dem Getippten") << QString(250, u'#') << QStringLiteral("1,2,3,4") << QString();
-        QTest::newRow("genau 255 Zeichen") << QString() << genau << genau;
-        QTest::newRow("200 Emoji") << QString() << emoji << emoji;
-        QTest::newRow("Zeilenumbruch am Ende") << QString() << QStringLiteral("3\n") << QStringLiteral("3");
-        QTest::newRow("Windows-Zeilenende") << QString() << QStringLiteral("5,3\r\n") << QStringLiteral("5,3");
-        QTest::newRow("umbrochene Zeile") << QString() << QStringLiteral("5,3,\n1") << QStringLiteral("5,3,1");
+        QTest::addColumn<QString>("dahinter");
+        for (const einfuegen::Fall& fall : einfuegen::Faelle()) {
+            QTest::newRow(fall.name) << QString::fromStdString(fall.vorher) << QString::fromStdString(fall.ablage)
+                                     << (fall.nachher ? QString::fromStdString(*fall.nachher) : QString())
+                                     << QString::fromStdString(fall.dahinter);
+        }
     }
 
     void einfuegenInEingabezeile()
@@ -904,24 +899,28 @@ private slots:
         QFETCH(QString, vorher);
         QFETCH(QString, ablage);
         QFETCH(QString, nachher);
+        QFETCH(QString, dahinter);
         QGuiApplication::clipboard()->setText(ablage);
         QString text;
         QString erwartet;
+        int stelle = -1;
         bool hinweis = false;
         ImEingabedialog([&](QLineEdit& zeile) {
-            if (vorher.isNull()) {
+            if (vorher.isEmpty()) {
                 zeile.selectAll();
             } else {
-                zeile.setText(vorher);
-                zeile.end(false);
+                zeile.setText(vorher + dahinter);
+                zeile.setCursorPosition(static_cast<int>(vorher.size()));
             }
             erwartet = nachher.isNull() ? zeile.text() : nachher;
             QTest::keySequence(&zeile, QKeySequence::Paste);
             text = zeile.text();
-            hinweis = QToolTip::isVisible() && QToolTip::text() == HinweisZuLang;
+            stelle = zeile.cursorPosition();
+            hinweis = QToolTip::isVisible() && QToolTip::text() == QString::fromStdString(einfuegen::Hinweis);
             QToolTip::hideText();
         });
         QCOMPARE(text, erwartet);
+        if (!nachher.isNull()) QCOMPARE(stelle, nachher.size() - dahinter.size()); // behind the pasted text
         QCOMPARE(hinweis, nachher.isNull());
     }
 
@@ -1183,7 +1182,7 @@ private slots:
     {
         // Fill the memo to one character below its capacity: no listing line fits any more.
         Memo().setPlainText(MemoFuellung(static_cast<qsizetype>(TMemoZeilen::MaxZeichen) - 1));
-        QCOMPARE(Memo().document()->characterCount(), static_cast<int>(TMemoZeilen::MaxZeichen) - 1);
+        QCOMPARE(Memo().toPlainText().size(), static_cast<int>(TMemoZeilen::MaxZeichen) - 1);
         const int vorher = Memo().document()->characterCount();
 
         const Meldung fehler = Neu(Vorgabe);

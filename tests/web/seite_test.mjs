@@ -89,6 +89,12 @@ before(async () => {
         userDataDir: profil,
         args,
     });
+    // The paste tests fill the clipboard from the page.
+    for (const herkunft of [basis.replace(/\/$/, ""), "file://"]) {
+        await browser
+            .defaultBrowserContext()
+            .overridePermissions(herkunft, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+    }
 });
 
 after(async () => {
@@ -223,6 +229,40 @@ async function pruefeVorgabezeichnung(seite, aufgezeichnet) {
 }
 
 // --- The cases ---------------------------------------------------------------------------
+
+// Texts pasted into the input line: the rows of tests/testhilfen/einfuegefaelle.h, which
+// the rule's own test and the window's line run as well. The line before holds vorher,
+// then the caret, then dahinter ("" and "" for the default, all selected); nachher null:
+// refused, the line stays as it was and the hint says why.
+const HINWEIS = "Der Text hätte mehr als 255 Zeichen und wurde nicht übernommen.";
+const KETTE = Array(128).fill("1").join(","); // 255 characters
+const BAUM = "\u{1F333}";
+const EINFUEGEFAELLE = [
+    ["Zeilenvorschub", "", "5,3\n", "5,3"],
+    ["Wagenruecklauf", "", "5,3\r", "5,3"],
+    ["WindowsZeilenende", "", "5,3\r\n", "5,3"],
+    ["Zeilentrenner", "", "5,3\u2028", "5,3"],
+    ["Absatztrenner", "", "5,3\u2029", "5,3"],
+    ["UmbrocheneZeile", "", "5,3,\n1", "5,3,1"],
+    ["MittenInDerZeile", "5,", "1\r\n,\u2028", "5,1,3", "3"],
+    // Not cut at a NUL into another tree; the reader refuses it.
+    ["NulBleibt", "", "5,3\0,1", "5,3\0,1"],
+    ["JedeArtUmbruch", "", "1,\r\n2,\u20283,\u20294\r5\n", "1,2,3,45"],
+    ["Genau255", "", KETTE, KETTE],
+    ["Genau255MitUmbruch", "", KETTE + "\r\n", KETTE],
+    ["EinsZuViel", "", KETTE + "1", null],
+    // 126 ones and 32767: 257 characters; cut to 255 it would end in 327, another tree.
+    ["ZuLangGekuerztEinAndererBaum", "", "1,".repeat(126) + "32767", null],
+    ["HinterDemGetipptenGenau255", "#".repeat(250), "1,2,3", "#".repeat(250) + "1,2,3"],
+    ["HinterDemGetipptenZuLang", "#".repeat(250), "1,2,3,4", null],
+    ["EmojiBisZurGrenze", "", BAUM.repeat(255), BAUM.repeat(255)],
+    ["EmojiEinsZuViel", "", BAUM.repeat(256), null],
+    ["Emoji200", "", BAUM.repeat(200), BAUM.repeat(200)],
+    // Longer than any line, and long once its line breaks are gone.
+    ["RiesigeAblage", "", "1".repeat(2_000_000), null],
+    ["LauterUmbrueche", "", "\r\n".repeat(300_000) + "5", "5"],
+    ["EmojiHinter65535Umbruechen", "", "\n".repeat(65_535) + BAUM + "5", BAUM + "5"],
+];
 
 const VORGABE_NACHHER = { memo: VORGABE_MEMO, vorgabezeichnung: true, antworten: VORGABE_ANTWORTEN };
 
@@ -390,11 +430,57 @@ for (const [fassung, adresse] of FASSUNGEN) {
             }
         });
 
+        for (const [name, vorher, ablage, nachher, dahinter = ""] of EINFUEGEFAELLE) {
+            test(`Einfügen in die Eingabezeile: ${name}`, async () => {
+                const seite = await oeffne(adresse());
+                try {
+                    await waehle(seite, "MI_Datei", "MI_Neu");
+                    await seite.waitForSelector("#D_Eingabe[open]");
+                    const zeile = "#D_Eingabe_Zeile";
+                    if (vorher !== "") {
+                        await seite.$eval(
+                            zeile,
+                            (z, v, d) => {
+                                z.value = v + d;
+                                z.dispatchEvent(new Event("input"));
+                                z.setSelectionRange(v.length, v.length);
+                            },
+                            vorher,
+                            dahinter,
+                        );
+                    }
+                    const davor = await seite.$eval(zeile, (z) => z.value);
+                    await seite.evaluate((t) => navigator.clipboard.writeText(t), ablage);
+                    await seite.keyboard.down("Control");
+                    await seite.keyboard.press("KeyV");
+                    await seite.keyboard.up("Control");
+                    const danach = await seite.$eval(zeile, (z) => ({
+                        wert: z.value,
+                        stelle: z.selectionStart,
+                        hinweis: document.getElementById("D_Eingabe_Hinweis").textContent,
+                    }));
+                    if (nachher === null) {
+                        assert.deepEqual([danach.wert, danach.hinweis], [davor, HINWEIS]);
+                    } else {
+                        // The caret stands behind the pasted text.
+                        assert.deepEqual(danach, {
+                            wert: nachher,
+                            stelle: nachher.length - dahinter.length,
+                            hinweis: "",
+                        });
+                    }
+                    assert.deepEqual(seite.fehler, []);
+                } finally {
+                    await seite.close();
+                }
+            });
+        }
+
         // The memo holds 1,000,000 characters, its line breaks included: the first line of
         // the listing ("    9", a break before it) fits just so, or not at all.
         for (const [belegt, angehaengt] of [
-            [999_993, ["    9"]],
-            [999_994, []],
+            [999_994, ["    9"]],
+            [999_995, []],
         ]) {
             test(`ein Memo mit ${belegt} Zeichen nimmt ${angehaengt.length > 0 ? "noch eine Zeile" : "keine Zeile mehr"}`, async () => {
                 const seite = await oeffne(adresse());
