@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include <unistd.h>
+
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QClipboard>
@@ -23,6 +25,9 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -846,6 +851,84 @@ private slots:
         QCOMPARE(Memo().toPlainText(), memo);
         QCOMPARE(Box().Bild(), bild);
         QVERIFY(Fenster().Baum() != nullptr);
+    }
+
+    // A table reads best one row a line.
+    // clang-format off
+    void zeichnungSpeichernBehaeltAlte_data()
+    {
+        QTest::addColumn<bool>("vollePlatte"); // on a full tmpfs (mounted for the row, root only)
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("PNG auf voller Platte") << true << "baum.png" << "Auf dem Datenträger ist kein Platz mehr.";
+        QTest::newRow("SVG auf voller Platte") << true << "baum.svg" << "Auf dem Datenträger ist kein Platz mehr.";
+        QTest::newRow("schreibgeschützte PNG") << false << "baum.png" << "Die Datei ist schreibgeschützt.";
+    }
+    // clang-format on
+
+    // Saving over an existing file that cannot be replaced: the error box says why, and
+    // the old file stays byte for byte, with nothing left beside it.
+    void zeichnungSpeichernBehaeltAlte()
+    {
+        QFETCH(bool, vollePlatte);
+        QFETCH(QString, name);
+        QFETCH(QString, grund);
+        QTemporaryDir ordner;
+        const auto aushaengen = qScopeGuard([&] {
+            if (vollePlatte) QProcess::execute(QStringLiteral("umount"), {ordner.path()});
+        });
+        if (vollePlatte) {
+            if (::geteuid() != 0) QSKIP("Eine volle Platte einzuhängen braucht root.");
+            if (QProcess::execute(
+                    QStringLiteral("mount"),
+                    {QStringLiteral("-t"),
+                     QStringLiteral("tmpfs"),
+                     QStringLiteral("-o"),
+                     QStringLiteral("size=64k"),
+                     QStringLiteral("tmpfs"),
+                     ordner.path()})
+                != 0)
+                QSKIP("tmpfs lässt sich nicht einhängen.");
+        }
+        const QString ziel = ordner.filePath(name);
+        QByteArray alt(8000, Qt::Uninitialized);
+        QRandomGenerator(16).fillRange(reinterpret_cast<quint32*>(alt.data()), alt.size() / 4);
+        {
+            QFile datei(ziel);
+            QVERIFY(datei.open(QIODevice::WriteOnly));
+            QCOMPARE(datei.write(alt), alt.size());
+        }
+        if (vollePlatte) {
+            QFile fueller(ordner.filePath(QStringLiteral("fueller")));
+            QVERIFY(fueller.open(QIODevice::WriteOnly));
+            const QByteArray block(4096, 'x');
+            while (fueller.write(block) == block.size() && fueller.flush()) {
+            }
+        } else {
+            QVERIFY(QFile::setPermissions(ziel, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+        const QStringList vorher = QDir(ordner.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+        Neu(Vorgabe);
+        DialogAntwort<QFileDialog> dialog([&](QFileDialog& d) {
+            d.setOption(QFileDialog::DontConfirmOverwrite);
+            d.selectFile(ziel);
+            static_cast<QDialog&>(d).accept();
+        });
+        Meldung fehler;
+        DialogAntwort<QMessageBox> box([&](QMessageBox& b) {
+            fehler = Lies(b);
+            Bestaetige(b);
+        });
+        Aktion("MI_ZeichnungSpeichern")->trigger();
+        QVERIFY(dialog.Erledigt());
+        QVERIFY(fehler.gezeigt);
+        QCOMPARE(fehler.symbol, QMessageBox::Critical);
+        QCOMPARE(fehler.text, QStringLiteral("„%1“ wurde nicht gespeichert. %2").arg(ziel, grund));
+        QFile datei(ziel);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QVERIFY(datei.readAll() == alt);
+        QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), vorher);
     }
 
     void listingUnterDemGetippten()
