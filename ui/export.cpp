@@ -61,7 +61,6 @@ QByteArray ZeichnungAlsSvg(const TBinBaum* baum, QSize groesse, const TZeichenst
 
 QByteArray AlsPng(const QImage& bild)
 {
-    if (bild.isNull()) return {};
     QByteArray daten;
     QBuffer puffer(&daten);
     puffer.open(QIODevice::WriteOnly);

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QAbstractTextDocumentLayout>
@@ -857,12 +858,15 @@ private slots:
     // clang-format off
     void zeichnungSpeichernBehaeltAlte_data()
     {
-        QTest::addColumn<bool>("vollePlatte"); // on a full tmpfs (mounted for the row, root only)
+        QTest::addColumn<QString>("hindernis");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("grund");
-        QTest::newRow("PNG auf voller Platte") << true << "baum.png" << "Auf dem Datenträger ist kein Platz mehr.";
-        QTest::newRow("SVG auf voller Platte") << true << "baum.svg" << "Auf dem Datenträger ist kein Platz mehr.";
-        QTest::newRow("schreibgeschützte PNG") << false << "baum.png" << "Die Datei ist schreibgeschützt.";
+        // A full tmpfs, mounted for the row (root only).
+        QTest::newRow("PNG auf voller Platte") << "voll" << "baum.png" << "Auf dem Datenträger ist kein Platz mehr.";
+        QTest::newRow("SVG auf voller Platte") << "voll" << "baum.svg" << "Auf dem Datenträger ist kein Platz mehr.";
+        // A file-size limit of 1 KB: the window must not be stopped by it.
+        QTest::newRow("PNG über dem Größenlimit") << "limit" << "baum.png" << "Die Datei wäre größer, als das System erlaubt.";
+        QTest::newRow("schreibgeschützte PNG") << "nurlesen" << "baum.png" << "Die Datei ist schreibgeschützt.";
     }
     // clang-format on
 
@@ -870,14 +874,18 @@ private slots:
     // the old file stays byte for byte, with nothing left beside it.
     void zeichnungSpeichernBehaeltAlte()
     {
-        QFETCH(bool, vollePlatte);
+        QFETCH(QString, hindernis);
         QFETCH(QString, name);
         QFETCH(QString, grund);
         QTemporaryDir ordner;
-        const auto aushaengen = qScopeGuard([&] {
-            if (vollePlatte) QProcess::execute(QStringLiteral("umount"), {ordner.path()});
+        const bool voll = hindernis == u"voll";
+        rlimit groesse{};
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &groesse) == 0);
+        const auto aufraeumen = qScopeGuard([&] {
+            ::setrlimit(RLIMIT_FSIZE, &groesse);
+            if (voll) QProcess::execute(QStringLiteral("umount"), {ordner.path()});
         });
-        if (vollePlatte) {
+        if (voll) {
             if (::geteuid() != 0) QSKIP("Eine volle Platte einzuhängen braucht root.");
             if (QProcess::execute(
                     QStringLiteral("mount"),
@@ -898,13 +906,13 @@ private slots:
             QVERIFY(datei.open(QIODevice::WriteOnly));
             QCOMPARE(datei.write(alt), alt.size());
         }
-        if (vollePlatte) {
+        if (voll) {
             QFile fueller(ordner.filePath(QStringLiteral("fueller")));
             QVERIFY(fueller.open(QIODevice::WriteOnly));
             const QByteArray block(4096, 'x');
             while (fueller.write(block) == block.size() && fueller.flush()) {
             }
-        } else {
+        } else if (hindernis == u"nurlesen") {
             QVERIFY(QFile::setPermissions(ziel, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         }
         const QStringList vorher = QDir(ordner.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
@@ -920,7 +928,13 @@ private slots:
             fehler = Lies(b);
             Bestaetige(b);
         });
+        if (hindernis == u"limit") {
+            rlimit klein = groesse;
+            klein.rlim_cur = 1024;
+            QVERIFY(::setrlimit(RLIMIT_FSIZE, &klein) == 0);
+        }
         Aktion("MI_ZeichnungSpeichern")->trigger();
+        ::setrlimit(RLIMIT_FSIZE, &groesse);
         QVERIFY(dialog.Erledigt());
         QVERIFY(fehler.gezeigt);
         QCOMPARE(fehler.symbol, QMessageBox::Critical);
