@@ -40,11 +40,12 @@ int OhneFenster(const TBefehlszeile& befehl)
 // platform, whatever platform the environment or the arguments name, so that an
 // unreachable one cannot stop it and every export looks the same. Qt's own arguments
 // are not passed on; only argv[0] is.
-int ExportiereOhneFenster(char* programm, const TBefehlszeile& befehl, QTranslator& qtTexte)
+int ExportiereOhneFenster(const char* programm, const TBefehlszeile& befehl, QTranslator& qtTexte)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    QByteArray name(programm);
     int argc = 1;
-    std::array<char*, 2> argv{programm, nullptr};
+    std::array<char*, 2> argv{name.data(), nullptr};
     const QGuiApplication anwendung(argc, argv.data());
     LadeQtTexte(qtTexte);
     return Exportiere(befehl);

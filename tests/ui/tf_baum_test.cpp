@@ -134,6 +134,43 @@ struct Eingabe {
     bool abbruchKnopf = false;
 };
 
+// A tmpfs of 64 KB mounted on the folder, or why there is none.
+QString HaengeTmpfsEin(const QString& ordner)
+{
+    if (::geteuid() != 0) return QStringLiteral("Eine Platte einzuhängen braucht root.");
+    const QStringList argumente{
+        QStringLiteral("-t"),
+        QStringLiteral("tmpfs"),
+        QStringLiteral("-o"),
+        QStringLiteral("size=64k"),
+        QStringLiteral("tmpfs"),
+        ordner};
+    if (QProcess::execute(QStringLiteral("mount"), argumente) != 0)
+        return QStringLiteral("tmpfs lässt sich nicht einhängen.");
+    return {};
+}
+
+// Fills the folder's disk to its last block.
+void FuelleAuf(const QString& ordner)
+{
+    QFile fueller(ordner + QStringLiteral("/fueller"));
+    if (!fueller.open(QIODevice::WriteOnly)) return;
+    const QByteArray block(4096, 'x');
+    while (fueller.write(block) == block.size() && fueller.flush()) {
+    }
+}
+
+// An old file of random bytes, which no save can produce; returns them, or nothing when
+// the file could not be made.
+QByteArray LegeAlteDateiAn(const QString& datei)
+{
+    QByteArray alt(8000, Qt::Uninitialized);
+    QRandomGenerator(16).fillRange(reinterpret_cast<quint32*>(alt.data()), alt.size() / 4);
+    QFile neu(datei);
+    if (!neu.open(QIODevice::WriteOnly) || neu.write(alt) != alt.size()) return {};
+    return alt;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Schreibweg)
@@ -152,6 +189,30 @@ private:
     QPlainTextEdit& Memo() { return *Fenster().findChild<QPlainTextEdit*>(QStringLiteral("M_Ausgabe")); }
 
     QAction* Aktion(const char* name) { return Fenster().findChild<QAction*>(QString::fromLatin1(name)); }
+
+    // Saves the drawing as ziel through the dialog, without its question whether to replace
+    // a file, under a file-size limit of grenze bytes (0: none); returns the error box.
+    Meldung SpeichereZeichnung(const QString& ziel, rlim_t grenze = 0)
+    {
+        DialogAntwort<QFileDialog> dialog([&](QFileDialog& d) {
+            d.setOption(QFileDialog::DontConfirmOverwrite);
+            d.selectFile(ziel);
+            static_cast<QDialog&>(d).accept();
+        });
+        Meldung fehler;
+        DialogAntwort<QMessageBox> box([&](QMessageBox& b) {
+            fehler = Lies(b);
+            Bestaetige(b);
+        });
+        rlimit vorher{};
+        ::getrlimit(RLIMIT_FSIZE, &vorher);
+        rlimit klein = vorher;
+        if (grenze > 0) klein.rlim_cur = grenze;
+        ::setrlimit(RLIMIT_FSIZE, &klein);
+        Aktion("MI_ZeichnungSpeichern")->trigger();
+        ::setrlimit(RLIMIT_FSIZE, &vorher);
+        return fehler;
+    }
 
     QStringList MemoZeilen() { return Memo().toPlainText().split(u'\n', Qt::SkipEmptyParts); }
 
@@ -879,63 +940,23 @@ private slots:
         QFETCH(QString, grund);
         QTemporaryDir ordner;
         const bool voll = hindernis == u"voll";
-        rlimit groesse{};
-        QVERIFY(::getrlimit(RLIMIT_FSIZE, &groesse) == 0);
-        const auto aufraeumen = qScopeGuard([&] {
-            ::setrlimit(RLIMIT_FSIZE, &groesse);
+        const auto aushaengen = qScopeGuard([&] {
             if (voll) QProcess::execute(QStringLiteral("umount"), {ordner.path()});
         });
         if (voll) {
-            if (::geteuid() != 0) QSKIP("Eine volle Platte einzuhängen braucht root.");
-            if (QProcess::execute(
-                    QStringLiteral("mount"),
-                    {QStringLiteral("-t"),
-                     QStringLiteral("tmpfs"),
-                     QStringLiteral("-o"),
-                     QStringLiteral("size=64k"),
-                     QStringLiteral("tmpfs"),
-                     ordner.path()})
-                != 0)
-                QSKIP("tmpfs lässt sich nicht einhängen.");
+            if (const QString warum = HaengeTmpfsEin(ordner.path()); !warum.isEmpty()) QSKIP(qPrintable(warum));
         }
         const QString ziel = ordner.filePath(name);
-        QByteArray alt(8000, Qt::Uninitialized);
-        QRandomGenerator(16).fillRange(reinterpret_cast<quint32*>(alt.data()), alt.size() / 4);
-        {
-            QFile datei(ziel);
-            QVERIFY(datei.open(QIODevice::WriteOnly));
-            QCOMPARE(datei.write(alt), alt.size());
-        }
-        if (voll) {
-            QFile fueller(ordner.filePath(QStringLiteral("fueller")));
-            QVERIFY(fueller.open(QIODevice::WriteOnly));
-            const QByteArray block(4096, 'x');
-            while (fueller.write(block) == block.size() && fueller.flush()) {
-            }
-        } else if (hindernis == u"nurlesen") {
+        const QByteArray alt = LegeAlteDateiAn(ziel);
+        QVERIFY(!alt.isEmpty());
+        if (voll) FuelleAuf(ordner.path());
+        if (hindernis == u"nurlesen") {
             QVERIFY(QFile::setPermissions(ziel, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         }
         const QStringList vorher = QDir(ordner.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
 
         Neu(Vorgabe);
-        DialogAntwort<QFileDialog> dialog([&](QFileDialog& d) {
-            d.setOption(QFileDialog::DontConfirmOverwrite);
-            d.selectFile(ziel);
-            static_cast<QDialog&>(d).accept();
-        });
-        Meldung fehler;
-        DialogAntwort<QMessageBox> box([&](QMessageBox& b) {
-            fehler = Lies(b);
-            Bestaetige(b);
-        });
-        if (hindernis == u"limit") {
-            rlimit klein = groesse;
-            klein.rlim_cur = 1024;
-            QVERIFY(::setrlimit(RLIMIT_FSIZE, &klein) == 0);
-        }
-        Aktion("MI_ZeichnungSpeichern")->trigger();
-        ::setrlimit(RLIMIT_FSIZE, &groesse);
-        QVERIFY(dialog.Erledigt());
+        const Meldung fehler = SpeichereZeichnung(ziel, hindernis == u"limit" ? 1024 : 0);
         QVERIFY(fehler.gezeigt);
         QCOMPARE(fehler.symbol, QMessageBox::Critical);
         QCOMPARE(fehler.text, QStringLiteral("„%1“ wurde nicht gespeichert. %2").arg(ziel, grund));
