@@ -258,7 +258,7 @@ int Drucke(const TBefehlszeile& befehl)
     try {
         return GibAus(QString::fromStdString(Antwortblatt(befehl.text.toStdString())));
     } catch (const std::exception& fehler) {
-        Schreibe(stderr, programm + QStringLiteral(": ") + QString::fromStdString(Fehlersatz(fehler.what())) + u'\n');
+        Schreibe(stderr, programm + QStringLiteral(": ") + QString::fromStdString(Fehlersatz(fehler)) + u'\n');
         return 1;
     }
 }
@@ -296,7 +296,7 @@ int Exportiere(const TBefehlszeile& befehl)
         }
         return 0;
     } catch (const std::exception& fehler) {
-        Schreibe(stderr, programm + QStringLiteral(": ") + QString::fromStdString(Fehlersatz(fehler.what())) + u'\n');
+        Schreibe(stderr, programm + QStringLiteral(": ") + QString::fromStdString(Fehlersatz(fehler)) + u'\n');
         return 1;
     }
 }
