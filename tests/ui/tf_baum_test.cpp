@@ -5,6 +5,9 @@
 #include <string>
 #include <utility>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QAction>
@@ -25,6 +28,9 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -297,6 +303,43 @@ QString AbweichungVonDerVorgabe(const TZeichenfeld& box)
     return {};
 }
 
+// A tmpfs of 64 KB mounted on the folder, or why there is none.
+QString HaengeTmpfsEin(const QString& ordner)
+{
+    if (::geteuid() != 0) return QStringLiteral("Eine Platte einzuhängen braucht root.");
+    const QStringList argumente{
+        QStringLiteral("-t"),
+        QStringLiteral("tmpfs"),
+        QStringLiteral("-o"),
+        QStringLiteral("size=64k"),
+        QStringLiteral("tmpfs"),
+        ordner};
+    if (QProcess::execute(QStringLiteral("mount"), argumente) != 0)
+        return QStringLiteral("tmpfs lässt sich nicht einhängen.");
+    return {};
+}
+
+// Fills the folder's disk to its last block.
+void FuelleAuf(const QString& ordner)
+{
+    QFile fueller(ordner + QStringLiteral("/fueller"));
+    if (!fueller.open(QIODevice::WriteOnly)) return;
+    const QByteArray block(4096, 'x');
+    while (fueller.write(block) == block.size() && fueller.flush()) {
+    }
+}
+
+// An old file of random bytes, which no save can produce; returns them, or nothing when
+// the file could not be made.
+QByteArray LegeAlteDateiAn(const QString& datei)
+{
+    QByteArray alt(8000, Qt::Uninitialized);
+    QRandomGenerator(16).fillRange(reinterpret_cast<quint32*>(alt.data()), alt.size() / 4);
+    QFile neu(datei);
+    if (!neu.open(QIODevice::WriteOnly) || neu.write(alt) != alt.size()) return {};
+    return alt;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Schreibweg)
@@ -315,6 +358,30 @@ private:
     QPlainTextEdit& Memo() { return *Fenster().findChild<QPlainTextEdit*>(QStringLiteral("M_Ausgabe")); }
 
     QAction* Aktion(const char* name) { return Fenster().findChild<QAction*>(QString::fromLatin1(name)); }
+
+    // Saves the drawing as ziel through the dialog, without its question whether to replace
+    // a file, under a file-size limit of grenze bytes (0: none); returns the error box.
+    Meldung SpeichereZeichnung(const QString& ziel, rlim_t grenze = 0)
+    {
+        DialogAntwort<QFileDialog> dialog([&](QFileDialog& d) {
+            d.setOption(QFileDialog::DontConfirmOverwrite);
+            d.selectFile(ziel);
+            static_cast<QDialog&>(d).accept();
+        });
+        Meldung fehler;
+        DialogAntwort<QMessageBox> box([&](QMessageBox& b) {
+            fehler = Lies(b);
+            Bestaetige(b);
+        });
+        rlimit vorher{};
+        ::getrlimit(RLIMIT_FSIZE, &vorher);
+        rlimit klein = vorher;
+        if (grenze > 0) klein.rlim_cur = grenze;
+        ::setrlimit(RLIMIT_FSIZE, &klein);
+        Aktion("MI_ZeichnungSpeichern")->trigger();
+        ::setrlimit(RLIMIT_FSIZE, &vorher);
+        return fehler;
+    }
 
     QStringList MemoZeilen() { return Memo().toPlainText().split(u'\n', Qt::SkipEmptyParts); }
 
@@ -1075,6 +1142,57 @@ private slots:
         QCOMPARE(Memo().toPlainText(), memo);
         QCOMPARE(Box().Bild(), bild);
         QVERIFY(Fenster().Baum() != nullptr);
+    }
+
+    // A table reads best one row a line.
+    // clang-format off
+    void zeichnungSpeichernBehaeltAlte_data()
+    {
+        QTest::addColumn<QString>("hindernis");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("grund");
+        // A full tmpfs, mounted for the row (root only).
+        QTest::newRow("PNG auf voller Platte") << "voll" << "baum.png" << "Auf dem Datenträger ist kein Platz mehr.";
+        QTest::newRow("SVG auf voller Platte") << "voll" << "baum.svg" << "Auf dem Datenträger ist kein Platz mehr.";
+        // A file-size limit of 1 KB: the window must not be stopped by it.
+        QTest::newRow("PNG über dem Größenlimit") << "limit" << "baum.png" << "Die Datei wäre größer, als das System erlaubt.";
+        QTest::newRow("schreibgeschützte PNG") << "nurlesen" << "baum.png" << "Die Datei ist schreibgeschützt.";
+    }
+    // clang-format on
+
+    // Saving over an existing file that cannot be replaced: the error box says why, and
+    // the old file stays byte for byte, with nothing left beside it.
+    void zeichnungSpeichernBehaeltAlte()
+    {
+        QFETCH(QString, hindernis);
+        QFETCH(QString, name);
+        QFETCH(QString, grund);
+        QTemporaryDir ordner;
+        const bool voll = hindernis == u"voll";
+        const auto aushaengen = qScopeGuard([&] {
+            if (voll) QProcess::execute(QStringLiteral("umount"), {ordner.path()});
+        });
+        if (voll) {
+            if (const QString warum = HaengeTmpfsEin(ordner.path()); !warum.isEmpty()) QSKIP(qPrintable(warum));
+        }
+        const QString ziel = ordner.filePath(name);
+        const QByteArray alt = LegeAlteDateiAn(ziel);
+        QVERIFY(!alt.isEmpty());
+        if (voll) FuelleAuf(ordner.path());
+        if (hindernis == u"nurlesen") {
+            QVERIFY(QFile::setPermissions(ziel, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+        const QStringList vorher = QDir(ordner.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+        Neu(Vorgabe);
+        const Meldung fehler = SpeichereZeichnung(ziel, hindernis == u"limit" ? 1024 : 0);
+        QVERIFY(fehler.gezeigt);
+        QCOMPARE(fehler.symbol, QMessageBox::Critical);
+        QCOMPARE(fehler.text, QStringLiteral("„%1“ wurde nicht gespeichert. %2").arg(ziel, grund));
+        QFile datei(ziel);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QVERIFY(datei.readAll() == alt);
+        QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), vorher);
     }
 
     void listingUnterDemGetippten()
