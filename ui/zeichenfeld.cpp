@@ -8,6 +8,8 @@
 #include <QPen>
 #include <QResizeEvent>
 
+#include "ui/kontraststil.h"
+
 TZeichenfeld::TZeichenfeld(QWidget* parent) : QWidget(parent)
 {
     // paintEvent covers every pixel from the image.
@@ -122,7 +124,7 @@ void TZeichenfeld::paintEvent(QPaintEvent* event)
     maler.drawImage(QPoint(0, 0), FBild);
     if (hasFocus()) {
         // Tab brings the focus here for the drawing's menu; show where it is, in any style.
-        maler.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        maler.setPen(QPen(Fokusfarbe(palette()), 1, Qt::DotLine));
         maler.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }
