@@ -21,8 +21,9 @@
 
 namespace {
 
-// A dark scheme as a desktop sets it: the colours of window and fields and, where
-// given, of the selection; the rest as the style has it.
+// A dark scheme as a desktop sets it: the colours of window, fields and buttons (the
+// menu bar's text is the buttons') and, where given, of the selection; the rest as the
+// style has it.
 QPalette Schema(const QColor& text, const QColor& fenster, const QColor& auswahl)
 {
     QPalette palette = QApplication::style()->standardPalette();
@@ -30,6 +31,8 @@ QPalette Schema(const QColor& text, const QColor& fenster, const QColor& auswahl
     palette.setColor(QPalette::Base, fenster);
     palette.setColor(QPalette::WindowText, text);
     palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Button, fenster);
+    palette.setColor(QPalette::ButtonText, text);
     if (auswahl.isValid()) palette.setColor(QPalette::Highlight, auswahl);
     return palette;
 }
@@ -48,7 +51,8 @@ TAufnahmen Nimm()
 {
     TF_Baum fenster;
     fenster.show();
-    if (!QTest::qWaitForWindowExposed(&fenster)) return {};
+    fenster.activateWindow(); // for the focus, on a display without a window manager too
+    if (!QTest::qWaitForWindowActive(&fenster)) return {};
     auto& memo = *fenster.findChild<QPlainTextEdit*>(QStringLiteral("M_Ausgabe"));
     auto& box = *fenster.findChild<TZeichenfeld*>(QStringLiteral("PB_Baum"));
     const auto baum = baeume::Lies(baeume::Standardtext);
