@@ -79,7 +79,8 @@ QColor Fokusfarbe(const QPalette& palette)
 {
     const QColor auswahl = palette.color(QPalette::Highlight);
     if (Kontrast(auswahl, palette.color(QPalette::Window)) >= 3.0) return auswahl;
-    return Rahmenfarbe(palette);
+    // Full text colour, which sets the focus apart from the softer edges.
+    return palette.color(QPalette::WindowText);
 }
 
 void TKontrastStil::drawPrimitive(
@@ -90,13 +91,19 @@ void TKontrastStil::drawPrimitive(
     switch (element) {
     case PE_Frame:
     case PE_FrameLineEdit:
+        // The style marks a field's focus on its edge; that mark stays.
+        Umrande(
+            painter,
+            option->rect,
+            option->state.testFlag(State_HasFocus) ? Fokusfarbe(option->palette) : Rahmenfarbe(option->palette));
+        break;
     case PE_FrameMenu:
     case PE_PanelMenu:
         Umrande(painter, option->rect, Rahmenfarbe(option->palette));
         break;
     case PE_FrameFocusRect:
         if (Kontrast(option->palette.color(QPalette::Highlight), option->palette.color(QPalette::Window)) < 3.0)
-            Umrande(painter, option->rect, Rahmenfarbe(option->palette));
+            Umrande(painter, option->rect, Fokusfarbe(option->palette));
         break;
     default:
         break;

@@ -12,8 +12,8 @@ double Kontrast(const QColor& a, const QColor& b);
 // as far as it keeps 3:1 against the window and the fields.
 QColor Rahmenfarbe(const QPalette& palette);
 
-// The paint box's focus frame: the selection colour where it stands out from the
-// window by 3:1, otherwise the frame colour above.
+// A focus frame: the selection colour where it stands out from the window by 3:1,
+// otherwise the window's text colour.
 QColor Fokusfarbe(const QPalette& palette);
 
 // A light-on-dark scheme: window darker than its text.

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -199,6 +200,39 @@ private slots:
         QVERIFY2(fokus >= 0.3, "Fokusrahmen");
         const QString ziel = qEnvironmentVariable("ASTORAMA_KONTRASTBILD");
         if (!ziel.isEmpty()) QVERIFY(bilder.fenster.save(ziel + QTest::currentDataTag() + ".png"));
+    }
+
+    void feldMitFokus_data() { dunkel_data(); }
+
+    // A field's edge keeps showing where the focus is, as the style marks it, and stands
+    // out by 3:1 with and without it.
+    void feldMitFokus()
+    {
+        QFETCH(QPalette, palette);
+        QApplication::setPalette(palette);
+        QWidget fenster;
+        auto* zeile = new QLineEdit(&fenster);
+        auto* andere = new QLineEdit(&fenster);
+        zeile->setGeometry(10, 10, 200, 24);
+        andere->setGeometry(10, 44, 200, 24);
+        fenster.show();
+        fenster.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        const QColor hintergrund = palette.color(QPalette::Window);
+        const QPoint kante(0, 12);
+        zeile->setFocus();
+        QTRY_VERIFY(zeile->hasFocus());
+        const QImage mit = zeile->grab().toImage();
+        andere->setFocus();
+        QTRY_VERIFY(andere->hasFocus());
+        const QImage ohne = zeile->grab().toImage();
+        qInfo(
+            "Eingabezeile mit Fokus %.2f:1, ohne %.2f:1",
+            Randkontrast(mit, hintergrund),
+            Randkontrast(ohne, hintergrund));
+        QVERIFY(Randkontrast(mit, hintergrund) >= 3.0);
+        QVERIFY(Randkontrast(ohne, hintergrund) >= 3.0);
+        QVERIFY(Kontrast(mit.pixelColor(kante), ohne.pixelColor(kante)) > 1.2);
     }
 
 private:
