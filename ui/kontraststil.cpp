@@ -45,7 +45,9 @@ void Umrande(QPainter* maler, const QRect& rechteck, const QColor& farbe)
     maler->setRenderHint(QPainter::Antialiasing, false);
     maler->setPen(QPen(farbe, 1));
     maler->setBrush(Qt::NoBrush);
-    maler->drawRect(rechteck.adjusted(0, 0, -1, -1));
+    // Through the middle of the outermost pixels, so the edge covers them at any device
+    // pixel ratio.
+    maler->drawRect(QRectF(rechteck).adjusted(0.5, 0.5, -0.5, -0.5));
     maler->restore();
 }
 
