@@ -10,10 +10,10 @@
 #include <QIcon>
 #include <QTranslator>
 
-#include "ui/anwendung.h"
-#include "ui/befehlszeile.h"
-#include "ui/kontraststil.h"
-#include "ui/tf_baum.h"
+#include "ui/befehlszeile/befehlszeile.h"
+#include "ui/desktop/anwendung.h"
+#include "ui/desktop/kontraststil.h"
+#include "ui/fenster/tf_baum.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <QTimer>
 
 #include "baeume.h"
-#include "ui/anwendung.h"
-#include "ui/kontraststil.h"
-#include "ui/tf_baum.h"
-#include "ui/zeichenfeld.h"
+#include "ui/desktop/anwendung.h"
+#include "ui/desktop/kontraststil.h"
+#include "ui/fenster/tf_baum.h"
+#include "ui/fenster/zeichenfeld.h"
 #include "views/memo.h"
 #include "views/zeichnung.h"
 

@@ -1,4 +1,4 @@
-#include "ui/kontraststil.h"
+#include "ui/desktop/kontraststil.h"
 
 #include <algorithm>
 #include <cmath>

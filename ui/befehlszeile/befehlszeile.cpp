@@ -1,4 +1,4 @@
-#include "ui/befehlszeile.h"
+#include "ui/befehlszeile/befehlszeile.h"
 
 #include <array>
 #include <cerrno>
@@ -19,8 +19,8 @@
 #include "befehle/antworten.h"
 #include "befehle/baumbefehle.h"
 #include "tree/preorder.h"
-#include "ui/export.h"
-#include "ui/schriften.h"
+#include "ui/ausgabe/export.h"
+#include "ui/ausgabe/schriften.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "befehle/baumbefehle.h"
 #include "befehle/oberflaeche.h"
-#include "ui/malerflaeche.h"
+#include "ui/ausgabe/malerflaeche.h"
 
 class QAction;
 class QLabel;

@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "tree/binbaum.h"
-#include "ui/malerflaeche.h"
+#include "ui/ausgabe/malerflaeche.h"
 
 // The drawing of a tree outside the window, by the paint box's own layout.
 enum class TBildformat { Png, Svg };

@@ -1,4 +1,4 @@
-#include "ui/zeichenfeld.h"
+#include "ui/fenster/zeichenfeld.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -8,7 +8,7 @@
 #include <QPen>
 #include <QResizeEvent>
 
-#include "ui/kontraststil.h"
+#include "ui/desktop/kontraststil.h"
 
 TZeichenfeld::TZeichenfeld(QWidget* parent) : QWidget(parent), FFlaeche(FMaler, size(), Stil())
 {

@@ -1,4 +1,4 @@
-#include "ui/export.h"
+#include "ui/ausgabe/export.h"
 
 #include <array>
 #include <cerrno>

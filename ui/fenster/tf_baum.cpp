@@ -1,4 +1,4 @@
-#include "ui/tf_baum.h"
+#include "ui/fenster/tf_baum.h"
 
 #include <string>
 
@@ -18,16 +18,16 @@
 #include <QWindow>
 
 #include "befehle/antworten.h"
-#include "ui/export.h"
-#include "ui/meldung.h"
-#include "ui/memofeld.h"
-#include "ui/memozeilen.h"
-#include "ui/preorderzeile.h"
-#include "ui/schriften.h"
-#include "ui/speicherdialog.h"
-#include "ui/zeichenfeld.h"
-#include "ui/zeichenfeldzugang.h"
-#include "ui/zentrieren.h"
+#include "ui/ausgabe/export.h"
+#include "ui/ausgabe/schriften.h"
+#include "ui/fenster/meldung.h"
+#include "ui/fenster/memofeld.h"
+#include "ui/fenster/memozeilen.h"
+#include "ui/fenster/preorderzeile.h"
+#include "ui/fenster/speicherdialog.h"
+#include "ui/fenster/zeichenfeld.h"
+#include "ui/fenster/zeichenfeldzugang.h"
+#include "ui/fenster/zentrieren.h"
 
 namespace {
 
