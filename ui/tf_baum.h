@@ -12,6 +12,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
+class TF_Erklaerung;
 class TMemoZeilen;
 class TZeichenfeld;
 
@@ -55,6 +56,8 @@ private:
     void ErzeugeSteuerelemente();
     void ErzeugeMenue();
     void ErzeugeZeichnungsmenue();
+    void ErzeugeErklaermenue();
+    void Erklaere(TFrage frage);
     void PasseZeichnungsbefehleAn(); // the drawing's commands need a tree
     TZeichenstil Zeichnungsstil() const;
     void Platziere();
@@ -69,6 +72,8 @@ private:
     QAction* Blattanzahl1 = nullptr;
     QAction* Suchbaum1 = nullptr;
     QAction* AVLBaum1 = nullptr;
+    QMenu* Erklaeren1 = nullptr;
+    TF_Erklaerung* F_Erklaerung = nullptr; // made at the first explanation, then reused
     QAction* MI_ZeichnungKopieren = nullptr;
     QAction* MI_ZeichnungSpeichern = nullptr;
 
