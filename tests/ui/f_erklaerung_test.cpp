@@ -115,8 +115,8 @@ QPalette Kontrastreich()
     return p;
 }
 
-// The colour of a logical pixel of a grabbed widget.
-QColor Pixel(const QImage& bild, QPoint logisch)
+// The colour of the device pixel of a grabbed widget that holds a logical point.
+QColor Pixel(const QImage& bild, QPointF logisch)
 {
     const qreal v = bild.devicePixelRatio();
     return bild.pixelColor(qFloor(logisch.x() * v), qFloor(logisch.y() * v));
@@ -573,7 +573,7 @@ private slots:
             QCOMPARE(
                 Feld().Fokusrahmen(), QRectF(r.x * zoom, r.y * zoom, r.breite * zoom, r.hoehe * zoom).toAlignedRect());
             const QImage bild = Feld().grab().toImage();
-            const auto rand = [&](qreal x, qreal y) { return Pixel(bild, QPointF(x * zoom, y * zoom).toPoint()); };
+            const auto rand = [&](qreal x, qreal y) { return Pixel(bild, QPointF(x * zoom, y * zoom)); };
             const qreal mx = r.x + r.breite / 2.0;
             const qreal my = r.y + r.hoehe / 2.0;
             const qreal innen = 0.5 / zoom; // the middle of the outermost pixel
@@ -622,11 +622,11 @@ private slots:
 
         QTest::keyClick(Fenster(), Qt::Key_End);
         const QImage bild = Feld().grab().toImage();
-        QCOMPARE(Pixel(bild, QPoint(0, 0)), farben.hintergrund);
+        QCOMPARE(Pixel(bild, QPointF(0, 0)), farben.hintergrund);
         const TSchritt& letzter = Feld().Erklaerung().schritte.back();
         for (const auto& [knoten, marke] : letzter.marken) {
             const TRechteck& r = Feld().Anordnung().plaetze.at(static_cast<std::size_t>(knoten)).rahmen;
-            const QColor farbe = Pixel(bild, QPoint(r.x, r.y + r.hoehe / 2));
+            const QColor farbe = Pixel(bild, QPointF(r.x + 0.5, r.y + r.hoehe / 2.0));
             QVERIFY2(
                 Kontrast(farbe, farben.hintergrund) >= 3,
                 qPrintable(QStringLiteral("Knoten %1 (%2): %3")

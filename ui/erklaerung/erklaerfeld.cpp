@@ -82,7 +82,12 @@ void TErklaerfeld::paintEvent(QPaintEvent* event)
     maler.fillRect(event->rect(), farben.hintergrund);
     maler.setRenderHint(QPainter::Antialiasing);
     maler.scale(FZoom, FZoom);
-    TMalerErklaerflaeche flaeche(maler, font(), farben);
+    const QRectF sicht(
+        event->rect().x() / FZoom,
+        event->rect().y() / FZoom,
+        event->rect().width() / FZoom,
+        event->rect().height() / FZoom);
+    TMalerErklaerflaeche flaeche(maler, font(), farben, sicht);
     ZeichneSchritt(FErklaerung, FAnordnung, FSchritt, flaeche);
 }
 

@@ -17,6 +17,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 
 #include "erklaerung/schritte.h"
@@ -36,15 +38,8 @@ constexpr qreal GroessterZoom = 4;
 // Room kept around the step's node when it is scrolled into view.
 constexpr int Sichtrand = 40;
 
-QString Stapeltext(const TErklaerung& erklaerung, const TSchritt& schritt)
-{
-    QString text;
-    for (const int knoten : schritt.stapel) {
-        if (!text.isEmpty()) text += u'\n';
-        text += QString::fromStdString(Stapelzeile(erklaerung, knoten));
-    }
-    return text;
-}
+// Beyond this many lines changed the list is written anew.
+constexpr std::size_t GrosseAenderung = 8;
 
 } // namespace
 
@@ -188,6 +183,7 @@ void TF_Erklaerung::Beginne(TFrage frage, const TBinBaum* baum)
     FFrage = frage;
     setWindowTitle(QStringLiteral("Erklärung: %1").arg(QString::fromStdString(Fragetext(frage))));
     PB_Erklaerung->Zeige(::Erklaere(frage, baum));
+    FStapel.clear();
     const bool bild = !PB_Erklaerung->Erklaerung().knoten.empty();
     MI_ErklaerungKopieren->setEnabled(bild);
     MI_ErklaerungSpeichern->setEnabled(bild);
@@ -219,8 +215,7 @@ void TF_Erklaerung::ZeigeSchritt()
     const TErklaerung& erklaerung = PB_Erklaerung->Erklaerung();
     const TSchritt& schritt = erklaerung.schritte.at(Schritt());
     L_Satz->setText(QString::fromStdString(schritt.satz));
-    M_Stapel->setPlainText(Stapeltext(erklaerung, schritt));
-    M_Stapel->verticalScrollBar()->setValue(M_Stapel->verticalScrollBar()->maximum()); // the innermost call
+    ZeigeStapel(erklaerung, schritt.stapel);
     L_Schritt->setText(QStringLiteral("Schritt %1 von %2").arg(Schritt() + 1).arg(Schrittzahl()));
     const bool amAnfang = Schritt() == 0;
     const bool amEnde = Schritt() + 1 >= Schrittzahl();
@@ -230,6 +225,33 @@ void TF_Erklaerung::ZeigeSchritt()
     B_Ende->setEnabled(!amEnde);
     B_Abspielen->setEnabled(Schrittzahl() > 1);
     HalteFokusSichtbar();
+}
+
+// A step opens or closes one call, mostly: only the lines that change are written, since
+// laying out the whole list of a deep tree's calls again would take longer than the rest
+// of the step.
+void TF_Erklaerung::ZeigeStapel(const TErklaerung& erklaerung, const std::vector<int>& stapel)
+{
+    std::size_t gleich = 0;
+    while (gleich < FStapel.size() && gleich < stapel.size() && FStapel.at(gleich) == stapel.at(gleich)) ++gleich;
+    const auto zeile = [&](std::size_t i) { return QString::fromStdString(Stapelzeile(erklaerung, stapel.at(i))); };
+    if (gleich == 0 || FStapel.size() - gleich + stapel.size() - gleich > GrosseAenderung) {
+        QStringList zeilen;
+        for (std::size_t i = 0; i < stapel.size(); ++i) zeilen << zeile(i);
+        M_Stapel->setPlainText(zeilen.join(u'\n'));
+    } else {
+        if (gleich < FStapel.size()) {
+            // From the end of the last line kept to the end, its line break included.
+            const QTextBlock letzte = M_Stapel->document()->findBlockByNumber(static_cast<int>(gleich) - 1);
+            QTextCursor cursor(M_Stapel->document());
+            cursor.setPosition(letzte.position() + letzte.length() - 1);
+            cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        }
+        for (std::size_t i = gleich; i < stapel.size(); ++i) M_Stapel->appendPlainText(zeile(i));
+    }
+    FStapel = stapel;
+    M_Stapel->verticalScrollBar()->setValue(M_Stapel->verticalScrollBar()->maximum()); // the innermost call
 }
 
 void TF_Erklaerung::HalteFokusSichtbar()

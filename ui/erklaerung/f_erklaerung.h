@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include <QWidget>
 
 #include "befehle/antworten.h"
 #include "tree/binbaum.h"
 
+struct TErklaerung;
 class QAction;
 class QLabel;
 class QPlainTextEdit;
@@ -49,6 +51,7 @@ private:
     void GeheZu(std::size_t schritt);
     void ZeigeSchritt();
     void Zoome(int richtung);
+    void ZeigeStapel(const TErklaerung& erklaerung, const std::vector<int>& stapel);
     void HalteFokusSichtbar();
     void Abspielen();
     void Anhalten();
@@ -61,6 +64,7 @@ private:
     std::size_t Schrittzahl() const;
 
     TFrage FFrage = TFrage::Hoehe;
+    std::vector<int> FStapel; // the calls M_Stapel lists
 
     QScrollArea* SB_Erklaerung = nullptr;
     TErklaerfeld* PB_Erklaerung = nullptr;

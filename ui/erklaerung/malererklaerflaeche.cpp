@@ -47,10 +47,16 @@ int Strichbreite(TLinie art)
     return 1;
 }
 
-TMalerErklaerflaeche::TMalerErklaerflaeche(QPainter& maler, const QFont& schrift, TErklaerfarben farben)
-    : FMaler(maler), FSchrift(schrift), FMasse(schrift), FFarben(std::move(farben))
+TMalerErklaerflaeche::TMalerErklaerflaeche(QPainter& maler, const QFont& schrift, TErklaerfarben farben, QRectF sicht)
+    : FMaler(maler), FSchrift(schrift), FMasse(schrift), FFarben(std::move(farben)), FSicht(sicht)
 {
     FMaler.setFont(FSchrift);
+}
+
+bool TMalerErklaerflaeche::Sichtbar(const QRectF& rechteck) const
+{
+    // A pen's width and a double line's second stroke stand out by a few pixels.
+    return !FSicht.isValid() || FSicht.intersects(rechteck.adjusted(-8, -8, 8, 8));
 }
 
 void TMalerErklaerflaeche::Leere(int breite, int hoehe)
@@ -60,6 +66,7 @@ void TMalerErklaerflaeche::Leere(int breite, int hoehe)
 
 void TMalerErklaerflaeche::Linie(int x1, int y1, int x2, int y2, TRolle rolle, TLinie art)
 {
+    if (!Sichtbar(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized())) return;
     const int breite = Strichbreite(art);
     QPen stift(FFarben.Farbe(rolle), breite, Strichart(art));
     stift.setCapStyle(Qt::FlatCap);
@@ -82,9 +89,10 @@ void TMalerErklaerflaeche::Linie(int x1, int y1, int x2, int y2, TRolle rolle, T
 
 void TMalerErklaerflaeche::Rahmen(const TRechteck& rechteck, bool rund, TRolle rolle, TLinie art, bool gefuellt)
 {
+    const QRectF aussen(rechteck.x, rechteck.y, rechteck.breite, rechteck.hoehe);
+    if (!Sichtbar(aussen)) return;
     const QColor farbe = FFarben.Farbe(rolle);
     const int breite = Strichbreite(art);
-    const QRectF aussen(rechteck.x, rechteck.y, rechteck.breite, rechteck.hoehe);
     const qreal radius = rund ? std::min(aussen.width(), aussen.height()) / 2.0 : 0.0;
     if (gefuellt) {
         // A pale wash of the mark's colour: the number on it keeps its contrast.
@@ -115,6 +123,9 @@ void TMalerErklaerflaeche::Rahmen(const TRechteck& rechteck, bool rund, TRolle r
 
 void TMalerErklaerflaeche::Text(int x, int y, const std::string& text, TRolle rolle)
 {
+    // Without measuring it: no note is wider than this.
+    constexpr int Hoechstbreite = 400;
+    if (!Sichtbar(QRectF(x, y, Hoechstbreite, FMasse.height()))) return;
     FMaler.setPen(QPen(FFarben.Farbe(rolle), 1));
     // By the baseline: the text's top lies at y without a layout pass per text.
     FMaler.drawText(QPointF(x, y + FMasse.ascent()), QString::fromStdString(text));

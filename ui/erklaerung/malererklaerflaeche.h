@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QRectF>
 
 #include "erklaerung/anordnung.h"
 #include "erklaerung/bild.h"
@@ -14,7 +15,9 @@ class QPainter;
 // the layout's, at any pen.
 class TMalerErklaerflaeche : public Erklaerflaeche {
 public:
-    TMalerErklaerflaeche(QPainter& maler, const QFont& schrift, TErklaerfarben farben);
+    // Only what meets sicht is drawn, when it is valid: a deep tree's drawing is mostly
+    // outside the window's view, and shaping its texts would cost more than the rest.
+    TMalerErklaerflaeche(QPainter& maler, const QFont& schrift, TErklaerfarben farben, QRectF sicht = {});
 
     void Leere(int breite, int hoehe) override;
     void Linie(int x1, int y1, int x2, int y2, TRolle rolle, TLinie art) override;
@@ -22,10 +25,13 @@ public:
     void Text(int x, int y, const std::string& text, TRolle rolle) override;
 
 private:
+    bool Sichtbar(const QRectF& rechteck) const;
+
     QPainter& FMaler;
     QFont FSchrift;
     QFontMetricsF FMasse;
     TErklaerfarben FFarben;
+    QRectF FSicht;
 };
 
 // How wide a pen of each kind of line is.
