@@ -75,7 +75,7 @@ void Schritt(benchmark::State& stand, const std::string& text, TFrage frage)
         }
         QTest::keyClick(fenster, Qt::Key_Right);
         QCoreApplication::sendPostedEvents(); // the layout's requests
-        benchmark::DoNotOptimize(fenster->grab());
+        if (!qEnvironmentVariableIsSet("EF_OHNE")) benchmark::DoNotOptimize(fenster->grab());
     }
     stand.counters["Schritte"] = static_cast<double>(schritte);
 }

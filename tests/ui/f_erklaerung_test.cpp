@@ -182,6 +182,40 @@ private:
         QCOMPARE(Gezeigt(), k);
     }
 
+    // Puts the focus where the row steps from.
+    void Fokussiere(Weg weg)
+    {
+        QWidget* fokus = nullptr;
+        switch (weg) {
+        case Weg::TastenAufKnopf:
+            fokus = &Knopf("B_Weiter");
+            break;
+        case Weg::TastenImStapel:
+            fokus = &Element<QPlainTextEdit>("M_Stapel");
+            break;
+        case Weg::TastenAufZeichnung:
+            fokus = &Element<QScrollArea>("SB_Erklaerung");
+            break;
+        case Weg::Tasten:
+        case Weg::Knoepfe:
+            return;
+        }
+        fokus->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), fokus);
+    }
+
+    // A key, or the button that does the same.
+    void Druecke(Weg weg, Qt::Key taste, const char* knopf)
+    {
+        if (weg == Weg::Knoepfe) {
+            if (Knopf(knopf).isEnabled()) QTest::mouseClick(&Knopf(knopf), Qt::LeftButton);
+            return;
+        }
+        // To the focused widget, as the window system delivers it; the window when none is.
+        QWidget* ziel = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : Fenster();
+        QTest::keyClick(ziel, taste);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -299,34 +333,8 @@ private slots:
         const std::size_t n = soll.schritte.size();
         QVERIFY(n > 2);
 
-        QWidget* fokus = Fenster();
-        switch (weg) {
-        case Weg::TastenAufKnopf:
-            fokus = &Knopf("B_Weiter");
-            break;
-        case Weg::TastenImStapel:
-            fokus = &Element<QPlainTextEdit>("M_Stapel");
-            break;
-        case Weg::TastenAufZeichnung:
-            fokus = &Element<QScrollArea>("SB_Erklaerung");
-            break;
-        case Weg::Tasten:
-        case Weg::Knoepfe:
-            break;
-        }
-        if (fokus != Fenster()) {
-            fokus->setFocus();
-            QTRY_COMPARE(QApplication::focusWidget(), fokus);
-        }
-        const auto drueck = [&](Qt::Key taste, const char* knopf) {
-            if (weg == Weg::Knoepfe) {
-                if (Knopf(knopf).isEnabled()) QTest::mouseClick(&Knopf(knopf), Qt::LeftButton);
-            } else {
-                // To the focused widget, as the window system delivers it; the window when none is.
-                QWidget* ziel = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : Fenster();
-                QTest::keyClick(ziel, taste);
-            }
-        };
+        Fokussiere(weg);
+        const auto drueck = [&](Qt::Key taste, const char* knopf) { Druecke(weg, taste, knopf); };
 
         for (std::size_t k = 1; k < n; ++k) {
             drueck(Qt::Key_Right, "B_Weiter");

@@ -55,6 +55,18 @@ TF_Erklaerung::TF_Erklaerung(QWidget* parent) : QWidget(parent, Qt::Window)
 
 void TF_Erklaerung::ErzeugeSteuerelemente()
 {
+    ErzeugeZeichnung();
+    ErzeugeTexte();
+    ErzeugeKnoepfe();
+    OrdneSteuerelementeAn();
+    ErzeugeKuerzel();
+    // The stepping keys before any child: a focused button would move the focus on an
+    // arrow, the list would scroll.
+    for (QWidget* kind : findChildren<QWidget*>()) kind->installEventFilter(this);
+}
+
+void TF_Erklaerung::ErzeugeZeichnung()
+{
     PB_Erklaerung = new TErklaerfeld;
     PB_Erklaerung->setObjectName(QStringLiteral("PB_Erklaerung"));
     PB_Erklaerung->setFont(Zeichnungsschrift());
@@ -68,7 +80,10 @@ void TF_Erklaerung::ErzeugeSteuerelemente()
     SB_Erklaerung->setWidgetResizable(false); // the field is as large as the zoomed layout
     SB_Erklaerung->setWidget(PB_Erklaerung);
     SB_Erklaerung->setFocusPolicy(Qt::StrongFocus); // the keyboard's place for the drawing
+}
 
+void TF_Erklaerung::ErzeugeTexte()
+{
     L_Stapel = new QLabel(QStringLiteral("Offene Aufrufe:"), this);
     L_Stapel->setObjectName(QStringLiteral("L_Stapel"));
     M_Stapel = new QPlainTextEdit(this);
@@ -84,13 +99,15 @@ void TF_Erklaerung::ErzeugeSteuerelemente()
     L_Satz->setObjectName(QStringLiteral("L_Satz"));
     L_Satz->setWordWrap(true);
     L_Satz->setTextFormat(Qt::PlainText);
-    L_Satz->setTextInteractionFlags(Qt::TextSelectableByMouse);
     L_Satz->setMinimumHeight(2 * fontMetrics().height()); // two lines, so a long sentence does not shift the window
     L_Satz->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     L_Schritt = new QLabel(this);
     L_Schritt->setObjectName(QStringLiteral("L_Schritt"));
+}
 
+void TF_Erklaerung::ErzeugeKnoepfe()
+{
     const auto knopf = [this](const char* name, const QString& text, auto handler) {
         auto* k = new QPushButton(text, this);
         k->setObjectName(QString::fromLatin1(name));
@@ -110,7 +127,10 @@ void TF_Erklaerung::ErzeugeSteuerelemente()
     T_Abspielen->setObjectName(QStringLiteral("T_Abspielen"));
     T_Abspielen->setInterval(Abspieltakt);
     connect(T_Abspielen, &QTimer::timeout, this, &TF_Erklaerung::Takt);
+}
 
+void TF_Erklaerung::OrdneSteuerelementeAn()
+{
     auto* stapel = new QVBoxLayout;
     stapel->addWidget(L_Stapel);
     stapel->addWidget(M_Stapel, 1);
@@ -132,7 +152,10 @@ void TF_Erklaerung::ErzeugeSteuerelemente()
     setTabOrder(B_Zurueck, B_Weiter);
     setTabOrder(B_Weiter, B_Ende);
     setTabOrder(B_Ende, B_Abspielen);
+}
 
+void TF_Erklaerung::ErzeugeKuerzel()
+{
     // Ctrl++ and Ctrl+-; Ctrl+= too, where "+" needs Shift.
     const auto kuerzel = [this](const QKeySequence& tasten, int richtung) {
         auto* k = new QShortcut(tasten, this);
@@ -142,10 +165,6 @@ void TF_Erklaerung::ErzeugeSteuerelemente()
     kuerzel(QKeySequence(Qt::CTRL | Qt::Key_Equal), 1);
     kuerzel(QKeySequence::ZoomOut, -1);
     kuerzel(QKeySequence(Qt::CTRL | Qt::Key_0), 0);
-
-    // The stepping keys before any child: a focused button would move the focus on an
-    // arrow, the list would scroll.
-    for (QWidget* kind : findChildren<QWidget*>()) kind->installEventFilter(this);
 }
 
 void TF_Erklaerung::ErzeugeZeichnungsmenue()
@@ -258,8 +277,12 @@ void TF_Erklaerung::HalteFokusSichtbar()
 {
     const QRect rahmen = PB_Erklaerung->Fokusrahmen();
     if (rahmen.isNull()) return;
+    // Once it leaves the view (with some room around it), into the middle: the drawing
+    // then moves now and then by much, not at every step by a little.
+    const QRect sichtbar(-PB_Erklaerung->pos(), SB_Erklaerung->viewport()->size());
+    if (sichtbar.contains(rahmen.adjusted(-Sichtrand, -Sichtrand, Sichtrand, Sichtrand))) return;
     const QPoint mitte = rahmen.center();
-    SB_Erklaerung->ensureVisible(mitte.x(), mitte.y(), rahmen.width() / 2 + Sichtrand, rahmen.height() / 2 + Sichtrand);
+    SB_Erklaerung->ensureVisible(mitte.x(), mitte.y(), sichtbar.width() / 2, sichtbar.height() / 2);
 }
 
 void TF_Erklaerung::Zoome(int richtung)
@@ -350,22 +373,22 @@ bool IstSchrittaste(const QKeyEvent& event)
 
 bool TF_Erklaerung::eventFilter(QObject* objekt, QEvent* event)
 {
+    auto* taste = dynamic_cast<QKeyEvent*>(event);
+    if (taste == nullptr) return QWidget::eventFilter(objekt, event);
     switch (event->type()) {
-    case QEvent::ShortcutOverride: {
+    case QEvent::ShortcutOverride:
         // Claimed, so no shortcut takes the key and it arrives as a key press.
-        auto* taste = static_cast<QKeyEvent*>(event);
         if (IstSchrittaste(*taste)) {
             taste->accept();
             return true;
         }
         break;
-    }
     case QEvent::KeyPress:
-        if (Taste(*static_cast<QKeyEvent*>(event))) return true;
+        if (Taste(*taste)) return true;
         break;
     case QEvent::KeyRelease:
         // A button clicks on releasing Space; it never saw the press.
-        if (IstSchrittaste(*static_cast<QKeyEvent*>(event))) return true;
+        if (IstSchrittaste(*taste)) return true;
         break;
     default:
         break;

@@ -45,6 +45,11 @@ protected:
 
 private:
     void ErzeugeSteuerelemente();
+    void ErzeugeZeichnung();
+    void ErzeugeTexte();
+    void ErzeugeKnoepfe();
+    void OrdneSteuerelementeAn();
+    void ErzeugeKuerzel();
     void ErzeugeZeichnungsmenue();
     void Beginne(TFrage frage, const TBinBaum* baum);
     bool Taste(const QKeyEvent& event);

@@ -47,8 +47,9 @@ int Strichbreite(TLinie art)
     return 1;
 }
 
-TMalerErklaerflaeche::TMalerErklaerflaeche(QPainter& maler, const QFont& schrift, TErklaerfarben farben, QRectF sicht)
-    : FMaler(maler), FSchrift(schrift), FMasse(schrift), FFarben(std::move(farben)), FSicht(sicht)
+TMalerErklaerflaeche::TMalerErklaerflaeche(
+    QPainter& maler, const QFont& schrift, const TErklaerfarben& farben, QRectF sicht)
+    : FMaler(maler), FSchrift(schrift), FMasse(schrift), FFarben(farben), FSicht(sicht)
 {
     FMaler.setFont(FSchrift);
 }

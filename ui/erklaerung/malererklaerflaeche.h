@@ -17,7 +17,7 @@ class TMalerErklaerflaeche : public Erklaerflaeche {
 public:
     // Only what meets sicht is drawn, when it is valid: a deep tree's drawing is mostly
     // outside the window's view, and shaping its texts would cost more than the rest.
-    TMalerErklaerflaeche(QPainter& maler, const QFont& schrift, TErklaerfarben farben, QRectF sicht = {});
+    TMalerErklaerflaeche(QPainter& maler, const QFont& schrift, const TErklaerfarben& farben, QRectF sicht = {});
 
     void Leere(int breite, int hoehe) override;
     void Linie(int x1, int y1, int x2, int y2, TRolle rolle, TLinie art) override;
