@@ -457,6 +457,7 @@ private slots:
     {
         Neu(QString::fromStdString(baeume::Linkskette()));
         Oeffne(TFrage::Hoehe);
+        QCOMPARE(Feld().Zoom(), 1.0); // too large to fit: its own size, scrolled
         const QSize eigen = Feld().size();
         QCOMPARE(eigen, QSize(Feld().Anordnung().breite, Feld().Anordnung().hoehe));
         QTest::keyClick(Fenster(), Qt::Key_Plus, Qt::ControlModifier);
@@ -491,12 +492,24 @@ private slots:
         }
     }
 
+    // A small tree fills the view, at most twice its size, and needs no scrolling.
+    void grossAmAnfang()
+    {
+        Neu(Vorgabe);
+        Oeffne(TFrage::Suchbaum);
+        QVERIFY2(Feld().Zoom() > 1.0, qPrintable(QString::number(Feld().Zoom())));
+        QVERIFY(Feld().Zoom() <= 2.0);
+        const auto& bereich = Element<QScrollArea>("SB_Erklaerung");
+        QVERIFY(bereich.viewport()->rect().contains(QRect(Feld().pos(), Feld().size())));
+    }
+
     // The picture and the SVG of the step shown, as the paint box copies.
     void kopieren()
     {
         Neu(Fehlerhaft);
         Oeffne(TFrage::Suchbaum);
         QTest::keyClick(Fenster(), Qt::Key_End);
+        QTest::keyClick(Fenster(), Qt::Key_0, Qt::ControlModifier);
         QGuiApplication::clipboard()->clear();
         QAction* kopieren = Aktion("MI_ErklaerungKopieren");
         QVERIFY(kopieren != nullptr);
@@ -571,6 +584,8 @@ private slots:
         QFETCH(qreal, zoom);
         Neu(eingabe);
         Oeffne(frage);
+        QTest::keyClick(Fenster(), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(Feld().Zoom(), 1.0);
         while (!qFuzzyCompare(Feld().Zoom(), zoom)) {
             QTest::keyClick(Fenster(), zoom > Feld().Zoom() ? Qt::Key_Plus : Qt::Key_Minus, Qt::ControlModifier);
         }
@@ -629,6 +644,7 @@ private slots:
         QVERIFY(farben.Farbe(TRolle::Fehler) != farben.Farbe(TRolle::Ursache));
 
         QTest::keyClick(Fenster(), Qt::Key_End);
+        QTest::keyClick(Fenster(), Qt::Key_0, Qt::ControlModifier); // the layout's own pixels
         const QImage bild = Feld().grab().toImage();
         QCOMPARE(Pixel(bild, QPointF(0, 0)), farben.hintergrund);
         const TSchritt& letzter = Feld().Erklaerung().schritte.back();
