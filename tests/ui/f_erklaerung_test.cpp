@@ -465,7 +465,7 @@ private slots:
         QCOMPARE(Feld().size(), QSize(qCeil(eigen.width() * 1.25), qCeil(eigen.height() * 1.25)));
         QTest::keyClick(Fenster(), Qt::Key_Minus, Qt::ControlModifier);
         QTest::keyClick(Fenster(), Qt::Key_Minus, Qt::ControlModifier);
-        QCOMPARE(Feld().Zoom(), 0.8);
+        QCOMPARE(Feld().Zoom(), 0.75);
         const QPoint mitte = Feld().rect().center();
         QWheelEvent rad(
             mitte,
@@ -477,6 +477,10 @@ private slots:
             Qt::NoScrollPhase,
             false);
         QCoreApplication::sendEvent(&Feld(), &rad);
+        QCOMPARE(Feld().Zoom(), 1.0);
+        for (int i = 0; i < 12; ++i) QTest::keyClick(Fenster(), Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(Feld().Zoom(), 4.0); // the largest
+        QTest::keyClick(Fenster(), Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(Feld().Zoom(), 1.0);
 
         // The deepest node at the end of the chain, far below the window's first view.
@@ -570,8 +574,8 @@ private slots:
         QTest::addColumn<qreal>("zoom");
         QTest::newRow("Vorgabe/Höhe") << Vorgabe << TFrage::Hoehe << 1.0;
         QTest::newRow("Fehlerhaft/Suchbaum") << Fehlerhaft << TFrage::Suchbaum << 1.0;
-        QTest::newRow("Fehlerhaft/AVL-Baum vergrößert") << Fehlerhaft << TFrage::AVLBaum << 1.25 * 1.25;
-        QTest::newRow("Vorgabe/Blattanzahl verkleinert") << Vorgabe << TFrage::Blattanzahl << 0.8;
+        QTest::newRow("Fehlerhaft/AVL-Baum doppelt") << Fehlerhaft << TFrage::AVLBaum << 2.0;
+        QTest::newRow("Vorgabe/Blattanzahl anderthalbfach") << Vorgabe << TFrage::Blattanzahl << 1.5;
     }
     // clang-format on
 
@@ -596,19 +600,39 @@ private slots:
             QCOMPARE(
                 Feld().Fokusrahmen(), QRectF(r.x * zoom, r.y * zoom, r.breite * zoom, r.hoehe * zoom).toAlignedRect());
             const QImage bild = Feld().grab().toImage();
-            const auto rand = [&](qreal x, qreal y) { return Pixel(bild, QPointF(x * zoom, y * zoom)); };
-            const qreal mx = r.x + r.breite / 2.0;
-            const qreal my = r.y + r.hoehe / 2.0;
+            const bool ganz = qFuzzyCompare(zoom, std::round(zoom)); // whole sizes draw crisp lines
+            // The strongest contrast on a line of layout points from a to b, and at other sizes
+            // also a pixel further in by quer: a scaled line may cover one pixel partly, the next whole.
+            const auto staerkste = [&](QPointF a, QPointF b, QPointF quer = {}) {
+                double kontrast = 1;
+                for (int i = 0; i <= 40; ++i) {
+                    const QPointF p = (a + (b - a) * (i / 40.0)) * zoom;
+                    kontrast = std::max(kontrast, Kontrast(Pixel(bild, p), farben.hintergrund));
+                    if (!ganz) kontrast = std::max(kontrast, Kontrast(Pixel(bild, p + quer), farben.hintergrund));
+                }
+                return kontrast;
+            };
             const qreal innen = 0.5 / zoom; // the middle of the outermost pixel
-            for (const QColor farbe :
-                 {rand(r.x + innen, my),
-                  rand(r.x + r.breite - innen, my),
-                  rand(mx, r.y + innen),
-                  rand(mx, r.y + r.hoehe - innen)}) {
-                QVERIFY2(
-                    Kontrast(farbe, farben.hintergrund) >= 2.5,
-                    qPrintable(QStringLiteral("Schritt %1, Knoten %2: %3").arg(k + 1).arg(fokus).arg(farbe.name())));
-            }
+            const qreal links = r.x + innen;
+            const qreal rechts = r.x + r.breite - innen;
+            const qreal oben = r.y + innen;
+            const qreal unten = r.y + r.hoehe - innen;
+            const QString wo = QStringLiteral("Schritt %1, Knoten %2").arg(k + 1).arg(fokus);
+            // Each side has a stroke on the frame's outermost pixels, dashed or dotted as it may be,
+            QVERIFY2(staerkste({links, oben}, {links, unten}, {1, 0}) >= 3, qPrintable(wo + " links"));
+            QVERIFY2(staerkste({rechts, oben}, {rechts, unten}, {-1, 0}) >= 3, qPrintable(wo + " rechts"));
+            QVERIFY2(staerkste({links, oben}, {rechts, oben}, {0, 1}) >= 3, qPrintable(wo + " oben"));
+            QVERIFY2(staerkste({links, unten}, {rechts, unten}, {0, -1}) >= 3, qPrintable(wo + " unten"));
+            // and nothing beside it: the frame is not shifted or grown.
+            const qreal aussen = 2.5 / zoom;
+            const qreal mitteOben = r.y + r.hoehe / 4.0;
+            const qreal mitteUnten = r.y + r.hoehe * 3 / 4.0;
+            QVERIFY2(
+                staerkste({r.x - aussen, mitteOben}, {r.x - aussen, mitteUnten}) < 1.5,
+                qPrintable(wo + " links außen"));
+            QVERIFY2(
+                staerkste({r.x + r.breite + aussen, mitteOben}, {r.x + r.breite + aussen, mitteUnten}) < 1.5,
+                qPrintable(wo + " rechts außen"));
             QTest::keyClick(Fenster(), Qt::Key_Right);
         }
     }

@@ -1,6 +1,7 @@
 #include "ui/erklaerung/f_erklaerung.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include <QAction>
@@ -32,9 +33,8 @@
 namespace {
 
 constexpr QSize Fenstergroesse(760, 560);
-constexpr qreal ZoomFaktor = 1.25;
-constexpr qreal KleinsterZoom = 0.25;
-constexpr qreal GroessterZoom = 4;
+// The sizes Ctrl++ and Ctrl+- step through: whole and half sizes keep lines crisp.
+constexpr std::array<qreal, 9> Zoomstufen{0.5, 0.75, 1, 1.25, 1.5, 2, 2.5, 3, 4};
 constexpr qreal GroesserStart = 2;
 // Room kept around the step's node when it is scrolled into view.
 constexpr int Sichtrand = 40;
@@ -303,8 +303,15 @@ void TF_Erklaerung::Zoome(int richtung)
 {
     const qreal alt = PB_Erklaerung->Zoom();
     qreal neu = 1;
-    if (richtung > 0) neu = std::min(GroessterZoom, alt * ZoomFaktor);
-    if (richtung < 0) neu = std::max(KleinsterZoom, alt / ZoomFaktor);
+    if (richtung > 0) {
+        const auto* groesser =
+            std::find_if(Zoomstufen.begin(), Zoomstufen.end(), [&](qreal stufe) { return stufe > alt * 1.001; });
+        neu = groesser != Zoomstufen.end() ? *groesser : Zoomstufen.back();
+    } else if (richtung < 0) {
+        const auto kleiner =
+            std::find_if(Zoomstufen.rbegin(), Zoomstufen.rend(), [&](qreal stufe) { return stufe < alt * 0.999; });
+        neu = kleiner != Zoomstufen.rend() ? *kleiner : Zoomstufen.front();
+    }
     PB_Erklaerung->SetzeZoom(neu);
     HalteFokusSichtbar();
 }
