@@ -38,7 +38,7 @@ private:
 int Strichbreite(TLinie art);
 
 // A double frame's inner frame lies this far inside the outer one.
-inline constexpr int DoppelAbstand = 3;
+inline constexpr int DoppelAbstand = 2;
 
 // The layout's text metrics in a font: whole pixels, rounded up so no text outgrows its room.
 TTextmass Textmass(const QFont& schrift);
