@@ -216,6 +216,45 @@ private:
         QTest::keyClick(ziel, taste);
     }
 
+    // The frame r painted at zoom: each side has a stroke on its outermost pixels, and
+    // nothing stands beside it.
+    void PruefeRahmen(const TRechteck& r, qreal zoom, const QString& wo)
+    {
+        const QImage bild = Feld().grab().toImage();
+        const TErklaerfarben& farben = Feld().Farben();
+        const bool ganz = qFuzzyCompare(zoom, std::round(zoom)); // whole sizes draw crisp lines
+        // The strongest contrast on a line of layout points from a to b, and at other sizes
+        // also a pixel further in by quer: a scaled line may cover one pixel partly, the next whole.
+        const auto staerkste = [&](QPointF a, QPointF b, QPointF quer = {}) {
+            double kontrast = 1;
+            for (int i = 0; i <= 40; ++i) {
+                const QPointF p = (a + (b - a) * (i / 40.0)) * zoom;
+                kontrast = std::max(kontrast, Kontrast(Pixel(bild, p), farben.hintergrund));
+                if (!ganz) kontrast = std::max(kontrast, Kontrast(Pixel(bild, p + quer), farben.hintergrund));
+            }
+            return kontrast;
+        };
+        const qreal innen = 0.5 / zoom; // the middle of the outermost pixel
+        const qreal links = r.x + innen;
+        const qreal rechts = r.x + r.breite - innen;
+        const qreal oben = r.y + innen;
+        const qreal unten = r.y + r.hoehe - innen;
+        // Each side has a stroke on the frame's outermost pixels, dashed or dotted as it may be,
+        QVERIFY2(staerkste({links, oben}, {links, unten}, {1, 0}) >= 3, qPrintable(wo + " links"));
+        QVERIFY2(staerkste({rechts, oben}, {rechts, unten}, {-1, 0}) >= 3, qPrintable(wo + " rechts"));
+        QVERIFY2(staerkste({links, oben}, {rechts, oben}, {0, 1}) >= 3, qPrintable(wo + " oben"));
+        QVERIFY2(staerkste({links, unten}, {rechts, unten}, {0, -1}) >= 3, qPrintable(wo + " unten"));
+        // and nothing beside it: the frame is not shifted or grown.
+        const qreal aussen = 2.5 / zoom;
+        const qreal mitteOben = r.y + r.hoehe / 4.0;
+        const qreal mitteUnten = r.y + r.hoehe * 3 / 4.0;
+        QVERIFY2(
+            staerkste({r.x - aussen, mitteOben}, {r.x - aussen, mitteUnten}) < 1.5, qPrintable(wo + " links außen"));
+        QVERIFY2(
+            staerkste({r.x + r.breite + aussen, mitteOben}, {r.x + r.breite + aussen, mitteUnten}) < 1.5,
+            qPrintable(wo + " rechts außen"));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -593,46 +632,13 @@ private slots:
         while (!qFuzzyCompare(Feld().Zoom(), zoom)) {
             QTest::keyClick(Fenster(), zoom > Feld().Zoom() ? Qt::Key_Plus : Qt::Key_Minus, Qt::ControlModifier);
         }
-        const TErklaerfarben& farben = Feld().Farben();
         for (std::size_t k = 0; k < Feld().Erklaerung().schritte.size(); ++k) {
             const int fokus = Feld().Erklaerung().schritte.at(k).fokus.value();
             const TRechteck& r = Feld().Anordnung().plaetze.at(static_cast<std::size_t>(fokus)).rahmen;
             QCOMPARE(
                 Feld().Fokusrahmen(), QRectF(r.x * zoom, r.y * zoom, r.breite * zoom, r.hoehe * zoom).toAlignedRect());
-            const QImage bild = Feld().grab().toImage();
-            const bool ganz = qFuzzyCompare(zoom, std::round(zoom)); // whole sizes draw crisp lines
-            // The strongest contrast on a line of layout points from a to b, and at other sizes
-            // also a pixel further in by quer: a scaled line may cover one pixel partly, the next whole.
-            const auto staerkste = [&](QPointF a, QPointF b, QPointF quer = {}) {
-                double kontrast = 1;
-                for (int i = 0; i <= 40; ++i) {
-                    const QPointF p = (a + (b - a) * (i / 40.0)) * zoom;
-                    kontrast = std::max(kontrast, Kontrast(Pixel(bild, p), farben.hintergrund));
-                    if (!ganz) kontrast = std::max(kontrast, Kontrast(Pixel(bild, p + quer), farben.hintergrund));
-                }
-                return kontrast;
-            };
-            const qreal innen = 0.5 / zoom; // the middle of the outermost pixel
-            const qreal links = r.x + innen;
-            const qreal rechts = r.x + r.breite - innen;
-            const qreal oben = r.y + innen;
-            const qreal unten = r.y + r.hoehe - innen;
-            const QString wo = QStringLiteral("Schritt %1, Knoten %2").arg(k + 1).arg(fokus);
-            // Each side has a stroke on the frame's outermost pixels, dashed or dotted as it may be,
-            QVERIFY2(staerkste({links, oben}, {links, unten}, {1, 0}) >= 3, qPrintable(wo + " links"));
-            QVERIFY2(staerkste({rechts, oben}, {rechts, unten}, {-1, 0}) >= 3, qPrintable(wo + " rechts"));
-            QVERIFY2(staerkste({links, oben}, {rechts, oben}, {0, 1}) >= 3, qPrintable(wo + " oben"));
-            QVERIFY2(staerkste({links, unten}, {rechts, unten}, {0, -1}) >= 3, qPrintable(wo + " unten"));
-            // and nothing beside it: the frame is not shifted or grown.
-            const qreal aussen = 2.5 / zoom;
-            const qreal mitteOben = r.y + r.hoehe / 4.0;
-            const qreal mitteUnten = r.y + r.hoehe * 3 / 4.0;
-            QVERIFY2(
-                staerkste({r.x - aussen, mitteOben}, {r.x - aussen, mitteUnten}) < 1.5,
-                qPrintable(wo + " links außen"));
-            QVERIFY2(
-                staerkste({r.x + r.breite + aussen, mitteOben}, {r.x + r.breite + aussen, mitteUnten}) < 1.5,
-                qPrintable(wo + " rechts außen"));
+            PruefeRahmen(r, zoom, QStringLiteral("Schritt %1, Knoten %2").arg(k + 1).arg(fokus));
+            if (QTest::currentTestFailed()) return;
             QTest::keyClick(Fenster(), Qt::Key_Right);
         }
     }

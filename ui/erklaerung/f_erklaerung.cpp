@@ -24,6 +24,7 @@
 
 #include "erklaerung/schritte.h"
 #include "ui/erklaerung/erklaerfeld.h"
+#include "ui/erklaerung/flacherbalken.h"
 #include "ui/erklaerung/schrittbild.h"
 #include "ui/export.h"
 #include "ui/meldung.h"
@@ -64,6 +65,10 @@ void TF_Erklaerung::ErzeugeSteuerelemente()
     // The stepping keys before any child: a focused button would move the focus on an
     // arrow, the list would scroll.
     for (QWidget* kind : findChildren<QWidget*>()) kind->installEventFilter(this);
+    // Made after the bars, so it is released after them.
+    auto* balken = new TFlacherBalken;
+    balken->setParent(this);
+    for (QScrollBar* leiste : findChildren<QScrollBar*>()) leiste->setStyle(balken);
 }
 
 void TF_Erklaerung::ErzeugeZeichnung()
@@ -105,6 +110,9 @@ void TF_Erklaerung::ErzeugeTexte()
 
     L_Schritt = new QLabel(this);
     L_Schritt->setObjectName(QStringLiteral("L_Schritt"));
+    // Room for the longest count, so the buttons do not move while it grows.
+    L_Schritt->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Schritt 888 von 888")));
+    L_Schritt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void TF_Erklaerung::ErzeugeKnoepfe()
