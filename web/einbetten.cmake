@@ -8,7 +8,8 @@ file(READ "${KERN}" kern)
 
 set(stil_verweis "<link rel=\"stylesheet\" href=\"astorama.css\">")
 set(skript_verweis "<script type=\"module\" src=\"astorama.js\"></script>")
-set(kern_import "import AstoramaKern from \"./astorama-kern.js\";")
+set(kern_import "const ladeKern = async () => (await import(\"./astorama-kern.js\")).default;")
+set(kern_inline "const ladeKern = async () => AstoramaKern;")
 set(kern_export "export default AstoramaKern;")
 
 foreach(paar "seite;stil_verweis" "seite;skript_verweis" "skript;kern_import" "kern;kern_export")
@@ -20,7 +21,7 @@ foreach(paar "seite;stil_verweis" "seite;skript_verweis" "skript;kern_import" "k
     endif()
 endforeach()
 
-string(REPLACE "${kern_import}" "" skript "${skript}")
+string(REPLACE "${kern_import}" "${kern_inline}" skript "${skript}")
 string(REPLACE "${kern_export}" "" kern "${kern}")
 string(TOLOWER "${stil}${skript}${kern}" alles)
 string(FIND "${alles}" "</s" position)
