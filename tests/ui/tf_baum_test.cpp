@@ -584,12 +584,13 @@ private slots:
         QCOMPARE(Fenster().findChildren<QAction*>(name).size(), 1);
     }
 
-    void menueLeisteHatZweiMenues()
+    void menueLeisteHatDreiMenues()
     {
         const QList<QAction*> menues = Fenster().menuBar()->actions();
-        QCOMPARE(menues.size(), 2);
+        QCOMPARE(menues.size(), 3);
         QCOMPARE(menues.at(0)->text(), QStringLiteral("&Datei"));
         QCOMPARE(menues.at(1)->text(), QStringLiteral("Teste"));
+        QCOMPARE(menues.at(2)->text(), QStringLiteral("&Erklären"));
         QCOMPARE(menues.at(0)->menu()->actions().size(), 3);
         QCOMPARE(menues.at(1)->menu()->actions().size(), 5);
     }

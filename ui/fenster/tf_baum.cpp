@@ -20,6 +20,7 @@
 #include "befehle/antworten.h"
 #include "ui/ausgabe/export.h"
 #include "ui/ausgabe/schriften.h"
+#include "ui/erklaerung/f_erklaerung.h"
 #include "ui/fenster/meldung.h"
 #include "ui/fenster/memofeld.h"
 #include "ui/fenster/memozeilen.h"
@@ -51,6 +52,7 @@ TF_Baum::TF_Baum(QWidget* parent) : QMainWindow(parent)
     Fehlerbox& fehler = *this;
     FBefehle = std::make_unique<TBaumBefehle>(*PB_Baum, *FMemoZeilen, eingabe, meldung, fehler);
     ErzeugeMenue();
+    ErzeugeErklaermenue();
     ErzeugeZeichnungsmenue();
     resize(Fenstergroesse); // until the first show knows the frame
 }
@@ -156,6 +158,30 @@ void TF_Baum::ErzeugeMenue()
     AVLBaum1 = frage("AVLBaum1", TFrage::AVLBaum, &TF_Baum::AVLBaum1Click);
 }
 
+// The same five questions, each followed step by step in a window of its own.
+void TF_Baum::ErzeugeErklaermenue()
+{
+    Erklaeren1 = menuBar()->addMenu(QStringLiteral("&Erklären"));
+    Erklaeren1->setObjectName(QStringLiteral("Erklaeren1"));
+    const auto eintrag = [this](const char* name, const QString& text, TFrage frage) {
+        QAction* aktion = Erklaeren1->addAction(text, this, [this, frage] { Erklaere(frage); });
+        aktion->setObjectName(QString::fromLatin1(name));
+    };
+    eintrag("ErHoehe", QStringLiteral("&Höhe"), TFrage::Hoehe);
+    eintrag("ErKnotenanzahl", QStringLiteral("&Knotenanzahl"), TFrage::Knotenanzahl);
+    eintrag("ErBlattanzahl", QStringLiteral("&Blattanzahl"), TFrage::Blattanzahl);
+    eintrag("ErSuchbaum", QStringLiteral("&Suchbaum"), TFrage::Suchbaum);
+    eintrag("ErAVLBaum", QStringLiteral("&AVL-Baum"), TFrage::AVLBaum);
+}
+
+void TF_Baum::Erklaere(TFrage frage)
+{
+    FuehreAus(this, [this, frage] {
+        if (F_Erklaerung == nullptr) F_Erklaerung = new TF_Erklaerung(this);
+        F_Erklaerung->Erklaere(frage, Baum());
+    });
+}
+
 // Centred on the screen at the outer size, once the frame is known.
 void TF_Baum::Platziere()
 {
@@ -202,6 +228,7 @@ void TF_Baum::MI_NeuClick()
             QString::fromStdString(FBefehle->Zeichnungsbeschreibung()),
             QString::fromStdString(FBefehle->Zeichenansage()));
     }
+    if (F_Erklaerung != nullptr) FuehreAus(this, [this] { F_Erklaerung->NeuerBaum(Baum()); }); // starts over
 }
 
 // The dialog is modal here, so the command's second step follows at once.

@@ -12,6 +12,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
+class TF_Erklaerung;
 class TMemoZeilen;
 class TZeichenfeld;
 
@@ -57,6 +58,8 @@ private:
     void RichteZugangEin();
     void ErzeugeMenue();
     void ErzeugeZeichnungsmenue();
+    void ErzeugeErklaermenue();
+    void Erklaere(TFrage frage);
     void PasseZeichnungsbefehleAn(); // the drawing's commands need a tree
     TZeichenstil Zeichnungsstil() const;
     void Platziere();
@@ -71,6 +74,8 @@ private:
     QAction* Blattanzahl1 = nullptr;
     QAction* Suchbaum1 = nullptr;
     QAction* AVLBaum1 = nullptr;
+    QMenu* Erklaeren1 = nullptr;
+    TF_Erklaerung* F_Erklaerung = nullptr; // made at the first explanation, then reused
     QAction* MI_ZeichnungKopieren = nullptr;
     QAction* MI_ZeichnungSpeichern = nullptr;
 
