@@ -29,6 +29,7 @@
 #include "erklaerung/schritte.h"
 #include "tests/ui/dialogantwort.h"
 #include "ui/desktop/anwendung.h"
+#include "ui/desktop/kontraststil.h"
 #include "ui/erklaerung/erklaerfarben.h"
 #include "ui/erklaerung/erklaerfeld.h"
 #include "ui/erklaerung/f_erklaerung.h"
