@@ -32,7 +32,7 @@ run: build
 test: build build-san web-build
 	ctest --preset default
 	ctest --preset san
-	$(WEB_ENV) ASTORAMA_WEB=$(CURDIR)/$(WEB_BUILD) node --test tests/web/seite_test.mjs
+	$(WEB_ENV) ASTORAMA_WEB=$(CURDIR)/$(WEB_BUILD) node --test tests/web/seite_test.mjs tests/web/erklaerung_test.mjs
 
 deps:
 	@missing=""; \

@@ -1,6 +1,7 @@
 // The page's window: menus, dialogs, the paint box and the memo. What the commands do
 // is decided in the C++ layer (astorama-kern); this module only shows it.
 import AstoramaKern from "./astorama-kern.js";
+import { erstelleErklaerung } from "./erklaerung.js";
 
 const element = (id) => document.getElementById(id);
 
@@ -160,6 +161,7 @@ function beendeEingabe(text) {
     eingabeOffen = false;
     if (eingabe.open) eingabe.close();
     mitStapel(() => kern.neuBeenden(text));
+    erklaerung.baumGeaendert();
 }
 
 element("D_Eingabe_Form").addEventListener("submit", (ereignis) => {
@@ -182,6 +184,8 @@ function zeigeBox(id, inhalt) {
 
 // --- The C++ layer ---------------------------------------------------------------------
 
+const erklaerung = erstelleErklaerung();
+
 const seite = {
     breite: () => boxBreite,
     hoehe: () => boxHoehe,
@@ -195,6 +199,7 @@ const seite = {
     frage,
     meldung: (inhalt) => zeigeBox("D_Meldung", inhalt),
     fehler: (satz) => zeigeBox("D_Fehler", satz),
+    erklaerung: erklaerung.flaeche,
 };
 
 const modul = await AstoramaKern({ seite });
@@ -205,6 +210,8 @@ const kern = {
     schliesse: modul.cwrap("schliesse", null, []),
     fragetext: modul.cwrap("fragetext", "string", ["number"]),
 };
+erklaerung.verbinde(modul);
+globalThis.astoramaErklaerung = erklaerung;
 
 // --- Menus -----------------------------------------------------------------------------
 
@@ -261,11 +268,13 @@ function fuehreAus(eintrag) {
     verlasseLeiste();
     if (eintrag.id === "MI_Neu") mitStapel(() => kern.neu());
     else if (eintrag.id === "MI_Beenden") beenden();
+    else if (eintrag.dataset.erklaere !== undefined) erklaerung.oeffne(Number(eintrag.dataset.erklaere));
     else mitStapel(() => kern.beantworte(Number(eintrag.dataset.frage)));
 }
 
 function beenden() {
     kern.schliesse();
+    erklaerung.schliesse();
     fenster.remove();
     const ende = element("Ende");
     ende.hidden = false;
@@ -332,7 +341,7 @@ for (const kopf of kopfeintraege) {
 
 // F10 and Alt with a head's letter enter the menu bar, as on the desktop.
 document.addEventListener("keydown", (ereignis) => {
-    if (!fenster.isConnected || document.querySelector("dialog[open]")) return;
+    if (!fenster.isConnected || document.querySelector("dialog:modal")) return;
     const kuerzel = kopfeintraege.find((k) => k.dataset.kuerzel === ereignis.key.toLowerCase());
     if (ereignis.key === "F10" && !ereignis.altKey && !ereignis.ctrlKey && !ereignis.metaKey && !ereignis.shiftKey) {
         ereignis.preventDefault();

@@ -1,0 +1,315 @@
+// The explanation window F_Erklaerung: one question's steps on the current tree. The
+// steps, their layout and their drawing come from the C++ layer; this module shows them,
+// steps through them and draws on the canvas what the layer asks for.
+
+const SCHRIFT = '13px "Liberation Sans", Arial, sans-serif';
+const TAKT = 1000; // ms per step when playing
+
+// Line kinds: width in CSS pixels and dash pattern; "doppelt" is two thin lines.
+const LINIEN = {
+    duenn: { breite: 1, muster: [] },
+    dick: { breite: 3, muster: [] },
+    gestrichelt: { breite: 2, muster: [6, 4] },
+    gepunktet: { breite: 2, muster: [2, 3] },
+    doppelt: { breite: 1, muster: [] },
+};
+const DOPPELABSTAND = 3;
+
+// A canvas surface for the C++ layer: it sizes the canvas to the layout at the device's
+// pixel ratio and takes each role's colour from the style (--erklaer-<rolle>), so a dark
+// or a high-contrast scheme changes the drawing too.
+function erstelleFlaeche(bild, leinwand) {
+    const maler = leinwand.getContext("2d");
+    let pixelrate = 0;
+    let breite = 0;
+    let hoehe = 0;
+    let farben = new Map();
+    // What the canvas shows since its last erasing, for tests.
+    const zeichnung = [];
+
+    // A probe in the canvas's place resolves custom properties, system colours included.
+    const probe = document.createElement("span");
+    probe.hidden = true;
+    bild.append(probe);
+    function farbe(rolle) {
+        let wert = farben.get(rolle);
+        if (wert === undefined) {
+            probe.style.color = `var(--erklaer-${rolle})`;
+            wert = getComputedStyle(probe).color;
+            farben.set(rolle, wert);
+        }
+        return wert;
+    }
+    for (const frage of ["(prefers-color-scheme: dark)", "(forced-colors: active)", "(prefers-contrast: more)"]) {
+        matchMedia(frage).addEventListener("change", () => (farben = new Map()));
+    }
+
+    function stelleEin() {
+        maler.setTransform(pixelrate, 0, 0, pixelrate, 0, 0);
+        maler.font = SCHRIFT;
+        maler.textBaseline = "alphabetic";
+        maler.lineJoin = "round";
+    }
+    maler.font = SCHRIFT;
+    const masse = maler.measureText("0");
+    const oberlaenge = Math.round(masse.fontBoundingBoxAscent);
+    const zeilenhoehe = oberlaenge + Math.round(masse.fontBoundingBoxDescent);
+
+    function striche(art, rolle) {
+        const linie = LINIEN[art] ?? LINIEN.duenn;
+        maler.strokeStyle = farbe(rolle);
+        maler.lineWidth = linie.breite;
+        maler.setLineDash(linie.muster);
+        // An odd width runs through the pixel centres: sharp, not two half-covered pixels.
+        return linie.breite % 2 === 1 ? 0.5 : 0;
+    }
+
+    function strecke(x1, y1, x2, y2, versatz) {
+        maler.beginPath();
+        maler.moveTo(x1 + versatz, y1 + versatz);
+        maler.lineTo(x2 + versatz, y2 + versatz);
+        maler.stroke();
+    }
+
+    function umriss(x, y, b, h, rund) {
+        maler.beginPath();
+        if (rund) maler.roundRect(x, y, b, h, Math.min(b, h) / 2);
+        else maler.rect(x, y, b, h);
+    }
+
+    return {
+        zeichnung,
+        leere(neueBreite, neueHoehe) {
+            const rate = window.devicePixelRatio || 1;
+            if (rate !== pixelrate || neueBreite !== breite || neueHoehe !== hoehe) {
+                pixelrate = rate;
+                breite = neueBreite;
+                hoehe = neueHoehe;
+                leinwand.style.width = `${breite}px`;
+                leinwand.style.height = `${hoehe}px`;
+                leinwand.width = Math.round(breite * pixelrate);
+                leinwand.height = Math.round(hoehe * pixelrate);
+            }
+            stelleEin();
+            maler.setLineDash([]);
+            maler.fillStyle = farbe("grund");
+            maler.fillRect(0, 0, breite, hoehe);
+            zeichnung.length = 0;
+            zeichnung.push({ art: "leere", breite, hoehe });
+        },
+        linie(x1, y1, x2, y2, rolle, art) {
+            const versatz = striche(art, rolle);
+            if (art === "doppelt") {
+                // Two strokes beside the line, across its direction.
+                const laenge = Math.hypot(x2 - x1, y2 - y1) || 1;
+                const nx = ((y1 - y2) / laenge) * (DOPPELABSTAND / 2);
+                const ny = ((x2 - x1) / laenge) * (DOPPELABSTAND / 2);
+                strecke(x1 + nx, y1 + ny, x2 + nx, y2 + ny, 0);
+                strecke(x1 - nx, y1 - ny, x2 - nx, y2 - ny, 0);
+            } else {
+                strecke(x1, y1, x2, y2, versatz);
+            }
+            zeichnung.push({ art: "linie", x1, y1, x2, y2, rolle, linie: art });
+        },
+        rahmen(x, y, b, h, rund, rolle, art, gefuellt) {
+            if (gefuellt) {
+                // A tint of the role under the value, which stays readable on it.
+                maler.save();
+                maler.globalAlpha = 0.18;
+                maler.fillStyle = farbe(rolle);
+                umriss(x, y, b, h, rund);
+                maler.fill();
+                maler.restore();
+            }
+            const versatz = striche(art, rolle);
+            umriss(x + versatz, y + versatz, b, h, rund);
+            maler.stroke();
+            if (art === "doppelt" && b > 2 * DOPPELABSTAND && h > 2 * DOPPELABSTAND) {
+                const d = DOPPELABSTAND;
+                umriss(x + d + versatz, y + d + versatz, b - 2 * d, h - 2 * d, rund);
+                maler.stroke();
+            }
+            zeichnung.push({ art: "rahmen", x, y, breite: b, hoehe: h, rund, rolle, linie: art, gefuellt });
+        },
+        text(x, y, inhalt, rolle) {
+            maler.fillStyle = farbe(rolle);
+            maler.fillText(inhalt, x, y + oberlaenge);
+            zeichnung.push({ art: "text", x, y, text: inhalt, rolle });
+        },
+        // Rounded up: the layout keeps nodes and notes apart by these widths.
+        textbreite: (inhalt) => Math.ceil(maler.measureText(inhalt).width),
+        texthoehe: () => zeilenhoehe,
+        // The step's node stays in view in the scrolled picture.
+        zeige(x, y, b, h) {
+            const rand = 16;
+            const links = x - rand;
+            const rechts = x + b + rand;
+            const oben = y - rand;
+            const unten = y + h + rand;
+            if (links < bild.scrollLeft) bild.scrollLeft = links;
+            else if (rechts > bild.scrollLeft + bild.clientWidth) bild.scrollLeft = rechts - bild.clientWidth;
+            if (oben < bild.scrollTop) bild.scrollTop = oben;
+            else if (unten > bild.scrollTop + bild.clientHeight) bild.scrollTop = unten - bild.clientHeight;
+        },
+        farbe,
+    };
+}
+
+// The window. Give erklaerung.flaeche to the C++ module as Module.seite.erklaerung, then
+// connect the module with verbinde().
+export function erstelleErklaerung() {
+    const element = (id) => document.getElementById(id);
+    const fenster = element("F_Erklaerung");
+    const titel = element("F_Erklaerung_Titel");
+    const bild = element("F_Erklaerung_Bild");
+    const leinwand = element("PB_Erklaerung");
+    const satz = element("L_Satz");
+    const stapel = element("M_Stapel");
+    const zaehler = element("L_Schritt");
+    const knopf = {
+        anfang: element("B_Anfang"),
+        zurueck: element("B_Zurueck"),
+        weiter: element("B_Weiter"),
+        ende: element("B_Ende"),
+        abspielen: element("B_Abspielen"),
+    };
+
+    const flaeche = erstelleFlaeche(bild, leinwand);
+    let kern = null;
+    let frage = -1;
+    let spur = null;
+    let schritt = 0;
+    let takt = null;
+    let fokusDavor = null;
+
+    const letzter = () => spur.schritte.length - 1;
+
+    function zeige(k) {
+        schritt = Math.max(0, Math.min(k, letzter()));
+        kern.zeichne(schritt);
+        satz.textContent = spur.schritte[schritt].satz;
+        const zeilen = kern.stapel(schritt);
+        stapel.replaceChildren(
+            ...(zeilen === "" ? [] : zeilen.split("\n")).map((zeile) => {
+                const eintrag = document.createElement("li");
+                eintrag.textContent = zeile;
+                return eintrag;
+            }),
+        );
+        stapel.scrollTop = stapel.scrollHeight;
+        zaehler.textContent = `Schritt ${schritt + 1} von ${spur.schritte.length}`;
+        for (const k of [knopf.anfang, knopf.zurueck]) k.setAttribute("aria-disabled", String(schritt === 0));
+        for (const k of [knopf.weiter, knopf.ende]) k.setAttribute("aria-disabled", String(schritt === letzter()));
+    }
+
+    function halteAn() {
+        if (takt === null) return;
+        clearInterval(takt);
+        takt = null;
+        knopf.abspielen.textContent = "Abspielen";
+    }
+
+    function spieleAb() {
+        if (takt !== null) return halteAn();
+        if (schritt === letzter()) zeige(0);
+        knopf.abspielen.textContent = "Anhalten";
+        takt = setInterval(() => {
+            zeige(schritt + 1);
+            if (schritt === letzter()) halteAn();
+        }, TAKT);
+    }
+
+    // By hand, the steps stop playing.
+    const gehe = (wohin) => () => {
+        halteAn();
+        zeige(wohin());
+    };
+    const anfang = gehe(() => 0);
+    const zurueck = gehe(() => schritt - 1);
+    const weiter = gehe(() => schritt + 1);
+    const ende = gehe(() => letzter());
+
+    // The question's steps on the tree as it is now, from the first.
+    function beginne() {
+        halteAn();
+        spur = JSON.parse(kern.erklaereJson(frage));
+        bild.scrollTo(0, 0);
+        zeige(0);
+    }
+
+    function oeffne(welche) {
+        frage = welche;
+        titel.textContent = `Erklärung: ${kern.fragetext(frage)}`;
+        if (!fenster.open) {
+            const aktiv = document.activeElement;
+            fokusDavor = aktiv instanceof HTMLElement && !fenster.contains(aktiv) ? aktiv : null;
+            fenster.show();
+        }
+        beginne();
+        knopf.weiter.focus();
+    }
+
+    function schliesse() {
+        halteAn();
+        if (fenster.open) fenster.close();
+    }
+
+    knopf.anfang.addEventListener("click", anfang);
+    knopf.zurueck.addEventListener("click", zurueck);
+    knopf.weiter.addEventListener("click", weiter);
+    knopf.ende.addEventListener("click", ende);
+    knopf.abspielen.addEventListener("click", spieleAb);
+    element("F_Erklaerung_Schliessen").addEventListener("click", schliesse);
+
+    // The keys step whatever in the window has the focus: a focused button does not take
+    // the arrows or the space bar.
+    const TASTEN = { ArrowLeft: zurueck, ArrowRight: weiter, Home: anfang, End: ende, " ": spieleAb, Escape: schliesse };
+    fenster.addEventListener("keydown", (ereignis) => {
+        if (ereignis.altKey || ereignis.ctrlKey || ereignis.metaKey) return;
+        const aktion = TASTEN[ereignis.key];
+        if (!aktion || spur === null) return;
+        ereignis.preventDefault();
+        if (!ereignis.repeat || ereignis.key !== " ") aktion();
+    });
+    fenster.addEventListener("keyup", (ereignis) => {
+        if (ereignis.key === " ") ereignis.preventDefault();
+    });
+
+    fenster.addEventListener("close", () => {
+        halteAn();
+        // The keyboard goes back to the main window, where it was.
+        if (fenster.contains(document.activeElement) || document.activeElement === document.body) {
+            if (fokusDavor?.isConnected) fokusDavor.focus();
+        }
+        fokusDavor = null;
+    });
+
+    return {
+        flaeche,
+        // Connects the C++ module and gives the menu "Erklären" the items' texts.
+        verbinde(modul) {
+            kern = {
+                erklaereJson: modul.cwrap("ErklaereJson", "string", ["number"]),
+                zeichne: modul.cwrap("ZeichneErklaerSchritt", "number", ["number"]),
+                stapel: modul.cwrap("ErklaerStapel", "string", ["number"]),
+                fragetext: modul.cwrap("fragetext", "string", ["number"]),
+            };
+            for (const eintrag of document.querySelectorAll("[data-erklaere]")) {
+                eintrag.textContent = kern.fragetext(Number(eintrag.dataset.erklaere));
+            }
+        },
+        oeffne,
+        // After "Neu von PreOrder" an open explanation starts over on the new tree.
+        baumGeaendert() {
+            if (fenster.open) beginne();
+        },
+        schliesse,
+        // For tests: the trace shown and what the canvas holds.
+        get spur() {
+            return spur;
+        },
+        get schritt() {
+            return schritt;
+        },
+    };
+}
