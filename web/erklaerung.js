@@ -275,6 +275,29 @@ export function erstelleErklaerung() {
         if (ereignis.key === " ") ereignis.preventDefault();
     });
 
+    // The title bar moves the window, as a desktop window's does.
+    const leiste = fenster.querySelector(".erklaertitel");
+    leiste.addEventListener("pointerdown", (ereignis) => {
+        if (ereignis.button !== 0 || ereignis.target.closest("button")) return;
+        const rahmen = fenster.getBoundingClientRect();
+        const dx = ereignis.clientX - rahmen.left;
+        const dy = ereignis.clientY - rahmen.top;
+        leiste.setPointerCapture(ereignis.pointerId);
+        const ziehe = (bewegung) => {
+            const links = Math.min(Math.max(bewegung.clientX - dx, 0), innerWidth - 48);
+            const oben = Math.min(Math.max(bewegung.clientY - dy, 0), innerHeight - 48);
+            fenster.style.inset = `${oben}px auto auto ${links}px`;
+        };
+        const lasse = () => {
+            leiste.removeEventListener("pointermove", ziehe);
+            leiste.removeEventListener("pointerup", lasse);
+            leiste.removeEventListener("pointercancel", lasse);
+        };
+        leiste.addEventListener("pointermove", ziehe);
+        leiste.addEventListener("pointerup", lasse);
+        leiste.addEventListener("pointercancel", lasse);
+    });
+
     fenster.addEventListener("close", () => {
         halteAn();
         // The keyboard goes back to the main window, where it was.

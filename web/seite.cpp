@@ -148,7 +148,7 @@ EM_JS(
     (int x, int y, int breite, int hoehe, int rund, const char* rolle, const char* art, int gefuellt),
     {
         Module.seite.erklaerung.rahmen(
-            x, y, breite, hoehe, rund != = 0, UTF8ToString(rolle), UTF8ToString(art), gefuellt != = 0);
+            x, y, breite, hoehe, Boolean(rund), UTF8ToString(rolle), UTF8ToString(art), Boolean(gefuellt));
     });
 EM_JS(void, ErklaerText, (int x, int y, const char* text, const char* rolle), {
     Module.seite.erklaerung.text(x, y, UTF8ToString(text), UTF8ToString(rolle));
