@@ -15,19 +15,21 @@ const LINIEN = {
 };
 const DOPPELABSTAND = 3;
 
-// A canvas surface for the C++ layer: it sizes the canvas to the layout at the device's
-// pixel ratio and takes each role's colour from the style (--erklaer-<rolle>), so a dark
-// or a high-contrast scheme changes the drawing too.
-function erstelleFlaeche(bild, leinwand) {
+// A canvas surface for the C++ layer. The picture has the layout's size (platz); the
+// canvas covers only the part of it in view, at the device's pixel ratio, and draws the
+// layout's coordinates shifted by the scrolling. Each role's colour comes from the style
+// (--erklaer-<rolle>), so a dark or a high-contrast scheme changes the drawing too.
+function erstelleFlaeche(bild, platz, leinwand) {
     const maler = leinwand.getContext("2d");
     let pixelrate = 0;
-    let breite = 0;
-    let hoehe = 0;
+    let sicht = [0, 0]; // the canvas's size in CSS pixels
+    let layout = [0, 0];
+    let gezeichnetBei = [0, 0]; // the scroll position of the last drawing
     let farben = new Map();
     // What the canvas shows since its last erasing, for tests.
     const zeichnung = [];
 
-    // A probe in the canvas's place resolves custom properties, system colours included.
+    // A probe in the picture resolves custom properties, system colours included.
     const probe = document.createElement("span");
     probe.hidden = true;
     bild.append(probe);
@@ -44,12 +46,6 @@ function erstelleFlaeche(bild, leinwand) {
         matchMedia(frage).addEventListener("change", () => (farben = new Map()));
     }
 
-    function stelleEin() {
-        maler.setTransform(pixelrate, 0, 0, pixelrate, 0, 0);
-        maler.font = SCHRIFT;
-        maler.textBaseline = "alphabetic";
-        maler.lineJoin = "round";
-    }
     maler.font = SCHRIFT;
     const masse = maler.measureText("0");
     const oberlaenge = Math.round(masse.fontBoundingBoxAscent);
@@ -79,21 +75,31 @@ function erstelleFlaeche(bild, leinwand) {
 
     return {
         zeichnung,
-        leere(neueBreite, neueHoehe) {
-            const rate = window.devicePixelRatio || 1;
-            if (rate !== pixelrate || neueBreite !== breite || neueHoehe !== hoehe) {
-                pixelrate = rate;
-                breite = neueBreite;
-                hoehe = neueHoehe;
-                leinwand.style.width = `${breite}px`;
-                leinwand.style.height = `${hoehe}px`;
-                leinwand.width = Math.round(breite * pixelrate);
-                leinwand.height = Math.round(hoehe * pixelrate);
+        leere(breite, hoehe) {
+            if (breite !== layout[0] || hoehe !== layout[1]) {
+                layout = [breite, hoehe];
+                platz.style.width = `${breite}px`;
+                platz.style.height = `${hoehe}px`;
             }
-            stelleEin();
+            const rate = window.devicePixelRatio || 1;
+            const neu = [Math.min(breite, bild.clientWidth), Math.min(hoehe, bild.clientHeight)];
+            if (rate !== pixelrate || neu[0] !== sicht[0] || neu[1] !== sicht[1]) {
+                pixelrate = rate;
+                sicht = neu;
+                leinwand.style.width = `${sicht[0]}px`;
+                leinwand.style.height = `${sicht[1]}px`;
+                // Resizing resets the painter.
+                leinwand.width = Math.round(sicht[0] * pixelrate);
+                leinwand.height = Math.round(sicht[1] * pixelrate);
+                maler.font = SCHRIFT;
+                maler.textBaseline = "alphabetic";
+                maler.lineJoin = "round";
+            }
+            gezeichnetBei = [bild.scrollLeft, bild.scrollTop];
+            maler.setTransform(pixelrate, 0, 0, pixelrate, -gezeichnetBei[0] * pixelrate, -gezeichnetBei[1] * pixelrate);
             maler.setLineDash([]);
             maler.fillStyle = farbe("grund");
-            maler.fillRect(0, 0, breite, hoehe);
+            maler.fillRect(gezeichnetBei[0], gezeichnetBei[1], sicht[0], sicht[1]);
             zeichnung.length = 0;
             zeichnung.push({ art: "leere", breite, hoehe });
         },
@@ -139,18 +145,26 @@ function erstelleFlaeche(bild, leinwand) {
         // Rounded up: the layout keeps nodes and notes apart by these widths.
         textbreite: (inhalt) => Math.ceil(maler.measureText(inhalt).width),
         texthoehe: () => zeilenhoehe,
-        // The step's node stays in view in the scrolled picture.
+        // Set for a new step: its node is brought into view, not so when the user scrolls.
+        folge: false,
+        // The step's node stays in view: scrolls there, for the next drawing.
         zeige(x, y, b, h) {
+            if (!this.folge) return;
+            this.folge = false;
             const rand = 16;
-            const links = x - rand;
-            const rechts = x + b + rand;
-            const oben = y - rand;
-            const unten = y + h + rand;
-            if (links < bild.scrollLeft) bild.scrollLeft = links;
-            else if (rechts > bild.scrollLeft + bild.clientWidth) bild.scrollLeft = rechts - bild.clientWidth;
-            if (oben < bild.scrollTop) bild.scrollTop = oben;
-            else if (unten > bild.scrollTop + bild.clientHeight) bild.scrollTop = unten - bild.clientHeight;
+            let [links, oben] = [bild.scrollLeft, bild.scrollTop];
+            if (x - rand < links) links = x - rand;
+            else if (x + b + rand > links + bild.clientWidth) links = x + b + rand - bild.clientWidth;
+            if (y - rand < oben) oben = y - rand;
+            else if (y + h + rand > oben + bild.clientHeight) oben = y + h + rand - bild.clientHeight;
+            bild.scrollTo(links, oben);
         },
+        // Whether the picture has scrolled or resized since it was drawn.
+        veraltet: () =>
+            bild.scrollLeft !== gezeichnetBei[0] ||
+            bild.scrollTop !== gezeichnetBei[1] ||
+            Math.min(layout[0], bild.clientWidth) !== sicht[0] ||
+            Math.min(layout[1], bild.clientHeight) !== sicht[1],
         farbe,
     };
 }
@@ -162,6 +176,7 @@ export function erstelleErklaerung() {
     const fenster = element("F_Erklaerung");
     const titel = element("F_Erklaerung_Titel");
     const bild = element("F_Erklaerung_Bild");
+    const platz = element("F_Erklaerung_Platz");
     const leinwand = element("PB_Erklaerung");
     const satz = element("L_Satz");
     const stapel = element("M_Stapel");
@@ -174,7 +189,7 @@ export function erstelleErklaerung() {
         abspielen: element("B_Abspielen"),
     };
 
-    const flaeche = erstelleFlaeche(bild, leinwand);
+    const flaeche = erstelleFlaeche(bild, platz, leinwand);
     let kern = null;
     let frage = -1;
     let spur = null;
@@ -186,7 +201,10 @@ export function erstelleErklaerung() {
 
     function zeige(k) {
         schritt = Math.max(0, Math.min(k, letzter()));
+        flaeche.folge = true;
         kern.zeichne(schritt);
+        // Scrolled to the step's node: drawn once more where it now stands.
+        if (flaeche.veraltet()) kern.zeichne(schritt);
         satz.textContent = spur.schritte[schritt].satz;
         const zeilen = kern.stapel(schritt);
         stapel.replaceChildren(
@@ -274,6 +292,13 @@ export function erstelleErklaerung() {
     fenster.addEventListener("keyup", (ereignis) => {
         if (ereignis.key === " ") ereignis.preventDefault();
     });
+
+    // Scrolling or resizing shows another part of the picture.
+    const zeichneNeu = () => {
+        if (fenster.open && spur !== null && flaeche.veraltet()) kern.zeichne(schritt);
+    };
+    bild.addEventListener("scroll", zeichneNeu, { passive: true });
+    new ResizeObserver(zeichneNeu).observe(bild);
 
     // The title bar moves the window, as a desktop window's does.
     const leiste = fenster.querySelector(".erklaertitel");

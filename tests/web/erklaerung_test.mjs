@@ -69,7 +69,8 @@ async function pruefeSchritt(seite, trace, k, titel) {
     assert.deepEqual(await zustand(seite), erwartet(trace, k, titel), `Schritt ${k + 1}`);
 }
 
-// Pixels of the explanation's canvas that differ from its background, and its sizes.
+// Pixels of the explanation's canvas that differ from its background, and its sizes: the
+// picture's room is the layout's, the canvas covers the part in view at the pixel ratio.
 const leinwand = (seite) =>
     seite.$eval("#PB_Erklaerung", (bild) => {
         const daten = bild.getContext("2d").getImageData(0, 0, bild.width, bild.height).data;
@@ -78,8 +79,25 @@ const leinwand = (seite) =>
             if (daten[i] !== daten[0] || daten[i + 1] !== daten[1] || daten[i + 2] !== daten[2]) ++bemalt;
         }
         const leere = globalThis.astoramaErklaerung.flaeche.zeichnung[0];
-        return { bemalt, breite: bild.width, hoehe: bild.height, css: [bild.clientWidth, bild.clientHeight], layout: [leere.breite, leere.hoehe] };
+        const platz = document.getElementById("F_Erklaerung_Platz");
+        const sicht = document.getElementById("F_Erklaerung_Bild");
+        return {
+            bemalt,
+            pixel: [bild.width, bild.height],
+            css: [bild.clientWidth, bild.clientHeight],
+            sichtbar: [Math.min(leere.breite, sicht.clientWidth), Math.min(leere.hoehe, sicht.clientHeight)],
+            platz: [platz.clientWidth, platz.clientHeight],
+            layout: [leere.breite, leere.hoehe],
+            pixelrate: devicePixelRatio,
+        };
     });
+
+function pruefeLeinwand(bild, mindestens) {
+    assert.ok(bild.bemalt > mindestens, `bemalt ${bild.bemalt}`);
+    assert.deepEqual(bild.platz, bild.layout);
+    assert.deepEqual(bild.css, bild.sichtbar);
+    assert.deepEqual(bild.pixel, bild.css.map((m) => Math.round(m * bild.pixelrate)));
+}
 
 async function antwortImFenster(seite, frage) {
     await seite.click("#Teste1");
@@ -198,10 +216,7 @@ describe("Erklären auf der Seite", () => {
                 }
 
                 // The drawing: painted, at the layout's size.
-                const bild = await leinwand(seite);
-                assert.ok(bild.bemalt > 200, `bemalt ${bild.bemalt}`);
-                assert.deepEqual(bild.css, bild.layout);
-                assert.deepEqual([bild.breite, bild.hoehe], bild.layout);
+                pruefeLeinwand(await leinwand(seite), 200);
                 assert.deepEqual(seite.fehler, []);
             } finally {
                 await seite.close();
@@ -442,9 +457,8 @@ describe("Erklären auf der Seite", () => {
             await neuVonPreOrder(seite, VORGABE);
             await erklaere(seite, "ErHoehe");
             const bild = await leinwand(seite);
-            assert.deepEqual(bild.css, bild.layout);
-            assert.deepEqual([bild.breite, bild.hoehe], bild.layout.map((m) => 2 * m));
-            assert.ok(bild.bemalt > 800);
+            assert.equal(bild.pixelrate, 2);
+            pruefeLeinwand(bild, 800);
         } finally {
             await seite.close();
         }
