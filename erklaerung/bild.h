@@ -31,4 +31,5 @@ protected:
 };
 
 // Draws step index schritt (0-based) at the layout's coordinates.
-void ZeichneSchritt(const TErklaerung& erklaerung, const TAnordnung& anordnung, std::size_t schritt, Erklaerflaeche& flaeche);
+void ZeichneSchritt(
+    const TErklaerung& erklaerung, const TAnordnung& anordnung, std::size_t schritt, Erklaerflaeche& flaeche);

@@ -27,13 +27,15 @@ struct TErklaerKnoten {
     int rechts = -1;
 };
 
+// A note of the two checks may have two lines, split at '\n' ("max links 5 < 10" and
+// "min rechts 12 > 10"); a sentence never has.
 struct TSchritt {
-    std::optional<int> fokus;            // the node of the step; none only for the empty tree
-    std::vector<int> stapel;             // open calls, outermost first, ending with fokus
-    std::string satz;                    // one line of plain German
-    std::map<int, TMarke> marken;        // every mark in force
-    std::map<int, std::string> notizen;  // e.g. "h = 3", "max links 20 ≥ 15"
-    std::map<int, int> ergebnisse;       // values returned so far (the three counts only)
+    std::optional<int> fokus;           // the node of the step; none only for the empty tree
+    std::vector<int> stapel;            // open calls, outermost first, ending with fokus
+    std::string satz;                   // one line of plain German
+    std::map<int, TMarke> marken;       // every mark in force
+    std::map<int, std::string> notizen; // e.g. "h = 3", "max links 20 ≥ 15"
+    std::map<int, int> ergebnisse;      // values returned so far (the three counts only)
 };
 
 struct TErklaerung {
