@@ -137,9 +137,10 @@ function erstelleFlaeche(bild, platz, leinwand) {
             }
             zeichnung.push({ art: "rahmen", x, y, breite: b, hoehe: h, rund, rolle, linie: art, gefuellt });
         },
+        // A note may have two lines.
         text(x, y, inhalt, rolle) {
             maler.fillStyle = farbe(rolle);
-            maler.fillText(inhalt, x, y + oberlaenge);
+            inhalt.split("\n").forEach((zeile, i) => maler.fillText(zeile, x, y + i * zeilenhoehe + oberlaenge));
             zeichnung.push({ art: "text", x, y, text: inhalt, rolle });
         },
         // Rounded up: the layout keeps nodes and notes apart by these widths.
@@ -206,14 +207,15 @@ export function erstelleErklaerung() {
         // Scrolled to the step's node: drawn once more where it now stands.
         if (flaeche.veraltet()) kern.zeichne(schritt);
         satz.textContent = spur.schritte[schritt].satz;
-        const zeilen = kern.stapel(schritt);
-        stapel.replaceChildren(
-            ...(zeilen === "" ? [] : zeilen.split("\n")).map((zeile) => {
-                const eintrag = document.createElement("li");
-                eintrag.textContent = zeile;
-                return eintrag;
-            }),
-        );
+        // A step opens or closes a call or two: the lines that stay are kept.
+        const text = kern.stapel(schritt);
+        const zeilen = text === "" ? [] : text.split("\n");
+        while (stapel.children.length > zeilen.length) stapel.lastElementChild.remove();
+        zeilen.forEach((zeile, i) => {
+            let eintrag = stapel.children[i];
+            if (eintrag === undefined) eintrag = stapel.appendChild(document.createElement("li"));
+            if (eintrag.textContent !== zeile) eintrag.textContent = zeile;
+        });
         stapel.scrollTop = stapel.scrollHeight;
         zaehler.textContent = `Schritt ${schritt + 1} von ${spur.schritte.length}`;
         for (const k of [knopf.anfang, knopf.zurueck]) k.setAttribute("aria-disabled", String(schritt === 0));

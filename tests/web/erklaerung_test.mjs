@@ -233,13 +233,14 @@ describe("Erklären auf der Seite", () => {
                 fokus: 2,
                 stapel: [0, 2],
                 marken: { 0: "fertig", 1: "fertig", 2: "fehler", 3: "ursache" },
+                notiz: [2, "max links 20 ≥ 15"],
                 schritte: 3,
             },
         ],
         [
             "Suchbaum verletzt an der Wurzel",
             "10,5,#,#,15,6,#,#,20,#,#",
-            { fokus: 0, stapel: [0], marken: { 0: "fehler", 3: "ursache" }, schritte: 1 },
+            { fokus: 0, stapel: [0], marken: { 0: "fehler", 3: "ursache" }, notiz: [0, "max links 5 < 10\nmin rechts 6 ≤ 10"], schritte: 1 },
         ],
     ];
     for (const [name, text, letzter] of BEISPIELE) {
@@ -254,9 +255,10 @@ describe("Erklären auf der Seite", () => {
                 assert.equal(trace.schritte.length, letzter.schritte);
                 const ende = trace.schritte.at(-1);
                 assert.deepEqual(
-                    { fokus: ende.fokus, stapel: ende.stapel, marken: ende.marken, schritte: trace.schritte.length },
+                    { fokus: ende.fokus, stapel: ende.stapel, marken: ende.marken, notiz: [letzter.notiz[0], ende.notizen[letzter.notiz[0]]], schritte: trace.schritte.length },
                     { ...letzter, marken: Object.fromEntries(Object.entries(letzter.marken).map(([k, m]) => [String(k), m])) },
                 );
+                assert.deepEqual(ende.ergebnisse, {});
                 assert.match(ende.satz, /NEIN, ist kein Suchbaum$/);
                 assert.equal((await zustand(seite)).satz, ende.satz);
                 // The fault is drawn apart from the cause, not by colour alone.
