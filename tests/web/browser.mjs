@@ -20,8 +20,8 @@ const TYPEN = {
 };
 
 // Returns { browser, basis, datei, beende }: basis is the page over HTTP, datei the one
-// file from file://.
-export async function starteBrowser() {
+// file from file://. zusatz: more Chromium switches.
+export async function starteBrowser(zusatz = []) {
     const server = http.createServer(async (anfrage, antwort) => {
         const name = decodeURIComponent(new URL(anfrage.url, "http://x").pathname).replace(/^\/$/, "/index.html");
         const datei = path.join(ausgabe, path.normalize(name));
@@ -40,6 +40,7 @@ export async function starteBrowser() {
     const profil = await mkdtemp(path.join(tmpdir(), "astorama-chromium-"));
     const args = ["--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"];
     if (process.getuid?.() === 0) args.push("--no-sandbox");
+    args.push(...zusatz);
     const browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true, userDataDir: profil, args });
     return {
         browser,
