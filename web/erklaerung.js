@@ -291,9 +291,6 @@ export function erstelleErklaerung() {
         ereignis.preventDefault();
         if (!ereignis.repeat || ereignis.key !== " ") aktion();
     });
-    fenster.addEventListener("keyup", (ereignis) => {
-        if (ereignis.key === " ") ereignis.preventDefault();
-    });
 
     // Scrolling or resizing shows another part of the picture.
     const zeichneNeu = () => {
