@@ -20,7 +20,7 @@ const TYPEN = {
 };
 
 // Returns { browser, basis, datei, beende }: basis is the page over HTTP, datei the one
-// file from file://. zusatz: more Chromium switches.
+// file from file://, both with the tests' hooks (?test). zusatz: more Chromium switches.
 export async function starteBrowser(zusatz = []) {
     const server = http.createServer(async (anfrage, antwort) => {
         const name = decodeURIComponent(new URL(anfrage.url, "http://x").pathname).replace(/^\/$/, "/index.html");
@@ -35,7 +35,7 @@ export async function starteBrowser(zusatz = []) {
         }
     });
     await new Promise((fertig) => server.listen(0, "127.0.0.1", fertig));
-    const basis = `http://127.0.0.1:${server.address().port}/`;
+    const basis = `http://127.0.0.1:${server.address().port}/?test`;
 
     const profil = await mkdtemp(path.join(tmpdir(), "astorama-chromium-"));
     const args = ["--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"];
@@ -45,7 +45,7 @@ export async function starteBrowser(zusatz = []) {
     return {
         browser,
         basis,
-        datei: pathToFileURL(path.join(ausgabe, "astorama.html")).href,
+        datei: `${pathToFileURL(path.join(ausgabe, "astorama.html")).href}?test`,
         async beende() {
             await browser.close();
             server.close();
