@@ -25,9 +25,14 @@ struct TKnotenPlatz {
     TRechteck notiz;  // room for its notes below the frame (breite 0 when it has none)
 };
 
+// The space between a node's frame and its value: left and right, above and below.
+inline constexpr int RahmenRandX = 6;
+inline constexpr int RahmenRandY = 3;
+
 struct TAnordnung {
     int breite = 0; // what the whole drawing needs at the given text metrics
     int hoehe = 0;
+    int zeilenhoehe = 0;               // of one line of text: a note's lines stand this far apart
     std::vector<TKnotenPlatz> plaetze; // by node number
 };
 

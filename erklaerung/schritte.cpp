@@ -108,9 +108,11 @@ private:
     // The open calls are those on the node's path from the root.
     std::vector<int> Pfad(int nummer) const
     {
-        std::vector<int> pfad;
-        for (int k = nummer; k >= 0; k = FEltern[static_cast<std::size_t>(k)]) pfad.push_back(k);
-        return {pfad.rbegin(), pfad.rend()};
+        std::size_t tiefe = 0;
+        for (int k = nummer; k >= 0; k = FEltern[static_cast<std::size_t>(k)]) ++tiefe;
+        std::vector<int> pfad(tiefe);
+        for (int k = nummer; k >= 0; k = FEltern[static_cast<std::size_t>(k)]) pfad[--tiefe] = k;
+        return pfad;
     }
 
     void Schreibe(int nummer, std::string satz)

@@ -21,12 +21,12 @@ struct Fall {
     const char* name;
     std::string text;
     TFrage frage;
-    std::vector<int> fokusse;      // the order the steps visit the nodes
-    std::set<int> fehler;          // nodes marked "fehler" in the last step
-    std::set<int> ursachen;        // nodes marked "ursache" in the last step
-    std::set<int> pfad;            // nodes marked "pfad" in the last step
-    std::set<int> blaetter;        // nodes marked "blatt" in the last step
-    std::map<int, int> ergebnisse; // in the last step
+    std::vector<int> fokusse;       // the order the steps visit the nodes
+    std::set<int> fehler;           // nodes marked "fehler" in the last step
+    std::set<int> ursachen;         // nodes marked "ursache" in the last step
+    std::set<int> pfad;             // nodes marked "pfad" in the last step
+    std::set<int> blaetter;         // nodes marked "blatt" in the last step
+    TKnotenTabelle<int> ergebnisse; // in the last step
 };
 
 std::vector<int> Fokusse(const TErklaerung& erklaerung)
@@ -166,7 +166,7 @@ TEST(Erklaerung, SuchbaumBeispielInSaetzenUndNotizen)
     EXPECT_EQ(erklaerung.schritte[0].notizen.at(0), "max links 5 < 10\nmin rechts 12 > 10");
     EXPECT_EQ(erklaerung.schritte[1].notizen.at(1), "links leer\nrechts leer");
     // A node whose rule holds is finished from its own step on.
-    EXPECT_EQ(erklaerung.schritte[0].marken, (std::map<int, TMarke>{{0, TMarke::Fertig}}));
+    EXPECT_EQ(erklaerung.schritte[0].marken, (TKnotenTabelle<TMarke>{{0, TMarke::Fertig}}));
 }
 
 TEST(Erklaerung, RueckgabeNenntLeerenTeilbaumMitNull)
