@@ -15,15 +15,17 @@ const LINIEN = {
 };
 const DOPPELABSTAND = 3;
 
-// A canvas surface for the C++ layer. The picture has the layout's size (platz); the
-// canvas covers only the part of it in view, at the device's pixel ratio, and draws the
-// layout's coordinates shifted by the scrolling. Each role's colour comes from the style
+// A canvas surface for the C++ layer. The picture has the layout's size times the zoom
+// (platz); the canvas covers only the part of it in view, at the device's pixel ratio, and
+// draws the layout's coordinates zoomed and shifted by the scrolling. Each role's colour comes from the style
 // (--erklaer-<rolle>), so a dark or a high-contrast scheme changes the drawing too.
 function erstelleFlaeche(bild, platz, leinwand) {
     const maler = leinwand.getContext("2d");
     let pixelrate = 0;
     let sicht = [0, 0]; // the canvas's size in CSS pixels
     let layout = [0, 0];
+    let massstab = 1;
+    let gross = [0, 0]; // the picture's size in CSS pixels: the layout's, zoomed
     let gezeichnetBei = [0, 0]; // the scroll position of the last drawing
     let farben = new Map();
     // What the canvas shows since its last erasing, for tests.
@@ -76,13 +78,15 @@ function erstelleFlaeche(bild, platz, leinwand) {
     return {
         zeichnung,
         leere(breite, hoehe) {
-            if (breite !== layout[0] || hoehe !== layout[1]) {
-                layout = [breite, hoehe];
-                platz.style.width = `${breite}px`;
-                platz.style.height = `${hoehe}px`;
+            layout = [breite, hoehe];
+            const neuGross = [Math.round(breite * massstab), Math.round(hoehe * massstab)];
+            if (neuGross[0] !== gross[0] || neuGross[1] !== gross[1]) {
+                gross = neuGross;
+                platz.style.width = `${gross[0]}px`;
+                platz.style.height = `${gross[1]}px`;
             }
             const rate = window.devicePixelRatio || 1;
-            const neu = [Math.min(breite, bild.clientWidth), Math.min(hoehe, bild.clientHeight)];
+            const neu = [Math.min(gross[0], bild.clientWidth), Math.min(gross[1], bild.clientHeight)];
             if (rate !== pixelrate || neu[0] !== sicht[0] || neu[1] !== sicht[1]) {
                 pixelrate = rate;
                 sicht = neu;
@@ -96,10 +100,11 @@ function erstelleFlaeche(bild, platz, leinwand) {
                 maler.lineJoin = "round";
             }
             gezeichnetBei = [bild.scrollLeft, bild.scrollTop];
-            maler.setTransform(pixelrate, 0, 0, pixelrate, -gezeichnetBei[0] * pixelrate, -gezeichnetBei[1] * pixelrate);
+            const faktor = pixelrate * massstab;
+            maler.setTransform(faktor, 0, 0, faktor, -gezeichnetBei[0] * pixelrate, -gezeichnetBei[1] * pixelrate);
             maler.setLineDash([]);
             maler.fillStyle = farbe("grund");
-            maler.fillRect(gezeichnetBei[0], gezeichnetBei[1], sicht[0], sicht[1]);
+            maler.fillRect(gezeichnetBei[0] / massstab, gezeichnetBei[1] / massstab, sicht[0] / massstab, sicht[1] / massstab);
             zeichnung.length = 0;
             zeichnung.push({ art: "leere", breite, hoehe });
         },
@@ -152,6 +157,7 @@ function erstelleFlaeche(bild, platz, leinwand) {
         zeige(x, y, b, h) {
             if (!this.folge) return;
             this.folge = false;
+            [x, y, b, h] = [x, y, b, h].map((m) => m * massstab);
             const rand = 16;
             let [links, oben] = [bild.scrollLeft, bild.scrollTop];
             if (x - rand < links) links = x - rand;
@@ -164,8 +170,16 @@ function erstelleFlaeche(bild, platz, leinwand) {
         veraltet: () =>
             bild.scrollLeft !== gezeichnetBei[0] ||
             bild.scrollTop !== gezeichnetBei[1] ||
-            Math.min(layout[0], bild.clientWidth) !== sicht[0] ||
-            Math.min(layout[1], bild.clientHeight) !== sicht[1],
+            Math.min(gross[0], bild.clientWidth) !== sicht[0] ||
+            Math.min(gross[1], bild.clientHeight) !== sicht[1] ||
+            (window.devicePixelRatio || 1) !== pixelrate,
+        get massstab() {
+            return massstab;
+        },
+        // The zoom, from half to four times the layout's size.
+        set massstab(wert) {
+            massstab = Math.min(4, Math.max(0.5, wert));
+        },
         farbe,
     };
 }
@@ -280,6 +294,32 @@ export function erstelleErklaerung() {
     knopf.ende.addEventListener("click", ende);
     knopf.abspielen.addEventListener("click", spieleAb);
     element("F_Erklaerung_Schliessen").addEventListener("click", schliesse);
+
+    // Ctrl with +, - and 0, or with the wheel, zooms the picture; the step's node stays in view.
+    const ZOOMSTUFE = 1.25;
+    function zoome(faktor) {
+        flaeche.massstab = faktor === 0 ? 1 : flaeche.massstab * faktor;
+        if (spur === null) return;
+        flaeche.folge = true;
+        kern.zeichne(schritt);
+        if (flaeche.veraltet()) kern.zeichne(schritt);
+    }
+    const ZOOMTASTEN = { "+": ZOOMSTUFE, "=": ZOOMSTUFE, "-": 1 / ZOOMSTUFE, 0: 0 };
+    fenster.addEventListener("keydown", (ereignis) => {
+        const faktor = ZOOMTASTEN[ereignis.key];
+        if (!(ereignis.ctrlKey || ereignis.metaKey) || ereignis.altKey || faktor === undefined) return;
+        ereignis.preventDefault();
+        zoome(faktor);
+    });
+    bild.addEventListener(
+        "wheel",
+        (ereignis) => {
+            if (!ereignis.ctrlKey) return;
+            ereignis.preventDefault();
+            zoome(ereignis.deltaY < 0 ? ZOOMSTUFE : 1 / ZOOMSTUFE);
+        },
+        { passive: false },
+    );
 
     // The keys step whatever in the window has the focus: a focused button does not take
     // the arrows or the space bar.

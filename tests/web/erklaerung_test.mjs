@@ -78,16 +78,19 @@ const leinwand = (seite) =>
         for (let i = 0; i < daten.length; i += 4) {
             if (daten[i] !== daten[0] || daten[i + 1] !== daten[1] || daten[i + 2] !== daten[2]) ++bemalt;
         }
-        const leere = globalThis.astoramaErklaerung.flaeche.zeichnung[0];
+        const { zeichnung, massstab } = globalThis.astoramaErklaerung.flaeche;
+        const leere = zeichnung[0];
+        const gross = [leere.breite, leere.hoehe].map((m) => Math.round(m * massstab));
         const platz = document.getElementById("F_Erklaerung_Platz");
         const sicht = document.getElementById("F_Erklaerung_Bild");
         return {
             bemalt,
             pixel: [bild.width, bild.height],
             css: [bild.clientWidth, bild.clientHeight],
-            sichtbar: [Math.min(leere.breite, sicht.clientWidth), Math.min(leere.hoehe, sicht.clientHeight)],
+            sichtbar: [Math.min(gross[0], sicht.clientWidth), Math.min(gross[1], sicht.clientHeight)],
             platz: [platz.clientWidth, platz.clientHeight],
-            layout: [leere.breite, leere.hoehe],
+            layout: gross,
+            massstab,
             pixelrate: devicePixelRatio,
         };
     });
@@ -453,7 +456,7 @@ describe("Erklären auf der Seite", () => {
         }
     });
 
-    test("bei doppelter Pixeldichte scharf: die Leinwand hat die Pixel des Geräts", async () => {
+    test("bei doppelter Pixeldichte scharf: die Leinwand hat die Pixel des Geräts; Zoom", async () => {
         const seite = await oeffneSeite(umgebung.browser, umgebung.basis, { pixelrate: 2 });
         try {
             await neuVonPreOrder(seite, VORGABE);
@@ -461,6 +464,27 @@ describe("Erklären auf der Seite", () => {
             const bild = await leinwand(seite);
             assert.equal(bild.pixelrate, 2);
             pruefeLeinwand(bild, 800);
+
+            // Ctrl with + and -, and with the wheel, zoom; Ctrl+0 goes back.
+            const ZOOM = [
+                [() => seite.keyboard.press("Equal"), 1.25],
+                [() => seite.keyboard.press("Equal"), 1.5625],
+                [() => seite.keyboard.press("Minus"), 1.25],
+                [() => seite.mouse.wheel({ deltaY: -100 }), 1.5625],
+                [() => seite.keyboard.press("Digit0"), 1],
+            ];
+            const mitte = await (await seite.$("#F_Erklaerung_Bild")).boundingBox();
+            await seite.mouse.move(mitte.x + mitte.width / 2, mitte.y + mitte.height / 2);
+            for (const [taste, massstab] of ZOOM) {
+                await seite.keyboard.down("Control");
+                await taste();
+                await seite.keyboard.up("Control");
+                await seite.waitForFunction((m) => globalThis.astoramaErklaerung.flaeche.massstab === m, { timeout: 2000 }, massstab);
+                const gezoomt = await leinwand(seite);
+                pruefeLeinwand(gezoomt, 800);
+                assert.deepEqual(gezoomt.layout, bild.layout.map((m) => Math.round(m * massstab)));
+            }
+            assert.equal(await seite.evaluate(() => devicePixelRatio), 2, "die Seite selbst bleibt ungezoomt");
         } finally {
             await seite.close();
         }
