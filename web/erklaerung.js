@@ -79,6 +79,14 @@ function erstelleFlaeche(bild, platz, leinwand) {
         zeichnung,
         leere(breite, hoehe) {
             layout = [breite, hoehe];
+            if (this.einpassen) {
+                // A small tree is shown large, up to twice its size; a large one at its
+                // own size, scrolled.
+                this.einpassen = false;
+                const rand = 24;
+                const passt = Math.min((bild.clientWidth - rand) / breite, (bild.clientHeight - rand) / hoehe);
+                massstab = Math.min(2, Math.max(1, Math.floor(passt * 4) / 4));
+            }
             const neuGross = [Math.round(breite * massstab), Math.round(hoehe * massstab)];
             if (neuGross[0] !== gross[0] || neuGross[1] !== gross[1]) {
                 gross = neuGross;
@@ -153,6 +161,8 @@ function erstelleFlaeche(bild, platz, leinwand) {
         texthoehe: () => zeilenhoehe,
         // Set for a new step: its node is brought into view, not so when the user scrolls.
         folge: false,
+        // Set for a new explanation: the zoom is chosen to fit the view.
+        einpassen: false,
         // The step's node stays in view: scrolls there, for the next drawing.
         zeige(x, y, b, h) {
             if (!this.folge) return;
@@ -268,6 +278,7 @@ export function erstelleErklaerung() {
         halteAn();
         spur = JSON.parse(kern.erklaereJson(frage));
         bild.scrollTo(0, 0);
+        flaeche.einpassen = true;
         zeige(0);
     }
 

@@ -264,14 +264,24 @@ describe("Erklären auf der Seite", () => {
                 assert.deepEqual(ende.ergebnisse, {});
                 assert.match(ende.satz, /NEIN, ist kein Suchbaum$/);
                 assert.equal((await zustand(seite)).satz, ende.satz);
-                // The fault is drawn apart from the cause, not by colour alone.
-                const rahmen = await seite.evaluate(() =>
-                    globalThis.astoramaErklaerung.flaeche.zeichnung.filter((z) => z.art === "rahmen").map((z) => [z.rolle, z.linie]),
-                );
-                const fehler = rahmen.filter(([rolle]) => rolle === "fehler");
-                const ursache = rahmen.filter(([rolle]) => rolle === "ursache");
-                assert.ok(fehler.length > 0 && ursache.length > 0, JSON.stringify(rahmen));
-                assert.notDeepEqual(new Set(fehler.map(([, linie]) => linie)), new Set(ursache.map(([, linie]) => linie)));
+                // On the canvas: the fault's and the cause's frames around their values, told
+                // apart by their lines, not by colour alone.
+                const gezeichnet = await seite.evaluate(() => structuredClone(globalThis.astoramaErklaerung.flaeche.zeichnung));
+                const umrahmt = (rolle) =>
+                    gezeichnet
+                        .filter((z) => z.art === "rahmen" && z.rolle === rolle)
+                        .map((r) => {
+                            const wert = gezeichnet.find(
+                                (t) => t.art === "text" && t.rolle === "text" && t.x >= r.x && t.y >= r.y && t.x < r.x + r.breite && t.y < r.y + r.hoehe,
+                            );
+                            return [wert?.text, r.linie];
+                        });
+                const [fehler, ursache] = [umrahmt("fehler"), umrahmt("ursache")];
+                const wert = (knoten) => String(trace.knoten[knoten].wert);
+                const marke = (name) => Object.keys(letzter.marken).filter((k) => letzter.marken[k] === name).map(wert);
+                assert.deepEqual(fehler.map(([text]) => text), marke("fehler"));
+                assert.deepEqual(ursache.map(([text]) => text), marke("ursache"));
+                assert.notEqual(fehler[0][1], ursache[0][1]);
             } finally {
                 await seite.close();
             }
@@ -465,12 +475,15 @@ describe("Erklären auf der Seite", () => {
             assert.equal(bild.pixelrate, 2);
             pruefeLeinwand(bild, 800);
 
-            // Ctrl with + and -, and with the wheel, zoom; Ctrl+0 goes back.
+            // A small tree starts large, at most twice its size.
+            const anfang = bild.massstab;
+            assert.ok(anfang > 1 && anfang <= 2, `Zoom ${anfang}`);
+            // Ctrl with + and -, and with the wheel, zoom; Ctrl+0 shows the layout's own size.
             const ZOOM = [
-                [() => seite.keyboard.press("Equal"), 1.25],
-                [() => seite.keyboard.press("Equal"), 1.5625],
-                [() => seite.keyboard.press("Minus"), 1.25],
-                [() => seite.mouse.wheel({ deltaY: -100 }), 1.5625],
+                [() => seite.keyboard.press("Equal"), anfang * 1.25],
+                [() => seite.keyboard.press("Equal"), anfang * 1.5625],
+                [() => seite.keyboard.press("Minus"), anfang * 1.25],
+                [() => seite.mouse.wheel({ deltaY: -100 }), anfang * 1.5625],
                 [() => seite.keyboard.press("Digit0"), 1],
             ];
             const mitte = await (await seite.$("#F_Erklaerung_Bild")).boundingBox();
@@ -482,7 +495,7 @@ describe("Erklären auf der Seite", () => {
                 await seite.waitForFunction((m) => globalThis.astoramaErklaerung.flaeche.massstab === m, { timeout: 2000 }, massstab);
                 const gezoomt = await leinwand(seite);
                 pruefeLeinwand(gezoomt, 800);
-                assert.deepEqual(gezoomt.layout, bild.layout.map((m) => Math.round(m * massstab)));
+                assert.deepEqual(gezoomt.layout, bild.layout.map((m) => Math.round((m / anfang) * massstab)));
             }
             assert.equal(await seite.evaluate(() => devicePixelRatio), 2, "die Seite selbst bleibt ungezoomt");
         } finally {
