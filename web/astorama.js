@@ -226,7 +226,7 @@ for (const eintrag of document.querySelectorAll("[data-frage]")) {
 // Where the keyboard goes back to when the menu bar is left.
 let fokusDavor = memo;
 document.addEventListener("focusin", (ereignis) => {
-    if (!leiste.contains(ereignis.target) && !ereignis.target.closest("dialog")) fokusDavor = ereignis.target;
+    if (!leiste.contains(ereignis.target) && !ereignis.target.closest("dialog:modal")) fokusDavor = ereignis.target;
 });
 
 const offenerKopf = () => kopfeintraege.find((kopf) => kopf.getAttribute("aria-expanded") === "true");

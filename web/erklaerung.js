@@ -44,8 +44,12 @@ function erstelleFlaeche(bild, platz, leinwand) {
         }
         return wert;
     }
+    const flaeche = {};
     for (const frage of ["(prefers-color-scheme: dark)", "(forced-colors: active)", "(prefers-contrast: more)"]) {
-        matchMedia(frage).addEventListener("change", () => (farben = new Map()));
+        matchMedia(frage).addEventListener("change", () => {
+            farben = new Map();
+            flaeche.beiFarbwechsel?.();
+        });
     }
 
     maler.font = SCHRIFT;
@@ -75,7 +79,7 @@ function erstelleFlaeche(bild, platz, leinwand) {
         else maler.rect(x, y, b, h);
     }
 
-    return {
+    return Object.assign(flaeche, {
         zeichnung,
         leere(breite, hoehe) {
             layout = [breite, hoehe];
@@ -191,7 +195,9 @@ function erstelleFlaeche(bild, platz, leinwand) {
             massstab = Math.min(4, Math.max(0.5, wert));
         },
         farbe,
-    };
+        // Called when the scheme's colours change.
+        beiFarbwechsel: null,
+    });
 }
 
 // The window. Give erklaerung.flaeche to the C++ module as Module.seite.erklaerung, then
@@ -348,6 +354,9 @@ export function erstelleErklaerung() {
         if (fenster.open && spur !== null && flaeche.veraltet()) kern.zeichne(schritt);
     };
     bild.addEventListener("scroll", zeichneNeu, { passive: true });
+    flaeche.beiFarbwechsel = () => {
+        if (fenster.open && spur !== null) kern.zeichne(schritt);
+    };
     new ResizeObserver(zeichneNeu).observe(bild);
 
     // The title bar moves the window, as a desktop window's does.

@@ -158,6 +158,11 @@ describe("Erklären auf der Seite", () => {
             // Not modal: the main window stays usable beside it.
             assert.equal(await seite.$eval("#F_Erklaerung", (d) => d.matches(":modal")), false);
             assert.equal(await fokus(seite), "B_Weiter");
+            // F10 from the explanation enters the menu bar, Escape goes back there.
+            await seite.keyboard.press("F10");
+            assert.equal(await fokus(seite), "MI_Datei");
+            await seite.keyboard.press("Escape");
+            assert.equal(await fokus(seite), "B_Weiter");
             assert.deepEqual(seite.fehler, []);
         } finally {
             await seite.close();
@@ -428,7 +433,7 @@ describe("Erklären auf der Seite", () => {
         }
     });
 
-    test("Knöpfe mindestens 44 px, Farben mindestens 3:1, hell und dunkel", async () => {
+    test("Knöpfe mindestens 44 px, Farben mindestens 3:1, hell, dunkel und mit hohem Kontrast", async () => {
         const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
         try {
             await neuVonPreOrder(seite, BEISPIEL);
@@ -444,8 +449,16 @@ describe("Erklären auf der Seite", () => {
             );
 
             const ROLLEN = ["kante", "knoten", "text", "notiz", "aktiv", "fertig", "blatt", "pfad", "fehler", "ursache"];
-            for (const schema of ["light", "dark"]) {
-                await seite.emulateMediaFeatures([{ name: "prefers-color-scheme", value: schema }]);
+            const SCHEMATA = [
+                ["hell", [{ name: "prefers-color-scheme", value: "light" }]],
+                ["dunkel", [{ name: "prefers-color-scheme", value: "dark" }]],
+                ["hoher Kontrast", [{ name: "forced-colors", value: "active" }]],
+            ];
+            // Through the protocol: puppeteer's own call knows no forced colours.
+            const protokoll = await seite.createCDPSession();
+            for (const [schema, merkmale] of SCHEMATA) {
+                await protokoll.send("Emulation.setEmulatedMedia", { features: merkmale });
+                assert.equal(await seite.evaluate((m) => matchMedia(`(${m.name}: ${m.value})`).matches, merkmale[0]), true, schema);
                 const kontraste = await seite.evaluate((rollen) => {
                     const farbe = globalThis.astoramaErklaerung.flaeche.farbe;
                     const kanal = (c) => (c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4);
@@ -460,6 +473,18 @@ describe("Erklären auf der Seite", () => {
                     });
                 }, ROLLEN);
                 for (const [rolle, kontrast] of kontraste) assert.ok(kontrast >= 3, `${schema} ${rolle}: ${kontrast.toFixed(2)}`);
+                // The canvas is drawn anew in the scheme's background, without a step.
+                const grund = await seite.evaluate(() => globalThis.astoramaErklaerung.flaeche.farbe("grund"));
+                await seite.waitForFunction(
+                    (farbe) => {
+                        const pixel = document.getElementById("PB_Erklaerung").getContext("2d").getImageData(0, 0, 1, 1).data;
+                        return `rgb(${pixel[0]}, ${pixel[1]}, ${pixel[2]})` === farbe;
+                    },
+                    { timeout: 2000 },
+                    grund,
+                );
+                if (schema === "hell") assert.equal(grund, "rgb(255, 255, 255)");
+                if (schema === "dunkel") assert.equal(grund, "rgb(30, 30, 30)");
             }
         } finally {
             await seite.close();
