@@ -343,8 +343,23 @@ std::optional<TFrage> FrageAusName(std::string_view name)
 
 std::string Stapelzeile(const TErklaerung& erklaerung, int knoten)
 {
-    static constexpr std::string_view routinen[] = {
-        "Hoehe", "Knotenanzahl", "Blattanzahl", "IstSuchbaum", "IstAVLBaum"};
-    const auto routine = routinen[static_cast<std::size_t>(erklaerung.frage)];
-    return std::string(routine) + "(" + Zahl(erklaerung.knoten.at(static_cast<std::size_t>(knoten)).wert) + ")";
+    std::string routine;
+    switch (erklaerung.frage) {
+    case TFrage::Hoehe:
+        routine = "Hoehe";
+        break;
+    case TFrage::Knotenanzahl:
+        routine = "Knotenanzahl";
+        break;
+    case TFrage::Blattanzahl:
+        routine = "Blattanzahl";
+        break;
+    case TFrage::Suchbaum:
+        routine = "IstSuchbaum";
+        break;
+    case TFrage::AVLBaum:
+        routine = "IstAVLBaum";
+        break;
+    }
+    return routine + "(" + Zahl(erklaerung.knoten.at(static_cast<std::size_t>(knoten)).wert) + ")";
 }

@@ -21,14 +21,6 @@ public:
         FLaenge += stueck.size();
     }
 
-    // A literal's length is known when compiled, so its copy needs no call.
-    template <std::size_t N> void Anhaengen(const char (&literal)[N])
-    {
-        char* ziel = Platz(N - 1);
-        std::memcpy(ziel, literal, N - 1);
-        FLaenge += N - 1;
-    }
-
     void Anhaengen(char zeichen)
     {
         *Platz(1) = zeichen;
@@ -242,12 +234,12 @@ void Schritt(TPuffer& aus, TSchrittschreiber& schreiber, const TSchritt& schritt
     static const std::array<std::string, 6> markennamen = [] {
         std::array<std::string, 6> namen;
         for (std::size_t m = 0; m < namen.size(); ++m) {
-            namen[m] = "\"" + std::string(MarkenName(static_cast<TMarke>(m))) + "\"";
+            namen.at(m) = "\"" + std::string(MarkenName(static_cast<TMarke>(m))) + "\"";
         }
         return namen;
     }();
     schreiber.marken.Schreibe(aus, schreiber.schluessel, schritt.marken, [&](TMarke marke) {
-        aus.Anhaengen(markennamen[static_cast<std::size_t>(marke)]);
+        aus.Anhaengen(markennamen.at(static_cast<std::size_t>(marke)));
     });
     aus.Anhaengen(", \"notizen\": ");
     schreiber.notizen.Schreibe(

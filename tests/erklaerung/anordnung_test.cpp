@@ -32,38 +32,60 @@ bool Enthaelt(const TAnordnung& anordnung, const TRechteck& r)
     return r.x >= 0 && r.y >= 0 && r.x + r.breite <= anordnung.breite && r.y + r.hoehe <= anordnung.hoehe;
 }
 
+// Frame and note of a node lie in the drawing, the note below the frame; the parent
+// stands over the middle of two children, a lone child beyond the parent's frame.
+void PruefePlatz(const TErklaerung& erklaerung, const TAnordnung& anordnung, std::size_t i, const std::string& text)
+{
+    const TKnotenPlatz& platz = anordnung.plaetze[i];
+    ASSERT_TRUE(Enthaelt(anordnung, platz.rahmen)) << text << " node " << i;
+    if (platz.notiz.breite > 0) {
+        ASSERT_TRUE(Enthaelt(anordnung, platz.notiz)) << text << " node " << i;
+        ASSERT_GE(platz.notiz.y, platz.rahmen.y + platz.rahmen.hoehe) << text;
+    }
+    const TErklaerKnoten& k = erklaerung.knoten[i];
+    const auto mitte = [&](int kind) { return anordnung.plaetze[static_cast<std::size_t>(kind)].mitteX; };
+    if (k.links >= 0 && k.rechts >= 0) {
+        ASSERT_LE(std::abs(2 * platz.mitteX - mitte(k.links) - mitte(k.rechts)), 2) << text << " node " << i;
+    } else if (k.links >= 0) {
+        ASSERT_LT(mitte(k.links), platz.rahmen.x) << text << " node " << i;
+    } else if (k.rechts >= 0) {
+        ASSERT_GT(mitte(k.rechts), platz.rahmen.x + platz.rahmen.breite) << text << " node " << i;
+    }
+    for (const int kind : {k.links, k.rechts}) {
+        if (kind >= 0) {
+            const TKnotenPlatz& unten = anordnung.plaetze[static_cast<std::size_t>(kind)];
+            ASSERT_GT(unten.rahmen.y, platz.notiz.y + platz.notiz.hoehe) << text;
+        }
+    }
+}
+
+// Every note of every step fits its room.
+void PruefeNotizraum(const TErklaerung& erklaerung, const TAnordnung& anordnung, const std::string& text)
+{
+    for (const TSchritt& schritt : erklaerung.schritte) {
+        for (const auto& [k, notiz] : schritt.notizen) {
+            const TRechteck& raum = anordnung.plaetze[static_cast<std::size_t>(k)].notiz;
+            int zeilen = 0;
+            for (std::size_t anfang = 0, ende = 0; ende != std::string::npos; anfang = ende + 1, ++zeilen) {
+                ende = notiz.find('\n', anfang);
+                ASSERT_LE(Mass().breite(notiz.substr(anfang, ende - anfang)), raum.breite) << text << " " << notiz;
+            }
+            ASSERT_LE(zeilen * anordnung.zeilenhoehe, raum.hoehe) << text << " " << notiz;
+        }
+    }
+}
+
 // Every rule of the layout, for one explanation; the message names the tree.
 void PruefeAnordnung(const TErklaerung& erklaerung, const TAnordnung& anordnung, const std::string& text)
 {
-    const auto& knoten = erklaerung.knoten;
-    ASSERT_EQ(anordnung.plaetze.size(), knoten.size()) << text;
+    ASSERT_EQ(anordnung.plaetze.size(), erklaerung.knoten.size()) << text;
     std::vector<TRechteck> flaechen;
-    for (std::size_t i = 0; i < knoten.size(); ++i) {
-        const TKnotenPlatz& platz = anordnung.plaetze[i];
-        ASSERT_TRUE(Enthaelt(anordnung, platz.rahmen)) << text << " node " << i;
-        ASSERT_TRUE(platz.notiz.breite == 0 || Enthaelt(anordnung, platz.notiz)) << text << " node " << i;
-        // The note stands below its node.
-        if (platz.notiz.breite > 0) {
-            ASSERT_GE(platz.notiz.y, platz.rahmen.y + platz.rahmen.hoehe) << text;
-        }
-        flaechen.push_back(platz.rahmen);
-        flaechen.push_back(platz.notiz);
-        const TErklaerKnoten& k = knoten[i];
-        const auto mitte = [&](int kind) { return anordnung.plaetze[static_cast<std::size_t>(kind)].mitteX; };
-        if (k.links >= 0 && k.rechts >= 0) {
-            ASSERT_LE(std::abs(2 * platz.mitteX - mitte(k.links) - mitte(k.rechts)), 2) << text << " node " << i;
-        } else if (k.links >= 0) {
-            ASSERT_LT(mitte(k.links), platz.rahmen.x) << text << " node " << i;
-        } else if (k.rechts >= 0) {
-            ASSERT_GT(mitte(k.rechts), platz.rahmen.x + platz.rahmen.breite) << text << " node " << i;
-        }
-        for (const int kind : {k.links, k.rechts}) {
-            if (kind >= 0) {
-                const TKnotenPlatz& unten = anordnung.plaetze[static_cast<std::size_t>(kind)];
-                ASSERT_GT(unten.rahmen.y, platz.notiz.y + platz.notiz.hoehe) << text;
-            }
-        }
+    for (std::size_t i = 0; i < erklaerung.knoten.size(); ++i) {
+        PruefePlatz(erklaerung, anordnung, i, text);
+        flaechen.push_back(anordnung.plaetze[i].rahmen);
+        flaechen.push_back(anordnung.plaetze[i].notiz);
     }
+    PruefeNotizraum(erklaerung, anordnung, text);
     for (std::size_t a = 0; a < flaechen.size(); ++a) {
         for (std::size_t b = a + 1; b < flaechen.size(); ++b) {
             ASSERT_FALSE(Ueberlappen(flaechen[a], flaechen[b])) << text << " frames/notes " << a << " and " << b;

@@ -27,8 +27,43 @@ bool Innen(int x, int y, const TRechteck& r)
 
 using Stil = std::tuple<bool, TLinie, bool>; // round, line, filled
 
+// One drawn step by itself: the size, an edge per child, a frame per node, each value
+// once inside its frame, each line of each note as a note.
+void PruefeZeichnung(
+    const TErklaerung& erklaerung,
+    const TAnordnung& anordnung,
+    const TSchritt& schritt,
+    const AufzeichnendeErklaerflaeche& flaeche)
+{
+    const std::size_t n = erklaerung.knoten.size();
+    EXPECT_EQ(flaeche.protokoll.front(), 'E');
+    EXPECT_EQ(flaeche.breite, anordnung.breite);
+    EXPECT_EQ(flaeche.hoehe, anordnung.hoehe);
+    EXPECT_EQ(flaeche.linien.size(), n == 0 ? 0 : n - 1);
+    for (const auto& linie : flaeche.linien) EXPECT_EQ(linie.rolle, TRolle::Kante);
+    EXPECT_EQ(flaeche.rahmen.size(), n);
+    std::size_t werte = 0;
+    std::size_t notizzeilen = 0;
+    for (const auto& t : flaeche.texte) {
+        if (t.rolle != TRolle::Text) {
+            EXPECT_EQ(t.rolle, TRolle::Notiz);
+            ++notizzeilen;
+            continue;
+        }
+        if (werte < n) {
+            EXPECT_EQ(t.text, std::to_string(erklaerung.knoten[werte].wert));
+            EXPECT_TRUE(Innen(t.x, t.y, anordnung.plaetze[werte].rahmen)) << "value " << t.text;
+        }
+        ++werte;
+    }
+    EXPECT_EQ(werte, n);
+    std::size_t erwartet = 0;
+    for (const auto& [k, notiz] : schritt.notizen) erwartet += 1 + std::count(notiz.begin(), notiz.end(), '\n');
+    EXPECT_EQ(notizzeilen, erwartet);
+}
+
 // Draws every step of these explanations and checks each drawing by itself; returns the
-// frame style each mark (and no mark, as -1) was drawn with.
+// frame styles each mark (and no mark, as -1) was drawn with.
 std::map<int, std::set<Stil>> ZeichneAlle(const std::vector<std::pair<std::string, TFrage>>& faelle)
 {
     std::map<int, std::set<Stil>> stile;
@@ -40,34 +75,9 @@ std::map<int, std::set<Stil>> ZeichneAlle(const std::vector<std::pair<std::strin
             const TSchritt& schritt = erklaerung.schritte[s];
             AufzeichnendeErklaerflaeche flaeche;
             ZeichneSchritt(erklaerung, anordnung, s, flaeche);
-            const std::size_t n = erklaerung.knoten.size();
-            EXPECT_EQ(flaeche.protokoll.front(), 'E') << text;
-            EXPECT_EQ(flaeche.breite, anordnung.breite);
-            EXPECT_EQ(flaeche.hoehe, anordnung.hoehe);
-            EXPECT_EQ(flaeche.linien.size(), n == 0 ? 0 : n - 1) << text;
-            for (const auto& linie : flaeche.linien) EXPECT_EQ(linie.rolle, TRolle::Kante);
-            EXPECT_EQ(flaeche.rahmen.size(), n) << text;
-            // Each value is a text of its own, once, inside its node's frame.
-            std::size_t werte = 0;
-            std::size_t notizzeilen = 0;
-            for (const auto& t : flaeche.texte) {
-                if (t.rolle == TRolle::Text) {
-                    if (werte < n) {
-                        const TKnotenPlatz& platz = anordnung.plaetze[werte];
-                        EXPECT_EQ(t.text, std::to_string(erklaerung.knoten[werte].wert));
-                        EXPECT_TRUE(Innen(t.x, t.y, platz.rahmen)) << text << " value " << t.text;
-                    }
-                    ++werte;
-                } else {
-                    EXPECT_EQ(t.rolle, TRolle::Notiz);
-                    ++notizzeilen;
-                }
-            }
-            EXPECT_EQ(werte, n);
-            std::size_t erwartet = 0;
-            for (const auto& [k, notiz] : schritt.notizen) erwartet += 1 + std::count(notiz.begin(), notiz.end(), '\n');
-            EXPECT_EQ(notizzeilen, erwartet) << text;
-            for (std::size_t i = 0; i < n; ++i) {
+            SCOPED_TRACE(text + " step " + std::to_string(s + 1));
+            PruefeZeichnung(erklaerung, anordnung, schritt, flaeche);
+            for (std::size_t i = 0; i < flaeche.rahmen.size(); ++i) {
                 const auto& r = flaeche.rahmen[i];
                 EXPECT_EQ(r.rechteck.x, anordnung.plaetze[i].rahmen.x);
                 const auto marke = schritt.marken.find(static_cast<int>(i));

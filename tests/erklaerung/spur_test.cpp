@@ -5,6 +5,7 @@
 
 #include "baeume.h"
 #include "erklaerung/spur.h"
+#include "zufallsbaum.h"
 
 namespace {
 
@@ -79,6 +80,58 @@ TEST(Spur, TextzeilenDannAntwortzeile)
     EXPECT_EQ(
         AlsTextzeilen(Erklaere(TFrage::Blattanzahl, nullptr)),
         "Schritt 1/1: Der Baum ist leer, also hat er 0 Blätter. Antwort: 0\nBlattanzahl: 0\n");
+}
+
+// The trace written the plain way, entry by entry, for comparison.
+std::string Zeichenkette(const std::string& text)
+{
+    std::string aus = "\"";
+    for (const char c : text) aus += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return aus + "\"";
+}
+
+template <typename Wert, typename Schreiber> std::string Tabelle(const TKnotenTabelle<Wert>& tabelle, Schreiber wert)
+{
+    std::string aus = "{";
+    for (const auto& [k, w] : tabelle) aus += (aus.size() > 1 ? ", \"" : "\"") + std::to_string(k) + "\": " + wert(w);
+    return aus + "}";
+}
+
+std::string SchlichteSpur(const TErklaerung& e, const std::string& frage)
+{
+    std::string aus = "{\"frage\": \"" + frage + "\", \"antwort\": \"" + e.antwort + "\", \"knoten\": [";
+    for (std::size_t i = 0; i < e.knoten.size(); ++i) {
+        aus += (i > 0 ? ", " : "") + std::string("{\"wert\": ") + std::to_string(e.knoten[i].wert) + ", \"links\": "
+            + std::to_string(e.knoten[i].links) + ", \"rechts\": " + std::to_string(e.knoten[i].rechts) + "}";
+    }
+    aus += "], \"schritte\": [";
+    for (std::size_t i = 0; i < e.schritte.size(); ++i) {
+        const TSchritt& s = e.schritte[i];
+        aus += (i > 0 ? ", " : "") + std::string("{\"fokus\": ") + (s.fokus ? std::to_string(*s.fokus) : "null")
+            + ", \"stapel\": [";
+        for (std::size_t j = 0; j < s.stapel.size(); ++j) aus += (j > 0 ? ", " : "") + std::to_string(s.stapel[j]);
+        aus += "], \"satz\": " + Zeichenkette(s.satz);
+        aus += ", \"marken\": " + Tabelle(s.marken, [](TMarke m) { return "\"" + std::string(MarkenName(m)) + "\""; });
+        aus += ", \"notizen\": " + Tabelle(s.notizen, [](const std::string& n) { return Zeichenkette(n); });
+        aus += ", \"ergebnisse\": " + Tabelle(s.ergebnisse, [](int w) { return std::to_string(w); }) + "}";
+    }
+    return aus + "]}";
+}
+
+// The trace repeats runs of the step before; on any tree it must read as if written anew.
+TEST(Spur, WieSchlichtGeschriebenAufZufallsbaeumen)
+{
+    Zufallsbaum zufall(1234);
+    std::vector<std::string> texte = {baeume::Linkskette(), baeume::VollerBaum(), ""};
+    for (int i = 0; i < 150; ++i) texte.push_back(zufall.Text(60));
+    for (const std::string& text : texte) {
+        const auto baum = baeume::Lies(text);
+        for (const TFrage frage : AlleFragen) {
+            const TErklaerung erklaerung = Erklaere(frage, baum.get());
+            const std::string name(FragenName(frage));
+            ASSERT_EQ(AlsJson(erklaerung, name), SchlichteSpur(erklaerung, name)) << text << " " << name;
+        }
+    }
 }
 
 TEST(Spur, LetzteZeileWieDasAntwortblatt)
