@@ -79,7 +79,8 @@ function erstelleFlaeche(bild, platz, leinwand) {
         else maler.rect(x, y, b, h);
     }
 
-    return Object.assign(flaeche, {
+    // Copied with their accessors: the zoom is read and set through them.
+    const glieder = {
         zeichnung,
         leere(breite, hoehe) {
             layout = [breite, hoehe];
@@ -197,7 +198,8 @@ function erstelleFlaeche(bild, platz, leinwand) {
         farbe,
         // Called when the scheme's colours change.
         beiFarbwechsel: null,
-    });
+    };
+    return Object.defineProperties(flaeche, Object.getOwnPropertyDescriptors(glieder));
 }
 
 // The window. Give erklaerung.flaeche to the C++ module as Module.seite.erklaerung, then

@@ -459,6 +459,8 @@ describe("Erklären auf der Seite", () => {
             for (const [schema, merkmale] of SCHEMATA) {
                 await protokoll.send("Emulation.setEmulatedMedia", { features: merkmale });
                 assert.equal(await seite.evaluate((m) => matchMedia(`(${m.name}: ${m.value})`).matches, merkmale[0]), true, schema);
+                // The page hears of the change in its next frame, before its animation callbacks.
+                await seite.evaluate(() => new Promise((weiter) => requestAnimationFrame(weiter)));
                 const kontraste = await seite.evaluate((rollen) => {
                     const farbe = globalThis.astoramaErklaerung.flaeche.farbe;
                     const kanal = (c) => (c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4);
