@@ -3,12 +3,17 @@ BUILD     := build
 SAN_BUILD := build-san
 PREFIX    := /usr/local
 WEB_BUILD := build-web
-WEB_OBJ   := build-web-obj
 
-PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev \
+# What building and running the program needs (`make run`, `make install`); Qt's Gui
+# looks for libxkbcommon's headers when it is configured.
+PACKAGES := cmake ninja-build g++ \
+            qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libxkbcommon-dev \
+            fonts-liberation fonts-dejavu-core
+# What the tests need besides (`make test`): the second compiler and its sanitizers,
+# the test libraries, an X server and its tools, the package checks, the linters.
+TEST_PACKAGES := clang libclang-rt-14-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
-            qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev \
-            fonts-liberation fonts-dejavu-core fonts-urw-base35 \
+            fonts-urw-base35 \
             xvfb xauth xdotool xclip x11-utils imagemagick \
             desktop-file-utils appstream lintian groff-base man-db dpkg-dev file \
             clang-format clang-tidy
@@ -16,27 +21,29 @@ PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev \
 # The browser edition and its tests; npm comes with nodejs from some sources, so it is
 # installed only when the command is missing.
 WEB_PACKAGES := emscripten chromium nodejs
-# emcc runs its helpers with Debian's node modules.
+# emcc runs its helpers with Debian's node modules (the preset web sets the same).
 WEB_ENV := NODE_PATH=/usr/share/nodejs
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-# The C++ files the house style covers.
+# The C++ files the house style covers, and the JavaScript files (as the test js_format has them).
 SOURCES = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null)
+JS_SOURCES = web/*.js tests/web/*.mjs eslint.config.js
 
-.PHONY: run test deps build build-san install format lint clean web web-build web-deps
+.PHONY: run test deps test-deps build build-tests build-san install format lint clean web web-build web-deps
 
 run: build
 	./$(BUILD)/astorama
 
-test: build build-san web-build
+test: build-tests build-san web-build
 	ctest --preset default
 	ctest --preset san
 	$(WEB_ENV) ASTORAMA_WEB=$(CURDIR)/$(WEB_BUILD) node --test tests/web/seite_test.mjs tests/web/erklaerung_test.mjs
 
-deps:
+# Installs the Debian packages of $(1) that are missing.
+define installiere
 	@missing=""; \
-	for p in $(PACKAGES); do \
+	for p in $(1); do \
 	    dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -44,53 +51,61 @@ deps:
 	    $(SUDO) apt-get update && \
 	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
 	fi
+endef
 
+deps:
+	$(call installiere,$(PACKAGES))
+
+test-deps: deps
+	$(call installiere,$(TEST_PACKAGES))
+
+# A first build leaves the tests out, so that it needs only what `make run` installs;
+# a build that has them keeps them.
 build: deps
-	cmake --preset default
+	cmake --preset default $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
 	cmake --build --preset default
 
-# DESTDIR stages the files below another root, as packagers do.
+build-tests: test-deps web-deps
+	cmake --preset default -DBUILD_TESTING=ON
+	cmake --build --preset default
+
+# DESTDIR stages the files below another root, as packagers do; that needs no sudo.
 install: build
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
+	$(if $(DESTDIR),,$(SUDO)) env DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
 
 # Second build with clang, AddressSanitizer, UndefinedBehaviorSanitizer and the fuzzer.
-build-san: deps
+build-san: test-deps web-deps
 	cmake --preset san
 	cmake --build --preset san
 
-# Formats every C++ file as .clang-format says; the test "format" checks it.
-format: deps
+# Formats every C++ file as .clang-format says and the page's JavaScript as .prettierrc
+# says; the tests "format" and "js_format" check them.
+format: test-deps web-deps
 	clang-format -i $(SOURCES)
+	node node_modules/prettier/bin/prettier.cjs --write $(JS_SOURCES)
 
-# clang-tidy on the sources with the compile commands of the default build, as the test "lint" does.
-lint: build
-	ctest --preset default -R '^lint$$'
+# clang-tidy on the sources with the compile commands of the default build, as the test
+# "lint" does, and ESLint on the page's JavaScript, as "js_lint" does.
+lint: build-tests
+	ctest --preset default -R '^(lint|js_lint)$$'
 
 
 web-deps:
-	@missing=""; \
-	for p in $(WEB_PACKAGES); do \
-	    dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || missing="$$missing $$p"; \
-	done; \
-	command -v npm >/dev/null 2>&1 || missing="$$missing npm"; \
-	if [ -n "$$missing" ]; then \
-	    echo "Installing:$$missing"; \
-	    $(SUDO) apt-get update && \
-	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
-	fi
+	$(call installiere,$(WEB_PACKAGES) $(shell command -v npm >/dev/null 2>&1 || echo npm))
 	@if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then \
 	    npm ci --no-audit --no-fund; \
 	fi
 
 # The page in build-web/: index.html with its module, the .wasm beside it, and
-# astorama.html with everything inside for file://.
+# astorama.html with everything inside for file://. The preset brings emscripten's
+# toolchain and its environment.
 web-build: deps web-deps
-	$(WEB_ENV) emcmake cmake -S web -B $(WEB_OBJ) -G Ninja
-	$(WEB_ENV) cmake --build $(WEB_OBJ)
+	cmake --preset web
+	cmake --build --preset web
 
 # Serves the page on http://127.0.0.1:8080/ until stopped.
 web: web-build
 	python3 -m http.server 8080 --bind 127.0.0.1 --directory $(WEB_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(WEB_BUILD) $(WEB_OBJ)
+	rm -rf $(BUILD) $(SAN_BUILD) $(WEB_BUILD)

@@ -57,6 +57,11 @@ std::string Antwortzeile(TFrage frage, const TBinBaum* baum)
     return IstZahl(frage) ? Fragetext(frage) + ": " + Antwort(frage, baum) : Antwort(frage, baum);
 }
 
+std::string Antwortbeschreibung(TFrage frage, const TBinBaum* baum)
+{
+    return Fragetext(frage) + ": " + Antwort(frage, baum);
+}
+
 namespace {
 
 class TBlatt : public Zeilenziel {

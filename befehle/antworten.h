@@ -21,6 +21,10 @@ std::string Antwort(TFrage frage, const TBinBaum* baum);
 // One line of a written answer sheet: "Höhe: 4" for a count, the sentence alone otherwise.
 std::string Antwortzeile(TFrage frage, const TBinBaum* baum);
 
+// What an answer box tells a screen reader beside its text: the question with the
+// answer, „Höhe: 4“, „Suchbaum: JA, ist ein Suchbaum“.
+std::string Antwortbeschreibung(TFrage frage, const TBinBaum* baum);
+
 // The answer sheet of a tree text: its listing, then the five answers, one line each.
-// Throws what the reader throws (EConvertError, std::length_error).
+// Throws what the reader throws (EConvertError, ETextZuLang).
 std::string Antwortblatt(const std::string& text);

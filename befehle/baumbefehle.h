@@ -1,5 +1,20 @@
 #pragma once
 
+// Astorama's data flows one way, and this header is where it turns towards the user:
+//
+//   text        "5,3,#,4"                       typed, pasted or given on the command line
+//   -> reader   tree/preorder.h                 BaumAusPreOrder, or the error it reports
+//   -> tree     tree/binbaum.h                  TBinBaum, owned here by TBaumBefehle
+//   -> measures tree/masse.h, views             Hoehe ... IstAVLBaum; the listing
+//               views/memo.h, views/zeichnung.h (ZeigeImMemo) and the drawing (ZeichneBaum)
+//   -> commands befehle/ (this header)          "Neu von PreOrder" and the menu "Teste"
+//   -> front end the window (ui/), the page (web/) or the command line (ui/befehlszeile.*),
+//               each implementing the sinks of views/ and the boxes of befehle/oberflaeche.h
+//   -> screen
+//
+// tree/, views/ and befehle/ know no toolkit; nothing flows back up, so a rule that
+// two front ends share lives here or below, once.
+
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -7,6 +22,8 @@
 #include <string_view>
 
 #include "befehle/antworten.h"
+#include "befehle/fehler.h"
+#include "befehle/memoplatz.h"
 #include "befehle/oberflaeche.h"
 #include "tree/binbaum.h"
 #include "views/memo.h"
@@ -37,7 +54,15 @@ public:
     // The current tree; nullptr is the empty tree.
     const TIntBinBaum* Baum() const { return FBaum.get(); }
 
+    // What the paint box shows, in words for a listener; it may still show a tree the
+    // commands no longer hold. A front end announces each new drawing (Zeichnungen()
+    // counts them) with its Zeichenansage().
+    const std::string& Zeichnungsbeschreibung() const { return FBeschreibung; }
+    const std::string& Zeichenansage() const { return FAnsage; }
+    std::size_t Zeichnungen() const { return FZeichnungen; }
+
 private:
+    void Zeichne(const TBinBaum* baum);
     void ZeigeBaum();
 
     Zeichenflaeche& FBox;
@@ -46,19 +71,7 @@ private:
     Meldungsbox& FMeldung;
     Fehlerbox& FFehler;
     std::unique_ptr<TIntBinBaum> FBaum;
+    std::string FBeschreibung = "Kein Baum.";
+    std::string FAnsage = "Kein Baum.";
+    std::size_t FZeichnungen = 0;
 };
-
-// The default error display's sentence: the message with a period, unless it ends with one.
-std::string Fehlersatz(const std::string& meldung);
-
-// Characters a memo holds at most, line separators included; keeps it responsive,
-// and the listings of a lesson stay far below it.
-inline constexpr std::size_t MaxMemoZeichen = 1'000'000;
-
-// For a memo's line sink: throws EOutOfResources ("Kann Zeile nicht einfügen") when zeile
-// would not fit a memo that holds belegt characters (its text's UTF-16 units, line breaks
-// included, plus one: 1 when empty). The first line fills the empty memo.
-void PruefeMemoPlatz(std::size_t belegt, const std::string& zeile);
-
-// Length of a UTF-8 text in UTF-16 units, as the memos of both front ends count.
-std::size_t Utf16Laenge(const std::string& text);

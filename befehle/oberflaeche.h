@@ -30,6 +30,13 @@ class Meldungsbox {
 public:
     virtual ~Meldungsbox() = default;
     virtual void ZeigeMeldung(const std::string& text) = 0; // shows text until the user confirms
+    // An answer: the box shows text; beschreibung („Höhe: 4“) is what a screen reader
+    // says the box is about. A box that cannot tell it shows the text alone.
+    virtual void ZeigeAntwort(const std::string& text, const std::string& beschreibung)
+    {
+        static_cast<void>(beschreibung);
+        ZeigeMeldung(text);
+    }
 
 protected:
     Meldungsbox() = default;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "tree/textgrenze.h"
 
@@ -85,7 +86,7 @@ public:
         const std::string_view token = (komma == std::string_view::npos || komma == 0) ? rest : rest.substr(0, komma);
         const std::optional<std::int16_t> wert = WertAusToken(token);
         if (!wert) {
-            throw EConvertError("'" + std::string(token) + "' ist kein gültiger Integerwert");
+            throw EConvertError(std::string(token));
         }
         auto knoten = std::make_unique<TIntBinBaum>(*wert);
         UeberspringeToken(rest);
@@ -109,10 +110,20 @@ private:
 
 } // namespace
 
+EConvertError::EConvertError(std::string token)
+    : std::runtime_error("not a 16-bit integer: '" + token + "'"), FToken(std::move(token))
+{
+}
+
+ETextZuLang::ETextZuLang(std::size_t grenze)
+    : std::length_error("text longer than " + std::to_string(grenze) + " characters"), FGrenze(grenze)
+{
+}
+
 std::unique_ptr<TIntBinBaum> BaumAusPreOrder(std::string& text)
 {
     if (ZeichenAnzahl(text) > MaxTextZeichen) {
-        throw std::length_error("Text länger als 255 Zeichen");
+        throw ETextZuLang(MaxTextZeichen);
     }
     Leser leser(text);
     try {

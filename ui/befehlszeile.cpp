@@ -205,7 +205,7 @@ int Drucke(const TBefehlszeile& befehl)
         Schreibe(stdout, QString::fromStdString(Antwortblatt(befehl.text.toStdString())));
         return 0;
     } catch (const std::exception& fehler) {
-        Schreibe(stderr, programm + QStringLiteral(": ") + QString::fromStdString(Fehlersatz(fehler.what())) + u'\n');
+        Schreibe(stderr, programm + QStringLiteral(": ") + QString::fromStdString(Fehlersatz(fehler)) + u'\n');
         return 1;
     }
 }
@@ -230,7 +230,7 @@ int Exportiere(const TBefehlszeile& befehl)
         }
         return 0;
     } catch (const std::exception& fehler) {
-        Schreibe(stderr, programm + QStringLiteral(": ") + QString::fromStdString(Fehlersatz(fehler.what())) + u'\n');
+        Schreibe(stderr, programm + QStringLiteral(": ") + QString::fromStdString(Fehlersatz(fehler)) + u'\n');
         return 1;
     }
 }

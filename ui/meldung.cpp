@@ -93,10 +93,11 @@ void TMeldung::showEvent(QShowEvent* event)
     new TRahmenWaechter(*this, [this] { ZentriereAufSchirm(*this); });
 }
 
-void ZeigeMeldung(QWidget* fenster, const QString& text)
+void ZeigeMeldung(QWidget* fenster, const QString& text, const QString& beschreibung)
 {
     const QString titel = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     TMeldung meldung(QMessageBox::NoIcon, titel, text, fenster);
+    if (!beschreibung.isEmpty()) meldung.setAccessibleDescription(beschreibung);
     meldung.exec();
 }
 

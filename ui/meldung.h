@@ -1,8 +1,11 @@
 #pragma once
 
-#include <exception>
+#include <string>
+#include <utility>
 
 #include <QMessageBox>
+
+#include "befehle/fehler.h"
 
 // The program's message boxes: modal, one button "OK", centred on the screen.
 class TMeldung : public QMessageBox {
@@ -16,7 +19,8 @@ protected:
 };
 
 // An answer of a test command; titled with the executable's file name, no icon.
-void ZeigeMeldung(QWidget* fenster, const QString& text);
+// beschreibung is what a screen reader hears the box is about („Höhe: 4“).
+void ZeigeMeldung(QWidget* fenster, const QString& text, const QString& beschreibung = {});
 
 // The default error display: the message with a period appended, in an error box
 // titled with the application's name.
@@ -24,15 +28,10 @@ void ZeigeFehler(QWidget* fenster, const QString& meldung);
 // The same box for a sentence that is finished already.
 void ZeigeFehlersatz(QWidget* fenster, const QString& satz);
 
-// Runs one command; an error that leaves it goes to the default error display,
-// since Qt's event loop cannot carry exceptions.
+// Runs one command; an error that leaves it goes to the default error display.
 template <typename Befehl> void FuehreAus(QWidget* fenster, Befehl&& befehl)
 {
-    try {
-        befehl();
-    } catch (const std::exception& fehler) {
-        ZeigeFehler(fenster, QString::fromUtf8(fehler.what()));
-    } catch (...) {
-        ZeigeFehler(fenster, QStringLiteral("Unbekannter Fehler"));
-    }
+    MitFehleranzeige(std::forward<Befehl>(befehl), [fenster](const std::string& satz) {
+        ZeigeFehlersatz(fenster, QString::fromStdString(satz));
+    });
 }

@@ -27,8 +27,9 @@ TMemoZeilen::TMemoZeilen(QPlainTextEdit& memo) : FMemo(memo) {}
 void TMemoZeilen::Add(const std::string& zeile)
 {
     QTextDocument& dokument = *FMemo.document();
-    // characterCount() counts a separator after every line, one after the last too.
-    PruefeMemoPlatz(static_cast<std::size_t>(dokument.characterCount()), zeile);
+    // characterCount() counts a separator after every line, one after the last too, so
+    // the text itself is one shorter.
+    PruefeMemoPlatz(static_cast<std::size_t>(dokument.characterCount() - 1), zeile);
     const QString text = QString::fromStdString(zeile);
     // What the program writes is not the user's edit, so Undo must not take it back;
     // turning recording off clears the undo stack, edits typed before included.

@@ -4,7 +4,7 @@
 
 #include <QTextCursor>
 
-#include "befehle/baumbefehle.h"
+#include "befehle/memoplatz.h"
 #include "views/memo.h"
 
 class QPlainTextEdit;

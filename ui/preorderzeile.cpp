@@ -1,11 +1,13 @@
 #include "ui/preorderzeile.h"
 
+#include <limits>
+#include <optional>
+#include <string>
+
 #include <QLineEdit>
 #include <QToolTip>
 
-#include "tree/textgrenze.h"
-
-const QString HinweisZuLang = QStringLiteral("Der Text hätte mehr als 255 Zeichen und wurde nicht übernommen.");
+#include "befehle/eingabezeile.h"
 
 TPreOrderPruefer::TPreOrderPruefer(std::size_t maxZeichen, QObject* parent)
     : QValidator(parent), FMaxZeichen(maxZeichen)
@@ -14,25 +16,22 @@ TPreOrderPruefer::TPreOrderPruefer(std::size_t maxZeichen, QObject* parent)
 
 QValidator::State TPreOrderPruefer::validate(QString& eingabe, int& stelle) const
 {
-    // A line copied with its line break would end in a character the reader refuses.
-    for (qsizetype i = eingabe.size() - 1; i >= 0; --i) {
-        const QChar zeichen = eingabe.at(i);
-        if (zeichen != u'\n' && zeichen != u'\r' && zeichen != QChar::LineSeparator
-            && zeichen != QChar::ParagraphSeparator) {
-            continue;
-        }
-        eingabe.remove(i, 1);
-        if (stelle > i) --stelle;
-    }
-    return ZeichenAnzahl(eingabe.toStdString()) > FMaxZeichen ? Invalid : Acceptable;
+    const std::optional<std::string> zeile = Eingabezeile(eingabe.toStdString(), FMaxZeichen);
+    if (!zeile) return Invalid;
+    // The cursor stays behind what stood before it, less the line breaks dropped there.
+    stelle = static_cast<int>(QString::fromStdString(OhneZeilenumbrueche(eingabe.left(stelle).toStdString())).size());
+    eingabe = QString::fromStdString(*zeile);
+    return Acceptable;
 }
 
 void RichteEingabezeileEin(QLineEdit& zeile, std::size_t maxZeichen)
 {
-    // The validator keeps the limit in characters; Qt's own limit would cut a paste.
-    zeile.setMaxLength(32767);
+    // The validator keeps the limit in characters; Qt's own limit would cut a paste
+    // before the rule sees it, and its default of 32767 lies within a paste's reach.
+    zeile.setMaxLength(std::numeric_limits<int>::max());
     zeile.setValidator(new TPreOrderPruefer(maxZeichen, &zeile));
-    QObject::connect(&zeile, &QLineEdit::inputRejected, &zeile, [&zeile] {
-        QToolTip::showText(zeile.mapToGlobal(QPoint(0, zeile.height())), HinweisZuLang, &zeile);
+    const QString hinweis = QString::fromStdString(HinweisZuLang(maxZeichen));
+    QObject::connect(&zeile, &QLineEdit::inputRejected, &zeile, [&zeile, hinweis] {
+        QToolTip::showText(zeile.mapToGlobal(QPoint(0, zeile.height())), hinweis, &zeile);
     });
 }

@@ -26,6 +26,7 @@
 #include "ui/schriften.h"
 #include "ui/speicherdialog.h"
 #include "ui/zeichenfeld.h"
+#include "ui/zeichenfeldzugang.h"
 #include "ui/zentrieren.h"
 
 namespace {
@@ -92,7 +93,9 @@ void TF_Baum::ErzeugeSteuerelemente()
     M_Ausgabe->setTabChangesFocus(true);
     M_Ausgabe->setFocus(); // the keyboard starts in the memo
 
+    RichteZeichenfeldZugangEin();
     PB_Baum->setAccessibleName(Label2->text());
+    PB_Baum->setAccessibleDescription(QStringLiteral("Kein Baum."));
     M_Ausgabe->setAccessibleName(Label1->text());
     Label1->setBuddy(M_Ausgabe);
 
@@ -184,8 +187,15 @@ void TF_Baum::MI_BeendenClick()
 
 void TF_Baum::MI_NeuClick()
 {
+    const std::size_t gezeichnet = FBefehle->Zeichnungen();
     FuehreAus(this, [this] { FBefehle->Neu(); });
     PasseZeichnungsbefehleAn();
+    if (FBefehle->Zeichnungen() != gezeichnet) {
+        MeldeZeichnung(
+            *PB_Baum,
+            QString::fromStdString(FBefehle->Zeichnungsbeschreibung()),
+            QString::fromStdString(FBefehle->Zeichenansage()));
+    }
 }
 
 // The dialog is modal here, so the command's second step follows at once.
@@ -207,6 +217,11 @@ void TF_Baum::Frage(
 void TF_Baum::ZeigeMeldung(const std::string& text)
 {
     ::ZeigeMeldung(this, QString::fromStdString(text));
+}
+
+void TF_Baum::ZeigeAntwort(const std::string& text, const std::string& beschreibung)
+{
+    ::ZeigeMeldung(this, QString::fromStdString(text), QString::fromStdString(beschreibung));
 }
 
 void TF_Baum::ZeigeFehler(const std::string& satz)

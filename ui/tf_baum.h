@@ -50,6 +50,7 @@ private:
     Frage(const std::string& titel, const std::string& aufforderung, const std::string& vorgabe, std::size_t maxZeichen)
         override;
     void ZeigeMeldung(const std::string& text) override;
+    void ZeigeAntwort(const std::string& text, const std::string& beschreibung) override;
     void ZeigeFehler(const std::string& satz) override;
 
     void ErzeugeSteuerelemente();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 
 #include "tree/binbaum.h"
@@ -9,7 +8,8 @@
 class Zeilenziel {
 public:
     virtual ~Zeilenziel() = default;
-    virtual void Add(const std::string& zeile) = 0; // appends one line after the last
+    // Appends one line after the last; a sink that is full throws, and the listing stops.
+    virtual void Add(const std::string& zeile) = 0;
 
 protected:
     // Copied or moved only as a whole, never through this interface.
@@ -18,12 +18,6 @@ protected:
     Zeilenziel(Zeilenziel&&) = default;
     Zeilenziel& operator=(const Zeilenziel&) = default;
     Zeilenziel& operator=(Zeilenziel&&) = default;
-};
-
-// The line sink is full; what() is the message for the user.
-class EOutOfResources : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
 };
 
 // Appends one line per node: right subtree, node, left subtree, two spaces a level.

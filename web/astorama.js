@@ -1,9 +1,16 @@
 // The page's window: menus, dialogs, the paint box and the memo. What the commands do
 // is decided in the C++ layer (astorama-kern); this module only shows it.
-import AstoramaKern from "./astorama-kern.js";
 import { erstelleErklaerung } from "./erklaerung.js";
 
+// The C++ layer is loaded when the page starts, so that a failed load can be told; the
+// one-file edition puts the module inline instead of this line.
+const ladeKern = async () => (await import("./astorama-kern.js")).default;
+
 const element = (id) => document.getElementById(id);
+
+// The tests' hooks (the drawing's record, the ready mark, the start time) exist only
+// when the address asks for them with ?test; the page as served never does.
+const testlauf = new URLSearchParams(location.search).has("test");
 
 const fenster = element("F_Baum");
 const leiste = element("MM_Baum");
@@ -44,14 +51,14 @@ function breiteVon(inhalt) {
     return breite;
 }
 
-// What the box shows since its last erasing, for tests and for reading it aloud.
-const zeichnung = [];
-globalThis.astoramaZeichnung = zeichnung;
+// What the box shows since its last erasing, for the tests.
+const zeichnung = testlauf ? [] : null;
+if (testlauf) globalThis.astoramaZeichnung = zeichnung;
 
 function leeren() {
     maler.fillStyle = hintergrund;
     maler.fillRect(0, 0, boxBreite, boxHoehe);
-    zeichnung.length = 0;
+    if (zeichnung) zeichnung.length = 0;
 }
 
 // Through the pixel centres: a line of one pixel, not two half-covered ones.
@@ -60,7 +67,7 @@ function linie(x1, y1, x2, y2) {
     maler.moveTo(x1 + 0.5, y1 + 0.5);
     maler.lineTo(x2 + 0.5, y2 + 0.5);
     maler.stroke();
-    zeichnung.push({ art: "linie", x1, y1, x2, y2 });
+    zeichnung?.push({ art: "linie", x1, y1, x2, y2 });
 }
 
 // (x, y) is the text's top-left corner; the text covers what lies below it.
@@ -69,7 +76,7 @@ function text(x, y, inhalt) {
     maler.fillRect(x, y, breiteVon(inhalt), zeilenhoehe);
     maler.fillStyle = textfarbe;
     maler.fillText(inhalt, x, y + oberlaenge);
-    zeichnung.push({ art: "text", x, y, text: inhalt });
+    zeichnung?.push({ art: "text", x, y, text: inhalt });
 }
 
 // --- Memo ------------------------------------------------------------------------------
@@ -92,8 +99,9 @@ function mitStapel(befehl) {
     }
 }
 
-function memoZeile(zeile) {
-    stapel.laenge += (stapel.laenge > 0 ? 1 : 0) + zeile.length;
+// laenge: the memo's length with this line, as the C++ layer counts it.
+function memoZeile(zeile, laenge) {
+    stapel.laenge = laenge;
     stapel.zeilen.push(zeile);
 }
 
@@ -135,24 +143,50 @@ function frage(titel, aufforderung, vorgabe, grenze) {
     eingabeZeile.select();
 }
 
-const zeichenanzahl = (wert) => [...wert].length;
-
 eingabeZeile.addEventListener("beforeinput", () => {
     alteAuswahl = [eingabeZeile.selectionStart, eingabeZeile.selectionEnd];
 });
 
-// The limit counts characters, not UTF-16 units: an emoji is one.
+// What the line holds and its limit are the C++ layer's rule; refused, the line keeps
+// what it had and says why.
+function verweigereEingabe() {
+    eingabeZeile.value = alterWert;
+    eingabeZeile.setSelectionRange(...alteAuswahl);
+    eingabeHinweis.textContent = kern.hinweisZuLang(maxZeichen);
+}
+
+function nimmEingabe(wert) {
+    alterWert = wert;
+    eingabeHinweis.textContent = "";
+}
+
 eingabeZeile.addEventListener("input", () => {
-    const wert = eingabeZeile.value.replace(/[\r\n]/g, "");
-    if (zeichenanzahl(wert) > maxZeichen) {
-        eingabeZeile.value = alterWert;
-        eingabeZeile.setSelectionRange(...alteAuswahl);
-        eingabeHinweis.textContent = `Der Text hätte mehr als ${maxZeichen} Zeichen und wurde nicht übernommen.`;
+    const wert = kern.eingabezeile(eingabeZeile.value, maxZeichen);
+    if (wert === null) {
+        verweigereEingabe();
         return;
     }
     if (wert !== eingabeZeile.value) eingabeZeile.value = wert;
-    alterWert = wert;
-    eingabeHinweis.textContent = "";
+    nimmEingabe(wert);
+});
+
+// A paste is ruled with the clipboard's own text: the browser would turn its line breaks
+// into spaces, which the reader refuses.
+eingabeZeile.addEventListener("paste", (ereignis) => {
+    ereignis.preventDefault();
+    const eingefuegt = ereignis.clipboardData.getData("text/plain");
+    const { value: alt, selectionStart: von, selectionEnd: bis } = eingabeZeile;
+    alteAuswahl = [von, bis];
+    const vorne = alt.slice(0, von) + eingefuegt;
+    const wert = kern.eingabezeile(vorne + alt.slice(bis), maxZeichen);
+    if (wert === null) {
+        verweigereEingabe();
+        return;
+    }
+    const stelle = kern.eingabezeile(vorne, maxZeichen).length;
+    eingabeZeile.value = wert;
+    eingabeZeile.setSelectionRange(stelle, stelle);
+    nimmEingabe(wert);
 });
 
 // The dialog closes first, so that an error box opens over the window, not over it.
@@ -160,7 +194,7 @@ function beendeEingabe(text) {
     if (!eingabeOffen) return;
     eingabeOffen = false;
     if (eingabe.open) eingabe.close();
-    mitStapel(() => kern.neuBeenden(text));
+    mitStapel(() => kern.neuBeenden(text, text === null ? 0 : kodierer.encode(text).length));
     erklaerung.baumGeaendert();
 }
 
@@ -184,6 +218,9 @@ function zeigeBox(id, inhalt) {
 
 // --- The C++ layer ---------------------------------------------------------------------
 
+// Texts go to the C++ layer with their length in bytes.
+const kodierer = new TextEncoder();
+
 const erklaerung = erstelleErklaerung();
 
 const seite = {
@@ -202,16 +239,49 @@ const seite = {
     erklaerung: erklaerung.flaeche,
 };
 
-const modul = await AstoramaKern({ seite });
+// Without its module or its .wasm the page says so, rather than showing menus that do nothing.
+let modul;
+try {
+    const AstoramaKern = await ladeKern();
+    modul = await AstoramaKern({ seite });
+} catch (fehler) {
+    fenster.remove();
+    const meldung = element("Ladefehler");
+    meldung.textContent = `Die Seite konnte nicht geladen werden: ${fehler?.message ?? fehler}`;
+    meldung.hidden = false;
+    throw fehler;
+}
 const kern = {
     neu: modul.cwrap("neu", null, []),
-    neuBeenden: modul.cwrap("neuBeenden", null, ["string"]),
+    neuBeenden: modul.cwrap("neuBeenden", null, ["string", "number"]),
     beantworte: modul.cwrap("beantworte", null, ["number"]),
     schliesse: modul.cwrap("schliesse", null, []),
     fragetext: modul.cwrap("fragetext", "string", ["number"]),
+    hinweisZuLang: modul.cwrap("hinweisZuLang", "string", ["number"]),
+};
+// The input line's rule; null: the line refuses the text. A long paste goes over in pieces
+// that never part a surrogate pair, each with its length in bytes, since a NUL in it does
+// not end it; a lone surrogate becomes U+FFFD first, as TextEncoder counts it. The answer
+// is read by its length for the same reason.
+const eingabestueck = modul.cwrap("eingabestueck", null, ["string", "number", "number"]);
+const eingabezeileImKern = modul.cwrap("eingabezeile", "number", ["number"]);
+const eingabebytes = modul.cwrap("eingabebytes", "number", []);
+const dekodierer = new TextDecoder();
+const STUECK = 65536;
+kern.eingabezeile = (roh, grenze) => {
+    const text = roh.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, "\uFFFD");
+    for (let von = 0; von < text.length;) {
+        let bis = Math.min(von + STUECK, text.length);
+        if (bis < text.length && /[\uD800-\uDBFF]/.test(text[bis - 1])) --bis;
+        const stueck = text.slice(von, bis);
+        eingabestueck(stueck, kodierer.encode(stueck).length, grenze);
+        von = bis;
+    }
+    const zeile = eingabezeileImKern(grenze);
+    return zeile === 0 ? null : dekodierer.decode(modul.HEAPU8.subarray(zeile, zeile + eingabebytes()));
 };
 erklaerung.verbinde(modul);
-globalThis.astoramaErklaerung = erklaerung;
+if (testlauf) globalThis.astoramaErklaerung = erklaerung;
 
 // --- Menus -----------------------------------------------------------------------------
 
@@ -292,8 +362,14 @@ for (const kopf of kopfeintraege) {
     });
     kopf.addEventListener("keydown", (ereignis) => {
         const aktionen = {
-            ArrowRight: () => (offenerKopf() ? oeffneMenue(nachbar(kopfeintraege, kopf, 1), "erster") : fokussiereKopf(nachbar(kopfeintraege, kopf, 1))),
-            ArrowLeft: () => (offenerKopf() ? oeffneMenue(nachbar(kopfeintraege, kopf, -1), "erster") : fokussiereKopf(nachbar(kopfeintraege, kopf, -1))),
+            ArrowRight: () =>
+                offenerKopf()
+                    ? oeffneMenue(nachbar(kopfeintraege, kopf, 1), "erster")
+                    : fokussiereKopf(nachbar(kopfeintraege, kopf, 1)),
+            ArrowLeft: () =>
+                offenerKopf()
+                    ? oeffneMenue(nachbar(kopfeintraege, kopf, -1), "erster")
+                    : fokussiereKopf(nachbar(kopfeintraege, kopf, -1)),
             ArrowDown: () => oeffneMenue(kopf, "erster"),
             ArrowUp: () => oeffneMenue(kopf, "letzter"),
             Enter: () => oeffneMenue(kopf, "erster"),
@@ -303,7 +379,8 @@ for (const kopf of kopfeintraege) {
             Escape: () => verlasseLeiste(),
         };
         const kuerzel = kopfeintraege.find((k) => k.dataset.kuerzel === ereignis.key.toLowerCase());
-        const aktion = aktionen[ereignis.key] ?? (kuerzel && !ereignis.altKey ? () => oeffneMenue(kuerzel, "erster") : null);
+        const aktion =
+            aktionen[ereignis.key] ?? (kuerzel && !ereignis.altKey ? () => oeffneMenue(kuerzel, "erster") : null);
         if (ereignis.key === "Tab") schliesseMenues();
         if (!aktion) return;
         ereignis.preventDefault();
@@ -359,5 +436,7 @@ document.addEventListener("pointerdown", (ereignis) => {
 });
 
 memo.focus();
-fenster.dataset.bereit = "ja";
-globalThis.astoramaBereit = performance.now();
+if (testlauf) {
+    fenster.dataset.bereit = "ja";
+    globalThis.astoramaBereit = performance.now();
+}

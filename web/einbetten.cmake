@@ -9,7 +9,8 @@ file(READ "${ERKLAERUNG}" erklaerung)
 
 set(stil_verweis "<link rel=\"stylesheet\" href=\"astorama.css\">")
 set(skript_verweis "<script type=\"module\" src=\"astorama.js\"></script>")
-set(kern_import "import AstoramaKern from \"./astorama-kern.js\";")
+set(kern_import "const ladeKern = async () => (await import(\"./astorama-kern.js\")).default;")
+set(kern_inline "const ladeKern = async () => AstoramaKern;")
 set(kern_export "export default AstoramaKern;")
 set(erklaerung_import "import { erstelleErklaerung } from \"./erklaerung.js\";")
 set(erklaerung_export "export function erstelleErklaerung(")
@@ -24,7 +25,7 @@ foreach(paar "seite;stil_verweis" "seite;skript_verweis" "skript;kern_import" "k
     endif()
 endforeach()
 
-string(REPLACE "${kern_import}" "" skript "${skript}")
+string(REPLACE "${kern_import}" "${kern_inline}" skript "${skript}")
 string(REPLACE "${kern_export}" "" kern "${kern}")
 # The explanation's module in a scope of its own, so its names meet none of the page's.
 string(REPLACE "${erklaerung_export}" "function erstelleErklaerung(" erklaerung "${erklaerung}")

@@ -23,7 +23,6 @@ function erstelleFlaeche(bild, platz, leinwand) {
     const maler = leinwand.getContext("2d");
     let pixelrate = 0;
     let sicht = [0, 0]; // the canvas's size in CSS pixels
-    let layout = [0, 0];
     let massstab = 1;
     let gross = [0, 0]; // the picture's size in CSS pixels: the layout's, zoomed
     let gezeichnetBei = [0, 0]; // the scroll position of the last drawing
@@ -83,7 +82,6 @@ function erstelleFlaeche(bild, platz, leinwand) {
     const glieder = {
         zeichnung,
         leere(breite, hoehe) {
-            layout = [breite, hoehe];
             if (this.einpassen) {
                 // A small tree is shown large, up to twice its size; a large one at its
                 // own size, scrolled.
@@ -117,7 +115,12 @@ function erstelleFlaeche(bild, platz, leinwand) {
             maler.setTransform(faktor, 0, 0, faktor, -gezeichnetBei[0] * pixelrate, -gezeichnetBei[1] * pixelrate);
             maler.setLineDash([]);
             maler.fillStyle = farbe("grund");
-            maler.fillRect(gezeichnetBei[0] / massstab, gezeichnetBei[1] / massstab, sicht[0] / massstab, sicht[1] / massstab);
+            maler.fillRect(
+                gezeichnetBei[0] / massstab,
+                gezeichnetBei[1] / massstab,
+                sicht[0] / massstab,
+                sicht[1] / massstab,
+            );
             zeichnung.length = 0;
             zeichnung.push({ art: "leere", breite, hoehe });
         },
@@ -342,7 +345,14 @@ export function erstelleErklaerung() {
 
     // The keys step whatever in the window has the focus: a focused button does not take
     // the arrows or the space bar.
-    const TASTEN = { ArrowLeft: zurueck, ArrowRight: weiter, Home: anfang, End: ende, " ": spieleAb, Escape: schliesse };
+    const TASTEN = {
+        ArrowLeft: zurueck,
+        ArrowRight: weiter,
+        Home: anfang,
+        End: ende,
+        " ": spieleAb,
+        Escape: schliesse,
+    };
     fenster.addEventListener("keydown", (ereignis) => {
         if (ereignis.altKey || ereignis.ctrlKey || ereignis.metaKey) return;
         const aktion = TASTEN[ereignis.key];

@@ -3,17 +3,21 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
 #include "befehle/baumbefehle.h"
+#include "befehle/eingabezeile.h"
+#include "befehle/memoplatz.h"
 #include "befehle/oberflaeche.h"
 #include "erklaerung/anordnung.h"
 #include "erklaerung/bild.h"
 #include "erklaerung/schritte.h"
 #include "erklaerung/spur.h"
+#include "tree/textgrenze.h"
 #include "views/memo.h"
 #include "views/zeichnung.h"
 
@@ -26,7 +30,7 @@ EM_JS(void, SeiteText, (int x, int y, const char* text), { Module.seite.text(x, 
 EM_JS(int, SeiteTextbreite, (const char* text), { return Module.seite.textbreite(UTF8ToString(text)); });
 EM_JS(int, SeiteTexthoehe, (const char* text), { return Module.seite.texthoehe(UTF8ToString(text)); });
 EM_JS(int, SeiteMemoLaenge, (), { return Module.seite.memoLaenge(); });
-EM_JS(void, SeiteMemoZeile, (const char* zeile), { Module.seite.memoZeile(UTF8ToString(zeile)); });
+EM_JS(void, SeiteMemoZeile, (const char* zeile, int laenge), { Module.seite.memoZeile(UTF8ToString(zeile), laenge); });
 EM_JS(void, SeiteFrage, (const char* titel, const char* aufforderung, const char* vorgabe, int maxZeichen), {
     Module.seite.frage(UTF8ToString(titel), UTF8ToString(aufforderung), UTF8ToString(vorgabe), maxZeichen);
 });
@@ -61,12 +65,12 @@ public:
     int TextWidth(const std::string& text) const override { return SeiteTextbreite(text.c_str()); }
     int TextHeight(const std::string& text) const override { return SeiteTexthoehe(text.c_str()); }
 
-    // The textarea's value.length counts its UTF-16 units and line breaks; one more
-    // for the empty memo, as the layer expects.
+    // The textarea's value.length counts its UTF-16 units, a line break as one: the
+    // ordinary length. The page keeps the length the line gives until its lines are in.
     void Add(const std::string& zeile) override
     {
-        PruefeMemoPlatz(static_cast<std::size_t>(SeiteMemoLaenge()) + 1, zeile);
-        SeiteMemoZeile(zeile.c_str());
+        const std::size_t laenge = PruefeMemoPlatz(static_cast<std::size_t>(SeiteMemoLaenge()), zeile);
+        SeiteMemoZeile(zeile.c_str(), static_cast<int>(laenge));
     }
 
     void
@@ -89,6 +93,19 @@ TSeite& Seite()
     return seite;
 }
 
+// The input line's text so far, see eingabestueck, and the line's last answer.
+std::string& Eingabe()
+{
+    static std::string text;
+    return text;
+}
+
+std::string& Antwort()
+{
+    static std::string zeile;
+    return zeile;
+}
+
 TBaumBefehle& Befehle()
 {
     static TBaumBefehle befehle(Seite(), Seite(), Seite(), Seite(), Seite());
@@ -105,10 +122,12 @@ EMSCRIPTEN_KEEPALIVE void neu()
     Befehle().Neu();
 }
 
-// text is UTF-8, or null for "Abbruch".
-EMSCRIPTEN_KEEPALIVE void neuBeenden(const char* text)
+// text is UTF-8 of bytes bytes (a NUL in it does not end it), or null for "Abbruch".
+EMSCRIPTEN_KEEPALIVE void neuBeenden(const char* text, int bytes)
 {
-    Befehle().NeuBeenden(text != nullptr ? std::optional<std::string>(text) : std::nullopt);
+    Befehle().NeuBeenden(
+        text != nullptr ? std::optional<std::string>(std::in_place, text, static_cast<std::size_t>(bytes))
+                        : std::nullopt);
 }
 
 // frage counts the items of "Teste" from 0 ("Höhe").
@@ -121,6 +140,40 @@ EMSCRIPTEN_KEEPALIVE void beantworte(int frage)
 EMSCRIPTEN_KEEPALIVE void schliesse()
 {
     Befehle().Schliesse();
+}
+
+// What the input line holds when an edit or a paste leaves a text in it. The text comes
+// in pieces (UTF-8, bytes long, whole characters each), since a paste can be longer than
+// the stack a string argument is put on; eingabezeile then answers with the text without
+// line breaks, eingabebytes() bytes long, or null when the line refuses it and keeps what
+// it had, and forgets the pieces. The answer is valid until the next call.
+EMSCRIPTEN_KEEPALIVE void eingabestueck(const char* stueck, int bytes, int maxZeichen)
+{
+    // Beyond the limit more text changes nothing, so a long paste takes no more memory.
+    if (ZeichenAnzahl(Eingabe()) > static_cast<std::size_t>(maxZeichen)) return;
+    Eingabe() += OhneZeilenumbrueche(std::string_view(stueck, static_cast<std::size_t>(bytes)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* eingabezeile(int maxZeichen)
+{
+    const std::optional<std::string> ergebnis = Eingabezeile(Eingabe(), static_cast<std::size_t>(maxZeichen));
+    Eingabe().clear();
+    if (!ergebnis) return nullptr;
+    Antwort() = *ergebnis;
+    return Antwort().c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int eingabebytes()
+{
+    return static_cast<int>(Antwort().size());
+}
+
+// The hint for a refused edit, UTF-8; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* hinweisZuLang(int maxZeichen)
+{
+    static std::string hinweis;
+    hinweis = HinweisZuLang(static_cast<std::size_t>(maxZeichen));
+    return hinweis.c_str();
 }
 
 // The item's text for the menu "Teste", UTF-8; valid until the next call.

@@ -1,4 +1,3 @@
-#include <stdexcept>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -33,8 +32,21 @@ TEST(Antwortblatt, FehlerDesLesersGehenDurch)
 {
     EXPECT_THAT(
         [] { Antwortblatt("5 ,3"); },
-        testing::ThrowsMessage<EConvertError>(testing::StrEq("'5 ' ist kein gültiger Integerwert")));
-    EXPECT_THROW(Antwortblatt(std::string(256, '1')), std::length_error);
+        testing::Throws<EConvertError>(testing::Property(&EConvertError::Token, testing::StrEq("5 "))));
+    EXPECT_THROW(Antwortblatt(std::string(256, '1')), ETextZuLang);
+}
+
+// A listener hears what the box answers, not a bare number.
+TEST(Antwortbeschreibung, NenntDieFrage)
+{
+    const auto standard = baeume::Lies(baeume::Standardtext);
+    const auto kette = baeume::Lies("1,2,3");
+    EXPECT_EQ(Antwortbeschreibung(TFrage::Hoehe, standard.get()), "Höhe: 4");
+    EXPECT_EQ(Antwortbeschreibung(TFrage::Knotenanzahl, standard.get()), "Knotenanzahl: 9");
+    EXPECT_EQ(Antwortbeschreibung(TFrage::Blattanzahl, standard.get()), "Blattanzahl: 4");
+    EXPECT_EQ(Antwortbeschreibung(TFrage::Suchbaum, standard.get()), "Suchbaum: JA, ist ein Suchbaum");
+    EXPECT_EQ(Antwortbeschreibung(TFrage::AVLBaum, kette.get()), "AVL-Baum: NEIN, ist kein AVL-Baum");
+    EXPECT_EQ(Antwortbeschreibung(TFrage::Blattanzahl, nullptr), "Blattanzahl: 0");
 }
 
 } // namespace

@@ -13,6 +13,9 @@
 
 namespace {
 
+// The rows print by their names, in ctest's test names and in a failure.
+using testhilfen::PrintTo;
+
 // A front end that notes what it was asked to show; its dialog answers only when told.
 class Oberflaeche : public Eingabedialog, public Meldungsbox, public Fehlerbox {
 public:
@@ -22,6 +25,7 @@ public:
     };
     std::vector<Frage> fragen;
     std::vector<std::string> meldungen;
+    std::vector<std::string> beschreibungen; // of the answers, as a listener hears them
     std::vector<std::string> fehler;
 
     void
@@ -31,6 +35,11 @@ public:
         fragen.push_back({titel, aufforderung, vorgabe, maxZeichen});
     }
     void ZeigeMeldung(const std::string& text) override { meldungen.push_back(text); }
+    void ZeigeAntwort(const std::string& text, const std::string& beschreibung) override
+    {
+        ZeigeMeldung(text);
+        beschreibungen.push_back(beschreibung);
+    }
     void ZeigeFehler(const std::string& satz) override { fehler.push_back(satz); }
 };
 
@@ -157,6 +166,34 @@ INSTANTIATE_TEST_SUITE_P(
         AntwortFall{"KetteAVL", "1,2,3", TFrage::AVLBaum, "NEIN, ist kein AVL-Baum"}),
     testhilfen::Zeilenname);
 
+// The words follow the drawing, not the tree: a failed reading erases the drawing.
+TEST_F(BaumBefehleTest, BeschreibungFolgtDerZeichnung)
+{
+    EXPECT_EQ(befehle.Zeichnungsbeschreibung(), "Kein Baum.");
+    Neu("5,3");
+    EXPECT_EQ(
+        befehle.Zeichnungsbeschreibung(), "Baum mit 2 Knoten, Höhe 2. Wurzel 5. 5 hat nur links 3. 3 ist ein Blatt.");
+    EXPECT_EQ(befehle.Zeichenansage(), "Baum mit 2 Knoten gezeichnet.");
+    const std::size_t gezeichnet = befehle.Zeichnungen();
+    befehle.Neu(); // the dialog is open: the drawing is still there
+    EXPECT_EQ(befehle.Zeichnungen(), gezeichnet);
+    EXPECT_EQ(befehle.Zeichenansage(), "Baum mit 2 Knoten gezeichnet.");
+    befehle.NeuBeenden("5 ,3");
+    EXPECT_GT(befehle.Zeichnungen(), gezeichnet);
+    EXPECT_EQ(befehle.Zeichnungsbeschreibung(), "Kein Baum.");
+    Neu(std::nullopt);
+    EXPECT_EQ(befehle.Zeichenansage(), "Kein Baum.");
+}
+
+TEST_F(BaumBefehleTest, AntwortNenntDieFrage)
+{
+    Neu(baeume::Standardtext);
+    befehle.Beantworte(TFrage::Hoehe);
+    befehle.Beantworte(TFrage::Suchbaum);
+    EXPECT_THAT(oberflaeche.meldungen, testing::ElementsAre("4", "JA, ist ein Suchbaum"));
+    EXPECT_THAT(oberflaeche.beschreibungen, testing::ElementsAre("Höhe: 4", "Suchbaum: JA, ist ein Suchbaum"));
+}
+
 TEST_F(BaumBefehleTest, SchliessenGibtDenBaumFrei)
 {
     Neu(baeume::Standardtext);
@@ -164,15 +201,9 @@ TEST_F(BaumBefehleTest, SchliessenGibtDenBaumFrei)
     EXPECT_EQ(befehle.Baum(), nullptr);
 }
 
-TEST(Fehlersatz, EinPunktNieZwei)
-{
-    EXPECT_EQ(Fehlersatz("Kann Zeile nicht einfügen"), "Kann Zeile nicht einfügen.");
-    EXPECT_EQ(Fehlersatz("Text länger als 255 Zeichen."), "Text länger als 255 Zeichen.");
-}
-
 struct PlatzFall {
     const char* name;
-    std::size_t frei; // characters below capacity before the line
+    std::size_t frei; // characters below capacity before the line, in the memo's text
     std::string zeile;
     bool passt;
 };
@@ -181,12 +212,14 @@ class MemoPlatzTest : public testing::TestWithParam<PlatzFall> {};
 
 TEST_P(MemoPlatzTest, PasstOderNicht)
 {
-    const std::size_t belegt = MaxMemoZeichen - GetParam().frei;
+    const std::size_t laenge = MaxMemoZeichen - GetParam().frei;
     if (GetParam().passt) {
-        EXPECT_NO_THROW(PruefeMemoPlatz(belegt, GetParam().zeile));
+        EXPECT_EQ(
+            PruefeMemoPlatz(laenge, GetParam().zeile),
+            MaxMemoZeichen - GetParam().frei + 1 + Utf16Laenge(GetParam().zeile));
     } else {
         EXPECT_THAT(
-            [&] { PruefeMemoPlatz(belegt, GetParam().zeile); },
+            [&] { PruefeMemoPlatz(laenge, GetParam().zeile); },
             testing::ThrowsMessage<EOutOfResources>(testing::StrEq("Kann Zeile nicht einfügen")));
     }
 }
@@ -199,15 +232,18 @@ INSTANTIATE_TEST_SUITE_P(
         PlatzFall{"EinZeichenZuViel", 5, "abcde", false},
         PlatzFall{"UmlautZaehltEinfach", 5, "äöüß", true},
         PlatzFall{"EmojiZaehltDoppelt", 4, "\U0001F333\U0001F333", false},
+        PlatzFall{"EmojiPasstGenau", 5, "\U0001F333\U0001F333", true},
         PlatzFall{"LeereZeileMitUmbruch", 1, "", true},
         PlatzFall{"LeereZeileOhnePlatz", 0, "", false}),
     testhilfen::Zeilenname);
 
 TEST(MemoPlatz, ErsteZeileOhneUmbruch)
 {
-    // An empty memo holds 1; its first line needs no line break before it.
-    EXPECT_NO_THROW(PruefeMemoPlatz(1, std::string(MaxMemoZeichen - 1, 'z')));
-    EXPECT_THROW(PruefeMemoPlatz(1, std::string(MaxMemoZeichen, 'z')), EOutOfResources);
+    // The empty memo's first line needs no line break before it, and may fill it.
+    EXPECT_EQ(PruefeMemoPlatz(0, std::string(MaxMemoZeichen, 'z')), MaxMemoZeichen);
+    EXPECT_THROW(PruefeMemoPlatz(0, std::string(MaxMemoZeichen + 1, 'z')), EOutOfResources);
+    EXPECT_EQ(PruefeMemoPlatz(0, ""), 0U);
+    EXPECT_EQ(PruefeMemoPlatz(1, ""), 2U);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// Any text: a tree or EConvertError up to 255 characters, std::length_error beyond;
+// Any text: a tree or EConvertError up to 255 characters, ETextZuLang beyond;
 // every measure and both views then run on the tree without fault.
 // The tree and the error are compared with an oracle of its own (see Erwartung),
 // so that a value read wrongly fails as surely as a crash.
@@ -179,7 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (Zeichen(eingabe) > 255) {
         try {
             BaumAusPreOrder(text);
-        } catch (const std::length_error&) {
+        } catch (const ETextZuLang&) {
             Pruefe(text == eingabe);
             return 0;
         }
@@ -192,9 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         baum = BaumAusPreOrder(text);
     } catch (const EConvertError& fehler) {
         Pruefe(erwartung.fehlerToken.has_value());
-        // what() ends at a NUL byte of the token, and so does c_str().
-        const std::string meldung = "'" + *erwartung.fehlerToken + "' ist kein gültiger Integerwert";
-        Pruefe(std::strcmp(fehler.what(), meldung.c_str()) == 0);
+        Pruefe(fehler.Token() == *erwartung.fehlerToken);
         Pruefe(text == eingabe.substr(erwartung.gelesen));
         return 0;
     }

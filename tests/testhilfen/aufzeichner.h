@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "befehle/memoplatz.h"
 #include "views/memo.h"
 #include "views/zeichnung.h"
 
-// Keeps every line; once the n-th line is refused (1-based, 0 = never) it stays full.
+// Keeps every line; once the n-th line is refused (1-based, 0 = never) it stays full,
+// and refuses as a full memo does (KannZeileNichtEinfuegen).
 class AufzeichnendesMemo : public Zeilenziel {
 public:
     std::vector<std::string> zeilen;
@@ -19,7 +21,7 @@ public:
     {
         ++versuche;
         if (verweigereAb != 0 && zeilen.size() + 1 >= verweigereAb) {
-            throw EOutOfResources("Kann Zeile nicht einfügen");
+            throw EOutOfResources();
         }
         zeilen.push_back(zeile);
     }

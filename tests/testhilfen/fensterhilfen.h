@@ -36,11 +36,9 @@ inline bool IstLeer(const TZeichenfeld& box)
     return Gezeichnet(box).isNull();
 }
 
-// A memo text of lines of 99 characters whose document counts exactly zeichen
-// characters: characterCount() adds a separator after the last line.
-inline QString MemoFuellung(qsizetype zeichen)
+// A memo text of laenge characters, line breaks included, in lines of 99 characters.
+inline QString MemoFuellung(qsizetype laenge)
 {
-    const qsizetype laenge = zeichen - 1;
     QString text;
     while (text.size() + 100 <= laenge) text += QString(99, u'x') + u'\n';
     text += QString(laenge - text.size(), u'y');

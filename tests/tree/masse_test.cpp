@@ -45,12 +45,15 @@ INSTANTIATE_TEST_SUITE_P(
         MassFall{"GleicherWertTiefer", "5,3,#,5", 3, 3, 1, false, false},
         MassFall{"LinksKette", "3,2,1", 3, 3, 1, true, false},
         MassFall{"RechtsLastig", "2,1,#,#,3,#,4,#,5", 4, 5, 2, true, false},
+        // Without a left child a node is no leaf while it has a right one.
+        MassFall{"NurRechtesKindMitBlaettern", "1,#,3,2,#,#,4", 3, 4, 2, true, false},
         MassFall{"VertauschteKinder", "5,8,#,#,3", 2, 3, 2, false, true},
         MassFall{"EnkelRechtsZuKlein", "5,#,8,4", 3, 3, 1, false, false},
         // The root's bounds hold; the order breaks only one level down.
         MassFall{"FehlerErstImLinkenTeilbaum", "5,3,4", 3, 3, 1, false, false},
         MassFall{"FehlerErstImRechtenTeilbaum", "5,#,8,#,6", 3, 3, 1, false, false},
         MassFall{"WurzelAusgeglichenTeilbaumNicht", "4,2,1,0,#,#,#,#,6,5,#,#,7", 4, 7, 3, true, false},
+        MassFall{"WurzelAusgeglichenRechterTeilbaumNicht", "4,2,1,#,#,3,#,#,6,#,7,#,8", 4, 7, 3, true, false},
         MassFall{"TiefsteKette", baeume::Linkskette(), 128, 128, 1, false, false},
         // An empty subtree sets no bound, so the extreme values are search trees too.
         MassFall{"KleinsterWertAllein", "-32768", 1, 1, 1, true, true},

@@ -55,6 +55,12 @@ INSTANTIATE_TEST_SUITE_P(
         LeseFall{"HexZweierkomplementNegiert", "-$FFFFFFFF", "1", ""},
         LeseFall{"HexKleinsterWert", "$FFFF8000", "-32768", ""},
         LeseFall{"HexFuehrendeNullen", "$0000000010", "16", ""},
+        // Each end of the three digit ranges, alone and after another digit.
+        LeseFall{"HexNeun", "$9", "9", ""},
+        LeseFall{"HexNeunHinten", "$19", "25", ""},
+        LeseFall{"HexNeunNachBuchstabe", "$F9", "249", ""},
+        LeseFall{"HexNullUndA", "$A0", "160", ""},
+        LeseFall{"HexKleinAundF", "$af", "175", ""},
         LeseFall{"Plus", "+5", "5", ""},
         LeseFall{"FuehrendeNullen", "007", "7", ""},
         LeseFall{"MinusNull", "-0", "0", ""},
@@ -66,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct FehlerFall {
     const char* name;
     std::string text;
-    std::string meldung;
+    std::string token; // the token the error names
 };
 
 class FehlerTest : public testing::TestWithParam<FehlerFall> {};
@@ -74,46 +80,43 @@ class FehlerTest : public testing::TestWithParam<FehlerFall> {};
 TEST_P(FehlerTest, NenntDasToken)
 {
     const FehlerFall& fall = GetParam();
-    EXPECT_THAT([&] { baeume::Lies(fall.text); }, testing::ThrowsMessage<EConvertError>(testing::StrEq(fall.meldung)));
-}
-
-std::string Meldung(const std::string& token)
-{
-    return "'" + token + "' ist kein gültiger Integerwert";
+    EXPECT_THAT(
+        [&] { baeume::Lies(fall.text); },
+        testing::Throws<EConvertError>(testing::Property(&EConvertError::Token, testing::StrEq(fall.token))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Zeilen,
     FehlerTest,
     testing::Values(
-        FehlerFall{"LeerzeichenVorKomma", "5 ,3", Meldung("5 ")},
-        FehlerFall{"LeeresToken", "5,,3", Meldung(",3")},
-        FehlerFall{"KommaVorn", ",3", Meldung(",3")},
-        FehlerFall{"LeerzeichenVorRaute", " #", Meldung(" #")},
-        FehlerFall{"Buchstaben", "5,a", Meldung("a")},
-        FehlerFall{"Tabulator", "\t5", Meldung("\t5")},
-        FehlerFall{"NurVorzeichen", "-", Meldung("-")},
-        FehlerFall{"NurPlus", "+", Meldung("+")},
-        FehlerFall{"ZweiVorzeichen", "+-5", Meldung("+-5")},
-        FehlerFall{"LeerzeichenNachVorzeichen", "- 5", Meldung("- 5")},
-        FehlerFall{"NurDollar", "$", Meldung("$")},
-        FehlerFall{"MinusDollar", "-$", Meldung("-$")},
-        FehlerFall{"HexOhneDollar", "0x10", Meldung("0x10")},
-        FehlerFall{"HexFalscheZiffer", "$1G", Meldung("$1G")},
-        FehlerFall{"Exponent", "1e3", Meldung("1e3")},
-        FehlerFall{"Dezimalpunkt", "1.5", Meldung("1.5")},
-        FehlerFall{"Umlaut", "5,ä", Meldung("ä")},
+        FehlerFall{"LeerzeichenVorKomma", "5 ,3", "5 "},
+        FehlerFall{"LeeresToken", "5,,3", ",3"},
+        FehlerFall{"KommaVorn", ",3", ",3"},
+        FehlerFall{"LeerzeichenVorRaute", " #", " #"},
+        FehlerFall{"Buchstaben", "5,a", "a"},
+        FehlerFall{"Tabulator", "\t5", "\t5"},
+        FehlerFall{"NurVorzeichen", "-", "-"},
+        FehlerFall{"NurPlus", "+", "+"},
+        FehlerFall{"ZweiVorzeichen", "+-5", "+-5"},
+        FehlerFall{"LeerzeichenNachVorzeichen", "- 5", "- 5"},
+        FehlerFall{"NurDollar", "$", "$"},
+        FehlerFall{"MinusDollar", "-$", "-$"},
+        FehlerFall{"HexOhneDollar", "0x10", "0x10"},
+        FehlerFall{"HexFalscheZiffer", "$1G", "$1G"},
+        FehlerFall{"Exponent", "1e3", "1e3"},
+        FehlerFall{"Dezimalpunkt", "1.5", "1.5"},
+        FehlerFall{"Umlaut", "5,ä", "ä"},
         // Values the 16-bit node cannot hold are refused rather than cut to their low bits.
-        FehlerFall{"ZuGross", "32768", Meldung("32768")},
-        FehlerFall{"ZuGross65535", "65535", Meldung("65535")},
-        FehlerFall{"ZuGross70000", "70000", Meldung("70000")},
-        FehlerFall{"ZuKlein", "-32769", Meldung("-32769")},
-        FehlerFall{"HexZuGross", "$8000", Meldung("$8000")},
-        FehlerFall{"HexNegiertZuKlein", "-$8001", Meldung("-$8001")},
-        FehlerFall{"HexUeber32Bit", "$100000000", Meldung("$100000000")},
-        FehlerFall{"Ueber32Bit", "2147483648", Meldung("2147483648")},
-        FehlerFall{"Riesenzahl", "99999999999999999999999", Meldung("99999999999999999999999")},
-        FehlerFall{"FehlerTiefImBaum", "5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,x9", Meldung("x9")}),
+        FehlerFall{"ZuGross", "32768", "32768"},
+        FehlerFall{"ZuGross65535", "65535", "65535"},
+        FehlerFall{"ZuGross70000", "70000", "70000"},
+        FehlerFall{"ZuKlein", "-32769", "-32769"},
+        FehlerFall{"HexZuGross", "$8000", "$8000"},
+        FehlerFall{"HexNegiertZuKlein", "-$8001", "-$8001"},
+        FehlerFall{"HexUeber32Bit", "$100000000", "$100000000"},
+        FehlerFall{"Ueber32Bit", "2147483648", "2147483648"},
+        FehlerFall{"Riesenzahl", "99999999999999999999999", "99999999999999999999999"},
+        FehlerFall{"FehlerTiefImBaum", "5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,x9", "x9"}),
     testhilfen::Zeilenname);
 
 TEST(Lesen, FehlerVerbrauchtNurDieTokensDavor)
@@ -147,8 +150,19 @@ TEST(Lesen, MehrAls255ZeichenWerdenAbgelehnt)
 {
     std::string text = baeume::Linkskette() + "#";
     const std::string vorher = text;
-    EXPECT_THROW(BaumAusPreOrder(text), std::length_error);
+    EXPECT_THAT(
+        [&] { BaumAusPreOrder(text); },
+        testing::Throws<ETextZuLang>(testing::Property(&ETextZuLang::Grenze, testing::Eq(255U))));
     EXPECT_EQ(text, vorher);
+}
+
+TEST(Lesen, TokenMitNulBleibtGanz)
+{
+    const std::string text("5,3\0x", 5);
+    EXPECT_THAT(
+        [&] { baeume::Lies(text); },
+        testing::Throws<EConvertError>(
+            testing::Property(&EConvertError::Token, testing::StrEq(std::string("3\0x", 3)))));
 }
 
 TEST(Lesen, GrenzeZaehltZeichenNichtBytes)
@@ -159,7 +173,7 @@ TEST(Lesen, GrenzeZaehltZeichenNichtBytes)
     EXPECT_EQ(BaumAusPreOrder(text), nullptr);
 
     std::string zuLang = "#" + umlaute + "ä";
-    EXPECT_THROW(BaumAusPreOrder(zuLang), std::length_error);
+    EXPECT_THROW(BaumAusPreOrder(zuLang), ETextZuLang);
 }
 
 } // namespace

@@ -42,7 +42,7 @@ private slots:
     // clang-format off
     void fassungsvermoegen_data()
     {
-        QTest::addColumn<int>("frei");    // characters below capacity before the line
+        QTest::addColumn<int>("frei");    // characters the memo's text lacks of its capacity before the line
         QTest::addColumn<QString>("zeile");
         QTest::addColumn<bool>("passt");
         QTest::newRow("passt genau") << 5 << "abcd" << true;
@@ -61,13 +61,13 @@ private slots:
         QPlainTextEdit memo;
         const int belegt = static_cast<int>(TMemoZeilen::MaxZeichen) - frei;
         memo.setPlainText(MemoFuellung(belegt));
-        QCOMPARE(memo.document()->characterCount(), belegt);
+        QCOMPARE(memo.toPlainText().size(), belegt);
 
         TMemoZeilen zeilen(memo);
         if (passt) {
             zeilen.Add(zeile.toStdString());
             QCOMPARE(memo.document()->lastBlock().text(), zeile);
-            QVERIFY(static_cast<std::size_t>(memo.document()->characterCount()) <= TMemoZeilen::MaxZeichen);
+            QCOMPARE(memo.toPlainText().size(), belegt + 1 + zeile.size());
         } else {
             try {
                 zeilen.Add(zeile.toStdString());
@@ -75,7 +75,7 @@ private slots:
             } catch (const EOutOfResources& fehler) {
                 QCOMPARE(QString::fromUtf8(fehler.what()), QStringLiteral("Kann Zeile nicht einfügen"));
             }
-            QCOMPARE(memo.document()->characterCount(), belegt); // nothing appended
+            QCOMPARE(memo.toPlainText().size(), belegt); // nothing appended
         }
     }
 
@@ -84,9 +84,9 @@ private slots:
         // The first line fills the empty memo: no separator before it.
         QPlainTextEdit memo;
         TMemoZeilen zeilen(memo);
-        const std::string lang(TMemoZeilen::MaxZeichen - 1, 'z');
+        const std::string lang(TMemoZeilen::MaxZeichen, 'z');
         zeilen.Add(lang);
-        QCOMPARE(memo.document()->characterCount(), static_cast<int>(TMemoZeilen::MaxZeichen));
+        QCOMPARE(memo.toPlainText().size(), static_cast<int>(TMemoZeilen::MaxZeichen));
         QVERIFY_THROWS_EXCEPTION(EOutOfResources, zeilen.Add(""));
     }
 
@@ -121,10 +121,10 @@ private slots:
     {
         QPlainTextEdit memo;
         TMemoZeilen zeilen(memo);
-        zeilen.Add(std::string(TMemoZeilen::MaxZeichen - 4, 'z'));
+        zeilen.Add(std::string(TMemoZeilen::MaxZeichen - 3, 'z'));
         try {
             const TMemoZeilen::Stapel stapel(zeilen);
-            zeilen.Add("1"); // fits: 2 characters left
+            zeilen.Add("1"); // fits: 3 characters left
             zeilen.Add("2");
             QFAIL("no EOutOfResources");
         } catch (const EOutOfResources&) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -34,6 +35,7 @@
 #include <QWindow>
 
 #include "baeume.h"
+#include "einfuegefaelle.h"
 #include "fensterhilfen.h"
 #include "tests/ui/dialogantwort.h"
 #include "tree/preorder.h"
@@ -86,6 +88,7 @@ struct Meldung {
     QString sichtbar;       // what its visible text label shows, without break hints
     bool textPasst = false; // that label shows all of its text, unclipped
     int titelbreite = 0;    // width of the caption in the box's font
+    QString beschreibung;   // what a screen reader hears the box is about
 };
 
 Meldung Lies(QMessageBox& box)
@@ -95,6 +98,8 @@ Meldung Lies(QMessageBox& box)
     meldung.titel = box.windowTitle();
     meldung.text = box.text();
     meldung.symbol = box.icon();
+    if (QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&box))
+        meldung.beschreibung = zugang->text(QAccessible::Description);
     for (QAbstractButton* knopf : box.buttons()) meldung.knoepfe << knopf->text();
     meldung.modal = box.isModal();
     meldung.rahmen = box.frameGeometry();
@@ -394,6 +399,54 @@ private slots:
         QCOMPARE(Fenster().findChild<QLabel*>(QStringLiteral("Label1"))->buddy(), &Memo());
     }
 
+    // A screen reader meets the drawing as an image that says which tree it shows, and
+    // hears each new drawing announced.
+    void zeichnungFuerDasOhr()
+    {
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&Box());
+        QVERIFY(zugang != nullptr);
+        QCOMPARE(zugang->role(), QAccessible::Graphic);
+        QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("Strukturierte Ausgabe in Paintbox:"));
+        QCOMPARE(zugang->text(QAccessible::Description), QStringLiteral("Kein Baum."));
+
+        // The events themselves reach only a platform with a screen reader listening.
+        Neu(QStringLiteral("5,3"));
+        QCOMPARE(
+            zugang->text(QAccessible::Description),
+            QStringLiteral("Baum mit 2 Knoten, Höhe 2. Wurzel 5. 5 hat nur links 3. 3 ist ein Blatt."));
+        QCOMPARE(zugang->text(QAccessible::Help), QStringLiteral("Baum mit 2 Knoten gezeichnet."));
+        Neu(std::nullopt);
+        QCOMPARE(zugang->text(QAccessible::Description), QStringLiteral("Kein Baum."));
+        QCOMPARE(zugang->text(QAccessible::Help), QStringLiteral("Kein Baum."));
+    }
+
+    // The box shows the bare answer; a listener also hears the question.
+    void antwortFuersOhr_data()
+    {
+        QTest::addColumn<QString>("aktion");
+        QTest::addColumn<QString>("beschreibung");
+        QTest::newRow("Höhe") << "Hhe1"
+                              << "Höhe: 4";
+        QTest::newRow("Knotenanzahl") << "Elementanzahl1"
+                                      << "Knotenanzahl: 9";
+        QTest::newRow("Blattanzahl") << "Blattanzahl1"
+                                     << "Blattanzahl: 4";
+        QTest::newRow("Suchbaum") << "Suchbaum1"
+                                  << "Suchbaum: JA, ist ein Suchbaum";
+        QTest::newRow("AVL-Baum") << "AVLBaum1"
+                                  << "AVL-Baum: JA, ist ein AVL-Baum";
+    }
+
+    void antwortFuersOhr()
+    {
+        QFETCH(QString, aktion);
+        QFETCH(QString, beschreibung);
+        Neu(Vorgabe);
+        const Meldung meldung = Frage(aktion.toLatin1().constData());
+        QCOMPARE(meldung.beschreibung, beschreibung);
+        QVERIFY(!meldung.text.contains(u':'));
+    }
+
     void nachDemStartLeer()
     {
         QVERIFY(Fenster().Baum() == nullptr);
@@ -654,24 +707,18 @@ private slots:
         QVERIFY(vorDemCursor != leer);
     }
 
+    // The rows of the rule's own table (einfuegefaelle.h), pasted into the dialog's line.
     void einfuegenInEingabezeile_data()
     {
-        QTest::addColumn<QString>("vorher");  // null: the default text, all selected
+        QTest::addColumn<QString>("vorher");  // empty: the default text, all selected
         QTest::addColumn<QString>("ablage");  // the clipboard's text
         QTest::addColumn<QString>("nachher"); // null: the line as it was
-        QString zuLang;                       // 126 ones and 32767: 257 characters; cut to 255 it would end in 327
-        for (int i = 0; i < 126; ++i) zuLang += QStringLiteral("1,");
-        zuLang += QStringLiteral("32767");
-        QString emoji;
-        for (int i = 0; i < 200; ++i) emoji += QString::fromUcs4(U"\U0001F333");
-        const QString genau = QString(127, u'1').split(QString()).join(u',').mid(1, 255);
-        QTest::newRow("zu lang") << QString() << zuLang << QString();
-        QTest::newRow("zu lang hinter dem Getippten") << QString(250, u'#') << QStringLiteral("1,2,3,4") << QString();
-        QTest::newRow("genau 255 Zeichen") << QString() << genau << genau;
-        QTest::newRow("200 Emoji") << QString() << emoji << emoji;
-        QTest::newRow("Zeilenumbruch am Ende") << QString() << QStringLiteral("3\n") << QStringLiteral("3");
-        QTest::newRow("Windows-Zeilenende") << QString() << QStringLiteral("5,3\r\n") << QStringLiteral("5,3");
-        QTest::newRow("umbrochene Zeile") << QString() << QStringLiteral("5,3,\n1") << QStringLiteral("5,3,1");
+        QTest::addColumn<QString>("dahinter");
+        for (const einfuegen::Fall& fall : einfuegen::Faelle()) {
+            QTest::newRow(fall.name) << QString::fromStdString(fall.vorher) << QString::fromStdString(fall.ablage)
+                                     << (fall.nachher ? QString::fromStdString(*fall.nachher) : QString())
+                                     << QString::fromStdString(fall.dahinter);
+        }
     }
 
     void einfuegenInEingabezeile()
@@ -679,24 +726,28 @@ private slots:
         QFETCH(QString, vorher);
         QFETCH(QString, ablage);
         QFETCH(QString, nachher);
+        QFETCH(QString, dahinter);
         QGuiApplication::clipboard()->setText(ablage);
         QString text;
         QString erwartet;
+        int stelle = -1;
         bool hinweis = false;
         ImEingabedialog([&](QLineEdit& zeile) {
-            if (vorher.isNull()) {
+            if (vorher.isEmpty()) {
                 zeile.selectAll();
             } else {
-                zeile.setText(vorher);
-                zeile.end(false);
+                zeile.setText(vorher + dahinter);
+                zeile.setCursorPosition(static_cast<int>(vorher.size()));
             }
             erwartet = nachher.isNull() ? zeile.text() : nachher;
             QTest::keySequence(&zeile, QKeySequence::Paste);
             text = zeile.text();
-            hinweis = QToolTip::isVisible() && QToolTip::text() == HinweisZuLang;
+            stelle = zeile.cursorPosition();
+            hinweis = QToolTip::isVisible() && QToolTip::text() == QString::fromStdString(einfuegen::Hinweis);
             QToolTip::hideText();
         });
         QCOMPARE(text, erwartet);
+        if (!nachher.isNull()) QCOMPARE(stelle, nachher.size() - dahinter.size()); // behind the pasted text
         QCOMPARE(hinweis, nachher.isNull());
     }
 
@@ -765,6 +816,7 @@ private slots:
         Aktion("MI_ZeichnungKopieren")->trigger();
         const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
         QVERIFY(daten != nullptr);
+        QVERIFY(daten->hasImage());
         QVERIFY(daten->hasFormat(QStringLiteral("image/png")));
         QVERIFY(daten->hasFormat(QStringLiteral("image/svg+xml")));
         // The box's pixels, all of them on a dense screen; a PNG carries no pixel ratio.
@@ -773,6 +825,10 @@ private slots:
         QCOMPARE(
             QImage::fromData(daten->data(QStringLiteral("image/png")), "PNG").convertToFormat(QImage::Format_RGB32),
             box);
+        // The image itself, which a program asking for a picture in its own format gets.
+        QImage bild = qvariant_cast<QImage>(daten->imageData()).convertToFormat(QImage::Format_RGB32);
+        bild.setDevicePixelRatio(1);
+        QCOMPARE(bild, box);
         QVERIFY(daten->data(QStringLiteral("image/svg+xml")).contains("<svg"));
     }
 
@@ -953,7 +1009,7 @@ private slots:
     {
         // Fill the memo to one character below its capacity: no listing line fits any more.
         Memo().setPlainText(MemoFuellung(static_cast<qsizetype>(TMemoZeilen::MaxZeichen) - 1));
-        QCOMPARE(Memo().document()->characterCount(), static_cast<int>(TMemoZeilen::MaxZeichen) - 1);
+        QCOMPARE(Memo().toPlainText().size(), static_cast<int>(TMemoZeilen::MaxZeichen) - 1);
         const int vorher = Memo().document()->characterCount();
 
         const Meldung fehler = Neu(Vorgabe);

@@ -3,7 +3,8 @@
 # Sets $ablage (scratch folder, the program's home in $ablage/home), $fenster (the
 # window "Astorama") and $prog.
 # The program inherits the caller's environment. Background jobs the caller starts
-# (clipboard owners) are ended on exit too; a caller's bei_fehler runs last on a failure.
+# (clipboard owners) are ended on exit too; a caller's bei_fehler runs last on a failure,
+# its vor_dem_start once the server is up, before the program starts.
 
 ablage=$(mktemp -d)
 chmod 700 "$ablage"
@@ -30,8 +31,9 @@ for werkzeug in Xvfb xdotool; do
     command -v "$werkzeug" >/dev/null || fehler "$werkzeug needed"
 done
 
-# Xvfb picks a free display itself and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$ablage/display" 2>"$ablage/xvfb.log" &
+# Xvfb picks a free display itself and writes its number to fd 3. Without a reset when
+# the last client leaves, what a caller sets on the root window stays for the program.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$ablage/display" 2>"$ablage/xvfb.log" &
 xvfb=$!
 for _ in $(seq 100); do
     [ -s "$ablage/display" ] && break
@@ -41,6 +43,7 @@ done
 export DISPLAY=":$(tr -d '[:space:]' <"$ablage/display")"
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="$ablage"
+if declare -F vor_dem_start >/dev/null; then vor_dem_start; fi
 
 # A home of its own in the scratch folder: a file the program saves goes there and
 # nothing of the user's changes what it shows.

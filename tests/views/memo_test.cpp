@@ -183,7 +183,7 @@ TEST_P(VerweigerungsTest, ListingBrichtAbUndFehlerGehtWeiter)
 
     EXPECT_THAT(
         [&] { ZeigeImMemo(baum.get(), memo); },
-        testing::ThrowsMessage<EOutOfResources>(testing::StrEq("Kann Zeile nicht einfügen")));
+        testing::ThrowsMessage<EOutOfResources>(testing::StrEq(std::string(KannZeileNichtEinfuegen))));
 
     const std::vector<std::string> davor(
         Standardlisting.begin(), Standardlisting.begin() + static_cast<std::ptrdiff_t>(n - 1));

@@ -38,10 +38,21 @@ export async function starteBrowser(zusatz = []) {
     const basis = `http://127.0.0.1:${server.address().port}/?test`;
 
     const profil = await mkdtemp(path.join(tmpdir(), "astorama-chromium-"));
-    const args = ["--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"];
+    const args = [
+        "--disable-gpu",
+        "--no-first-run",
+        "--disable-background-networking",
+        "--disable-component-update",
+        "--disable-sync",
+    ];
     if (process.getuid?.() === 0) args.push("--no-sandbox");
     args.push(...zusatz);
-    const browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true, userDataDir: profil, args });
+    const browser = await puppeteer.launch({
+        executablePath: "/usr/bin/chromium",
+        headless: true,
+        userDataDir: profil,
+        args,
+    });
     return {
         browser,
         basis,

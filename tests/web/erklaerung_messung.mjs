@@ -41,12 +41,15 @@ async function miss(seite, taste) {
             "keydown",
             (ereignis) => {
                 const anfang = ereignis.timeStamp;
-                requestAnimationFrame(() => setTimeout(() => globalThis.messung.gemalt.push(performance.now() - anfang)));
+                requestAnimationFrame(() =>
+                    setTimeout(() => globalThis.messung.gemalt.push(performance.now() - anfang)),
+                );
             },
             { capture: true },
         );
         document.addEventListener("keydown", (ereignis) => {
-            if (fenster.contains(ereignis.target)) globalThis.messung.behandelt.push(performance.now() - ereignis.timeStamp);
+            if (fenster.contains(ereignis.target))
+                globalThis.messung.behandelt.push(performance.now() - ereignis.timeStamp);
         });
     });
     for (let i = 0; i < TASTEN; ++i) {
@@ -70,7 +73,10 @@ for (const [lauf, schalter] of LAEUFE) {
                 await erklaere(seite, eintrag);
                 const schritte = await seite.evaluate(() => globalThis.astoramaErklaerung.spur.schritte.length);
                 // Forward, and back where the trace is short, so that each press shows another step.
-                const taste = (i) => (schritte > 1 && schritte <= TASTEN && Math.floor(i / (schritte - 1)) % 2 === 1 ? "ArrowLeft" : "ArrowRight");
+                const taste = (i) =>
+                    schritte > 1 && schritte <= TASTEN && Math.floor(i / (schritte - 1)) % 2 === 1
+                        ? "ArrowLeft"
+                        : "ArrowRight";
                 const { behandelt, gemalt } = await miss(seite, taste);
                 alle.push(...gemalt);
                 const leer = await miss(seite, () => "KeyQ");
@@ -83,7 +89,9 @@ for (const [lauf, schalter] of LAEUFE) {
             }
             await seite.close();
         }
-        console.log(`  alle: gemalt ${ms(median(alle))} (Median aus ${alle.length}), höchstens ${ms(Math.max(...alle))}`);
+        console.log(
+            `  alle: gemalt ${ms(median(alle))} (Median aus ${alle.length}), höchstens ${ms(Math.max(...alle))}`,
+        );
     } finally {
         await beende();
     }

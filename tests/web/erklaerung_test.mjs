@@ -16,7 +16,8 @@ const BEISPIEL = "10,5,#,#,15,20,#,#,12,#,#";
 // The page and the command line explain from the same core: their traces are the same.
 const wurzel = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const programm = process.env.ASTORAMA_PROGRAMM ?? path.join(wurzel, "build/astorama");
-const nativ = async (frage, text) => JSON.parse((await promisify(execFile)(programm, ["--explain", frage, "--json", text])).stdout);
+const nativ = async (frage, text) =>
+    JSON.parse((await promisify(execFile)(programm, ["--explain", frage, "--json", text])).stdout);
 const hatNativ = await access(programm)
     .then(() => nativ("hoehe", "1"))
     .then(() => true)
@@ -50,7 +51,13 @@ const zustand = (seite) =>
 const fokus = (seite) => seite.evaluate(() => document.activeElement.id);
 
 // The routine each question's stack names.
-const ROUTINE = { hoehe: "Hoehe", knotenanzahl: "Knotenanzahl", blattanzahl: "Blattanzahl", suchbaum: "IstSuchbaum", avl: "IstAVLBaum" };
+const ROUTINE = {
+    hoehe: "Hoehe",
+    knotenanzahl: "Knotenanzahl",
+    blattanzahl: "Blattanzahl",
+    suchbaum: "IstSuchbaum",
+    avl: "IstAVLBaum",
+};
 
 // What the window must show at step k (from 0) of the trace.
 function erwartet(trace, k, titel) {
@@ -99,12 +106,17 @@ function pruefeLeinwand(bild, mindestens) {
     assert.ok(bild.bemalt > mindestens, `bemalt ${bild.bemalt}`);
     assert.deepEqual(bild.platz, bild.layout);
     assert.deepEqual(bild.css, bild.sichtbar);
-    assert.deepEqual(bild.pixel, bild.css.map((m) => Math.round(m * bild.pixelrate)));
+    assert.deepEqual(
+        bild.pixel,
+        bild.css.map((m) => Math.round(m * bild.pixelrate)),
+    );
 }
 
 async function antwortImFenster(seite, frage) {
     await seite.click("#Teste1");
-    await seite.click(`#${{ hoehe: "Hhe1", knotenanzahl: "Elementanzahl1", blattanzahl: "Blattanzahl1", suchbaum: "Suchbaum1", avl: "AVLBaum1" }[frage]}`);
+    await seite.click(
+        `#${{ hoehe: "Hhe1", knotenanzahl: "Elementanzahl1", blattanzahl: "Blattanzahl1", suchbaum: "Suchbaum1", avl: "AVLBaum1" }[frage]}`,
+    );
     await seite.waitForSelector("#D_Meldung[open]");
     const text = await seite.$eval("#D_Meldung_Text", (p) => p.textContent);
     await seite.keyboard.press("Enter");
@@ -125,11 +137,18 @@ describe("Erklären auf der Seite", () => {
                 [...document.querySelectorAll("#MM_Baum > .menue > [role=menuitem]")].map((kopf) => [
                     kopf.id,
                     kopf.textContent,
-                    [...document.getElementById(kopf.getAttribute("aria-controls")).querySelectorAll("[role=menuitem]")].map((e) => `${e.id}:${e.textContent}`),
+                    [
+                        ...document
+                            .getElementById(kopf.getAttribute("aria-controls"))
+                            .querySelectorAll("[role=menuitem]"),
+                    ].map((e) => `${e.id}:${e.textContent}`),
                 ]),
             );
             assert.deepEqual(menue[2], ["Erklaeren1", "Erklären", ERKLAERUNGEN.map(([, id, text]) => `${id}:${text}`)]);
-            assert.deepEqual(menue.map(([id]) => id), ["MI_Datei", "Teste1", "Erklaeren1"]);
+            assert.deepEqual(
+                menue.map(([id]) => id),
+                ["MI_Datei", "Teste1", "Erklaeren1"],
+            );
 
             await seite.keyboard.press("F10");
             await seite.keyboard.press("ArrowRight");
@@ -248,7 +267,13 @@ describe("Erklären auf der Seite", () => {
         [
             "Suchbaum verletzt an der Wurzel",
             "10,5,#,#,15,6,#,#,20,#,#",
-            { fokus: 0, stapel: [0], marken: { 0: "fehler", 3: "ursache" }, notiz: [0, "max links 5 < 10\nmin rechts 6 ≤ 10"], schritte: 1 },
+            {
+                fokus: 0,
+                stapel: [0],
+                marken: { 0: "fehler", 3: "ursache" },
+                notiz: [0, "max links 5 < 10\nmin rechts 6 ≤ 10"],
+                schritte: 1,
+            },
         ],
     ];
     for (const [name, text, letzter] of BEISPIELE) {
@@ -263,29 +288,55 @@ describe("Erklären auf der Seite", () => {
                 assert.equal(trace.schritte.length, letzter.schritte);
                 const ende = trace.schritte.at(-1);
                 assert.deepEqual(
-                    { fokus: ende.fokus, stapel: ende.stapel, marken: ende.marken, notiz: [letzter.notiz[0], ende.notizen[letzter.notiz[0]]], schritte: trace.schritte.length },
-                    { ...letzter, marken: Object.fromEntries(Object.entries(letzter.marken).map(([k, m]) => [String(k), m])) },
+                    {
+                        fokus: ende.fokus,
+                        stapel: ende.stapel,
+                        marken: ende.marken,
+                        notiz: [letzter.notiz[0], ende.notizen[letzter.notiz[0]]],
+                        schritte: trace.schritte.length,
+                    },
+                    {
+                        ...letzter,
+                        marken: Object.fromEntries(Object.entries(letzter.marken).map(([k, m]) => [String(k), m])),
+                    },
                 );
                 assert.deepEqual(ende.ergebnisse, {});
                 assert.match(ende.satz, /NEIN, ist kein Suchbaum$/);
                 assert.equal((await zustand(seite)).satz, ende.satz);
                 // On the canvas: the fault's and the cause's frames around their values, told
                 // apart by their lines, not by colour alone.
-                const gezeichnet = await seite.evaluate(() => structuredClone(globalThis.astoramaErklaerung.flaeche.zeichnung));
+                const gezeichnet = await seite.evaluate(() =>
+                    structuredClone(globalThis.astoramaErklaerung.flaeche.zeichnung),
+                );
                 const umrahmt = (rolle) =>
                     gezeichnet
                         .filter((z) => z.art === "rahmen" && z.rolle === rolle)
                         .map((r) => {
                             const wert = gezeichnet.find(
-                                (t) => t.art === "text" && t.rolle === "text" && t.x >= r.x && t.y >= r.y && t.x < r.x + r.breite && t.y < r.y + r.hoehe,
+                                (t) =>
+                                    t.art === "text" &&
+                                    t.rolle === "text" &&
+                                    t.x >= r.x &&
+                                    t.y >= r.y &&
+                                    t.x < r.x + r.breite &&
+                                    t.y < r.y + r.hoehe,
                             );
                             return [wert?.text, r.linie];
                         });
                 const [fehler, ursache] = [umrahmt("fehler"), umrahmt("ursache")];
                 const wert = (knoten) => String(trace.knoten[knoten].wert);
-                const marke = (name) => Object.keys(letzter.marken).filter((k) => letzter.marken[k] === name).map(wert);
-                assert.deepEqual(fehler.map(([text]) => text), marke("fehler"));
-                assert.deepEqual(ursache.map(([text]) => text), marke("ursache"));
+                const marke = (name) =>
+                    Object.keys(letzter.marken)
+                        .filter((k) => letzter.marken[k] === name)
+                        .map(wert);
+                assert.deepEqual(
+                    fehler.map(([text]) => text),
+                    marke("fehler"),
+                );
+                assert.deepEqual(
+                    ursache.map(([text]) => text),
+                    marke("ursache"),
+                );
                 assert.notEqual(fehler[0][1], ursache[0][1]);
             } finally {
                 await seite.close();
@@ -310,7 +361,10 @@ describe("Erklären auf der Seite", () => {
             const trace = await spur(seite);
             await seite.keyboard.press("ArrowRight");
             assert.equal((await zustand(seite)).satz, trace.schritte[1].satz);
-            const knoten = await seite.accessibility.snapshot({ root: await seite.$("#L_Satz"), interestingOnly: false });
+            const knoten = await seite.accessibility.snapshot({
+                root: await seite.$("#L_Satz"),
+                interestingOnly: false,
+            });
             const namen = (k) => [k.name ?? "", ...(k.children ?? []).flatMap(namen)];
             assert.equal(knoten.role, "status");
             assert.ok(namen(knoten).includes(trace.schritte[1].satz), JSON.stringify(knoten));
@@ -333,7 +387,9 @@ describe("Erklären auf der Seite", () => {
             const anfang = Date.now();
             await seite.keyboard.press("Space");
             assert.deepEqual(await zustand(seite), { ...erwartet(trace, 0, titel), abspielen: "Anhalten" });
-            await seite.waitForFunction(() => document.getElementById("L_Schritt").textContent === "Schritt 2 von 3", { timeout: 3000 });
+            await seite.waitForFunction(() => document.getElementById("L_Schritt").textContent === "Schritt 2 von 3", {
+                timeout: 3000,
+            });
             const zweiter = Date.now() - anfang;
             assert.ok(zweiter >= 900 && zweiter < 2500, `nach ${zweiter} ms`);
             await seite.keyboard.press("Space");
@@ -344,7 +400,9 @@ describe("Erklären auf der Seite", () => {
             // The button plays on to the end, and stops there.
             await seite.click("#B_Abspielen");
             assert.equal((await zustand(seite)).abspielen, "Anhalten");
-            await seite.waitForFunction(() => document.getElementById("B_Abspielen").textContent === "Abspielen", { timeout: 3000 });
+            await seite.waitForFunction(() => document.getElementById("B_Abspielen").textContent === "Abspielen", {
+                timeout: 3000,
+            });
             await pruefeSchritt(seite, trace, 2, titel);
             // From the end, playing starts over.
             await seite.click("#B_Abspielen");
@@ -372,14 +430,20 @@ describe("Erklären auf der Seite", () => {
 
             await neuVonPreOrder(seite, VORGABE);
             trace = await spur(seite);
-            assert.deepEqual(trace.knoten.map((k) => k.wert), [5, 3, 1, 2, 4, 8, 7, 6, 9]);
+            assert.deepEqual(
+                trace.knoten.map((k) => k.wert),
+                [5, 3, 1, 2, 4, 8, 7, 6, 9],
+            );
             await pruefeSchritt(seite, trace, 0, "Erklärung: Knotenanzahl");
             await seite.click("#B_Ende");
             await pruefeSchritt(seite, trace, 17, "Erklärung: Knotenanzahl");
 
             await neuVonPreOrder(seite, BEISPIEL);
             trace = await spur(seite);
-            assert.deepEqual(trace.knoten.map((k) => k.wert), [10, 5, 15, 20, 12]);
+            assert.deepEqual(
+                trace.knoten.map((k) => k.wert),
+                [10, 5, 15, 20, 12],
+            );
             await pruefeSchritt(seite, trace, 0, "Erklärung: Knotenanzahl");
 
             // "Abbruch" leaves no tree: the explanation says so.
@@ -409,7 +473,10 @@ describe("Erklären auf der Seite", () => {
         const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
         try {
             await neuVonPreOrder(seite, BEISPIEL);
-            for (const schliessen of [() => seite.keyboard.press("Escape"), () => seite.click("#F_Erklaerung_Schliessen")]) {
+            for (const schliessen of [
+                () => seite.keyboard.press("Escape"),
+                () => seite.click("#F_Erklaerung_Schliessen"),
+            ]) {
                 await erklaere(seite, "ErHoehe");
                 await seite.click("#B_Abspielen");
                 await schliessen();
@@ -441,14 +508,29 @@ describe("Erklären auf der Seite", () => {
             const knoepfe = await seite.$$eval("#F_Erklaerung button", (alle) =>
                 alle.map((k) => [k.id, k.getBoundingClientRect().width, k.getBoundingClientRect().height]),
             );
-            assert.deepEqual(knoepfe.map(([id]) => id), ["F_Erklaerung_Schliessen", "B_Anfang", "B_Zurueck", "B_Weiter", "B_Ende", "B_Abspielen"]);
-            for (const [id, breite, hoehe] of knoepfe) assert.ok(breite >= 44 && hoehe >= 44, `${id}: ${breite} × ${hoehe}`);
+            assert.deepEqual(
+                knoepfe.map(([id]) => id),
+                ["F_Erklaerung_Schliessen", "B_Anfang", "B_Zurueck", "B_Weiter", "B_Ende", "B_Abspielen"],
+            );
+            for (const [id, breite, hoehe] of knoepfe)
+                assert.ok(breite >= 44 && hoehe >= 44, `${id}: ${breite} × ${hoehe}`);
             assert.deepEqual(
                 await seite.$$eval("#F_Erklaerung button", (alle) => alle.slice(1).map((k) => k.textContent)),
                 ["Anfang", "Zurück", "Weiter", "Ende", "Abspielen"],
             );
 
-            const ROLLEN = ["kante", "knoten", "text", "notiz", "aktiv", "fertig", "blatt", "pfad", "fehler", "ursache"];
+            const ROLLEN = [
+                "kante",
+                "knoten",
+                "text",
+                "notiz",
+                "aktiv",
+                "fertig",
+                "blatt",
+                "pfad",
+                "fehler",
+                "ursache",
+            ];
             const SCHEMATA = [
                 ["hell", [{ name: "prefers-color-scheme", value: "light" }]],
                 ["dunkel", [{ name: "prefers-color-scheme", value: "dark" }]],
@@ -458,7 +540,11 @@ describe("Erklären auf der Seite", () => {
             const protokoll = await seite.createCDPSession();
             for (const [schema, merkmale] of SCHEMATA) {
                 await protokoll.send("Emulation.setEmulatedMedia", { features: merkmale });
-                assert.equal(await seite.evaluate((m) => matchMedia(`(${m.name}: ${m.value})`).matches, merkmale[0]), true, schema);
+                assert.equal(
+                    await seite.evaluate((m) => matchMedia(`(${m.name}: ${m.value})`).matches, merkmale[0]),
+                    true,
+                    schema,
+                );
                 // The page hears of the change in its next frame, before its animation callbacks.
                 await seite.evaluate(() => new Promise((weiter) => requestAnimationFrame(weiter)));
                 const kontraste = await seite.evaluate((rollen) => {
@@ -474,12 +560,16 @@ describe("Erklären auf der Seite", () => {
                         return [rolle, (Math.max(h, grund) + 0.05) / (Math.min(h, grund) + 0.05)];
                     });
                 }, ROLLEN);
-                for (const [rolle, kontrast] of kontraste) assert.ok(kontrast >= 3, `${schema} ${rolle}: ${kontrast.toFixed(2)}`);
+                for (const [rolle, kontrast] of kontraste)
+                    assert.ok(kontrast >= 3, `${schema} ${rolle}: ${kontrast.toFixed(2)}`);
                 // The canvas is drawn anew in the scheme's background, without a step.
                 const grund = await seite.evaluate(() => globalThis.astoramaErklaerung.flaeche.farbe("grund"));
                 await seite.waitForFunction(
                     (farbe) => {
-                        const pixel = document.getElementById("PB_Erklaerung").getContext("2d").getImageData(0, 0, 1, 1).data;
+                        const pixel = document
+                            .getElementById("PB_Erklaerung")
+                            .getContext("2d")
+                            .getImageData(0, 0, 1, 1).data;
                         return `rgb(${pixel[0]}, ${pixel[1]}, ${pixel[2]})` === farbe;
                     },
                     { timeout: 2000 },
@@ -519,10 +609,17 @@ describe("Erklären auf der Seite", () => {
                 await seite.keyboard.down("Control");
                 await taste();
                 await seite.keyboard.up("Control");
-                await seite.waitForFunction((m) => globalThis.astoramaErklaerung.flaeche.massstab === m, { timeout: 2000 }, massstab);
+                await seite.waitForFunction(
+                    (m) => globalThis.astoramaErklaerung.flaeche.massstab === m,
+                    { timeout: 2000 },
+                    massstab,
+                );
                 const gezoomt = await leinwand(seite);
                 pruefeLeinwand(gezoomt, 800);
-                assert.deepEqual(gezoomt.layout, bild.layout.map((m) => Math.round((m / anfang) * massstab)));
+                assert.deepEqual(
+                    gezoomt.layout,
+                    bild.layout.map((m) => Math.round((m / anfang) * massstab)),
+                );
             }
             assert.equal(await seite.evaluate(() => devicePixelRatio), 2, "die Seite selbst bleibt ungezoomt");
         } finally {
@@ -545,18 +642,22 @@ describe("Erklären auf der Seite", () => {
         }
     });
 
-    test("dieselbe Spur wie astorama --explain --json", { skip: hatNativ ? false : "astorama --explain ist nicht gebaut" }, async () => {
-        const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
-        try {
-            for (const text of [VORGABE, BEISPIEL, "10,5,#,#,15,6,#,#,20,#,#", "1,2,3,#,#,#,#"]) {
-                await neuVonPreOrder(seite, text);
-                for (const [frage, eintrag] of ERKLAERUNGEN) {
-                    await erklaere(seite, eintrag);
-                    assert.deepEqual(await spur(seite), await nativ(frage, text), `${frage} auf ${text}`);
+    test(
+        "dieselbe Spur wie astorama --explain --json",
+        { skip: hatNativ ? false : "astorama --explain ist nicht gebaut" },
+        async () => {
+            const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
+            try {
+                for (const text of [VORGABE, BEISPIEL, "10,5,#,#,15,6,#,#,20,#,#", "1,2,3,#,#,#,#"]) {
+                    await neuVonPreOrder(seite, text);
+                    for (const [frage, eintrag] of ERKLAERUNGEN) {
+                        await erklaere(seite, eintrag);
+                        assert.deepEqual(await spur(seite), await nativ(frage, text), `${frage} auf ${text}`);
+                    }
                 }
+            } finally {
+                await seite.close();
             }
-        } finally {
-            await seite.close();
-        }
-    });
+        },
+    );
 });

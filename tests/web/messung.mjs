@@ -28,9 +28,17 @@ for (const datei of ["index.html", "astorama.css", "astorama.js", "astorama-kern
 }
 console.log(`${"zusammen".padEnd(20)} ${"".padStart(9)}  gzip ${kb(summe).padStart(8)}`);
 const einzeln = await readFile(path.join(ausgabe, "astorama.html"));
-console.log(`${"astorama.html".padEnd(20)} ${kb(einzeln.length).padStart(9)}  gzip ${kb(gzipSync(einzeln, { level: 9 }).length).padStart(8)}`);
+console.log(
+    `${"astorama.html".padEnd(20)} ${kb(einzeln.length).padStart(9)}  gzip ${kb(gzipSync(einzeln, { level: 9 }).length).padStart(8)}`,
+);
 
-const TYPEN = { ".html": "text/html", ".js": "text/javascript", ".mjs": "text/javascript", ".css": "text/css", ".wasm": "application/wasm" };
+const TYPEN = {
+    ".html": "text/html",
+    ".js": "text/javascript",
+    ".mjs": "text/javascript",
+    ".css": "text/css",
+    ".wasm": "application/wasm",
+};
 const server = http.createServer(async (anfrage, antwort) => {
     const name = new URL(anfrage.url, "http://x").pathname.replace(/^\/$/, "/index.html");
     try {
@@ -45,18 +53,32 @@ await new Promise((fertig) => server.listen(0, "127.0.0.1", fertig));
 const basis = `http://127.0.0.1:${server.address().port}/`;
 
 const profil = await mkdtemp(path.join(tmpdir(), "astorama-chromium-"));
-const args = ["--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"];
+const args = [
+    "--disable-gpu",
+    "--no-first-run",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+];
 if (process.getuid?.() === 0) args.push("--no-sandbox");
-const browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true, userDataDir: profil, args });
+const browser = await puppeteer.launch({
+    executablePath: "/usr/bin/chromium",
+    headless: true,
+    userDataDir: profil,
+    args,
+});
 
 try {
-    for (const [fassung, adresse] of [["HTTP", basis], ["file://", pathToFileURL(path.join(ausgabe, "astorama.html")).href]]) {
+    for (const [fassung, adresse] of [
+        ["HTTP", basis],
+        ["file://", pathToFileURL(path.join(ausgabe, "astorama.html")).href],
+    ]) {
         const bereit = [];
         const kette = [];
         const ketteWarm = [];
         for (let lauf = 0; lauf < LAEUFE; ++lauf) {
             const seite = await browser.newPage();
-            await seite.goto(adresse);
+            await seite.goto(`${adresse}?test`);
             await seite.waitForSelector("#F_Baum[data-bereit]");
             bereit.push(await seite.evaluate(() => globalThis.astoramaBereit));
 
@@ -74,15 +96,18 @@ try {
                         const anfang = performance.now();
                         document.getElementById("D_Eingabe_Form").requestSubmit();
                         const dauer = performance.now() - anfang;
-                        if (document.getElementById("M_Ausgabe").value.split("\n").length % 128 !== 0) throw new Error("keine 128 Zeilen");
+                        if (document.getElementById("M_Ausgabe").value.split("\n").length % 128 !== 0)
+                            throw new Error("keine 128 Zeilen");
                         return dauer;
                     }, KETTE),
                 );
             }
             await seite.close();
         }
-        console.log(`${fassung}: bis zum bedienbaren Fenster ${median(bereit).toFixed(1)} ms (Median aus ${LAEUFE}), ` +
-            `Neu von PreOrder mit 128 Knoten ${median(kette).toFixed(1)} ms, beim zweiten Mal ${median(ketteWarm).toFixed(1)} ms`);
+        console.log(
+            `${fassung}: bis zum bedienbaren Fenster ${median(bereit).toFixed(1)} ms (Median aus ${LAEUFE}), ` +
+                `Neu von PreOrder mit 128 Knoten ${median(kette).toFixed(1)} ms, beim zweiten Mal ${median(ketteWarm).toFixed(1)} ms`,
+        );
     }
 } finally {
     await browser.close();

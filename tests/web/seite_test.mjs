@@ -22,11 +22,25 @@ const FRAGEN = ["Hhe1", "Elementanzahl1", "Blattanzahl1", "Suchbaum1", "AVLBaum1
 // The default tree in the 193 × 145 box: each node's centre and row top, and the edges
 // from the parent's bottom centre to the child's top centre.
 const VORGABE_KNOTEN = [
-    ["5", 96, 0], ["3", 48, 36], ["1", 24, 72], ["2", 36, 108], ["4", 72, 72],
-    ["8", 144, 36], ["7", 120, 72], ["6", 108, 108], ["9", 168, 72],
+    ["5", 96, 0],
+    ["3", 48, 36],
+    ["1", 24, 72],
+    ["2", 36, 108],
+    ["4", 72, 72],
+    ["8", 144, 36],
+    ["7", 120, 72],
+    ["6", 108, 108],
+    ["9", 168, 72],
 ];
 const VORGABE_KANTEN = [
-    ["5", "3"], ["3", "1"], ["1", "2"], ["3", "4"], ["5", "8"], ["8", "7"], ["7", "6"], ["8", "9"],
+    ["5", "3"],
+    ["3", "1"],
+    ["1", "2"],
+    ["3", "4"],
+    ["5", "8"],
+    ["8", "7"],
+    ["7", "6"],
+    ["8", "9"],
 ];
 
 // --- Browser and server ------------------------------------------------------------------
@@ -75,6 +89,12 @@ before(async () => {
         userDataDir: profil,
         args,
     });
+    // The paste tests fill the clipboard from the page.
+    for (const herkunft of [basis.replace(/\/$/, ""), "file://"]) {
+        await browser
+            .defaultBrowserContext()
+            .overridePermissions(herkunft, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+    }
 });
 
 after(async () => {
@@ -90,17 +110,23 @@ const FASSUNGEN = [
 
 // --- Driving the page --------------------------------------------------------------------
 
+// A broken page fails a case in seconds, not in puppeteer's default of half a minute.
+const WARTEZEIT = 5000;
+
+// With ?test the page keeps its drawing's record and marks itself ready.
 async function oeffne(adresse) {
     const seite = await browser.newPage();
+    seite.setDefaultTimeout(WARTEZEIT);
     const fehler = [];
     seite.on("pageerror", (f) => fehler.push(f.message));
     seite.on("requestfailed", (a) => fehler.push(`${a.url()} ${a.failure()?.errorText}`));
     seite.on("request", (a) => {
         const url = a.url();
-        if (!url.startsWith(basis) && !url.startsWith("file:") && !url.startsWith("data:")) fehler.push(`fremd: ${url}`);
+        if (!url.startsWith(basis) && !url.startsWith("file:") && !url.startsWith("data:"))
+            fehler.push(`fremd: ${url}`);
     });
-    await seite.goto(adresse);
-    await seite.waitForSelector("#F_Baum[data-bereit]", { timeout: 5000 });
+    await seite.goto(`${adresse}?test`);
+    await seite.waitForSelector("#F_Baum[data-bereit]");
     seite.fehler = fehler;
     return seite;
 }
@@ -118,10 +144,14 @@ async function neuVonPreOrder(seite, text) {
         await seite.click("#D_Eingabe_Abbruch");
     } else {
         if (text !== undefined) {
-            await seite.$eval("#D_Eingabe_Zeile", (zeile, t) => {
-                zeile.value = t;
-                zeile.dispatchEvent(new Event("input"));
-            }, text);
+            await seite.$eval(
+                "#D_Eingabe_Zeile",
+                (zeile, t) => {
+                    zeile.value = t;
+                    zeile.dispatchEvent(new Event("input"));
+                },
+                text,
+            );
         }
         await seite.keyboard.press("Enter");
     }
@@ -200,13 +230,51 @@ async function pruefeVorgabezeichnung(seite, aufgezeichnet) {
 
 // --- The cases ---------------------------------------------------------------------------
 
+// Texts pasted into the input line: the rows of tests/testhilfen/einfuegefaelle.h, which
+// the rule's own test and the window's line run as well. The line before holds vorher,
+// then the caret, then dahinter ("" and "" for the default, all selected); nachher null:
+// refused, the line stays as it was and the hint says why.
+const HINWEIS = "Der Text hätte mehr als 255 Zeichen und wurde nicht übernommen.";
+const KETTE = Array(128).fill("1").join(","); // 255 characters
+const BAUM = "\u{1F333}";
+const EINFUEGEFAELLE = [
+    ["Zeilenvorschub", "", "5,3\n", "5,3"],
+    ["Wagenruecklauf", "", "5,3\r", "5,3"],
+    ["WindowsZeilenende", "", "5,3\r\n", "5,3"],
+    ["Zeilentrenner", "", "5,3\u2028", "5,3"],
+    ["Absatztrenner", "", "5,3\u2029", "5,3"],
+    ["UmbrocheneZeile", "", "5,3,\n1", "5,3,1"],
+    ["MittenInDerZeile", "5,", "1\r\n,\u2028", "5,1,3", "3"],
+    // Not cut at a NUL into another tree; the reader refuses it.
+    ["NulBleibt", "", "5,3\0,1", "5,3\0,1"],
+    ["JedeArtUmbruch", "", "1,\r\n2,\u20283,\u20294\r5\n", "1,2,3,45"],
+    ["Genau255", "", KETTE, KETTE],
+    ["Genau255MitUmbruch", "", KETTE + "\r\n", KETTE],
+    ["EinsZuViel", "", KETTE + "1", null],
+    // 126 ones and 32767: 257 characters; cut to 255 it would end in 327, another tree.
+    ["ZuLangGekuerztEinAndererBaum", "", "1,".repeat(126) + "32767", null],
+    ["HinterDemGetipptenGenau255", "#".repeat(250), "1,2,3", "#".repeat(250) + "1,2,3"],
+    ["HinterDemGetipptenZuLang", "#".repeat(250), "1,2,3,4", null],
+    ["EmojiBisZurGrenze", "", BAUM.repeat(255), BAUM.repeat(255)],
+    ["EmojiEinsZuViel", "", BAUM.repeat(256), null],
+    ["Emoji200", "", BAUM.repeat(200), BAUM.repeat(200)],
+    // Longer than any line, and long once its line breaks are gone.
+    ["RiesigeAblage", "", "1".repeat(2_000_000), null],
+    ["LauterUmbrueche", "", "\r\n".repeat(300_000) + "5", "5"],
+    ["EmojiHinter65535Umbruechen", "", "\n".repeat(65_535) + BAUM + "5", BAUM + "5"],
+];
+
 const VORGABE_NACHHER = { memo: VORGABE_MEMO, vorgabezeichnung: true, antworten: VORGABE_ANTWORTEN };
 
 // Each case: the texts confirmed one after another ("Abbruch" as null), the error each
 // shows, and what the window holds afterwards.
 const FAELLE = [
     ["die Vorgabe", [[undefined]], VORGABE_NACHHER],
-    ["Abbruch nach einem Baum", [[undefined], [null]], { memo: VORGABE_MEMO, vorgabezeichnung: false, antworten: LEER_ANTWORTEN }],
+    [
+        "Abbruch nach einem Baum",
+        [[undefined], [null]],
+        { memo: VORGABE_MEMO, vorgabezeichnung: false, antworten: LEER_ANTWORTEN },
+    ],
     [
         "Abbruch nach einem Baum und einem gescheiterten Lesen",
         [[undefined], ["5 ,3", "'5 ' ist kein gültiger Integerwert."], [null]],
@@ -244,7 +312,12 @@ for (const [fassung, adresse] of FASSUNGEN) {
                         await neuVonPreOrder(seite, text);
                         if (fehler) {
                             const box = await schliesseBox(seite, "D_Fehler");
-                            assert.deepEqual(box, { titel: "Astorama", text: fehler, name: "Astorama", rolle: "alertdialog" });
+                            assert.deepEqual(box, {
+                                titel: "Astorama",
+                                text: fehler,
+                                name: "Astorama",
+                                rolle: "alertdialog",
+                            });
                         }
                         assert.equal(await seite.$("dialog[open]"), null, "ein Dialog ist noch offen");
                     }
@@ -327,11 +400,15 @@ for (const [fassung, adresse] of FASSUNGEN) {
                 await seite.waitForSelector("#D_Eingabe[open]");
                 const zeile = "#D_Eingabe_Zeile";
                 const setze = (text) =>
-                    seite.$eval(zeile, (z, t) => {
-                        z.value = t;
-                        z.dispatchEvent(new Event("input"));
-                        return [z.value, document.getElementById("D_Eingabe_Hinweis").textContent];
-                    }, text);
+                    seite.$eval(
+                        zeile,
+                        (z, t) => {
+                            z.value = t;
+                            z.dispatchEvent(new Event("input"));
+                            return [z.value, document.getElementById("D_Eingabe_Hinweis").textContent];
+                        },
+                        text,
+                    );
                 const emojis = "😀".repeat(255);
                 assert.deepEqual(await setze(emojis), [emojis, ""]);
                 assert.deepEqual(await setze(emojis + "1"), [
@@ -353,9 +430,58 @@ for (const [fassung, adresse] of FASSUNGEN) {
             }
         });
 
+        for (const [name, vorher, ablage, nachher, dahinter = ""] of EINFUEGEFAELLE) {
+            test(`Einfügen in die Eingabezeile: ${name}`, async () => {
+                const seite = await oeffne(adresse());
+                try {
+                    await waehle(seite, "MI_Datei", "MI_Neu");
+                    await seite.waitForSelector("#D_Eingabe[open]");
+                    const zeile = "#D_Eingabe_Zeile";
+                    if (vorher !== "") {
+                        await seite.$eval(
+                            zeile,
+                            (z, v, d) => {
+                                z.value = v + d;
+                                z.dispatchEvent(new Event("input"));
+                                z.setSelectionRange(v.length, v.length);
+                            },
+                            vorher,
+                            dahinter,
+                        );
+                    }
+                    const davor = await seite.$eval(zeile, (z) => z.value);
+                    await seite.evaluate((t) => navigator.clipboard.writeText(t), ablage);
+                    await seite.keyboard.down("Control");
+                    await seite.keyboard.press("KeyV");
+                    await seite.keyboard.up("Control");
+                    const danach = await seite.$eval(zeile, (z) => ({
+                        wert: z.value,
+                        stelle: z.selectionStart,
+                        hinweis: document.getElementById("D_Eingabe_Hinweis").textContent,
+                    }));
+                    if (nachher === null) {
+                        assert.deepEqual([danach.wert, danach.hinweis], [davor, HINWEIS]);
+                    } else {
+                        // The caret stands behind the pasted text.
+                        assert.deepEqual(danach, {
+                            wert: nachher,
+                            stelle: nachher.length - dahinter.length,
+                            hinweis: "",
+                        });
+                    }
+                    assert.deepEqual(seite.fehler, []);
+                } finally {
+                    await seite.close();
+                }
+            });
+        }
+
         // The memo holds 1,000,000 characters, its line breaks included: the first line of
         // the listing ("    9", a break before it) fits just so, or not at all.
-        for (const [belegt, angehaengt] of [[999_993, ["    9"]], [999_994, []]]) {
+        for (const [belegt, angehaengt] of [
+            [999_994, ["    9"]],
+            [999_995, []],
+        ]) {
             test(`ein Memo mit ${belegt} Zeichen nimmt ${angehaengt.length > 0 ? "noch eine Zeile" : "keine Zeile mehr"}`, async () => {
                 const seite = await oeffne(adresse());
                 try {
@@ -380,13 +506,73 @@ for (const [fassung, adresse] of FASSUNGEN) {
                 await neuVonPreOrder(seite);
                 await waehle(seite, "MI_Datei", "MI_Beenden");
                 assert.equal(await seite.$("#F_Baum"), null);
-                const ende = await seite.$eval("#Ende", (e) => ({ sichtbar: !e.hidden && e.offsetHeight > 0, text: e.textContent }));
-                assert.deepEqual(ende, { sichtbar: true, text: "Astorama ist beendet. Zum Neustart die Seite neu laden." });
+                const ende = await seite.$eval("#Ende", (e) => ({
+                    sichtbar: !e.hidden && e.offsetHeight > 0,
+                    text: e.textContent,
+                }));
+                assert.deepEqual(ende, {
+                    sichtbar: true,
+                    text: "Astorama ist beendet. Zum Neustart die Seite neu laden.",
+                });
                 assert.deepEqual(seite.fehler, []);
             } finally {
                 await seite.close();
             }
         });
+    });
+}
+
+// Served as it is, without ?test, the page works the same and keeps no hooks for tests.
+test("die Seite ohne ?test hat keine Haken für Tests", async () => {
+    const seite = await browser.newPage();
+    seite.setDefaultTimeout(WARTEZEIT);
+    try {
+        await seite.goto(basis);
+        await seite.waitForFunction(() => document.getElementById("Hhe1").textContent !== "");
+        await neuVonPreOrder(seite);
+        assert.deepEqual(await memozeilen(seite), VORGABE_MEMO);
+        assert.ok((await bemaltePixel(seite)) > 50);
+        const haken = await seite.evaluate(() => [
+            "astoramaZeichnung" in globalThis,
+            "astoramaBereit" in globalThis,
+            document.getElementById("F_Baum").hasAttribute("data-bereit"),
+        ]);
+        assert.deepEqual(haken, [false, false, false]);
+    } finally {
+        await seite.close();
+    }
+});
+
+// Without its C++ layer the page says why in a visible alert instead of showing menus
+// that do nothing: the module's or the .wasm's request fails.
+for (const [teil, pfad] of [
+    ["Modul", "/astorama-kern.js"],
+    [".wasm", "/astorama-kern.wasm"],
+]) {
+    test(`ohne ${teil} meldet die Seite, dass sie nicht geladen werden konnte`, async () => {
+        const seite = await browser.newPage();
+        seite.setDefaultTimeout(WARTEZEIT);
+        try {
+            await seite.setRequestInterception(true);
+            seite.on("request", (anfrage) =>
+                new URL(anfrage.url()).pathname === pfad ? anfrage.abort() : anfrage.continue(),
+            );
+            await seite.goto(`${basis}?test`);
+            await seite.waitForSelector("#Ladefehler:not([hidden])");
+            const zustand = await seite.evaluate(() => {
+                const meldung = document.getElementById("Ladefehler");
+                return {
+                    rolle: meldung.getAttribute("role"),
+                    sichtbar: meldung.offsetHeight > 0,
+                    fenster: document.getElementById("F_Baum") !== null,
+                };
+            });
+            assert.deepEqual(zustand, { rolle: "alert", sichtbar: true, fenster: false });
+            const text = await seite.$eval("#Ladefehler", (meldung) => meldung.textContent);
+            assert.match(text, /^Die Seite konnte nicht geladen werden: \S/);
+        } finally {
+            await seite.close();
+        }
     });
 }
 
@@ -416,3 +602,233 @@ test("Bildschirmfoto mit der Vorgabe", async () => {
         await seite.close();
     }
 });
+
+// --- What a look at the records misses: scrolling, the caret, mnemonics, pixels ----------
+
+// The canvas's pixels as [r, g, b], and the colours it is drawn in.
+async function leinwand(seite) {
+    const { breite, hoehe, daten, verhaeltnis, strich } = await seite.$eval("#PB_Baum", (box) => ({
+        breite: box.width,
+        hoehe: box.height,
+        daten: Array.from(box.getContext("2d").getImageData(0, 0, box.width, box.height).data),
+        verhaeltnis: box.width / box.clientWidth,
+        strich: getComputedStyle(document.getElementById("F_Baum")).color.match(/\d+/g).slice(0, 3).map(Number),
+    }));
+    assert.equal(verhaeltnis, 1, "one canvas pixel per CSS pixel");
+    const pixel = (x, y) => daten.slice((y * breite + x) * 4, (y * breite + x) * 4 + 3);
+    const grund = pixel(0, 0);
+    const bemalt = (x, y) => pixel(x, y).some((wert, i) => wert !== grund[i]);
+    return { breite, hoehe, pixel, bemalt, grund, strich };
+}
+
+// Where a text drawn with its top-left corner at (x, y) puts its ink: the page's font
+// measured by the canvas, the baseline one ascent below the top.
+const tinte = (seite, text, x, y) =>
+    seite.evaluate(
+        (t, x, y) => {
+            const maler = document.createElement("canvas").getContext("2d");
+            maler.font = '13px "Liberation Sans", Arial, sans-serif';
+            const mass = maler.measureText(t);
+            const grundlinie = y + Math.round(mass.fontBoundingBoxAscent);
+            return {
+                links: x - mass.actualBoundingBoxLeft,
+                rechts: x + mass.actualBoundingBoxRight,
+                oben: grundlinie - mass.actualBoundingBoxAscent,
+                unten: grundlinie + mass.actualBoundingBoxDescent,
+                texthoehe: Math.round(mass.fontBoundingBoxAscent) + Math.round(mass.fontBoundingBoxDescent),
+            };
+        },
+        text,
+        x,
+        y,
+    );
+
+// Distance of the point (px, py) from the segment (x1, y1)–(x2, y2).
+function abstand(px, py, x1, y1, x2, y2) {
+    const dx = x2 - x1;
+    const dy = y2 - y1;
+    const t = Math.max(0, Math.min(1, ((px - x1) * dx + (py - y1) * dy) / (dx * dx + dy * dy)));
+    return Math.hypot(px - (x1 + t * dx), py - (y1 + t * dy));
+}
+
+for (const [fassung, adresse] of FASSUNGEN) {
+    describe(`Astorama ${fassung}, genau besehen`, () => {
+        test("das Memo zeigt nach einem langen Listing dessen letzte Zeilen", async () => {
+            const seite = await oeffne(adresse());
+            try {
+                await neuVonPreOrder(seite);
+                await neuVonPreOrder(seite);
+                const memo = await seite.$eval("#M_Ausgabe", (m) => ({
+                    oben: m.scrollTop,
+                    sichtbar: m.clientHeight,
+                    ganz: m.scrollHeight,
+                }));
+                assert.ok(
+                    memo.ganz > 1.5 * memo.sichtbar,
+                    `the listing is taller than the memo: ${JSON.stringify(memo)}`,
+                );
+                assert.ok(memo.oben + memo.sichtbar >= memo.ganz - 1, `scrolled to the end: ${JSON.stringify(memo)}`);
+            } finally {
+                await seite.close();
+            }
+        });
+
+        // Each row: where the caret or selection is, what is typed or pasted there.
+        const ABGEWIESEN = [
+            ["ein Zeichen mitten in der Zeile", [100, 100], (s) => s.keyboard.type("2")],
+            ["elf Zeichen über zehn markierte", [10, 20], (s) => s.keyboard.sendCharacter("2".repeat(11))],
+        ];
+        for (const [name, auswahl, tippe] of ABGEWIESEN) {
+            test(`abgewiesen: ${name}; Schreibmarke und Markierung bleiben`, async () => {
+                const seite = await oeffne(adresse());
+                try {
+                    await waehle(seite, "MI_Datei", "MI_Neu");
+                    await seite.waitForSelector("#D_Eingabe[open]");
+                    const voll = "1".repeat(255);
+                    await seite.$eval(
+                        "#D_Eingabe_Zeile",
+                        (z, t, [von, bis]) => {
+                            z.value = t;
+                            z.dispatchEvent(new Event("input"));
+                            z.focus();
+                            z.setSelectionRange(von, bis);
+                        },
+                        voll,
+                        auswahl,
+                    );
+                    await tippe(seite);
+                    const stand = await seite.$eval("#D_Eingabe_Zeile", (z) => [
+                        z.value,
+                        [z.selectionStart, z.selectionEnd],
+                        document.getElementById("D_Eingabe_Hinweis").textContent,
+                    ]);
+                    assert.deepEqual(stand, [
+                        voll,
+                        auswahl,
+                        "Der Text hätte mehr als 255 Zeichen und wurde nicht übernommen.",
+                    ]);
+                } finally {
+                    await seite.close();
+                }
+            });
+        }
+
+        test("die Kürzel sind unterstrichen, und Alt+D, N öffnet „Neu von PreOrder“", async () => {
+            const seite = await oeffne(adresse());
+            try {
+                const kuerzel = await seite.evaluate(() =>
+                    ["MI_Datei", "MI_Neu", "MI_Beenden"].map((id) => {
+                        const eintrag = document.getElementById(id);
+                        const u = eintrag.querySelector("u");
+                        return [
+                            id,
+                            u?.textContent,
+                            u && getComputedStyle(u).textDecorationLine,
+                            eintrag.dataset.kuerzel,
+                        ];
+                    }),
+                );
+                assert.deepEqual(kuerzel, [
+                    ["MI_Datei", "D", "underline", "d"],
+                    ["MI_Neu", "N", "underline", "n"],
+                    ["MI_Beenden", "B", "underline", "b"],
+                ]);
+                await seite.keyboard.down("Alt");
+                await seite.keyboard.press("KeyD");
+                await seite.keyboard.up("Alt");
+                await seite.keyboard.press("KeyN");
+                const offen = await seite.waitForSelector("#D_Eingabe[open]", { timeout: 2000 }).catch(() => null);
+                assert.ok(offen, "Alt+D, N opens no dialog");
+                await seite.keyboard.press("Escape");
+                await seite.waitForSelector("#D_Eingabe:not([open])");
+                assert.deepEqual(seite.fehler, []);
+            } finally {
+                await seite.close();
+            }
+        });
+
+        // Eight levels in a zigzag: the offset halves to 0, and the last edge runs straight down.
+        test("eine senkrechte Kante deckt genau eine Pixelspalte", async () => {
+            const seite = await oeffne(adresse());
+            try {
+                await neuVonPreOrder(seite, "1,2,#,3,4,#,5,6,#,7,8");
+                const senkrecht = (await zeichnung(seite)).filter((a) => a.art === "linie" && a.x1 === a.x2);
+                assert.equal(senkrecht.length, 1);
+                const [{ x1: x, y1, y2 }] = senkrecht;
+                assert.ok(y2 - y1 >= 2, `edge ${y1}–${y2} long enough for a row of its own`);
+                const bild = await leinwand(seite);
+                const y = Math.floor((y1 + y2) / 2);
+                assert.deepEqual(
+                    [bild.pixel(x - 1, y), bild.pixel(x, y), bild.pixel(x + 1, y)],
+                    [bild.grund, bild.strich, bild.grund],
+                );
+            } finally {
+                await seite.close();
+            }
+        });
+
+        // The layout's own places (VORGABE_KNOTEN), not the page's record of what it drew:
+        // each number's ink where its font puts it, each edge's middle inked, nothing elsewhere.
+        test("die Vorgabe liegt in den Pixeln an den Orten des Layouts", async () => {
+            const seite = await oeffne(adresse());
+            try {
+                await neuVonPreOrder(seite);
+                const bild = await leinwand(seite);
+                const knoten = new Map();
+                for (const [wert, mitte, y] of VORGABE_KNOTEN) {
+                    const breite = await textbreite(seite, wert);
+                    knoten.set(wert, { mitte, y, ...(await tinte(seite, wert, mitte - Math.trunc(breite / 2), y)) });
+                }
+                const strecken = VORGABE_KANTEN.map(([von, nach]) => {
+                    const a = knoten.get(von);
+                    const b = knoten.get(nach);
+                    return [`${von}–${nach}`, a.mitte + 0.5, a.y + a.texthoehe + 0.5, b.mitte + 0.5, b.y + 0.5];
+                });
+                // Antialiasing may tint the pixel beside the ink.
+                const beiTinte = (x, y, k) =>
+                    x + 1 >= k.links && x - 1 < k.rechts && y + 1 >= k.oben && y - 1 < k.unten;
+                const beiKante = (x, y) =>
+                    strecken.some(([, x1, y1, x2, y2]) => abstand(x + 0.5, y + 0.5, x1, y1, x2, y2) <= 1.5);
+                const falsch = [];
+                for (const [wert, k] of knoten) {
+                    // The inked pixels around the number span its ink box, give or take one.
+                    const xs = [];
+                    const ys = [];
+                    for (let y = Math.floor(k.oben) - 3; y <= k.unten + 3; ++y) {
+                        for (let x = Math.floor(k.links) - 3; x <= k.rechts + 3; ++x) {
+                            if (!bild.bemalt(x, y) || beiKante(x, y)) continue;
+                            xs.push(x);
+                            ys.push(y);
+                        }
+                    }
+                    const gefunden = xs.length
+                        ? [Math.min(...xs), Math.max(...xs) + 1, Math.min(...ys), Math.max(...ys) + 1]
+                        : [];
+                    const soll = [k.links, k.rechts, k.oben, k.unten];
+                    if (gefunden.length !== 4 || gefunden.some((g, i) => Math.abs(g - soll[i]) > 1.5)) {
+                        falsch.push(`${wert}: ink ${gefunden} instead of ${soll.map((z) => z.toFixed(1))}`);
+                    }
+                }
+                for (const [name, x1, y1, x2, y2] of strecken) {
+                    if (!bild.bemalt(Math.floor((x1 + x2) / 2), Math.floor((y1 + y2) / 2)))
+                        falsch.push(`${name}: no ink in the middle`);
+                }
+                assert.deepEqual(falsch, []);
+                const daneben = [];
+                for (let y = 0; y < bild.hoehe; ++y) {
+                    for (let x = 0; x < bild.breite; ++x) {
+                        if (
+                            bild.bemalt(x, y) &&
+                            !beiKante(x, y) &&
+                            ![...knoten.values()].some((k) => beiTinte(x, y, k))
+                        )
+                            daneben.push([x, y]);
+                    }
+                }
+                assert.deepEqual(daneben.slice(0, 10), [], `${daneben.length} pixels away from every number and edge`);
+            } finally {
+                await seite.close();
+            }
+        });
+    });
+}
