@@ -221,7 +221,7 @@ function zeigeBox(id, inhalt) {
 // Texts go to the C++ layer with their length in bytes.
 const kodierer = new TextEncoder();
 
-const erklaerung = erstelleErklaerung();
+const erklaerung = erstelleErklaerung(testlauf);
 
 const seite = {
     breite: () => boxBreite,

@@ -19,7 +19,7 @@ const DOPPELABSTAND = 3;
 // (platz); the canvas covers only the part of it in view, at the device's pixel ratio, and
 // draws the layout's coordinates zoomed and shifted by the scrolling. Each role's colour comes from the style
 // (--erklaer-<rolle>), so a dark or a high-contrast scheme changes the drawing too.
-function erstelleFlaeche(bild, platz, leinwand) {
+function erstelleFlaeche(bild, platz, leinwand, testlauf) {
     const maler = leinwand.getContext("2d");
     let pixelrate = 0;
     let sicht = [0, 0]; // the canvas's size in CSS pixels
@@ -27,8 +27,8 @@ function erstelleFlaeche(bild, platz, leinwand) {
     let gross = [0, 0]; // the picture's size in CSS pixels: the layout's, zoomed
     let gezeichnetBei = [0, 0]; // the scroll position of the last drawing
     let farben = new Map();
-    // What the canvas shows since its last erasing, for tests.
-    const zeichnung = [];
+    // What the canvas shows since its last erasing, for the tests only.
+    const zeichnung = testlauf ? [] : null;
 
     // A probe in the picture resolves custom properties, system colours included.
     const probe = document.createElement("span");
@@ -121,8 +121,8 @@ function erstelleFlaeche(bild, platz, leinwand) {
                 sicht[0] / massstab,
                 sicht[1] / massstab,
             );
-            zeichnung.length = 0;
-            zeichnung.push({ art: "leere", breite, hoehe });
+            if (zeichnung) zeichnung.length = 0;
+            zeichnung?.push({ art: "leere", breite, hoehe });
         },
         linie(x1, y1, x2, y2, rolle, art) {
             const versatz = striche(art, rolle);
@@ -136,7 +136,7 @@ function erstelleFlaeche(bild, platz, leinwand) {
             } else {
                 strecke(x1, y1, x2, y2, versatz);
             }
-            zeichnung.push({ art: "linie", x1, y1, x2, y2, rolle, linie: art });
+            zeichnung?.push({ art: "linie", x1, y1, x2, y2, rolle, linie: art });
         },
         rahmen(x, y, b, h, rund, rolle, art, gefuellt) {
             if (gefuellt) {
@@ -156,13 +156,13 @@ function erstelleFlaeche(bild, platz, leinwand) {
                 umriss(x + d + versatz, y + d + versatz, b - 2 * d, h - 2 * d, rund);
                 maler.stroke();
             }
-            zeichnung.push({ art: "rahmen", x, y, breite: b, hoehe: h, rund, rolle, linie: art, gefuellt });
+            zeichnung?.push({ art: "rahmen", x, y, breite: b, hoehe: h, rund, rolle, linie: art, gefuellt });
         },
         // A note may have two lines.
         text(x, y, inhalt, rolle) {
             maler.fillStyle = farbe(rolle);
             inhalt.split("\n").forEach((zeile, i) => maler.fillText(zeile, x, y + i * zeilenhoehe + oberlaenge));
-            zeichnung.push({ art: "text", x, y, text: inhalt, rolle });
+            zeichnung?.push({ art: "text", x, y, text: inhalt, rolle });
         },
         // Rounded up: the layout keeps nodes and notes apart by these widths.
         textbreite: (inhalt) => Math.ceil(maler.measureText(inhalt).width),
@@ -206,8 +206,8 @@ function erstelleFlaeche(bild, platz, leinwand) {
 }
 
 // The window. Give erklaerung.flaeche to the C++ module as Module.seite.erklaerung, then
-// connect the module with verbinde().
-export function erstelleErklaerung() {
+// connect the module with verbinde(). testlauf: the canvas keeps a record of its drawing.
+export function erstelleErklaerung(testlauf = false) {
     const element = (id) => document.getElementById(id);
     const fenster = element("F_Erklaerung");
     const titel = element("F_Erklaerung_Titel");
@@ -225,7 +225,7 @@ export function erstelleErklaerung() {
         abspielen: element("B_Abspielen"),
     };
 
-    const flaeche = erstelleFlaeche(bild, platz, leinwand);
+    const flaeche = erstelleFlaeche(bild, platz, leinwand, testlauf);
     let kern = null;
     let frage = -1;
     let spur = null;
