@@ -405,7 +405,7 @@ export function erstelleErklaerung(testlauf = false) {
 
     return {
         flaeche,
-        // Connects the C++ module and gives the menu "Erklären" the items' texts.
+        // Connects the C++ module.
         verbinde(modul) {
             kern = {
                 erklaereJson: modul.cwrap("ErklaereJson", "string", ["number"]),
@@ -413,9 +413,6 @@ export function erstelleErklaerung(testlauf = false) {
                 stapel: modul.cwrap("ErklaerStapel", "string", ["number"]),
                 fragetext: modul.cwrap("fragetext", "string", ["number"]),
             };
-            for (const eintrag of document.querySelectorAll("[data-erklaere]")) {
-                eintrag.textContent = kern.fragetext(Number(eintrag.dataset.erklaere));
-            }
         },
         oeffne,
         // After "Neu von PreOrder" an open explanation starts over on the new tree.

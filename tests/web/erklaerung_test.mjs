@@ -182,6 +182,18 @@ describe("Erklären auf der Seite", () => {
             assert.equal(await fokus(seite), "MI_Datei");
             await seite.keyboard.press("Escape");
             assert.equal(await fokus(seite), "B_Weiter");
+            // The items' mnemonics, as in the window's menu.
+            assert.deepEqual(
+                await seite.$$eval("#Erklaeren1_Liste [role=menuitem]", (alle) =>
+                    alle.map((e) => e.querySelector("u")?.textContent),
+                ),
+                ["H", "K", "B", "S", "A"],
+            );
+            await seite.keyboard.down("Alt");
+            await seite.keyboard.press("KeyE");
+            await seite.keyboard.up("Alt");
+            await seite.keyboard.press("KeyA");
+            assert.equal((await zustand(seite)).titel, "Erklärung: AVL-Baum");
             assert.deepEqual(seite.fehler, []);
         } finally {
             await seite.close();
