@@ -14,7 +14,8 @@ const TIntBinBaum* AlsInt(const TBinBaum* baum)
 }
 
 // An empty subtree has no extreme, so it sets no bound for the search-tree test.
-std::optional<std::int16_t> Maximum(const TIntBinBaum* baum)
+// Kept whole: split up to be inlined into the checks' two instances, they ran slower.
+[[gnu::noinline]] std::optional<std::int16_t> Maximum(const TIntBinBaum* baum)
 {
     if (IstLeer(baum)) return std::nullopt;
     std::int16_t ergebnis = baum->FWert;
@@ -23,7 +24,7 @@ std::optional<std::int16_t> Maximum(const TIntBinBaum* baum)
     return ergebnis;
 }
 
-std::optional<std::int16_t> Minimum(const TIntBinBaum* baum)
+[[gnu::noinline]] std::optional<std::int16_t> Minimum(const TIntBinBaum* baum)
 {
     if (IstLeer(baum)) return std::nullopt;
     std::int16_t ergebnis = baum->FWert;

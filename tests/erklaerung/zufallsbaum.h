@@ -20,6 +20,9 @@ public:
             const bool einstellig = knoten > 40;
             FNaechster = 0;
             FStoerung = Zahl(0, 1) == 0 ? Zahl(0, knoten - 1) : -1;
+            // Mostly left children leave their empty subtrees at the text's end, where
+            // they may be left out: only such trees reach 128 nodes in 255 characters.
+            FLinkslastig = Zahl(0, 1) == 0;
             std::string form;
             Form(knoten, form);
             std::string text;
@@ -35,6 +38,7 @@ private:
     std::mt19937 FZufall;
     int FNaechster = 0;
     int FStoerung = -1;
+    bool FLinkslastig = false;
 
     // The shape in pre-order: 'k' a node, '#' an empty subtree.
     void Form(int knoten, std::string& form)
@@ -43,7 +47,7 @@ private:
             form += '#';
             return;
         }
-        const int links = Zahl(0, knoten - 1);
+        const int links = FLinkslastig && Zahl(0, 31) != 0 ? knoten - 1 : Zahl(0, knoten - 1);
         form += 'k';
         Form(links, form);
         Form(knoten - 1 - links, form);
