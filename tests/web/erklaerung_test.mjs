@@ -639,6 +639,57 @@ describe("Erklären auf der Seite", () => {
         }
     });
 
+    test("ein großer Baum: das Bild rollt zum Knoten des Schritts, die Leinwand bleibt so groß wie die Sicht", async () => {
+        const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
+        try {
+            await neuVonPreOrder(seite, Array(128).fill("1").join(","));
+            await erklaere(seite, "ErHoehe");
+            const sicht = () =>
+                seite.evaluate(() => {
+                    const { flaeche, spur, schritt } = globalThis.astoramaErklaerung;
+                    const bild = document.getElementById("F_Erklaerung_Bild");
+                    const fokus = spur.schritte[schritt].fokus;
+                    // The frames come in the nodes' order.
+                    const r = flaeche.zeichnung.filter((z) => z.art === "rahmen")[fokus];
+                    const m = flaeche.massstab;
+                    return {
+                        imBild:
+                            r.x * m >= bild.scrollLeft &&
+                            r.y * m >= bild.scrollTop &&
+                            (r.x + r.breite) * m <= bild.scrollLeft + bild.clientWidth &&
+                            (r.y + r.hoehe) * m <= bild.scrollTop + bild.clientHeight,
+                        rollt: [bild.scrollLeft, bild.scrollTop],
+                        gross: bild.scrollHeight > 4 * bild.clientHeight,
+                    };
+                });
+            const SCHRITTE = [
+                ["ArrowRight", 60],
+                ["End", 1],
+                ["Home", 1],
+                ["ArrowRight", 127],
+            ];
+            for (const [taste, mal] of SCHRITTE) {
+                for (let i = 0; i < mal; ++i) await seite.keyboard.press(taste);
+                const jetzt = await sicht();
+                assert.ok(jetzt.gross && jetzt.imBild, `${taste} × ${mal}: ${JSON.stringify(jetzt)}`);
+                pruefeLeinwand(await leinwand(seite), 100);
+            }
+            // Scrolled away by hand, the picture stays there and is drawn where it now is.
+            // (top right, where the chain's root is)
+            const oben = await seite.$eval("#F_Erklaerung_Bild", (bild) => {
+                bild.scrollTo(bild.scrollWidth, 0);
+                return [bild.scrollLeft, bild.scrollTop];
+            });
+            await seite.waitForFunction(() => !globalThis.astoramaErklaerung.flaeche.veraltet());
+            const weg = await sicht();
+            assert.deepEqual([weg.imBild, weg.rollt], [false, oben]);
+            pruefeLeinwand(await leinwand(seite), 100);
+            assert.deepEqual(seite.fehler, []);
+        } finally {
+            await seite.close();
+        }
+    });
+
     test("als eine Datei von file://", async () => {
         const seite = await oeffneSeite(umgebung.browser, umgebung.datei);
         try {
