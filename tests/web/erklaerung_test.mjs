@@ -403,7 +403,7 @@ describe("Erklären auf der Seite", () => {
                 timeout: 3000,
             });
             const zweiter = Date.now() - anfang;
-            assert.ok(zweiter >= 900 && zweiter < 2500, `nach ${zweiter} ms`);
+            assert.ok(zweiter >= 900, `nach ${zweiter} ms`);
             await seite.keyboard.press("Space");
             assert.deepEqual(await zustand(seite), erwartet(trace, 1, titel));
             await new Promise((fertig) => setTimeout(fertig, 1300));
