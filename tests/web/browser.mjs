@@ -65,11 +65,15 @@ export async function starteBrowser(zusatz = []) {
     };
 }
 
-// A new tab at adresse, ready to use; seite.fehler collects script errors and failed or
+// A new tab at adresse, ready to use (finger: a touch screen); seite.fehler collects script errors and failed or
 // foreign requests.
-export async function oeffneSeite(browser, adresse, { breite = 1280, hoehe = 800, pixelrate = 1 } = {}) {
+export async function oeffneSeite(
+    browser,
+    adresse,
+    { breite = 1280, hoehe = 800, pixelrate = 1, finger = false } = {},
+) {
     const seite = await browser.newPage();
-    await seite.setViewport({ width: breite, height: hoehe, deviceScaleFactor: pixelrate });
+    await seite.setViewport({ width: breite, height: hoehe, deviceScaleFactor: pixelrate, hasTouch: finger });
     const fehler = [];
     seite.on("pageerror", (f) => fehler.push(f.message));
     seite.on("requestfailed", (a) => fehler.push(`${a.url()} ${a.failure()?.errorText}`));

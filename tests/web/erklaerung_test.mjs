@@ -595,6 +595,32 @@ describe("Erklären auf der Seite", () => {
         }
     });
 
+    test("auf einem Touchscreen: Menüeinträge und Knöpfe mindestens 44 px", async () => {
+        const seite = await oeffneSeite(umgebung.browser, umgebung.basis, { finger: true });
+        try {
+            assert.equal(await seite.evaluate(() => matchMedia("(pointer: coarse)").matches), true);
+            await seite.tap("#Erklaeren1");
+            const ziele = await seite.$$eval("#Erklaeren1_Liste [role=menuitem]", (alle) =>
+                alle.map((e) => [e.id, e.getBoundingClientRect().width, e.getBoundingClientRect().height]),
+            );
+            await seite.tap("#ErSuchbaum");
+            await seite.waitForSelector("#F_Erklaerung[open]");
+            ziele.push(
+                ...(await seite.$$eval("#F_Erklaerung button", (alle) =>
+                    alle.map((k) => [k.id, k.getBoundingClientRect().width, k.getBoundingClientRect().height]),
+                )),
+            );
+            assert.equal(ziele.length, 11);
+            for (const [id, breite, hoehe] of ziele)
+                assert.ok(breite >= 44 && hoehe >= 44, `${id}: ${breite} × ${hoehe}`);
+            await seite.tap("#B_Weiter");
+            assert.equal((await zustand(seite)).schritt, "Schritt 1 von 1");
+            assert.deepEqual(seite.fehler, []);
+        } finally {
+            await seite.close();
+        }
+    });
+
     test("bei doppelter Pixeldichte scharf: die Leinwand hat die Pixel des Geräts; Zoom", async () => {
         const seite = await oeffneSeite(umgebung.browser, umgebung.basis, { pixelrate: 2 });
         try {
