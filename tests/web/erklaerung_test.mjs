@@ -2,7 +2,7 @@
 //   node --test tests/web/erklaerung_test.mjs   (after the web build, reads build-web/)
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
-import { access } from "node:fs/promises";
+import { access, readFile } from "node:fs/promises";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 import { fileURLToPath } from "node:url";
@@ -22,6 +22,8 @@ const hatNativ = await access(programm)
     .then(() => nativ("hoehe", "1"))
     .then(() => true)
     .catch(() => false);
+
+const axeQuelle = await readFile(path.join(wurzel, "node_modules/axe-core/axe.min.js"), "utf8");
 
 let umgebung;
 before(async () => {
@@ -715,6 +717,37 @@ describe("Erklären auf der Seite", () => {
             await seite.close();
         }
     });
+
+    // axe-core over the whole page, in the light and the dark scheme.
+    const ZUSTAENDE = [
+        ["das offene Menü Erklären", "light", (seite) => seite.click("#Erklaeren1")],
+        ["eine Erklärung mitten im Ablauf", "light", (seite) => erklaereBis(seite, "ErSuchbaum", 2)],
+        ["eine Erklärung dunkel", "dark", (seite) => erklaereBis(seite, "ErHoehe", 5)],
+    ];
+    async function erklaereBis(seite, eintrag, schritte) {
+        await neuVonPreOrder(seite, BEISPIEL);
+        await erklaere(seite, eintrag);
+        for (let i = 1; i < schritte; ++i) await seite.keyboard.press("ArrowRight");
+    }
+    for (const [name, schema, hin] of ZUSTAENDE) {
+        test(`axe-core: keine Verletzung, ${name}`, async () => {
+            const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
+            try {
+                await seite.emulateMediaFeatures([{ name: "prefers-color-scheme", value: schema }]);
+                await hin(seite);
+                await seite.evaluate(axeQuelle);
+                const verletzungen = await seite.evaluate(async () => {
+                    const ergebnis = await globalThis.axe.run(document, { resultTypes: ["violations"] });
+                    return ergebnis.violations.map(
+                        (v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`,
+                    );
+                });
+                assert.deepEqual(verletzungen, []);
+            } finally {
+                await seite.close();
+            }
+        });
+    }
 
     test("als eine Datei von file://", async () => {
         const seite = await oeffneSeite(umgebung.browser, umgebung.datei);
