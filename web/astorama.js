@@ -1,5 +1,6 @@
 // The page's window: menus, dialogs, the paint box and the memo. What the commands do
 // is decided in the C++ layer (astorama-kern); this module only shows it.
+import { erstelleErklaerung } from "./erklaerung.js";
 
 // The C++ layer is loaded when the page starts, so that a failed load can be told; the
 // one-file edition puts the module inline instead of this line.
@@ -211,6 +212,7 @@ function beendeEingabe(text) {
     eingabeOffen = false;
     if (eingabe.open) eingabe.close();
     mitStapel(() => kern.neuBeenden(text, text === null ? 0 : kodierer.encode(text).length));
+    erklaerung.baumGeaendert();
 }
 
 element("D_Eingabe_Form").addEventListener("submit", (ereignis) => {
@@ -248,6 +250,8 @@ function zeigeMeldung(inhalt) {
 // Texts go to the C++ layer with their length in bytes.
 const kodierer = new TextEncoder();
 
+const erklaerung = erstelleErklaerung(testlauf);
+
 const seite = {
     breite: () => boxBreite,
     hoehe: () => boxHoehe,
@@ -262,6 +266,7 @@ const seite = {
     meldung: zeigeMeldung,
     antwort: zeigeAntwort,
     fehler: (satz) => zeigeBox("D_Fehler", satz),
+    erklaerung: erklaerung.flaeche,
 };
 
 // Without its module or its .wasm the page says so, rather than showing menus that do nothing.
@@ -309,6 +314,8 @@ kern.eingabezeile = (roh, grenze) => {
     const zeile = eingabezeileImKern(grenze);
     return zeile === 0 ? null : dekodierer.decode(modul.HEAPU8.subarray(zeile, zeile + eingabebytes()));
 };
+erklaerung.verbinde(modul);
+if (testlauf) globalThis.astoramaErklaerung = erklaerung;
 
 // --- Menus -----------------------------------------------------------------------------
 
@@ -323,7 +330,7 @@ for (const eintrag of document.querySelectorAll("[data-frage]")) {
 // Where the keyboard goes back to when the menu bar is left.
 let fokusDavor = memo;
 document.addEventListener("focusin", (ereignis) => {
-    if (!leiste.contains(ereignis.target) && !ereignis.target.closest("dialog")) fokusDavor = ereignis.target;
+    if (!leiste.contains(ereignis.target) && !ereignis.target.closest("dialog:modal")) fokusDavor = ereignis.target;
 });
 
 const offenerKopf = () => kopfeintraege.find((kopf) => kopf.getAttribute("aria-expanded") === "true");
@@ -365,11 +372,13 @@ function fuehreAus(eintrag) {
     verlasseLeiste();
     if (eintrag.id === "MI_Neu") mitStapel(() => kern.neu());
     else if (eintrag.id === "MI_Beenden") beenden();
+    else if (eintrag.dataset.erklaere !== undefined) erklaerung.oeffne(Number(eintrag.dataset.erklaere));
     else mitStapel(() => kern.beantworte(Number(eintrag.dataset.frage)));
 }
 
 function beenden() {
     kern.schliesse();
+    erklaerung.schliesse();
     fenster.remove();
     const ende = element("Ende");
     ende.hidden = false;
@@ -443,7 +452,7 @@ for (const kopf of kopfeintraege) {
 
 // F10 and Alt with a head's letter enter the menu bar, as on the desktop.
 document.addEventListener("keydown", (ereignis) => {
-    if (!fenster.isConnected || document.querySelector("dialog[open]")) return;
+    if (!fenster.isConnected || document.querySelector("dialog:modal")) return;
     const kuerzel = kopfeintraege.find((k) => k.dataset.kuerzel === ereignis.key.toLowerCase());
     if (ereignis.key === "F10" && !ereignis.altKey && !ereignis.ctrlKey && !ereignis.metaKey && !ereignis.shiftKey) {
         ereignis.preventDefault();
