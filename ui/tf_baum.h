@@ -54,6 +54,7 @@ private:
     void ZeigeFehler(const std::string& satz) override;
 
     void ErzeugeSteuerelemente();
+    void RichteZugangEin();
     void ErzeugeMenue();
     void ErzeugeZeichnungsmenue();
     void PasseZeichnungsbefehleAn(); // the drawing's commands need a tree
