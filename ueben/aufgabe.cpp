@@ -92,8 +92,8 @@ ZufallsAufgabe(std::uint64_t saat, const TZufallsEinstellungen& einstellungen, s
     if (!frage) {
         // Another stream than the tree's, so that the question says nothing of its size.
         TZufall zufall(~saat);
-        frage =
-            AlleUebungsfragen[static_cast<std::size_t>(zufall.Zahl(0, static_cast<int>(AlleUebungsfragen.size()) - 1))];
+        frage = AlleUebungsfragen.at(
+            static_cast<std::size_t>(zufall.Zahl(0, static_cast<int>(AlleUebungsfragen.size()) - 1)));
     }
     TZufallsEinstellungen e = einstellungen;
     if (*frage == TUebungsfrage::Ordnungsknoten) e.fehler = TFehlerart::Ordnung;

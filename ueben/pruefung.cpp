@@ -159,53 +159,62 @@ std::string Blaetter(int anzahl)
     return anzahl == 1 ? "1 Blatt" : Zahl(anzahl) + " Blätter";
 }
 
+TPruefung PruefeHoehe(const TBinBaum* baum, int zahl)
+{
+    const std::string h = Zahl(Hoehe(baum));
+    if (zahl == Hoehe(baum)) return Richtig("Die Höhe ist " + h + ".");
+    const TLeser e(Erklaere(TFrage::Hoehe, baum));
+    return Falsch(
+        "Die Höhe ist " + h + ", nicht " + Zahl(zahl) + ": der längste Weg von der Wurzel zu einem Blatt hat " + h
+            + " Knoten.",
+        TFrage::Hoehe,
+        e.Letzter());
+}
+
+TPruefung PruefeKnotenanzahl(const TBinBaum* baum, int zahl)
+{
+    const std::string n = Zahl(Knotenanzahl(baum));
+    if (zahl == Knotenanzahl(baum)) return Richtig("Der Baum hat " + n + " Knoten.");
+    const TLeser e(Erklaere(TFrage::Knotenanzahl, baum));
+    return Falsch(
+        "Der Baum hat " + n + " Knoten, nicht " + Zahl(zahl)
+            + ": jeder Knoten zählt einmal, die Wurzel und die Blätter mit.",
+        TFrage::Knotenanzahl,
+        e.Letzter());
+}
+
+TPruefung PruefeBlattanzahl(const TBinBaum* baum, int zahl)
+{
+    const int b = Blattanzahl(baum);
+    if (zahl == b) return Richtig("Der Baum hat " + Blaetter(b) + ".");
+    const TLeser e(Erklaere(TFrage::Blattanzahl, baum));
+    const std::string kopf = "Der Baum hat " + Blaetter(b) + ", nicht " + Zahl(zahl) + ": ";
+    if (zahl < b)
+        return Falsch(kopf + "jeder Knoten ohne Kinder ist ein Blatt und zählt.", TFrage::Blattanzahl, e.Letzter());
+    // Too many: most likely a node with a single child was taken for a leaf.
+    for (int k = 0; k < e.Anzahl(); ++k) {
+        if ((e.Knoten(k).links < 0) != (e.Knoten(k).rechts < 0)) {
+            return Falsch(
+                kopf + "Knoten " + e.Wert(k) + " hat ein Kind und ist darum kein Blatt – ein Blatt hat keine Kinder.",
+                TFrage::Blattanzahl,
+                e.Rueckgabe(k));
+        }
+    }
+    return Falsch(kopf + "nur ein Knoten ohne Kinder ist ein Blatt.", TFrage::Blattanzahl, e.Letzter());
+}
+
 TPruefung PruefeZahl(const TAufgabe& aufgabe, std::string_view antwort)
 {
     const std::optional<int> zahl = ZahlAus(antwort);
     if (!zahl) return KeineAntwort("Bitte gib eine Zahl ein.");
-    const TBinBaum* baum = aufgabe.Baum();
     switch (aufgabe.Frage()) {
-    case TUebungsfrage::Hoehe: {
-        const std::string h = Zahl(Hoehe(baum));
-        if (*zahl == Hoehe(baum)) return Richtig("Die Höhe ist " + h + ".");
-        const TLeser e(Erklaere(TFrage::Hoehe, baum));
-        return Falsch(
-            "Die Höhe ist " + h + ", nicht " + Zahl(*zahl) + ": der längste Weg von der Wurzel zu einem Blatt hat " + h
-                + " Knoten.",
-            TFrage::Hoehe,
-            e.Letzter());
-    }
-    case TUebungsfrage::Knotenanzahl: {
-        const std::string n = Zahl(Knotenanzahl(baum));
-        if (*zahl == Knotenanzahl(baum)) return Richtig("Der Baum hat " + n + " Knoten.");
-        const TLeser e(Erklaere(TFrage::Knotenanzahl, baum));
-        return Falsch(
-            "Der Baum hat " + n + " Knoten, nicht " + Zahl(*zahl)
-                + ": jeder Knoten zählt einmal, die Wurzel und die Blätter mit.",
-            TFrage::Knotenanzahl,
-            e.Letzter());
-    }
+    case TUebungsfrage::Hoehe:
+        return PruefeHoehe(aufgabe.Baum(), *zahl);
+    case TUebungsfrage::Knotenanzahl:
+        return PruefeKnotenanzahl(aufgabe.Baum(), *zahl);
     default:
-        break;
+        return PruefeBlattanzahl(aufgabe.Baum(), *zahl);
     }
-    const int b = Blattanzahl(baum);
-    if (*zahl == b) return Richtig("Der Baum hat " + Blaetter(b) + ".");
-    const TLeser e(Erklaere(TFrage::Blattanzahl, baum));
-    const std::string kopf = "Der Baum hat " + Blaetter(b) + ", nicht " + Zahl(*zahl) + ": ";
-    if (*zahl > b) {
-        // Too many: most likely a node with a single child was taken for a leaf.
-        for (int k = 0; k < e.Anzahl(); ++k) {
-            if ((e.Knoten(k).links < 0) != (e.Knoten(k).rechts < 0)) {
-                return Falsch(
-                    kopf + "Knoten " + e.Wert(k)
-                        + " hat ein Kind und ist darum kein Blatt – ein Blatt hat keine Kinder.",
-                    TFrage::Blattanzahl,
-                    e.Rueckgabe(k));
-            }
-        }
-        return Falsch(kopf + "nur ein Knoten ohne Kinder ist ein Blatt.", TFrage::Blattanzahl, e.Letzter());
-    }
-    return Falsch(kopf + "jeder Knoten ohne Kinder ist ein Blatt und zählt.", TFrage::Blattanzahl, e.Letzter());
 }
 
 TPruefung PruefeSuchbaum(const TAufgabe& aufgabe, bool ja)
