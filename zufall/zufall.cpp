@@ -41,11 +41,16 @@ std::uint64_t TZufall::Naechste()
 int TZufall::Zahl(int von, int bis)
 {
     const std::uint64_t spanne = static_cast<std::uint64_t>(static_cast<std::int64_t>(bis) - von) + 1U;
-    // 2^64 mod spanne: the values below it would make the low results more likely.
+    std::optional<std::uint64_t> x = InSpanne(Naechste(), spanne);
+    while (!x) x = InSpanne(Naechste(), spanne);
+    return static_cast<int>(static_cast<std::int64_t>(von) + static_cast<std::int64_t>(*x));
+}
+
+std::optional<std::uint64_t> InSpanne(std::uint64_t bits, std::uint64_t spanne)
+{
     const std::uint64_t schwelle = (0U - spanne) % spanne;
-    std::uint64_t x = Naechste();
-    while (x < schwelle) x = Naechste();
-    return static_cast<int>(static_cast<std::int64_t>(von) + static_cast<std::int64_t>(x % spanne));
+    if (bits < schwelle) return std::nullopt;
+    return bits % spanne;
 }
 
 std::optional<std::uint64_t> SaatAusText(std::string_view text)

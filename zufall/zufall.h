@@ -23,6 +23,11 @@ private:
     std::array<std::uint64_t, 4> FZustand{};
 };
 
+// The bounded draw's step: raw bits mapped into [0, spanne), or none when they lie below
+// 2^64 mod spanne, where a remainder would favour the low results, and are drawn again.
+// Needs spanne >= 1.
+std::optional<std::uint64_t> InSpanne(std::uint64_t bits, std::uint64_t spanne);
+
 // A seed written in decimal (digits only, at most 2^64 - 1), as the page and the command
 // line take it; none for anything else.
 std::optional<std::uint64_t> SaatAusText(std::string_view text);

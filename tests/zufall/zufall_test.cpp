@@ -249,6 +249,35 @@ TEST(Zufall, GleicheSaatGleicheFolgeAndereSaatAndere)
     EXPECT_EQ(verschieden, 50);
 }
 
+struct Abbildung {
+    const char* name;
+    std::uint64_t bits;
+    std::uint64_t spanne;
+    std::optional<std::uint64_t> ergebnis;
+};
+
+class Spannen : public testing::TestWithParam<Abbildung> {};
+
+// 2^64 = 3 * 6148914691236517205 + 1 = 6 * 3074457345618258602 + 4: below those remainders
+// the bits are drawn again, and every result is left as often as any other.
+TEST_P(Spannen, OhneVorliebeFuerKleineErgebnisse)
+{
+    EXPECT_EQ(InSpanne(GetParam().bits, GetParam().spanne), GetParam().ergebnis);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle,
+    Spannen,
+    testing::Values(
+        Abbildung{"DreiNullVerworfen", 0, 3, std::nullopt},
+        Abbildung{"DreiEins", 1, 3, 1},
+        Abbildung{"DreiGroesste", UINT64_MAX, 3, 0},
+        Abbildung{"SechsDreiVerworfen", 3, 6, std::nullopt},
+        Abbildung{"SechsVier", 4, 6, 4},
+        Abbildung{"EinsNimmtAlles", 0, 1, 0},
+        Abbildung{"ZweiHochZweiunddreissig", 0x1'0000'0005ULL, 0x1'0000'0000ULL, 5}),
+    testhilfen::Zeilenname);
+
 struct Saattext {
     const char* name;
     std::string text;
