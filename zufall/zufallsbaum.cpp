@@ -238,7 +238,7 @@ void FreieWerte(std::vector<TKnoten>& knoten, TZufall& zufall)
 
 int Zweihoch(int h)
 {
-    // 2^h - 1 nodes fill h levels; beyond Grenze levels that is more than any tree here has.
+    // 2^h; from 30 levels on, anything above the most nodes a tree here has.
     return h >= 30 ? Grenze * 2 : 1 << static_cast<unsigned>(h);
 }
 

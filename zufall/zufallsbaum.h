@@ -41,7 +41,8 @@ inline constexpr int MaxZufallsKnoten = 40;
 //   in order), at least 3 for a fault Balance, and at most MaxZufallsKnoten;
 // - knotenBis lies between the fewest nodes the kind needs (1; 2 for Ordnung or no search
 //   tree; 3 for Balance) and the most that hoeheMax allows (2^h - 1 nodes; 2^h - 4 with the
-//   fault Balance, as a tree of full levels is balanced) or MaxZufallsKnoten;
+//   fault Balance: full levels, but one full subtree of three levels, 7 nodes, replaced by
+//   the 4 of a node with a left subtree of height 2 and no right one) or MaxZufallsKnoten;
 // - knotenVon lies between those fewest nodes and knotenBis.
 TZufallsEinstellungen Begrenze(TZufallsEinstellungen einstellungen);
 
