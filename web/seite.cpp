@@ -1,6 +1,7 @@
 // The page's side of the commands: the canvas, the textarea and the dialogs live in
 // astorama.js, which hands them over as Module.seite; this file forwards to them.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@
 #include "tree/textgrenze.h"
 #include "views/memo.h"
 #include "views/zeichnung.h"
+#include "zufall/zufall.h"
+#include "zufall/zufallsbaum.h"
 
 // NOLINTBEGIN: the JavaScript bodies are not C++.
 EM_JS(int, SeiteBreite, (), { return Module.seite.breite(); });
@@ -209,6 +212,20 @@ EMSCRIPTEN_KEEPALIVE const char* zeichenansage()
 EMSCRIPTEN_KEEPALIVE int zeichnungen()
 {
     return static_cast<int>(Befehle().Zeichnungen());
+}
+
+// The text of the random tree for saat (decimal, as the command line takes it) and the
+// settings; fehler counts from 0: none, order, balance. Empty for a seed that is no
+// number. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* zufallsbaum(const char* saat, int von, int bis, int hoehe, int suchbaum, int fehler)
+{
+    static std::string text;
+    const std::optional<std::uint64_t> zahl = SaatAusText(saat);
+    const bool bekannt = fehler >= 0 && fehler <= static_cast<int>(TFehlerart::Balance);
+    text = zahl && bekannt
+        ? ErzeugeZufallsbaum(*zahl, {von, bis, hoehe, suchbaum != 0, static_cast<TFehlerart>(fehler)}).text
+        : std::string();
+    return text.c_str();
 }
 }
 
