@@ -95,13 +95,19 @@ void TF_Baum::ErzeugeSteuerelemente()
     M_Ausgabe->setTabChangesFocus(true);
     M_Ausgabe->setFocus(); // the keyboard starts in the memo
 
+    RichteZugangEin();
+
+    FMemoZeilen = std::make_unique<TMemoZeilen>(*M_Ausgabe);
+}
+
+// What a screen reader says of the two views: their captions, and the tree drawn.
+void TF_Baum::RichteZugangEin()
+{
     RichteZeichenfeldZugangEin();
     PB_Baum->setAccessibleName(Label2->text());
     PB_Baum->setAccessibleDescription(QStringLiteral("Kein Baum."));
     M_Ausgabe->setAccessibleName(Label1->text());
     Label1->setBuddy(M_Ausgabe);
-
-    FMemoZeilen = std::make_unique<TMemoZeilen>(*M_Ausgabe);
 }
 
 // The paint box's own menu: the drawing leaves the window as an image or an SVG file.

@@ -55,6 +55,7 @@ private:
     void ZeigeFehler(const std::string& satz) override;
 
     void ErzeugeSteuerelemente();
+    void RichteZugangEin();
     void ErzeugeMenue();
     void ErzeugeZeichnungsmenue();
     void ErzeugeErklaermenue();
