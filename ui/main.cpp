@@ -12,6 +12,7 @@
 
 #include "ui/anwendung.h"
 #include "ui/befehlszeile.h"
+#include "ui/erklaerung/erklaerbefehl.h"
 #include "ui/tf_baum.h"
 
 namespace {
@@ -32,6 +33,8 @@ int OhneFenster(const TBefehlszeile& befehl)
         return befehl.status;
     case TBefehlszeile::Art::Drucke:
         return Drucke(befehl);
+    case TBefehlszeile::Art::Erklaere:
+        return SchreibeErklaerung(befehl);
     }
     return 2;
 }
