@@ -1,5 +1,6 @@
-// One step of an explanation shown: from the key press to the painted window, offscreen.
-// Timings are read by hand (see README).
+// One step of an explanation shown, offscreen: from the key press until the window has
+// painted what changed into its backing store, as it would on a screen; and, for
+// comparison, with the whole window painted anew into a picture. Timings are read by hand.
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -46,7 +47,10 @@ const char* Aktion(TFrage frage)
     return "";
 }
 
-void Schritt(benchmark::State& stand, const std::string& text, TFrage frage)
+// How much is painted after the key.
+enum class TMalen { Geaendertes, GanzesFenster };
+
+void Schritt(benchmark::State& stand, const std::string& text, TFrage frage, TMalen malen)
 {
     TF_Baum haupt;
     haupt.show();
@@ -66,6 +70,11 @@ void Schritt(benchmark::State& stand, const std::string& text, TFrage frage)
     }
     const auto& feld = *fenster->findChild<TErklaerfeld*>(QStringLiteral("PB_Erklaerung"));
     const std::size_t schritte = feld.Erklaerung().schritte.size();
+    if (schritte < 2) {
+        stand.SkipWithError("nur ein Schritt"); // the check ends at the root
+        return;
+    }
+    QCoreApplication::processEvents();
     for (auto _ : stand) {
         if (feld.Schritt() + 1 >= schritte) {
             stand.PauseTiming();
@@ -74,25 +83,39 @@ void Schritt(benchmark::State& stand, const std::string& text, TFrage frage)
             stand.ResumeTiming();
         }
         QTest::keyClick(fenster, Qt::Key_Right);
-        QCoreApplication::sendPostedEvents(); // the layout's requests
-        if (!qEnvironmentVariableIsSet("EF_OHNE")) benchmark::DoNotOptimize(fenster->grab());
+        // The layout's requests and the window's update request: what changed is painted.
+        QCoreApplication::sendPostedEvents();
+        if (malen == TMalen::GanzesFenster) benchmark::DoNotOptimize(fenster->grab());
     }
     stand.counters["Schritte"] = static_cast<double>(schritte);
 }
 
 void BM_SchrittLinkskette(benchmark::State& stand)
 {
-    Schritt(stand, baeume::Linkskette(), static_cast<TFrage>(stand.range(0)));
+    Schritt(stand, baeume::Linkskette(), static_cast<TFrage>(stand.range(0)), TMalen::Geaendertes);
 }
 
 void BM_SchrittVollerBaum(benchmark::State& stand)
 {
-    Schritt(stand, VollerBaum63(), static_cast<TFrage>(stand.range(0)));
+    Schritt(stand, VollerBaum63(), static_cast<TFrage>(stand.range(0)), TMalen::Geaendertes);
 }
 
-// Each question by its number: Höhe, Knotenanzahl, Blattanzahl, Suchbaum, AVL-Baum.
-BENCHMARK(BM_SchrittLinkskette)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SchrittVollerBaum)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+void BM_SchrittLinkskette_GanzesFenster(benchmark::State& stand)
+{
+    Schritt(stand, baeume::Linkskette(), static_cast<TFrage>(stand.range(0)), TMalen::GanzesFenster);
+}
+
+void BM_SchrittVollerBaum_GanzesFenster(benchmark::State& stand)
+{
+    Schritt(stand, VollerBaum63(), static_cast<TFrage>(stand.range(0)), TMalen::GanzesFenster);
+}
+
+// Each question by its number: Höhe, Knotenanzahl, Blattanzahl, Suchbaum, AVL-Baum. On
+// trees of ones the search-tree check ends at the root, and on the chain the AVL check too.
+BENCHMARK(BM_SchrittLinkskette)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SchrittVollerBaum)->DenseRange(0, 2)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SchrittLinkskette_GanzesFenster)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SchrittVollerBaum_GanzesFenster)->DenseRange(0, 2)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

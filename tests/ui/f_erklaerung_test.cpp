@@ -577,6 +577,38 @@ private slots:
         }
     }
 
+    // The drawing's menu also by the menu key and Shift+F10, where the keyboard is.
+    void menueTaste_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("umschalt");
+        QTest::newRow("Menütaste") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("Umschalt+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    }
+
+    void menueTaste()
+    {
+        QFETCH(int, taste);
+        QFETCH(int, umschalt);
+        Neu(Vorgabe);
+        Oeffne(TFrage::Blattanzahl);
+        auto& bereich = Element<QScrollArea>("SB_Erklaerung");
+        bereich.setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), &bereich);
+        QStringList eintraege;
+        QTimer::singleShot(50, [&] {
+            if (auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* aktion : menue->actions()) eintraege << aktion->text();
+                menue->close();
+            }
+        });
+        QTest::keyClick(&bereich, static_cast<Qt::Key>(taste), Qt::KeyboardModifiers(umschalt));
+        QCOMPARE(
+            eintraege,
+            (QStringList{QStringLiteral("Zeichnung &kopieren"), QStringLiteral("Zeichnung &speichern unter …")}));
+        QCOMPARE(Gezeigt(), std::size_t{0}); // no step taken
+    }
+
     void speichern_data()
     {
         QTest::addColumn<QString>("name");

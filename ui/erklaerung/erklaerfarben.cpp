@@ -16,16 +16,6 @@ double Leuchtdichte(const QColor& farbe)
     return 0.2126 * kanal(rgb.redF()) + 0.7152 * kanal(rgb.greenF()) + 0.0722 * kanal(rgb.blueF());
 }
 
-QColor Mische(const QColor& von, const QColor& zu, double anteil)
-{
-    const QColor a = von.toRgb();
-    const QColor b = zu.toRgb();
-    return QColor::fromRgbF(
-        static_cast<float>(a.redF() + (b.redF() - a.redF()) * anteil),
-        static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * anteil),
-        static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * anteil));
-}
-
 // The colour itself where it stands out enough; otherwise moved towards black or white,
 // whichever the background is farther from, until it does. The hue stays recognisable.
 QColor Lesbar(const QColor& farbe, const QColor& hintergrund)
@@ -40,6 +30,16 @@ QColor Lesbar(const QColor& farbe, const QColor& hintergrund)
 }
 
 } // namespace
+
+QColor Mische(const QColor& von, const QColor& zu, double anteil)
+{
+    const QColor a = von.toRgb();
+    const QColor b = zu.toRgb();
+    return QColor::fromRgbF(
+        static_cast<float>(a.redF() + (b.redF() - a.redF()) * anteil),
+        static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * anteil),
+        static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * anteil));
+}
 
 double Kontrast(const QColor& a, const QColor& b)
 {

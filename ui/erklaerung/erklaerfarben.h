@@ -23,5 +23,8 @@ TErklaerfarben Erklaerfarben(const QPalette& palette);
 // The contrast ratio of two colours as the accessibility guidelines measure it, 1 to 21.
 double Kontrast(const QColor& a, const QColor& b);
 
+// The colour anteil of the way from von to zu, opaque.
+QColor Mische(const QColor& von, const QColor& zu, double anteil);
+
 // The least contrast each role keeps against the background.
 inline constexpr double Mindestkontrast = 4.5;

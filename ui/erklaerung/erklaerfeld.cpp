@@ -23,6 +23,7 @@ void TErklaerfeld::Zeige(TErklaerung erklaerung)
     FErklaerung = std::move(erklaerung);
     if (FErklaerung.schritte.empty()) FErklaerung.schritte.emplace_back();
     FSchritt = 0;
+    FTexte.clear(); // the new tree's numbers and notes
     OrdneAn();
 }
 
@@ -87,7 +88,7 @@ void TErklaerfeld::paintEvent(QPaintEvent* event)
         event->rect().y() / FZoom,
         event->rect().width() / FZoom,
         event->rect().height() / FZoom);
-    TMalerErklaerflaeche flaeche(maler, font(), farben, sicht);
+    TMalerErklaerflaeche flaeche(maler, font(), farben, sicht, &FTexte);
     ZeichneSchritt(FErklaerung, FAnordnung, FSchritt, flaeche);
 }
 

@@ -8,6 +8,7 @@
 #include "erklaerung/anordnung.h"
 #include "erklaerung/schritte.h"
 #include "ui/erklaerung/erklaerfarben.h"
+#include "ui/erklaerung/malererklaerflaeche.h"
 
 // The explanation's drawing: one step of it at its layout, in the field's font and
 // palette, scaled by the zoom. Its size is the layout's at that zoom; a scroll area
@@ -55,4 +56,5 @@ private:
     qreal FZoom = 1;
     mutable TErklaerfarben FFarben;
     mutable qint64 FFarbenPalette = -1; // the palette's cache key the colours came from
+    TTextvorrat FTexte;
 };

@@ -8,6 +8,8 @@
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -382,6 +384,11 @@ bool TF_Erklaerung::Taste(const QKeyEvent& event)
 
 namespace {
 
+bool IstMenuetaste(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Menu || (event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier);
+}
+
 bool IstSchrittaste(const QKeyEvent& event)
 {
     if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
@@ -404,6 +411,13 @@ bool TF_Erklaerung::eventFilter(QObject* objekt, QEvent* event)
 {
     auto* taste = dynamic_cast<QKeyEvent*>(event);
     if (taste == nullptr) return QWidget::eventFilter(objekt, event);
+    if (event->type() == QEvent::KeyPress && objekt == SB_Erklaerung && IstMenuetaste(*taste)) {
+        // As the paint box: the drawing's menu in the middle of what it shows.
+        const QPoint ort = SB_Erklaerung->rect().center();
+        QContextMenuEvent menue(QContextMenuEvent::Keyboard, ort, SB_Erklaerung->mapToGlobal(ort));
+        QCoreApplication::sendEvent(SB_Erklaerung, &menue);
+        return true;
+    }
     switch (event->type()) {
     case QEvent::ShortcutOverride:
         // Claimed, so no shortcut takes the key and it arrives as a key press.

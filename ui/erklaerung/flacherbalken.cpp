@@ -1,19 +1,9 @@
 #include "ui/erklaerung/flacherbalken.h"
 
+#include "ui/erklaerung/erklaerfarben.h"
+
 #include <QPainter>
 #include <QStyleOptionSlider>
-
-namespace {
-
-QColor Mische(const QColor& von, const QColor& zu, qreal anteil)
-{
-    return QColor::fromRgbF(
-        static_cast<float>(von.redF() + (zu.redF() - von.redF()) * anteil),
-        static_cast<float>(von.greenF() + (zu.greenF() - von.greenF()) * anteil),
-        static_cast<float>(von.blueF() + (zu.blueF() - von.blueF()) * anteil));
-}
-
-} // namespace
 
 void TFlacherBalken::drawComplexControl(
     ComplexControl control, const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const

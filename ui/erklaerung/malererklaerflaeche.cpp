@@ -48,8 +48,8 @@ int Strichbreite(TLinie art)
 }
 
 TMalerErklaerflaeche::TMalerErklaerflaeche(
-    QPainter& maler, const QFont& schrift, const TErklaerfarben& farben, QRectF sicht)
-    : FMaler(maler), FSchrift(schrift), FMasse(schrift), FFarben(farben), FSicht(sicht)
+    QPainter& maler, const QFont& schrift, const TErklaerfarben& farben, QRectF sicht, TTextvorrat* vorrat)
+    : FMaler(maler), FSchrift(schrift), FMasse(schrift), FFarben(farben), FSicht(sicht), FVorrat(vorrat)
 {
     FMaler.setFont(FSchrift);
 }
@@ -75,6 +75,7 @@ void TMalerErklaerflaeche::Linie(int x1, int y1, int x2, int y2, TRolle rolle, T
     FMaler.setBrush(Qt::NoBrush);
     // Odd widths through the middle of the pixels, so the line is crisp at any ratio.
     const qreal mitte = breite % 2 == 1 ? 0.5 : 0.0;
+    FMaler.setRenderHint(QPainter::Antialiasing, x1 != x2 && y1 != y2); // slanted edges smooth
     FMaler.drawLine(QPointF(x1 + mitte, y1 + mitte), QPointF(x2 + mitte, y2 + mitte));
     if (art == TLinie::Doppelt) {
         // Two strokes side by side, across the line's direction.
@@ -95,14 +96,13 @@ void TMalerErklaerflaeche::Rahmen(const TRechteck& rechteck, bool rund, TRolle r
     const QColor farbe = FFarben.Farbe(rolle);
     const int breite = Strichbreite(art);
     const qreal radius = rund ? std::min(aussen.width(), aussen.height()) / 2.0 : 0.0;
+    // Straight sides lie on whole pixels and need no smoothing, which would cost more
+    // than the rest of the frame.
+    FMaler.setRenderHint(QPainter::Antialiasing, rund);
     if (gefuellt) {
         // A pale wash of the mark's colour: the number on it keeps its contrast.
-        QColor tuenche = farbe;
-        tuenche.setAlphaF(0.16F);
         FMaler.setPen(Qt::NoPen);
-        FMaler.setBrush(FFarben.hintergrund);
-        FMaler.drawRoundedRect(aussen, radius, radius);
-        FMaler.setBrush(tuenche);
+        FMaler.setBrush(Mische(FFarben.hintergrund, farbe, 0.16));
         FMaler.drawRoundedRect(aussen, radius, radius);
     }
     QPen stift(farbe, breite, Strichart(art));
@@ -129,6 +129,16 @@ void TMalerErklaerflaeche::Text(int x, int y, const std::string& text, TRolle ro
     if (!Sichtbar(QRectF(x, y, Hoechstbreite, FMasse.height()))) return;
     FMaler.setPen(QPen(FFarben.Farbe(rolle), 1));
     // By the baseline: the text's top lies at y without a layout pass per text.
+    if (FVorrat != nullptr) {
+        auto eintrag = FVorrat->find(text);
+        if (eintrag == FVorrat->end()) {
+            QStaticText neu(QString::fromStdString(text));
+            neu.setTextFormat(Qt::PlainText);
+            eintrag = FVorrat->emplace(text, std::move(neu)).first;
+        }
+        FMaler.drawStaticText(QPointF(x, y), eintrag->second); // its top-left corner
+        return;
+    }
     FMaler.drawText(QPointF(x, y + FMasse.ascent()), QString::fromStdString(text));
 }
 

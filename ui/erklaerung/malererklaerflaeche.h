@@ -1,14 +1,22 @@
 #pragma once
 
+#include <string>
+#include <unordered_map>
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QRectF>
+#include <QStaticText>
 
 #include "erklaerung/anordnung.h"
 #include "erklaerung/bild.h"
 #include "ui/erklaerung/erklaerfarben.h"
 
 class QPainter;
+
+// Texts laid out once and kept for the next paint: a step differs from the one before in
+// a mark or a note, and laying out every number anew would be most of a repaint.
+using TTextvorrat = std::unordered_map<std::string, QStaticText>;
 
 // A step's drawing over a painter: for the window's drawing, and for a step's PNG and SVG.
 // Lines are placed inside the rectangles the layout gives, so a frame's outer pixels are
@@ -17,7 +25,13 @@ class TMalerErklaerflaeche : public Erklaerflaeche {
 public:
     // Only what meets sicht is drawn, when it is valid: a deep tree's drawing is mostly
     // outside the window's view, and shaping its texts would cost more than the rest.
-    TMalerErklaerflaeche(QPainter& maler, const QFont& schrift, const TErklaerfarben& farben, QRectF sicht = {});
+    // With vorrat, texts come from it (and go into it): for the window's repaints.
+    TMalerErklaerflaeche(
+        QPainter& maler,
+        const QFont& schrift,
+        const TErklaerfarben& farben,
+        QRectF sicht = {},
+        TTextvorrat* vorrat = nullptr);
 
     void Leere(int breite, int hoehe) override;
     void Linie(int x1, int y1, int x2, int y2, TRolle rolle, TLinie art) override;
@@ -32,6 +46,7 @@ private:
     QFontMetricsF FMasse;
     TErklaerfarben FFarben;
     QRectF FSicht;
+    TTextvorrat* FVorrat;
 };
 
 // How wide a pen of each kind of line is.
