@@ -235,7 +235,7 @@ done
 while IFS='|' read -r name muster argumente; do
     eval "set -- $argumente"
     pruefe "$name" 2 stderr "$muster" "$@"
-    if [ -e "$ablage/m.png" ]; then echo "FEHLER $name: Datei geschrieben"; fehler=1; fi
+    if [ -e "$ablage/m.png" ]; then echo "FEHLER $name: Datei geschrieben"; fehler=1; rm -f "$ablage/m.png"; fi
 done <<'TABELLE'
 unbekannte FRAGE|^astorama: Unbekannte FRAGE „Suchbaum“: erwartet hoehe, knotenanzahl, blattanzahl, suchbaum oder avl\.$|--explain Suchbaum 5,3
 unbekannte FRAGE beim Export|^astorama: Unbekannte FRAGE „anzahl“|--export "$ablage/m.png" --explain anzahl 5,3
