@@ -172,61 +172,32 @@ struct TOptionen {
     }
 };
 
-// --json and --step belong to --explain, --step only to its picture; the message, or none.
-std::optional<QString> ErklaerungFalschBenutzt(const QCommandLineParser& leser, const TOptionen& optionen)
+// The options that do not go together, or hold no known value; the message, or none.
+// --json belongs to --explain, --step to its picture.
+std::optional<QString> FalschBenutzt(const QCommandLineParser& leser, const TOptionen& optionen)
 {
-    if (leser.isSet(optionen.json) && !leser.isSet(optionen.erklaere))
-        return QStringLiteral("--json gilt nur mit --explain.");
-    if (leser.isSet(optionen.json) && leser.isSet(optionen.exportiere)) {
-        return QStringLiteral("--json und --export gehen nicht zusammen.");
-    }
-    if (leser.isSet(optionen.schritt) && !(leser.isSet(optionen.erklaere) && leser.isSet(optionen.exportiere))) {
+    const bool drucke = leser.isSet(optionen.drucke);
+    const bool exportiere = leser.isSet(optionen.exportiere);
+    const bool erklaere = leser.isSet(optionen.erklaere);
+    if (drucke && exportiere) return QStringLiteral("--print und --export gehen nicht zusammen.");
+    if (drucke && erklaere) return QStringLiteral("--print und --explain gehen nicht zusammen.");
+    if (!exportiere && leser.isSet(optionen.groesse)) return QStringLiteral("--size gilt nur mit --export.");
+    if (leser.isSet(optionen.json) && !erklaere) return QStringLiteral("--json gilt nur mit --explain.");
+    if (leser.isSet(optionen.json) && exportiere) return QStringLiteral("--json und --export gehen nicht zusammen.");
+    if (leser.isSet(optionen.schritt) && !(erklaere && exportiere)) {
         return QStringLiteral("--step gilt nur mit --export und --explain.");
+    }
+    if (erklaere && !FrageAusName(leser.value(optionen.erklaere).toStdString())) {
+        return QStringLiteral("Unbekannte FRAGE „%1“: erwartet hoehe, knotenanzahl, blattanzahl, suchbaum oder avl.")
+            .arg(leser.value(optionen.erklaere));
     }
     return std::nullopt;
 }
 
-// --print, --export or --explain with their tree; the options are known to hold one of them.
-TBefehlszeile LiesBaumauftrag(const QCommandLineParser& leser, const TOptionen& optionen, const QString& programm)
+// The file, its size and the step of --export, into befehl; or the error of a bad value.
+TBefehlszeile
+LiesExport(const QCommandLineParser& leser, const TOptionen& optionen, const QString& programm, TBefehlszeile befehl)
 {
-    const QStringList texte = leser.positionalArguments();
-    if (leser.isSet(optionen.drucke) && leser.isSet(optionen.exportiere)) {
-        return Fehler(programm, QStringLiteral("--print und --export gehen nicht zusammen."), 2);
-    }
-    if (leser.isSet(optionen.drucke) && leser.isSet(optionen.erklaere)) {
-        return Fehler(programm, QStringLiteral("--print und --explain gehen nicht zusammen."), 2);
-    }
-    if (!leser.isSet(optionen.exportiere) && leser.isSet(optionen.groesse)) {
-        return Fehler(programm, QStringLiteral("--size gilt nur mit --export."), 2);
-    }
-    if (const std::optional<QString> meldung = ErklaerungFalschBenutzt(leser, optionen)) {
-        return Fehler(programm, *meldung, 2);
-    }
-    if (leser.isSet(optionen.erklaere) && !FrageAusName(leser.value(optionen.erklaere).toStdString())) {
-        return Fehler(
-            programm,
-            QStringLiteral("Unbekannte FRAGE „%1“: erwartet hoehe, knotenanzahl, blattanzahl, suchbaum oder avl.")
-                .arg(leser.value(optionen.erklaere)),
-            2);
-    }
-    if (texte.size() != 1) return Fehler(programm, QStringLiteral("Es braucht genau einen TEXT, den Baum."), 2);
-
-    TBefehlszeile befehl;
-    befehl.text = texte.first();
-    if (leser.isSet(optionen.drucke)) {
-        befehl.art = TBefehlszeile::Art::Drucke;
-        return befehl;
-    }
-    if (leser.isSet(optionen.erklaere)) {
-        befehl.frage = leser.value(optionen.erklaere);
-        befehl.json = leser.isSet(optionen.json);
-        if (!leser.isSet(optionen.exportiere)) {
-            befehl.art = TBefehlszeile::Art::Erklaere;
-            return befehl;
-        }
-        // A step is drawn as large as its layout needs unless a size is asked for.
-        if (!leser.isSet(optionen.groesse)) befehl.groesse = QSize();
-    }
     befehl.art = TBefehlszeile::Art::Exportiere;
     befehl.datei = leser.value(optionen.exportiere);
     if (!FormatAus(befehl.datei)) {
@@ -247,17 +218,36 @@ TBefehlszeile LiesBaumauftrag(const QCommandLineParser& leser, const TOptionen& 
         }
         befehl.groesse = *wert;
     }
-    if (leser.isSet(optionen.schritt)) {
-        befehl.schritt = leser.value(optionen.schritt);
-        if (!IstGanzeZahl(befehl.schritt)) {
-            return Fehler(
-                programm,
-                QStringLiteral("Ungültiger Schritt „%1“: erwartet eine ganze Zahl ab 1.")
-                    .arg(leser.value(optionen.schritt)),
-                1);
-        }
+    befehl.schritt = leser.value(optionen.schritt);
+    if (leser.isSet(optionen.schritt) && !IstGanzeZahl(befehl.schritt)) {
+        return Fehler(
+            programm, QStringLiteral("Ungültiger Schritt „%1“: erwartet eine ganze Zahl ab 1.").arg(befehl.schritt), 1);
     }
     return befehl;
+}
+
+// --print, --export or --explain with their tree; the options are known to hold one of them.
+TBefehlszeile LiesBaumauftrag(const QCommandLineParser& leser, const TOptionen& optionen, const QString& programm)
+{
+    if (const std::optional<QString> meldung = FalschBenutzt(leser, optionen)) return Fehler(programm, *meldung, 2);
+    const QStringList texte = leser.positionalArguments();
+    if (texte.size() != 1) return Fehler(programm, QStringLiteral("Es braucht genau einen TEXT, den Baum."), 2);
+
+    TBefehlszeile befehl;
+    befehl.text = texte.first();
+    if (leser.isSet(optionen.drucke)) {
+        befehl.art = TBefehlszeile::Art::Drucke;
+        return befehl;
+    }
+    if (leser.isSet(optionen.erklaere)) {
+        befehl.frage = leser.value(optionen.erklaere);
+        befehl.json = leser.isSet(optionen.json);
+        befehl.art = TBefehlszeile::Art::Erklaere;
+        if (!leser.isSet(optionen.exportiere)) return befehl;
+        // A step is drawn as large as its layout needs unless a size is asked for.
+        befehl.groesse = QSize();
+    }
+    return LiesExport(leser, optionen, programm, befehl);
 }
 
 } // namespace
@@ -282,9 +272,7 @@ TBefehlszeile LiesBefehlszeile(const QStringList& argumente)
         return LiesBaumauftrag(leser, optionen, programm);
     }
     if (leser.isSet(optionen.groesse)) return Fehler(programm, QStringLiteral("--size gilt nur mit --export."), 2);
-    if (const std::optional<QString> meldung = ErklaerungFalschBenutzt(leser, optionen)) {
-        return Fehler(programm, *meldung, 2);
-    }
+    if (const std::optional<QString> meldung = FalschBenutzt(leser, optionen)) return Fehler(programm, *meldung, 2);
     if (!leser.positionalArguments().isEmpty()) {
         return Fehler(
             programm, QStringLiteral("Unbekanntes Argument „%1“.").arg(leser.positionalArguments().first()), 2);

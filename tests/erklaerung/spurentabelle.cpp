@@ -18,6 +18,26 @@
 #include "erklaerung/spur.h"
 #include "tree/preorder.h"
 
+namespace {
+
+// Writes the five traces of one tree into ordner; false when a file could not be written.
+bool SchreibeSpuren(const std::string& ordner, const std::string& name, const TBinBaum* baum)
+{
+    for (const TFrage frage : AlleFragen) {
+        std::string datei = ordner;
+        datei.append("/").append(name).append("_").append(FragenName(frage)).append(".json");
+        std::ofstream aus(datei, std::ios::binary);
+        aus << AlsJson(Erklaere(frage, baum), FragenName(frage)) << '\n';
+        if (!aus.flush()) {
+            std::cerr << datei << ": nicht geschrieben\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     if (argc != 3) {
@@ -25,39 +45,25 @@ int main(int argc, char* argv[])
         return 2;
     }
     std::ifstream baeume(argv[1]);
-    if (!baeume) {
-        std::cerr << argv[1] << ": nicht lesbar\n";
-        return 1;
-    }
-    const std::string ordner = argv[2];
     std::string zeile;
     int zeilen = 0;
     while (std::getline(baeume, zeile)) {
         if (zeile.empty()) continue;
         const std::size_t luecke = zeile.find(' ');
         const std::string name = zeile.substr(0, luecke);
-        const std::string text = luecke == std::string::npos ? std::string() : zeile.substr(luecke + 1);
-        std::string lesbar = text;
+        std::string text = luecke == std::string::npos ? std::string() : zeile.substr(luecke + 1);
         std::unique_ptr<TIntBinBaum> baum;
         try {
-            baum = BaumAusPreOrder(lesbar);
+            baum = BaumAusPreOrder(text);
         } catch (const std::exception& fehler) {
             std::cerr << name << ": " << fehler.what() << '\n';
             return 1;
         }
-        for (const TFrage frage : AlleFragen) {
-            const std::string datei = ordner + "/" + name + "_" + std::string(FragenName(frage)) + ".json";
-            std::ofstream aus(datei, std::ios::binary);
-            aus << AlsJson(Erklaere(frage, baum.get()), FragenName(frage)) << '\n';
-            if (!aus.flush()) {
-                std::cerr << datei << ": nicht geschrieben\n";
-                return 1;
-            }
-        }
+        if (!SchreibeSpuren(argv[2], name, baum.get())) return 1;
         ++zeilen;
     }
     if (zeilen == 0) {
-        std::cerr << argv[1] << ": keine Bäume\n";
+        std::cerr << argv[1] << ": nicht lesbar oder ohne Bäume\n";
         return 1;
     }
     return 0;
