@@ -251,5 +251,10 @@ FRAGE fehlt|^astorama: Nach '--explain' fehlt der Wert\.$|--explain
 ohne TEXT|^astorama: Es braucht genau einen TEXT, den Baum\.$|--explain hoehe
 zwei TEXTe|^astorama: Es braucht genau einen TEXT, den Baum\.$|--export "$ablage/m.png" --explain hoehe 5,3 7
 TABELLE
+# No window system, even when one that cannot be reached is named.
+QT_QPA_PLATFORM=xcb pruefe "Erklärung mit QT_QPA_PLATFORM=xcb" 0 stdout '^NEIN, ist kein Suchbaum$' --explain suchbaum "$beispiel"
+rm -f "$ablage/p.png"
+QT_QPA_PLATFORM=xcb pruefe "Schritt mit -platform xcb" 0 stderr '^$' -platform xcb --export "$ablage/p.png" --explain suchbaum "$beispiel"
+cmp -s "$ablage/p.png" "$ablage/e.png" || { echo "FEHLER Schritt mit -platform xcb: nicht die Zeichnung"; fehler=1; }
 pruefe "Hilfe nennt --explain" 0 stdout '--explain <FRAGE> +Erklärt die Antwort auf FRAGE' --help
 exit "$fehler"
