@@ -13,6 +13,7 @@
 #include "ui/anwendung.h"
 #include "ui/befehlszeile.h"
 #include "ui/erklaerung/erklaerbefehl.h"
+#include "ui/kontraststil.h"
 #include "ui/tf_baum.h"
 
 namespace {
@@ -104,6 +105,7 @@ int main(int argc, char* argv[])
 
     QApplication anwendung(argc, argv);
     LadeQtTexte(qtTexte);
+    RichteKontrastEin();
     // Docks group the window with its launcher by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.astorama.Astorama"));
     QApplication::setWindowIcon(Programmsymbol());

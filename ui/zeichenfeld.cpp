@@ -8,6 +8,8 @@
 #include <QPen>
 #include <QResizeEvent>
 
+#include "ui/kontraststil.h"
+
 TZeichenfeld::TZeichenfeld(QWidget* parent) : QWidget(parent), FFlaeche(FMaler, size(), Stil())
 {
     // paintEvent covers every pixel from the image.
@@ -122,7 +124,7 @@ void TZeichenfeld::paintEvent(QPaintEvent* event)
         // Tab brings the focus here for the drawing's menu; show where it is, in any style.
         // Through the middle of the outermost pixels, so the frame covers them at any
         // device pixel ratio, as the edges do.
-        maler.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        maler.setPen(QPen(Fokusfarbe(palette()), 1, Qt::DotLine));
         maler.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
 }
