@@ -642,11 +642,12 @@ private slots:
     {
         QTest::addColumn<QString>("eingabe");
         QTest::addColumn<TFrage>("frage");
-        QTest::addColumn<qreal>("zoom");
+        QTest::addColumn<qreal>("zoom"); // 0: as the window opens
         QTest::newRow("Vorgabe/Höhe") << Vorgabe << TFrage::Hoehe << 1.0;
         QTest::newRow("Fehlerhaft/Suchbaum") << Fehlerhaft << TFrage::Suchbaum << 1.0;
         QTest::newRow("Fehlerhaft/AVL-Baum doppelt") << Fehlerhaft << TFrage::AVLBaum << 2.0;
         QTest::newRow("Vorgabe/Blattanzahl anderthalbfach") << Vorgabe << TFrage::Blattanzahl << 1.5;
+        QTest::newRow("Fehlerhaft/Knotenanzahl wie geöffnet") << Fehlerhaft << TFrage::Knotenanzahl << 0.0;
     }
     // clang-format on
 
@@ -659,10 +660,14 @@ private slots:
         QFETCH(qreal, zoom);
         Neu(eingabe);
         Oeffne(frage);
-        QTest::keyClick(Fenster(), Qt::Key_0, Qt::ControlModifier);
-        QCOMPARE(Feld().Zoom(), 1.0);
-        while (!qFuzzyCompare(Feld().Zoom(), zoom)) {
-            QTest::keyClick(Fenster(), zoom > Feld().Zoom() ? Qt::Key_Plus : Qt::Key_Minus, Qt::ControlModifier);
+        if (zoom == 0) {
+            zoom = Feld().Zoom();
+        } else {
+            QTest::keyClick(Fenster(), Qt::Key_0, Qt::ControlModifier);
+            QCOMPARE(Feld().Zoom(), 1.0);
+            while (!qFuzzyCompare(Feld().Zoom(), zoom)) {
+                QTest::keyClick(Fenster(), zoom > Feld().Zoom() ? Qt::Key_Plus : Qt::Key_Minus, Qt::ControlModifier);
+            }
         }
         for (std::size_t k = 0; k < Feld().Erklaerung().schritte.size(); ++k) {
             const int fokus = Feld().Erklaerung().schritte.at(k).fokus.value();

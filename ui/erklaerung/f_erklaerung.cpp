@@ -97,6 +97,7 @@ void TF_Erklaerung::ErzeugeTexte()
     M_Stapel = new QPlainTextEdit(this);
     M_Stapel->setObjectName(QStringLiteral("M_Stapel"));
     M_Stapel->setReadOnly(true);
+    M_Stapel->setUndoRedoEnabled(false); // the steps' edits would pile up there
     M_Stapel->setLineWrapMode(QPlainTextEdit::NoWrap);
     M_Stapel->setFont(Memoschrift());
     M_Stapel->setTabChangesFocus(true);

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
+#include <QTransform>
 
 namespace {
 
@@ -52,6 +53,9 @@ TMalerErklaerflaeche::TMalerErklaerflaeche(
     : FMaler(maler), FSchrift(schrift), FMasse(schrift), FFarben(farben), FSicht(sicht), FVorrat(vorrat)
 {
     FMaler.setFont(FSchrift);
+    const QTransform skala = FMaler.deviceTransform();
+    const auto ganz = [](qreal wert) { return qFuzzyCompare(wert, std::round(wert)); };
+    FGanz = skala.type() <= QTransform::TxScale && ganz(skala.m11()) && ganz(skala.m22());
 }
 
 bool TMalerErklaerflaeche::Sichtbar(const QRectF& rechteck) const
@@ -75,7 +79,7 @@ void TMalerErklaerflaeche::Linie(int x1, int y1, int x2, int y2, TRolle rolle, T
     FMaler.setBrush(Qt::NoBrush);
     // Odd widths through the middle of the pixels, so the line is crisp at any ratio.
     const qreal mitte = breite % 2 == 1 ? 0.5 : 0.0;
-    FMaler.setRenderHint(QPainter::Antialiasing, x1 != x2 && y1 != y2); // slanted edges smooth
+    FMaler.setRenderHint(QPainter::Antialiasing, (x1 != x2 && y1 != y2) || !FGanz); // slanted edges smooth
     FMaler.drawLine(QPointF(x1 + mitte, y1 + mitte), QPointF(x2 + mitte, y2 + mitte));
     if (art == TLinie::Doppelt) {
         // Two strokes side by side, across the line's direction.
@@ -96,9 +100,9 @@ void TMalerErklaerflaeche::Rahmen(const TRechteck& rechteck, bool rund, TRolle r
     const QColor farbe = FFarben.Farbe(rolle);
     const int breite = Strichbreite(art);
     const qreal radius = rund ? std::min(aussen.width(), aussen.height()) / 2.0 : 0.0;
-    // Straight sides lie on whole pixels and need no smoothing, which would cost more
-    // than the rest of the frame.
-    FMaler.setRenderHint(QPainter::Antialiasing, rund);
+    // Straight sides lie on whole pixels at whole sizes and need no smoothing there, which
+    // would cost more than the rest of the frame; at other sizes they would lose pixels.
+    FMaler.setRenderHint(QPainter::Antialiasing, rund || !FGanz);
     if (gefuellt) {
         // A pale wash of the mark's colour: the number on it keeps its contrast.
         FMaler.setPen(Qt::NoPen);

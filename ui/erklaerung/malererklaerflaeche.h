@@ -47,6 +47,7 @@ private:
     TErklaerfarben FFarben;
     QRectF FSicht;
     TTextvorrat* FVorrat;
+    bool FGanz = true; // drawn at a whole multiple of its pixels
 };
 
 // How wide a pen of each kind of line is.
