@@ -5,6 +5,7 @@
 #include <QColor>
 
 #include "erklaerung/bild.h"
+#include "ui/kontraststil.h" // Kontrast
 
 class QPalette;
 
@@ -19,9 +20,6 @@ struct TErklaerfarben {
 };
 
 TErklaerfarben Erklaerfarben(const QPalette& palette);
-
-// The contrast ratio of two colours as the accessibility guidelines measure it, 1 to 21.
-double Kontrast(const QColor& a, const QColor& b);
 
 // The colour anteil of the way from von to zu, opaque.
 QColor Mische(const QColor& von, const QColor& zu, double anteil);
