@@ -18,9 +18,11 @@
 
 #include "befehle/antworten.h"
 #include "befehle/baumbefehle.h"
+#include "erklaerung/schritte.h"
 #include "tree/preorder.h"
 #include "ui/ausgabe/export.h"
 #include "ui/ausgabe/schriften.h"
+#include "ui/befehlszeile/erklaerbefehl.h"
 
 namespace {
 
@@ -91,6 +93,13 @@ std::optional<QSize> GroesseAus(const QString& text)
     return QSize(breite, hoehe);
 }
 
+// A whole number, in range or not: that it names a step is checked against the explanation.
+bool IstGanzeZahl(const QString& text)
+{
+    static const QRegularExpression muster(QStringLiteral("^[+-]?[0-9]+$"));
+    return muster.match(text).hasMatch();
+}
+
 void Schreibe(std::FILE* strom, const QString& text)
 {
     std::fputs(text.toUtf8().constData(), strom);
@@ -132,6 +141,19 @@ struct TOptionen {
         QStringLiteral("size"),
         QStringLiteral("Größe der Zeichnung für --export, vorgegeben 193x145."),
         QStringLiteral("BREITExHÖHE")};
+    QCommandLineOption erklaere{
+        QStringLiteral("explain"),
+        QStringLiteral("Erklärt die Antwort auf FRAGE zu TEXT Schritt für Schritt, eine Zeile je Schritt: "
+                       "hoehe, knotenanzahl, blattanzahl, suchbaum oder avl, "
+                       "z. B. „--explain suchbaum 10,5,#,#,15,20,#,#,12,#,#“. Mit --export zeichnet es "
+                       "einen Schritt in DATEI, ohne --size so groß, wie er es braucht."),
+        QStringLiteral("FRAGE")};
+    QCommandLineOption json{
+        QStringLiteral("json"), QStringLiteral("Schreibt zu --explain die Spur der Schritte als JSON.")};
+    QCommandLineOption schritt{
+        QStringLiteral("step"),
+        QStringLiteral("Der Schritt, den --export mit --explain zeichnet, von 1 an gezählt; vorgegeben der letzte."),
+        QStringLiteral("K")};
 
     explicit TOptionen(QCommandLineParser& leser)
     {
@@ -140,7 +162,8 @@ struct TOptionen {
         leser.setApplicationDescription(
             QStringLiteral("Binärbäume in PreOrder-Notation eingeben, zeichnen und untersuchen.\n"
                            "Ohne Optionen öffnet sich das Fenster."));
-        for (const QCommandLineOption& option : {hilfe, version, drucke, exportiere, groesse}) leser.addOption(option);
+        for (const QCommandLineOption& option : {hilfe, version, drucke, exportiere, groesse, erklaere, json, schritt})
+            leser.addOption(option);
         leser.addPositionalArgument(
             QStringLiteral("TEXT"),
             QStringLiteral("Baum in PreOrder-Notation für --print und --export, "
@@ -149,24 +172,32 @@ struct TOptionen {
     }
 };
 
-// --print or --export with their tree; the options are known to hold one of them.
-TBefehlszeile LiesBaumauftrag(const QCommandLineParser& leser, const TOptionen& optionen, const QString& programm)
+// The options that do not go together, or hold no known value; the message, or none.
+// --json belongs to --explain, --step to its picture.
+std::optional<QString> FalschBenutzt(const QCommandLineParser& leser, const TOptionen& optionen)
 {
-    const QStringList texte = leser.positionalArguments();
-    if (leser.isSet(optionen.drucke) && leser.isSet(optionen.exportiere)) {
-        return Fehler(programm, QStringLiteral("--print und --export gehen nicht zusammen."), 2);
+    const bool drucke = leser.isSet(optionen.drucke);
+    const bool exportiere = leser.isSet(optionen.exportiere);
+    const bool erklaere = leser.isSet(optionen.erklaere);
+    if (drucke && exportiere) return QStringLiteral("--print und --export gehen nicht zusammen.");
+    if (drucke && erklaere) return QStringLiteral("--print und --explain gehen nicht zusammen.");
+    if (!exportiere && leser.isSet(optionen.groesse)) return QStringLiteral("--size gilt nur mit --export.");
+    if (leser.isSet(optionen.json) && !erklaere) return QStringLiteral("--json gilt nur mit --explain.");
+    if (leser.isSet(optionen.json) && exportiere) return QStringLiteral("--json und --export gehen nicht zusammen.");
+    if (leser.isSet(optionen.schritt) && !(erklaere && exportiere)) {
+        return QStringLiteral("--step gilt nur mit --export und --explain.");
     }
-    if (leser.isSet(optionen.drucke) && leser.isSet(optionen.groesse)) {
-        return Fehler(programm, QStringLiteral("--size gilt nur mit --export."), 2);
+    if (erklaere && !FrageAusName(leser.value(optionen.erklaere).toStdString())) {
+        return QStringLiteral("Unbekannte FRAGE „%1“: erwartet hoehe, knotenanzahl, blattanzahl, suchbaum oder avl.")
+            .arg(leser.value(optionen.erklaere));
     }
-    if (texte.size() != 1) return Fehler(programm, QStringLiteral("Es braucht genau einen TEXT, den Baum."), 2);
+    return std::nullopt;
+}
 
-    TBefehlszeile befehl;
-    befehl.text = texte.first();
-    if (leser.isSet(optionen.drucke)) {
-        befehl.art = TBefehlszeile::Art::Drucke;
-        return befehl;
-    }
+// The file, its size and the step of --export, into befehl; or the error of a bad value.
+TBefehlszeile
+LiesExport(const QCommandLineParser& leser, const TOptionen& optionen, const QString& programm, TBefehlszeile befehl)
+{
     befehl.art = TBefehlszeile::Art::Exportiere;
     befehl.datei = leser.value(optionen.exportiere);
     if (!FormatAus(befehl.datei)) {
@@ -187,7 +218,36 @@ TBefehlszeile LiesBaumauftrag(const QCommandLineParser& leser, const TOptionen& 
         }
         befehl.groesse = *wert;
     }
+    befehl.schritt = leser.value(optionen.schritt);
+    if (leser.isSet(optionen.schritt) && !IstGanzeZahl(befehl.schritt)) {
+        return Fehler(
+            programm, QStringLiteral("Ungültiger Schritt „%1“: erwartet eine ganze Zahl ab 1.").arg(befehl.schritt), 1);
+    }
     return befehl;
+}
+
+// --print, --export or --explain with their tree; the options are known to hold one of them.
+TBefehlszeile LiesBaumauftrag(const QCommandLineParser& leser, const TOptionen& optionen, const QString& programm)
+{
+    if (const std::optional<QString> meldung = FalschBenutzt(leser, optionen)) return Fehler(programm, *meldung, 2);
+    const QStringList texte = leser.positionalArguments();
+    if (texte.size() != 1) return Fehler(programm, QStringLiteral("Es braucht genau einen TEXT, den Baum."), 2);
+
+    TBefehlszeile befehl;
+    befehl.text = texte.first();
+    if (leser.isSet(optionen.drucke)) {
+        befehl.art = TBefehlszeile::Art::Drucke;
+        return befehl;
+    }
+    if (leser.isSet(optionen.erklaere)) {
+        befehl.frage = leser.value(optionen.erklaere);
+        befehl.json = leser.isSet(optionen.json);
+        befehl.art = TBefehlszeile::Art::Erklaere;
+        if (!leser.isSet(optionen.exportiere)) return befehl;
+        // A step is drawn as large as its layout needs unless a size is asked for.
+        befehl.groesse = QSize();
+    }
+    return LiesExport(leser, optionen, programm, befehl);
 }
 
 } // namespace
@@ -208,10 +268,11 @@ TBefehlszeile LiesBefehlszeile(const QStringList& argumente)
             TBefehlszeile::Art::Version,
             QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n');
     }
-    if (leser.isSet(optionen.drucke) || leser.isSet(optionen.exportiere)) {
+    if (leser.isSet(optionen.drucke) || leser.isSet(optionen.exportiere) || leser.isSet(optionen.erklaere)) {
         return LiesBaumauftrag(leser, optionen, programm);
     }
     if (leser.isSet(optionen.groesse)) return Fehler(programm, QStringLiteral("--size gilt nur mit --export."), 2);
+    if (const std::optional<QString> meldung = FalschBenutzt(leser, optionen)) return Fehler(programm, *meldung, 2);
     if (!leser.positionalArguments().isEmpty()) {
         return Fehler(
             programm, QStringLiteral("Unbekanntes Argument „%1“.").arg(leser.positionalArguments().first()), 2);
@@ -284,6 +345,7 @@ QByteArray Zeichnungsdatei(const TBefehlszeile& befehl, const TIntBinBaum* baum)
 
 int Exportiere(const TBefehlszeile& befehl)
 {
+    if (!befehl.frage.isEmpty()) return ExportiereErklaerung(befehl);
     const QString programm = Programmname(QCoreApplication::arguments());
     try {
         std::string text = befehl.text.toStdString();

@@ -1,8 +1,5 @@
 #include "ui/erklaerung/erklaerfarben.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <QPalette>
 
 #include "ui/desktop/kontraststil.h"

@@ -5,6 +5,7 @@
 #include <QColor>
 
 #include "erklaerung/bild.h"
+#include "ui/desktop/kontraststil.h" // Kontrast
 
 class QPalette;
 
