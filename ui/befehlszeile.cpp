@@ -12,15 +12,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QPalette>
 #include <QRegularExpression>
 
 #include "befehle/antworten.h"
 #include "befehle/baumbefehle.h"
 #include "tree/preorder.h"
 #include "ui/export.h"
-#include "ui/schriften.h"
 
 namespace {
 
@@ -43,6 +40,7 @@ constexpr std::array QtOptionenMitWert{
 constexpr std::array QtSchalter{"reverse", "widgetcount", "sync", "nograb", "dograb"};
 
 constexpr int GroessteSeite = 10000;
+constexpr int GroessteDpi = 2400;
 
 void FuegeQtOptionenHinzu(QCommandLineParser& leser)
 {
@@ -132,6 +130,13 @@ struct TOptionen {
         QStringLiteral("size"),
         QStringLiteral("Größe der Zeichnung für --export, vorgegeben 193x145."),
         QStringLiteral("BREITExHÖHE")};
+    QCommandLineOption durchsichtig{
+        QStringLiteral("transparent"), QStringLiteral("Zeichnet für --export auf durchsichtigen statt weißen Grund.")};
+    QCommandLineOption dpi{
+        QStringLiteral("dpi"),
+        QStringLiteral("Auflösung des PNG für --export in Punkten je Zoll, 1 bis 2400, vorgegeben 96; "
+                       "die Größe in Millimetern bleibt."),
+        QStringLiteral("DPI")};
 
     explicit TOptionen(QCommandLineParser& leser)
     {
@@ -140,7 +145,9 @@ struct TOptionen {
         leser.setApplicationDescription(
             QStringLiteral("Binärbäume in PreOrder-Notation eingeben, zeichnen und untersuchen.\n"
                            "Ohne Optionen öffnet sich das Fenster."));
-        for (const QCommandLineOption& option : {hilfe, version, drucke, exportiere, groesse}) leser.addOption(option);
+        for (const QCommandLineOption& option : {hilfe, version, drucke, exportiere, groesse, durchsichtig, dpi}) {
+            leser.addOption(option);
+        }
         leser.addPositionalArgument(
             QStringLiteral("TEXT"),
             QStringLiteral("Baum in PreOrder-Notation für --print und --export, "
@@ -148,6 +155,39 @@ struct TOptionen {
         FuegeQtOptionenHinzu(leser);
     }
 };
+
+// The options of the paper picture, which only --export takes: what is wrong, or nothing.
+QString NurMitExport(const QCommandLineParser& leser, const TOptionen& optionen)
+{
+    if (leser.isSet(optionen.durchsichtig)) return QStringLiteral("--transparent gilt nur mit --export.");
+    if (leser.isSet(optionen.dpi)) return QStringLiteral("--dpi gilt nur mit --export.");
+    return {};
+}
+
+// --transparent and --dpi into the export's command; an error when they do not fit.
+std::optional<TBefehlszeile>
+LiesPapier(const QCommandLineParser& leser, const TOptionen& optionen, const QString& programm, TBefehlszeile& befehl)
+{
+    befehl.durchsichtig = leser.isSet(optionen.durchsichtig);
+    if (!leser.isSet(optionen.dpi)) return std::nullopt;
+    // An SVG has no pixels; its size is in millimetres already.
+    if (FormatAus(befehl.datei) != TBildformat::Png) {
+        return Fehler(programm, QStringLiteral("--dpi gilt nur für PNG."), 2);
+    }
+    static const QRegularExpression muster(QStringLiteral("^[0-9]{1,4}$"));
+    const QString wert = leser.value(optionen.dpi);
+    const int dpi = muster.match(wert).hasMatch() ? wert.toInt() : 0;
+    if (dpi < 1 || dpi > GroessteDpi) {
+        return Fehler(
+            programm,
+            QStringLiteral("Ungültige Auflösung „%1“: erwartet eine ganze Zahl von 1 bis %2.")
+                .arg(wert)
+                .arg(GroessteDpi),
+            1);
+    }
+    befehl.dpi = dpi;
+    return std::nullopt;
+}
 
 // --print or --export with their tree; the options are known to hold one of them.
 TBefehlszeile LiesBaumauftrag(const QCommandLineParser& leser, const TOptionen& optionen, const QString& programm)
@@ -158,6 +198,9 @@ TBefehlszeile LiesBaumauftrag(const QCommandLineParser& leser, const TOptionen& 
     }
     if (leser.isSet(optionen.drucke) && leser.isSet(optionen.groesse)) {
         return Fehler(programm, QStringLiteral("--size gilt nur mit --export."), 2);
+    }
+    if (leser.isSet(optionen.drucke)) {
+        if (const QString fehlt = NurMitExport(leser, optionen); !fehlt.isEmpty()) return Fehler(programm, fehlt, 2);
     }
     if (texte.size() != 1) return Fehler(programm, QStringLiteral("Es braucht genau einen TEXT, den Baum."), 2);
 
@@ -187,6 +230,7 @@ TBefehlszeile LiesBaumauftrag(const QCommandLineParser& leser, const TOptionen& 
         }
         befehl.groesse = *wert;
     }
+    if (const std::optional<TBefehlszeile> fehler = LiesPapier(leser, optionen, programm, befehl)) return *fehler;
     return befehl;
 }
 
@@ -212,6 +256,7 @@ TBefehlszeile LiesBefehlszeile(const QStringList& argumente)
         return LiesBaumauftrag(leser, optionen, programm);
     }
     if (leser.isSet(optionen.groesse)) return Fehler(programm, QStringLiteral("--size gilt nur mit --export."), 2);
+    if (const QString fehlt = NurMitExport(leser, optionen); !fehlt.isEmpty()) return Fehler(programm, fehlt, 2);
     if (!leser.positionalArguments().isEmpty()) {
         return Fehler(
             programm, QStringLiteral("Unbekanntes Argument „%1“.").arg(leser.positionalArguments().first()), 2);
@@ -268,13 +313,12 @@ namespace {
 // The file's bytes in its format, empty when the memory for the drawing is not there.
 QByteArray Zeichnungsdatei(const TBefehlszeile& befehl, const TIntBinBaum* baum)
 {
-    const TZeichenstil stil{
-        Zeichnungsschrift(),
-        QGuiApplication::palette().color(QPalette::WindowText),
-        QGuiApplication::palette().color(QPalette::Window)};
+    // Black on white for paper, whatever the desktop's colours.
+    const TZeichenstil stil = Papierstil(befehl.durchsichtig);
     try {
-        return FormatAus(befehl.datei) == TBildformat::Svg ? ZeichnungAlsSvg(baum, befehl.groesse, stil)
-                                                           : AlsPng(ZeichnungAlsBild(baum, befehl.groesse, stil));
+        return FormatAus(befehl.datei) == TBildformat::Svg
+            ? SkalierteZeichnungAlsSvg(baum, befehl.groesse, stil)
+            : AlsPng(SkalierteZeichnungAlsBild(baum, befehl.groesse, stil, befehl.dpi));
     } catch (const std::bad_alloc&) {
         return {};
     }

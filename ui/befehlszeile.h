@@ -11,7 +11,9 @@ struct TBefehlszeile {
     int status = 0;  // the exit status of an error: 2 for a misused command line, 1 for a bad value
     QString datei;   // --export
     QSize groesse{193, 145};
-    QString text; // the tree of --print and --export
+    bool durchsichtig = false; // --transparent
+    int dpi = 96;              // --dpi, PNG only
+    QString text;              // the tree of --print and --export
 };
 
 // Reads the arguments (argv[0] first); Qt's own window options pass through untouched.
