@@ -9,7 +9,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPalette>
-#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -134,18 +133,6 @@ qreal Tinte(const QImage& bild)
     }
     return tinte;
 }
-
-// The application's palette for one test, the old one back afterwards.
-class TSchema {
-public:
-    explicit TSchema(const QPalette& palette) : FVorher(QApplication::palette()) { QApplication::setPalette(palette); }
-    ~TSchema() { QApplication::setPalette(FVorher); }
-    TSchema(const TSchema&) = delete;
-    TSchema& operator=(const TSchema&) = delete;
-
-private:
-    QPalette FVorher;
-};
 
 } // namespace
 
@@ -275,13 +262,7 @@ private slots:
             QVERIFY(farben.weiss > alle * 9 / 10);
         }
         if (datei.endsWith(u".svg")) {
-            static const QRegularExpression farbe(QStringLiteral("#[0-9a-fA-F]{6}"));
-            QStringList gefunden;
-            for (const QRegularExpressionMatch& treffer : farbe.globalMatch(QString::fromUtf8(daten))) {
-                if (!gefunden.contains(treffer.captured())) gefunden << treffer.captured();
-            }
-            gefunden.sort();
-            QCOMPARE(gefunden, (QStringList{QStringLiteral("#000000"), QStringLiteral("#ffffff")}));
+            QCOMPARE(SvgFarben(daten), (QStringList{QStringLiteral("#000000"), QStringLiteral("#ffffff")}));
         }
     }
 

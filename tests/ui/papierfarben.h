@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QApplication>
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QPalette>
+#include <QRegularExpression>
+#include <QStringList>
 
 // The pixels of a picture by colour: paper is white (or see-through) with black ink and
 // the greys of its smoothed edges between, nothing coloured and nothing of the desktop's.
@@ -56,3 +60,27 @@ inline QPalette DunklesSchema()
     dunkel.setColor(QPalette::Text, QColor(0xff, 0xff, 0x00));
     return dunkel;
 }
+
+// The colours an SVG file names, each once, sorted.
+inline QStringList SvgFarben(const QByteArray& svg)
+{
+    static const QRegularExpression farbe(QStringLiteral("#[0-9a-fA-F]{6}"));
+    QStringList gefunden;
+    for (const QRegularExpressionMatch& treffer : farbe.globalMatch(QString::fromUtf8(svg))) {
+        if (!gefunden.contains(treffer.captured())) gefunden << treffer.captured();
+    }
+    gefunden.sort();
+    return gefunden;
+}
+
+// The application's palette for one test, the old one back afterwards.
+class TSchema {
+public:
+    explicit TSchema(const QPalette& palette) : FVorher(QApplication::palette()) { QApplication::setPalette(palette); }
+    ~TSchema() { QApplication::setPalette(FVorher); }
+    TSchema(const TSchema&) = delete;
+    TSchema& operator=(const TSchema&) = delete;
+
+private:
+    QPalette FVorher;
+};
