@@ -199,9 +199,8 @@ TBefehlszeile LiesBaumauftrag(const QCommandLineParser& leser, const TOptionen& 
     if (leser.isSet(optionen.drucke) && leser.isSet(optionen.groesse)) {
         return Fehler(programm, QStringLiteral("--size gilt nur mit --export."), 2);
     }
-    if (leser.isSet(optionen.drucke)) {
-        if (const QString fehlt = NurMitExport(leser, optionen); !fehlt.isEmpty()) return Fehler(programm, fehlt, 2);
-    }
+    const QString nurMitExport = leser.isSet(optionen.drucke) ? NurMitExport(leser, optionen) : QString();
+    if (!nurMitExport.isEmpty()) return Fehler(programm, nurMitExport, 2);
     if (texte.size() != 1) return Fehler(programm, QStringLiteral("Es braucht genau einen TEXT, den Baum."), 2);
 
     TBefehlszeile befehl;

@@ -26,8 +26,8 @@ bool Schreibe(const QString& name, const QByteArray& daten)
 int main(int argc, char** argv)
 {
     QGuiApplication anwendung(argc, argv);
-    if (anwendung.arguments().size() != 2) return 2;
-    const QDir ordner(anwendung.arguments().at(1));
+    if (QGuiApplication::arguments().size() != 2) return 2;
+    const QDir ordner(QGuiApplication::arguments().at(1));
     // A compositor hands the clipboard only to a client with a window in focus.
     QRasterWindow fenster;
     fenster.resize(50, 50);
