@@ -164,6 +164,19 @@ QString NurMitExport(const QCommandLineParser& leser, const TOptionen& optionen)
     return {};
 }
 
+// No more pixels than the largest box has at 96 dpi, so that memory is not what stops it.
+std::optional<QString> ZuVielePixel(const TBefehlszeile& befehl)
+{
+    const QSize pixel = PixelBei(befehl.groesse, befehl.dpi);
+    if (qint64(pixel.width()) * pixel.height() <= qint64(GroessteSeite) * GroessteSeite) return std::nullopt;
+    return QStringLiteral("Zu groß: %1x%2 bei %3 dpi wären %4x%5 Pixel, erlaubt sind höchstens 100 Millionen.")
+        .arg(befehl.groesse.width())
+        .arg(befehl.groesse.height())
+        .arg(befehl.dpi)
+        .arg(pixel.width())
+        .arg(pixel.height());
+}
+
 // --transparent and --dpi into the export's command; an error when they do not fit.
 std::optional<TBefehlszeile>
 LiesPapier(const QCommandLineParser& leser, const TOptionen& optionen, const QString& programm, TBefehlszeile& befehl)
@@ -186,6 +199,7 @@ LiesPapier(const QCommandLineParser& leser, const TOptionen& optionen, const QSt
             1);
     }
     befehl.dpi = dpi;
+    if (const std::optional<QString> grund = ZuVielePixel(befehl)) return Fehler(programm, *grund, 1);
     return std::nullopt;
 }
 

@@ -130,12 +130,16 @@ TMassstab MassstabFuer(QSize groesse)
     return massstab;
 }
 
+QSize PixelBei(QSize groesse, int dpi)
+{
+    const qreal aufloesung = dpi / Bildschirmdpi;
+    return {std::max(1, qRound(groesse.width() * aufloesung)), std::max(1, qRound(groesse.height() * aufloesung))};
+}
+
 QImage SkalierteZeichnungAlsBild(const TBinBaum* baum, QSize groesse, const TZeichenstil& stil, int dpi)
 {
     const qreal aufloesung = dpi / Bildschirmdpi;
-    const QSize pixel(
-        std::max(1, qRound(groesse.width() * aufloesung)), std::max(1, qRound(groesse.height() * aufloesung)));
-    QImage bild = LeeresBild(pixel, stil.hintergrund);
+    QImage bild = LeeresBild(PixelBei(groesse, dpi), stil.hintergrund);
     if (bild.isNull()) return bild;
     bild.setDotsPerMeterX(PunkteJeMeter(dpi));
     bild.setDotsPerMeterY(PunkteJeMeter(dpi));

@@ -45,6 +45,8 @@ TMassstab MassstabFuer(QSize groesse);
 
 // The drawing of --export: groesse in pixels at 96 dpi, scaled as MassstabFuer says. The
 // picture is rendered at dpi, which is written into it.
+// The pixels of such a picture.
+QSize PixelBei(QSize groesse, int dpi);
 QImage SkalierteZeichnungAlsBild(const TBinBaum* baum, QSize groesse, const TZeichenstil& stil, int dpi = 96);
 QByteArray SkalierteZeichnungAlsSvg(const TBinBaum* baum, QSize groesse, const TZeichenstil& stil);
 

@@ -137,6 +137,8 @@ for dpi in 0 2401 abc 3.5 " 96" -1 ""; do
     pruefe_ohne_datei "Export --dpi „$dpi“" "^astorama: Ungültige Auflösung „$dpi“: erwartet eine ganze Zahl von 1 bis 2400\.$" \
         "$ablage/f6.png" --export "$ablage/f6.png" --dpi "$dpi" "$vorgabe"
 done
+pruefe_ohne_datei "Export zu viele Pixel" '^astorama: Zu groß: 10000x10000 bei 97 dpi wären 10104x10104 Pixel, erlaubt sind höchstens 100 Millionen\.$' \
+    "$ablage/f8.png" --export "$ablage/f8.png" --dpi 97 --size 10000x10000 "$vorgabe"
 pruefe "Auflösung für SVG"        2 stderr '^astorama: --dpi gilt nur für PNG\.$'         --export "$ablage/f7.svg" --dpi 300 "$vorgabe"
 [ -e "$ablage/f7.svg" ] && { echo "FEHLER Auflösung für SVG: Datei geschrieben"; fehler=1; }
 pruefe "Auflösung ohne Export"    2 stderr '^astorama: --dpi gilt nur mit --export\.$'       --dpi 300
