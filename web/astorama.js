@@ -95,6 +95,7 @@ function mitStapel(befehl) {
             memo.value = (memo.value.length > 0 ? memo.value + "\n" : "") + zeilen.join("\n");
             memo.scrollTop = memo.scrollHeight;
         }
+        beschreibeZeichnung();
     }
 }
 
@@ -102,6 +103,22 @@ function mitStapel(befehl) {
 function memoZeile(zeile, laenge) {
     stapel.laenge = laenge;
     stapel.zeilen.push(zeile);
+}
+
+// --- The drawing in words ------------------------------------------------------------
+
+// The canvas's description follows the drawing, and each new drawing is announced once;
+// the words are the C++ layer's.
+const beschreibung = element("PB_Baum_Beschreibung");
+const ansage = element("Ansage");
+let gezeichnet = 0;
+
+function beschreibeZeichnung() {
+    beschreibung.textContent = kern.zeichnungsbeschreibung();
+    const zeichnungen = kern.zeichnungen();
+    if (zeichnungen === gezeichnet) return;
+    gezeichnet = zeichnungen;
+    ansage.textContent = kern.zeichenansage();
 }
 
 // --- Dialogs ---------------------------------------------------------------------------
@@ -214,6 +231,18 @@ function zeigeBox(id, inhalt) {
     element(`${id}_OK`).focus();
 }
 
+// An answer box shows the answer alone and is described by its question („Höhe: 4“).
+function zeigeAntwort(inhalt, frage) {
+    element("D_Meldung_Beschreibung").textContent = frage;
+    element("D_Meldung").setAttribute("aria-describedby", "D_Meldung_Beschreibung");
+    zeigeBox("D_Meldung", inhalt);
+}
+
+function zeigeMeldung(inhalt) {
+    element("D_Meldung").setAttribute("aria-describedby", "D_Meldung_Text");
+    zeigeBox("D_Meldung", inhalt);
+}
+
 // --- The C++ layer ---------------------------------------------------------------------
 
 // Texts go to the C++ layer with their length in bytes.
@@ -230,7 +259,8 @@ const seite = {
     memoLaenge: () => stapel.laenge,
     memoZeile,
     frage,
-    meldung: (inhalt) => zeigeBox("D_Meldung", inhalt),
+    meldung: zeigeMeldung,
+    antwort: zeigeAntwort,
     fehler: (satz) => zeigeBox("D_Fehler", satz),
 };
 
@@ -253,7 +283,11 @@ const kern = {
     schliesse: modul.cwrap("schliesse", null, []),
     fragetext: modul.cwrap("fragetext", "string", ["number"]),
     hinweisZuLang: modul.cwrap("hinweisZuLang", "string", ["number"]),
+    zeichnungsbeschreibung: modul.cwrap("zeichnungsbeschreibung", "string", []),
+    zeichenansage: modul.cwrap("zeichenansage", "string", []),
+    zeichnungen: modul.cwrap("zeichnungen", "number", []),
 };
+beschreibeZeichnung();
 // The input line's rule; null: the line refuses the text. A long paste goes over in pieces
 // that never part a surrogate pair, each with its length in bytes, since a NUL in it does
 // not end it; a lone surrogate becomes U+FFFD first, as TextEncoder counts it. The answer

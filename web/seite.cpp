@@ -31,6 +31,9 @@ EM_JS(void, SeiteFrage, (const char* titel, const char* aufforderung, const char
     Module.seite.frage(UTF8ToString(titel), UTF8ToString(aufforderung), UTF8ToString(vorgabe), maxZeichen);
 });
 EM_JS(void, SeiteMeldung, (const char* text), { Module.seite.meldung(UTF8ToString(text)); });
+EM_JS(void, SeiteAntwort, (const char* text, const char* beschreibung), {
+    Module.seite.antwort(UTF8ToString(text), UTF8ToString(beschreibung));
+});
 EM_JS(void, SeiteFehler, (const char* satz), { Module.seite.fehler(UTF8ToString(satz)); });
 // NOLINTEND
 
@@ -76,6 +79,10 @@ public:
         SeiteFrage(titel.c_str(), aufforderung.c_str(), vorgabe.c_str(), static_cast<int>(maxZeichen));
     }
     void ZeigeMeldung(const std::string& text) override { SeiteMeldung(text.c_str()); }
+    void ZeigeAntwort(const std::string& text, const std::string& beschreibung) override
+    {
+        SeiteAntwort(text.c_str(), beschreibung.c_str());
+    }
     void ZeigeFehler(const std::string& satz) override { SeiteFehler(satz.c_str()); }
 
 private:
@@ -180,5 +187,23 @@ EMSCRIPTEN_KEEPALIVE const char* fragetext(int frage)
         ? Fragetext(AlleFragen[static_cast<std::size_t>(frage)])
         : std::string();
     return text.c_str();
+}
+
+// The drawing in words (UTF-8, valid until the next command), and how many drawings
+// there have been: the page describes the canvas anew and announces the tree when the
+// count moves.
+EMSCRIPTEN_KEEPALIVE const char* zeichnungsbeschreibung()
+{
+    return Befehle().Zeichnungsbeschreibung().c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* zeichenansage()
+{
+    return Befehle().Zeichenansage().c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int zeichnungen()
+{
+    return static_cast<int>(Befehle().Zeichnungen());
 }
 }

@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "baeume.h"
-#include "ui/export.h"
+#include "ui/ausgabe/export.h"
 
 namespace {
 

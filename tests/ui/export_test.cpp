@@ -16,10 +16,10 @@
 
 #include "baeume.h"
 #include "tests/ui/papierfarben.h"
-#include "ui/befehlszeile.h"
-#include "ui/export.h"
-#include "ui/schriften.h"
-#include "ui/zeichenfeld.h"
+#include "ui/ausgabe/export.h"
+#include "ui/ausgabe/schriften.h"
+#include "ui/befehlszeile/befehlszeile.h"
+#include "ui/fenster/zeichenfeld.h"
 #include "views/zeichnung.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <QString>
 
 #include "tree/binbaum.h"
-#include "ui/malerflaeche.h"
+#include "ui/ausgabe/malerflaeche.h"
 
 class QMimeData;
 

@@ -1,4 +1,4 @@
-#include "ui/meldung.h"
+#include "ui/fenster/meldung.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
@@ -21,7 +21,7 @@
 #include <QtMath>
 
 #include "befehle/baumbefehle.h"
-#include "ui/zentrieren.h"
+#include "ui/fenster/zentrieren.h"
 
 namespace {
 

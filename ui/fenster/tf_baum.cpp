@@ -1,4 +1,4 @@
-#include "ui/tf_baum.h"
+#include "ui/fenster/tf_baum.h"
 
 #include <string>
 
@@ -17,16 +17,17 @@
 #include <QWindow>
 
 #include "befehle/antworten.h"
-#include "ui/export.h"
-#include "ui/meldung.h"
-#include "ui/memofeld.h"
-#include "ui/memozeilen.h"
-#include "ui/preorderzeile.h"
-#include "ui/schriften.h"
-#include "ui/speicherdialog.h"
-#include "ui/zeichenfeld.h"
-#include "ui/zeichenfeldzugang.h"
-#include "ui/zentrieren.h"
+#include "ui/ausgabe/export.h"
+#include "ui/ausgabe/schriften.h"
+#include "ui/erklaerung/f_erklaerung.h"
+#include "ui/fenster/meldung.h"
+#include "ui/fenster/memofeld.h"
+#include "ui/fenster/memozeilen.h"
+#include "ui/fenster/preorderzeile.h"
+#include "ui/fenster/speicherdialog.h"
+#include "ui/fenster/zeichenfeld.h"
+#include "ui/fenster/zeichenfeldzugang.h"
+#include "ui/fenster/zentrieren.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ TF_Baum::TF_Baum(QWidget* parent) : QMainWindow(parent)
     Fehlerbox& fehler = *this;
     FBefehle = std::make_unique<TBaumBefehle>(*PB_Baum, *FMemoZeilen, eingabe, meldung, fehler);
     ErzeugeMenue();
+    ErzeugeErklaermenue();
     ErzeugeZeichnungsmenue();
     resize(Fenstergroesse); // until the first show knows the frame
 }
@@ -155,6 +157,30 @@ void TF_Baum::ErzeugeMenue()
     AVLBaum1 = frage("AVLBaum1", TFrage::AVLBaum, &TF_Baum::AVLBaum1Click);
 }
 
+// The same five questions, each followed step by step in a window of its own.
+void TF_Baum::ErzeugeErklaermenue()
+{
+    Erklaeren1 = menuBar()->addMenu(QStringLiteral("&Erklären"));
+    Erklaeren1->setObjectName(QStringLiteral("Erklaeren1"));
+    const auto eintrag = [this](const char* name, const QString& text, TFrage frage) {
+        QAction* aktion = Erklaeren1->addAction(text, this, [this, frage] { Erklaere(frage); });
+        aktion->setObjectName(QString::fromLatin1(name));
+    };
+    eintrag("ErHoehe", QStringLiteral("&Höhe"), TFrage::Hoehe);
+    eintrag("ErKnotenanzahl", QStringLiteral("&Knotenanzahl"), TFrage::Knotenanzahl);
+    eintrag("ErBlattanzahl", QStringLiteral("&Blattanzahl"), TFrage::Blattanzahl);
+    eintrag("ErSuchbaum", QStringLiteral("&Suchbaum"), TFrage::Suchbaum);
+    eintrag("ErAVLBaum", QStringLiteral("&AVL-Baum"), TFrage::AVLBaum);
+}
+
+void TF_Baum::Erklaere(TFrage frage)
+{
+    FuehreAus(this, [this, frage] {
+        if (F_Erklaerung == nullptr) F_Erklaerung = new TF_Erklaerung(this);
+        F_Erklaerung->Erklaere(frage, Baum());
+    });
+}
+
 // Centred on the screen at the outer size, once the frame is known.
 void TF_Baum::Platziere()
 {
@@ -201,6 +227,7 @@ void TF_Baum::MI_NeuClick()
             QString::fromStdString(FBefehle->Zeichnungsbeschreibung()),
             QString::fromStdString(FBefehle->Zeichenansage()));
     }
+    if (F_Erklaerung != nullptr) FuehreAus(this, [this] { F_Erklaerung->NeuerBaum(Baum()); }); // starts over
 }
 
 // The dialog is modal here, so the command's second step follows at once.

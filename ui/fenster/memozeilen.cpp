@@ -1,4 +1,4 @@
-#include "ui/memozeilen.h"
+#include "ui/fenster/memozeilen.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>

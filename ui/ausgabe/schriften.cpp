@@ -1,4 +1,4 @@
-#include "ui/schriften.h"
+#include "ui/ausgabe/schriften.h"
 
 #include <QStringList>
 

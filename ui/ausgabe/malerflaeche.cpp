@@ -1,4 +1,4 @@
-#include "ui/malerflaeche.h"
+#include "ui/ausgabe/malerflaeche.h"
 
 #include <utility>
 

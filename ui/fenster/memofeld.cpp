@@ -1,4 +1,4 @@
-#include "ui/memofeld.h"
+#include "ui/fenster/memofeld.h"
 
 #include <QMimeData>
 #include <QTextCharFormat>

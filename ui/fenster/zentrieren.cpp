@@ -1,4 +1,4 @@
-#include "ui/zentrieren.h"
+#include "ui/fenster/zentrieren.h"
 
 #include <QEvent>
 #include <QScreen>

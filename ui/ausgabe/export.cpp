@@ -1,4 +1,4 @@
-#include "ui/export.h"
+#include "ui/ausgabe/export.h"
 
 #include <algorithm>
 #include <array>
@@ -20,7 +20,7 @@
 #include <QRandomGenerator>
 #include <QSvgGenerator>
 
-#include "ui/schriften.h"
+#include "ui/ausgabe/schriften.h"
 #include "views/zeichnung.h"
 
 std::optional<TBildformat> FormatAus(const QString& dateiname)

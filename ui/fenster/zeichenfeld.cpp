@@ -1,4 +1,4 @@
-#include "ui/zeichenfeld.h"
+#include "ui/fenster/zeichenfeld.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPen>
 #include <QResizeEvent>
+
+#include "ui/desktop/kontraststil.h"
 
 TZeichenfeld::TZeichenfeld(QWidget* parent) : QWidget(parent), FFlaeche(FMaler, size(), Stil())
 {
@@ -122,7 +124,7 @@ void TZeichenfeld::paintEvent(QPaintEvent* event)
         // Tab brings the focus here for the drawing's menu; show where it is, in any style.
         // Through the middle of the outermost pixels, so the frame covers them at any
         // device pixel ratio, as the edges do.
-        maler.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        maler.setPen(QPen(Fokusfarbe(palette()), 1, Qt::DotLine));
         maler.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
 }

@@ -1,4 +1,4 @@
-#include "ui/preorderzeile.h"
+#include "ui/fenster/preorderzeile.h"
 
 #include <limits>
 #include <optional>

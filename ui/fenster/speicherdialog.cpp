@@ -1,4 +1,4 @@
-#include "ui/speicherdialog.h"
+#include "ui/fenster/speicherdialog.h"
 
 #include <QDir>
 #include <QFileDialog>

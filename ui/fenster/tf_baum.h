@@ -7,12 +7,13 @@
 
 #include "befehle/baumbefehle.h"
 #include "befehle/oberflaeche.h"
-#include "ui/malerflaeche.h"
+#include "ui/ausgabe/malerflaeche.h"
 
 class QAction;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
+class TF_Erklaerung;
 class TMemoZeilen;
 class TZeichenfeld;
 
@@ -58,6 +59,8 @@ private:
     void RichteZugangEin();
     void ErzeugeMenue();
     void ErzeugeZeichnungsmenue();
+    void ErzeugeErklaermenue();
+    void Erklaere(TFrage frage);
     void PasseZeichnungsbefehleAn(); // the drawing's commands need a tree
     TZeichenstil Zeichnungsstil() const;
     QImage Zeichnungsbild() const; // the PNG's pixels of a copy or a file
@@ -73,6 +76,8 @@ private:
     QAction* Blattanzahl1 = nullptr;
     QAction* Suchbaum1 = nullptr;
     QAction* AVLBaum1 = nullptr;
+    QMenu* Erklaeren1 = nullptr;
+    TF_Erklaerung* F_Erklaerung = nullptr; // made at the first explanation, then reused
     QAction* MI_ZeichnungKopieren = nullptr;
     QAction* MI_ZeichnungSpeichern = nullptr;
 

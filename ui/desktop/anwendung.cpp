@@ -1,4 +1,4 @@
-#include "ui/anwendung.h"
+#include "ui/desktop/anwendung.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -5,7 +5,7 @@
 #include <QPoint>
 #include <QWidget>
 
-#include "ui/malerflaeche.h"
+#include "ui/ausgabe/malerflaeche.h"
 #include "views/zeichnung.h"
 
 // The paint box: draws into an image of its own, so a drawing survives repaints

@@ -1,4 +1,4 @@
-#include "ui/befehlszeile.h"
+#include "ui/befehlszeile/befehlszeile.h"
 
 #include <array>
 #include <cerrno>
@@ -17,7 +17,7 @@
 #include "befehle/antworten.h"
 #include "befehle/baumbefehle.h"
 #include "tree/preorder.h"
-#include "ui/export.h"
+#include "ui/ausgabe/export.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "ui/zeichenfeldzugang.h"
+#include "ui/fenster/zeichenfeldzugang.h"
 
 #include <QAccessible>
 #include <QVariant>
 
-#include "ui/zeichenfeld.h"
+#include "ui/fenster/zeichenfeld.h"
 
 namespace {
 
