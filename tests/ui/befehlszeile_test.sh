@@ -257,4 +257,32 @@ rm -f "$ablage/p.png"
 QT_QPA_PLATFORM=xcb pruefe "Schritt mit -platform xcb" 0 stderr '^$' -platform xcb --export "$ablage/p.png" --explain suchbaum "$beispiel"
 cmp -s "$ablage/p.png" "$ablage/e.png" || { echo "FEHLER Schritt mit -platform xcb: nicht die Zeichnung"; fehler=1; }
 pruefe "Hilfe nennt --explain" 0 stdout '--explain <FRAGE> +Erklärt die Antwort auf FRAGE' --help
+
+# Paper: a see-through PNG, a finer one with its resolution in the file, the SVG in millimetres.
+pphys() { python3 -c 'import sys,struct; d=open(sys.argv[1],"rb").read(); i=d.find(b"pHYs"); print(*struct.unpack(">IIB", d[i+4:i+13]))' "$1"; }
+pruefe "Hilfe nennt --transparent" 0 stdout '--transparent +Zeichnet für --export auf durchsichtigen' --help
+pruefe "Hilfe nennt --dpi"         0 stdout '--dpi <DPI> +Auflösung des PNG für --export'              --help
+pruefe "Export durchsichtig" 0 stdout '^$' --export "$ablage/d.png" --transparent "$vorgabe"
+file "$ablage/d.png" | grep -q 'PNG image data, 193 x 145, 8-bit/color RGBA' || { echo "FEHLER Export durchsichtig: $(file "$ablage/d.png")"; fehler=1; }
+for zeile in "96 193x145 193 x 145 3780" "300 193x145 603 x 453 11811" "300 800x600 2500 x 1875 11811" "2400 10x10 250 x 250 94488"; do
+    read -r dpi groesse b _ h punkte <<<"$zeile"
+    rm -f "$ablage/r.png"
+    pruefe "Export --dpi $dpi --size $groesse" 0 stdout '^$' --export "$ablage/r.png" --dpi "$dpi" --size "$groesse" "$vorgabe"
+    file "$ablage/r.png" | grep -q "PNG image data, $b x $h," || { echo "FEHLER Export --dpi $dpi: $(file "$ablage/r.png")"; fehler=1; }
+    [ "$(pphys "$ablage/r.png")" = "$punkte $punkte 1" ] || { echo "FEHLER Export --dpi $dpi: pHYs $(pphys "$ablage/r.png")"; fehler=1; }
+done
+pruefe "Export SVG" 0 stdout '^$' --export "$ablage/klein.svg" "$vorgabe"
+grep -q 'width="51.0646mm" height="38.3646mm"' "$ablage/klein.svg" || { echo "FEHLER Export SVG: keine Millimeter"; fehler=1; }
+for dpi in 0 2401 abc 3.5 " 96" -1 ""; do
+    pruefe_ohne_datei "Export --dpi „$dpi“" "^astorama: Ungültige Auflösung „$dpi“: erwartet eine ganze Zahl von 1 bis 2400\.$" \
+        "$ablage/f6.png" --export "$ablage/f6.png" --dpi "$dpi" "$vorgabe"
+done
+pruefe_ohne_datei "Export zu viele Pixel" '^astorama: Zu groß: 10000x10000 bei 97 dpi wären 10104x10104 Pixel, erlaubt sind höchstens 100 Millionen\.$' \
+    "$ablage/f8.png" --export "$ablage/f8.png" --dpi 97 --size 10000x10000 "$vorgabe"
+pruefe "Auflösung für SVG"        2 stderr '^astorama: --dpi gilt nur für PNG\.$'         --export "$ablage/f7.svg" --dpi 300 "$vorgabe"
+[ -e "$ablage/f7.svg" ] && { echo "FEHLER Auflösung für SVG: Datei geschrieben"; fehler=1; }
+pruefe "Auflösung ohne Export"    2 stderr '^astorama: --dpi gilt nur mit --export\.$'       --dpi 300
+pruefe "Auflösung mit Drucke"     2 stderr '^astorama: --dpi gilt nur mit --export\.$'       --print --dpi 300 "$vorgabe"
+pruefe "Durchsichtig ohne Export" 2 stderr '^astorama: --transparent gilt nur mit --export\.$' --transparent
+pruefe "Durchsichtig mit Drucke"  2 stderr '^astorama: --transparent gilt nur mit --export\.$' --print --transparent "$vorgabe"
 exit "$fehler"

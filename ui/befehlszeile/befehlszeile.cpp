@@ -12,8 +12,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QPalette>
 #include <QRegularExpression>
 
 #include "befehle/antworten.h"
@@ -45,6 +43,7 @@ constexpr std::array QtOptionenMitWert{
 constexpr std::array QtSchalter{"reverse", "widgetcount", "sync", "nograb", "dograb"};
 
 constexpr int GroessteSeite = 10000;
+constexpr int GroessteDpi = 2400;
 
 void FuegeQtOptionenHinzu(QCommandLineParser& leser)
 {
@@ -141,6 +140,13 @@ struct TOptionen {
         QStringLiteral("size"),
         QStringLiteral("Größe der Zeichnung für --export, vorgegeben 193x145."),
         QStringLiteral("BREITExHÖHE")};
+    QCommandLineOption durchsichtig{
+        QStringLiteral("transparent"), QStringLiteral("Zeichnet für --export auf durchsichtigen statt weißen Grund.")};
+    QCommandLineOption dpi{
+        QStringLiteral("dpi"),
+        QStringLiteral("Auflösung des PNG für --export in Punkten je Zoll, 1 bis 2400, vorgegeben 96; "
+                       "die Größe in Millimetern bleibt."),
+        QStringLiteral("DPI")};
     QCommandLineOption erklaere{
         QStringLiteral("explain"),
         QStringLiteral("Erklärt die Antwort auf FRAGE zu TEXT Schritt für Schritt, eine Zeile je Schritt: "
@@ -162,8 +168,10 @@ struct TOptionen {
         leser.setApplicationDescription(
             QStringLiteral("Binärbäume in PreOrder-Notation eingeben, zeichnen und untersuchen.\n"
                            "Ohne Optionen öffnet sich das Fenster."));
-        for (const QCommandLineOption& option : {hilfe, version, drucke, exportiere, groesse, erklaere, json, schritt})
+        for (const QCommandLineOption& option :
+             {hilfe, version, drucke, exportiere, groesse, durchsichtig, dpi, erklaere, json, schritt}) {
             leser.addOption(option);
+        }
         leser.addPositionalArgument(
             QStringLiteral("TEXT"),
             QStringLiteral("Baum in PreOrder-Notation für --print und --export, "
@@ -171,6 +179,53 @@ struct TOptionen {
         FuegeQtOptionenHinzu(leser);
     }
 };
+
+// The options of the paper picture, which only --export takes: what is wrong, or nothing.
+QString NurMitExport(const QCommandLineParser& leser, const TOptionen& optionen)
+{
+    if (leser.isSet(optionen.durchsichtig)) return QStringLiteral("--transparent gilt nur mit --export.");
+    if (leser.isSet(optionen.dpi)) return QStringLiteral("--dpi gilt nur mit --export.");
+    return {};
+}
+
+// No more pixels than the largest box has at 96 dpi, so that memory is not what stops it.
+std::optional<QString> ZuVielePixel(const TBefehlszeile& befehl)
+{
+    const QSize pixel = PixelBei(befehl.groesse, befehl.dpi);
+    if (qint64(pixel.width()) * pixel.height() <= qint64(GroessteSeite) * GroessteSeite) return std::nullopt;
+    return QStringLiteral("Zu groß: %1x%2 bei %3 dpi wären %4x%5 Pixel, erlaubt sind höchstens 100 Millionen.")
+        .arg(befehl.groesse.width())
+        .arg(befehl.groesse.height())
+        .arg(befehl.dpi)
+        .arg(pixel.width())
+        .arg(pixel.height());
+}
+
+// --transparent and --dpi into the export's command; an error when they do not fit.
+std::optional<TBefehlszeile>
+LiesPapier(const QCommandLineParser& leser, const TOptionen& optionen, const QString& programm, TBefehlszeile& befehl)
+{
+    befehl.durchsichtig = leser.isSet(optionen.durchsichtig);
+    if (!leser.isSet(optionen.dpi)) return std::nullopt;
+    // An SVG has no pixels; its size is in millimetres already.
+    if (FormatAus(befehl.datei) != TBildformat::Png) {
+        return Fehler(programm, QStringLiteral("--dpi gilt nur für PNG."), 2);
+    }
+    static const QRegularExpression muster(QStringLiteral("^[0-9]{1,4}$"));
+    const QString wert = leser.value(optionen.dpi);
+    const int dpi = muster.match(wert).hasMatch() ? wert.toInt() : 0;
+    if (dpi < 1 || dpi > GroessteDpi) {
+        return Fehler(
+            programm,
+            QStringLiteral("Ungültige Auflösung „%1“: erwartet eine ganze Zahl von 1 bis %2.")
+                .arg(wert)
+                .arg(GroessteDpi),
+            1);
+    }
+    befehl.dpi = dpi;
+    if (const std::optional<QString> grund = ZuVielePixel(befehl)) return Fehler(programm, *grund, 1);
+    return std::nullopt;
+}
 
 // The options that do not go together, or hold no known value; the message, or none.
 // --json belongs to --explain, --step to its picture.
@@ -190,6 +245,13 @@ std::optional<QString> FalschBenutzt(const QCommandLineParser& leser, const TOpt
     if (erklaere && !FrageAusName(leser.value(optionen.erklaere).toStdString())) {
         return QStringLiteral("Unbekannte FRAGE „%1“: erwartet hoehe, knotenanzahl, blattanzahl, suchbaum oder avl.")
             .arg(leser.value(optionen.erklaere));
+    }
+    // The paper's options belong to the tree's picture.
+    if (erklaere && (leser.isSet(optionen.durchsichtig) || leser.isSet(optionen.dpi))) {
+        return QStringLiteral("--transparent und --dpi gelten nicht mit --explain.");
+    }
+    if (!exportiere) {
+        if (const QString fehlt = NurMitExport(leser, optionen); !fehlt.isEmpty()) return fehlt;
     }
     return std::nullopt;
 }
@@ -223,6 +285,7 @@ LiesExport(const QCommandLineParser& leser, const TOptionen& optionen, const QSt
         return Fehler(
             programm, QStringLiteral("Ungültiger Schritt „%1“: erwartet eine ganze Zahl ab 1.").arg(befehl.schritt), 1);
     }
+    if (const std::optional<TBefehlszeile> fehler = LiesPapier(leser, optionen, programm, befehl)) return *fehler;
     return befehl;
 }
 
@@ -329,13 +392,12 @@ namespace {
 // The file's bytes in its format, empty when the memory for the drawing is not there.
 QByteArray Zeichnungsdatei(const TBefehlszeile& befehl, const TIntBinBaum* baum)
 {
-    const TZeichenstil stil{
-        Zeichnungsschrift(),
-        QGuiApplication::palette().color(QPalette::WindowText),
-        QGuiApplication::palette().color(QPalette::Window)};
+    // Black on white for paper, whatever the desktop's colours.
+    const TZeichenstil stil = Papierstil(befehl.durchsichtig);
     try {
-        return FormatAus(befehl.datei) == TBildformat::Svg ? ZeichnungAlsSvg(baum, befehl.groesse, stil)
-                                                           : AlsPng(ZeichnungAlsBild(baum, befehl.groesse, stil));
+        return FormatAus(befehl.datei) == TBildformat::Svg
+            ? SkalierteZeichnungAlsSvg(baum, befehl.groesse, stil)
+            : AlsPng(SkalierteZeichnungAlsBild(baum, befehl.groesse, stil, befehl.dpi));
     } catch (const std::bad_alloc&) {
         return {};
     }
