@@ -65,8 +65,7 @@ QByteArray Schrittdatei(const TBefehlszeile& befehl, const TErklaerung& erklaeru
     try {
         const QFont schrift = Zeichnungsschrift();
         const TAnordnung anordnung = OrdneAn(erklaerung, Textmass(schrift));
-        const TSchrittbild bild{
-            erklaerung, anordnung, schritt, schrift, Erklaerfarben(QGuiApplication::palette()), befehl.groesse};
+        const TSchrittbild bild{erklaerung, anordnung, schritt, schrift, Papierfarben(), befehl.groesse};
         return FormatAus(befehl.datei) == TBildformat::Svg ? SchrittAlsSvg(bild) : AlsPng(SchrittAlsBild(bild));
     } catch (const std::bad_alloc&) {
         return {};

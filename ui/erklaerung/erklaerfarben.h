@@ -21,6 +21,10 @@ struct TErklaerfarben {
 
 TErklaerfarben Erklaerfarben(const QPalette& palette);
 
+// For a step that leaves the window (copied, saved, exported): dark on white whatever the
+// desktop's scheme, as paper wants it.
+TErklaerfarben Papierfarben();
+
 // The colour anteil of the way from von to zu, opaque.
 QColor Mische(const QColor& von, const QColor& zu, double anteil);
 
