@@ -174,7 +174,7 @@ struct TOptionen {
         }
         leser.addPositionalArgument(
             QStringLiteral("TEXT"),
-            QStringLiteral("Baum in PreOrder-Notation für --print und --export, "
+            QStringLiteral("Baum in PreOrder-Notation für --print, --export und --explain, "
                            "z. B. \"5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,9,#,#\"."));
         FuegeQtOptionenHinzu(leser);
     }
