@@ -19,8 +19,9 @@ const TYPEN = {
     ".wasm": "application/wasm",
 };
 
-// Returns { browser, basis, datei, beende }: basis is the page over HTTP, datei the one
-// file from file://, both with the tests' hooks (?test). zusatz: more Chromium switches.
+// Returns { browser, basis, datei, wurzeladresse, beende }: basis is the page over HTTP,
+// datei the one file from file://, both with the tests' hooks (?test); wurzeladresse is the
+// server's root without them. zusatz: more Chromium switches.
 export async function starteBrowser(zusatz = []) {
     const server = http.createServer(async (anfrage, antwort) => {
         const name = decodeURIComponent(new URL(anfrage.url, "http://x").pathname).replace(/^\/$/, "/index.html");
@@ -56,6 +57,7 @@ export async function starteBrowser(zusatz = []) {
     return {
         browser,
         basis,
+        wurzeladresse: `http://127.0.0.1:${server.address().port}/`,
         datei: `${pathToFileURL(path.join(ausgabe, "astorama.html")).href}?test`,
         async beende() {
             await browser.close();
