@@ -38,7 +38,7 @@ run: build
 test: build-tests build-san web-build
 	ctest --preset default
 	ctest --preset san
-	$(WEB_ENV) ASTORAMA_WEB=$(CURDIR)/$(WEB_BUILD) node --test tests/web/seite_test.mjs
+	$(WEB_ENV) ASTORAMA_WEB=$(CURDIR)/$(WEB_BUILD) node --test tests/web/*_test.mjs
 
 # Installs the Debian packages of $(1) that are missing.
 define installiere
