@@ -107,13 +107,18 @@ try {
                     await seite.$eval(
                         "#M_Ausgabe",
                         (m, n) => {
-                            m.value = "x".repeat(999).concat("\n").repeat(n / 1000);
+                            m.value = "x"
+                                .repeat(999)
+                                .concat("\n")
+                                .repeat(n / 1000);
                             m.scrollTop = m.scrollHeight;
                         },
                         vorher,
                     );
                     // The memo's own layout is done before the measurement starts.
-                    await seite.evaluate(() => new Promise((fertig) => requestAnimationFrame(() => setTimeout(fertig))));
+                    await seite.evaluate(
+                        () => new Promise((fertig) => requestAnimationFrame(() => setTimeout(fertig))),
+                    );
                 }
                 await seite.click("#MI_Datei");
                 await seite.click("#MI_Neu");
