@@ -38,7 +38,7 @@ run: build
 test: build-tests build-san web-build
 	ctest --preset default
 	ctest --preset san
-	$(WEB_ENV) ASTORAMA_WEB=$(CURDIR)/$(WEB_BUILD) node --test tests/web/*_test.mjs
+	$(WEB_ENV) ASTORAMA_WEB=$(CURDIR)/$(WEB_BUILD) node --test tests/web/
 
 # Installs the Debian packages of $(1) that are missing.
 define installiere

@@ -1,13 +1,16 @@
 #include "ui/befehlszeile.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <new>
 #include <string>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPalette>
@@ -91,6 +94,20 @@ std::optional<QSize> GroesseAus(const QString& text)
 void Schreibe(std::FILE* strom, const QString& text)
 {
     std::fputs(text.toUtf8().constData(), strom);
+    std::fflush(strom);
+}
+
+// A TEXT that begins with "-" reads as an option; a tree can only begin so with a
+// negative value, so that is when the hint to end the options helps.
+QString HinweisAufEnde(const QCommandLineParser& leser, const QString& programm)
+{
+    for (const QString& name : leser.unknownOptionNames()) {
+        if (!name.isEmpty() && (name.front().isDigit() || name.front() == u'$')) {
+            return QStringLiteral("Beginnt der TEXT mit „-“, gehört „--“ davor, etwa „%1 --print -- -%2“.")
+                .arg(programm, name);
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -180,7 +197,11 @@ TBefehlszeile LiesBefehlszeile(const QStringList& argumente)
     QCommandLineParser leser;
     const TOptionen optionen(leser);
     const QString programm = Programmname(argumente);
-    if (!leser.parse(argumente)) return Fehler(programm, leser.errorText(), 2);
+    if (!leser.parse(argumente)) {
+        QString meldung = leser.errorText();
+        if (const QString hinweis = HinweisAufEnde(leser, programm); !hinweis.isEmpty()) meldung += u'\n' + hinweis;
+        return Fehler(programm, meldung, 2);
+    }
     if (leser.isSet(optionen.hilfe)) return Ergebnis(TBefehlszeile::Art::Hilfe, leser.helpText());
     if (leser.isSet(optionen.version)) {
         return Ergebnis(
@@ -198,17 +219,68 @@ TBefehlszeile LiesBefehlszeile(const QStringList& argumente)
     return {};
 }
 
+TBefehlszeile PruefeDateiname(const TBefehlszeile& befehl, const QList<QByteArray>& roh)
+{
+    if (befehl.art != TBefehlszeile::Art::Exportiere) return befehl;
+    // The value stands alone or after "=" in one of the arguments.
+    const QByteArray name = QFile::encodeName(befehl.datei);
+    for (const QByteArray& argument : roh) {
+        if (argument == name || argument.endsWith('=' + name)) return befehl;
+    }
+    return Fehler(
+        Programmname({QFile::decodeName(roh.value(0))}),
+        QStringLiteral("„%1“ wurde nicht gespeichert. Der Dateiname ist kein gültiges UTF-8 "
+                       "und ließe sich nur unter einem anderen Namen anlegen.")
+            .arg(befehl.datei),
+        1);
+}
+
+int GibAus(const QString& text)
+{
+    const QByteArray daten = text.toUtf8();
+    errno = 0;
+    const bool ganz = std::fputs(daten.constData(), stdout) >= 0 && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (ganz) return 0;
+    const int fehlernummer = errno;
+    const QString programm = Programmname(QCoreApplication::arguments());
+    Schreibe(
+        stderr,
+        programm
+            + (fehlernummer == EBADF
+                   ? QStringLiteral(": Die Standardausgabe ist geschlossen; nichts wurde ausgegeben.\n")
+                   : QStringLiteral(": Die Ausgabe ist unvollständig. %1\n").arg(Fehlergrund(fehlernummer))));
+    return 1;
+}
+
 int Drucke(const TBefehlszeile& befehl)
 {
     const QString programm = Programmname(QCoreApplication::arguments());
     try {
-        Schreibe(stdout, QString::fromStdString(Antwortblatt(befehl.text.toStdString())));
-        return 0;
+        return GibAus(QString::fromStdString(Antwortblatt(befehl.text.toStdString())));
     } catch (const std::exception& fehler) {
         Schreibe(stderr, programm + QStringLiteral(": ") + QString::fromStdString(Fehlersatz(fehler)) + u'\n');
         return 1;
     }
 }
+
+namespace {
+
+// The file's bytes in its format, empty when the memory for the drawing is not there.
+QByteArray Zeichnungsdatei(const TBefehlszeile& befehl, const TIntBinBaum* baum)
+{
+    const TZeichenstil stil{
+        Zeichnungsschrift(),
+        QGuiApplication::palette().color(QPalette::WindowText),
+        QGuiApplication::palette().color(QPalette::Window)};
+    try {
+        return FormatAus(befehl.datei) == TBildformat::Svg ? ZeichnungAlsSvg(baum, befehl.groesse, stil)
+                                                           : AlsPng(ZeichnungAlsBild(baum, befehl.groesse, stil));
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+}
+
+} // namespace
 
 int Exportiere(const TBefehlszeile& befehl)
 {
@@ -216,14 +288,8 @@ int Exportiere(const TBefehlszeile& befehl)
     try {
         std::string text = befehl.text.toStdString();
         const std::unique_ptr<TIntBinBaum> baum = BaumAusPreOrder(text);
-        const TZeichenstil stil{
-            Zeichnungsschrift(),
-            QGuiApplication::palette().color(QPalette::WindowText),
-            QGuiApplication::palette().color(QPalette::Window)};
-        const QByteArray daten = FormatAus(befehl.datei) == TBildformat::Svg
-            ? ZeichnungAlsSvg(baum.get(), befehl.groesse, stil)
-            : AlsPng(ZeichnungAlsBild(baum.get(), befehl.groesse, stil));
-        if (const std::optional<QString> grund = SchreibeDatei(befehl.datei, daten)) {
+        // Empty data is refused before anything is written.
+        if (const std::optional<QString> grund = SchreibeDatei(befehl.datei, Zeichnungsdatei(befehl, baum.get()))) {
             Schreibe(
                 stderr, programm + QStringLiteral(": „%1“ wurde nicht gespeichert. %2\n").arg(befehl.datei, *grund));
             return 1;

@@ -17,6 +17,14 @@ struct TBefehlszeile {
 // Reads the arguments (argv[0] first); Qt's own window options pass through untouched.
 TBefehlszeile LiesBefehlszeile(const QStringList& argumente);
 
+// The command, or the error that the file of --export is not the one the raw arguments
+// spell byte for byte (a name that is no valid UTF-8 would land in another file).
+TBefehlszeile PruefeDateiname(const TBefehlszeile& befehl, const QList<QByteArray>& roh);
+
+// Writes text to stdout and flushes it; when not all of it arrives, says why on stderr in
+// German. Returns the exit status: 0, or 1 when the output is lost.
+int GibAus(const QString& text);
+
 // Runs --print (needs an application object) or --export (needs a QGuiApplication),
 // writing the result or the error; returns the exit status.
 int Drucke(const TBefehlszeile& befehl);

@@ -1,4 +1,9 @@
+#include <array>
+#include <cerrno>
 #include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -21,8 +26,7 @@ int OhneFenster(const TBefehlszeile& befehl)
         return -1;
     case TBefehlszeile::Art::Hilfe:
     case TBefehlszeile::Art::Version:
-        std::fputs(befehl.ausgabe.toUtf8().constData(), stdout);
-        return 0;
+        return GibAus(befehl.ausgabe);
     case TBefehlszeile::Art::Fehler:
         std::fputs(befehl.ausgabe.toUtf8().constData(), stderr);
         return befehl.status;
@@ -32,16 +36,41 @@ int OhneFenster(const TBefehlszeile& befehl)
     return 2;
 }
 
-// The export draws without a window, and needs no display unless a platform is named.
-int ExportiereOhneFenster(
-    int& argc, char** argv, const QStringList& argumente, const TBefehlszeile& befehl, QTranslator& qtTexte)
+// The export draws without a window and so needs no display: always on the offscreen
+// platform, whatever platform the environment or the arguments name, so that an
+// unreachable one cannot stop it and every export looks the same. Qt's own arguments
+// are not passed on; only argv[0] is.
+int ExportiereOhneFenster(const char* programm, const TBefehlszeile& befehl, QTranslator& qtTexte)
 {
-    const bool plattformGenannt = qEnvironmentVariableIsSet("QT_QPA_PLATFORM")
-        || argumente.contains(QStringLiteral("-platform")) || argumente.contains(QStringLiteral("--platform"));
-    if (!plattformGenannt) qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QGuiApplication anwendung(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QByteArray name(programm);
+    int argc = 1;
+    std::array<char*, 2> argv{name.data(), nullptr};
+    const QGuiApplication anwendung(argc, argv.data());
     LadeQtTexte(qtTexte);
     return Exportiere(befehl);
+}
+
+// A standard channel the caller closed gets a placeholder, so that no file the program
+// opens takes its number and receives the output; stdout and stderr take /dev/null for
+// reading only, so that writing to them still fails and is reported.
+void BelegeGeschlosseneKanaele()
+{
+    for (const int kanal : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(kanal, F_GETFD) != -1 || errno != EBADF) continue;
+        const int platzhalter = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (platzhalter >= 0 && platzhalter != kanal) {
+            ::dup2(platzhalter, kanal);
+            ::close(platzhalter);
+        }
+    }
+}
+
+QList<QByteArray> RoheArgumente(int argc, char** argv)
+{
+    QList<QByteArray> roh;
+    for (int i = 0; i < argc; ++i) roh << QByteArray(argv[i]);
+    return roh;
 }
 
 QIcon Programmsymbol()
@@ -57,20 +86,18 @@ QIcon Programmsymbol()
 
 int main(int argc, char* argv[])
 {
+    BelegeGeschlosseneKanaele();
     RichteAnwendungEin();
 
     QTranslator qtTexte;
     TBefehlszeile befehl;
-    QStringList argumente;
     {
         const QCoreApplication kern(argc, argv);
         LadeQtTexte(qtTexte);
-        argumente = QCoreApplication::arguments();
-        befehl = LiesBefehlszeile(argumente);
+        befehl = PruefeDateiname(LiesBefehlszeile(QCoreApplication::arguments()), RoheArgumente(argc, argv));
         if (const int status = OhneFenster(befehl); status >= 0) return status;
     }
-    if (befehl.art == TBefehlszeile::Art::Exportiere)
-        return ExportiereOhneFenster(argc, argv, argumente, befehl, qtTexte);
+    if (befehl.art == TBefehlszeile::Art::Exportiere) return ExportiereOhneFenster(argv[0], befehl, qtTexte);
 
     QApplication anwendung(argc, argv);
     LadeQtTexte(qtTexte);

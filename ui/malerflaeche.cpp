@@ -1,5 +1,7 @@
 #include "ui/malerflaeche.h"
 
+#include <utility>
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
@@ -29,6 +31,16 @@ void MaleText(QPainter& maler, QPoint ecke, const QString& text, qreal breite, c
 TMalerFlaeche::TMalerFlaeche(QPainter& maler, QSize groesse, TZeichenstil stil)
     : FMaler(maler), FGroesse(groesse), FStil(std::move(stil))
 {
+}
+
+void TMalerFlaeche::SetzeGroesse(QSize groesse)
+{
+    FGroesse = groesse;
+}
+
+void TMalerFlaeche::SetzeStil(TZeichenstil stil)
+{
+    FStil = std::move(stil);
 }
 
 int TMalerFlaeche::Width() const

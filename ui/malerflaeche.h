@@ -40,10 +40,16 @@ private:
     mutable qreal FBreite = -1;
 };
 
-// The drawing surface over a painter of the given size: for images and SVG files.
+// The drawing surface over a painter of the given size: for images, SVG files and the
+// paint box. The pen and the measured width outlive the painter's begin and end, so a
+// surface may serve one painter across several sessions.
 class TMalerFlaeche : public Zeichenflaeche {
 public:
     TMalerFlaeche(QPainter& maler, QSize groesse, TZeichenstil stil);
+
+    // For a surface whose device changes its size or look between drawings.
+    void SetzeGroesse(QSize groesse);
+    void SetzeStil(TZeichenstil stil);
 
     int Width() const override;
     int Height() const override;

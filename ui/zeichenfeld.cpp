@@ -8,7 +8,7 @@
 #include <QPen>
 #include <QResizeEvent>
 
-TZeichenfeld::TZeichenfeld(QWidget* parent) : QWidget(parent)
+TZeichenfeld::TZeichenfeld(QWidget* parent) : QWidget(parent), FFlaeche(FMaler, size(), Stil())
 {
     // paintEvent covers every pixel from the image.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -46,6 +46,7 @@ void TZeichenfeld::PasseBildAn()
         maler.drawImage(QPoint(0, 0), FBild);
     }
     FBild = std::move(neu);
+    FFlaeche.SetzeGroesse(size());
 }
 
 const QImage& TZeichenfeld::Bild() const
@@ -54,16 +55,16 @@ const QImage& TZeichenfeld::Bild() const
     return FBild;
 }
 
-// Opened at a drawing's first stroke, with the box's style then; the repaint it asks for
-// closes it again, so the strokes up to that repaint need not ask.
-QPainter& TZeichenfeld::Maler()
+// The painter opens at a drawing's first stroke, with the box's style then; the repaint
+// it asks for closes it again, so the strokes up to that repaint need not ask.
+TMalerFlaeche& TZeichenfeld::Flaeche()
 {
     if (!FMaler.isActive()) {
         FMaler.begin(&FBild);
-        FMalstil = Stil();
+        FFlaeche.SetzeStil(Stil());
         update();
     }
-    return FMaler;
+    return FFlaeche;
 }
 
 void TZeichenfeld::BeendeMalen() const
@@ -81,7 +82,7 @@ void TZeichenfeld::Refresh()
 
 void TZeichenfeld::MoveTo(int x, int y)
 {
-    FStift = QPoint(x, y);
+    FFlaeche.MoveTo(x, y);
 }
 
 TZeichenstil TZeichenfeld::Stil() const
@@ -92,26 +93,23 @@ TZeichenstil TZeichenfeld::Stil() const
 
 void TZeichenfeld::LineTo(int x, int y)
 {
-    QPainter& maler = Maler();
-    MaleLinie(maler, FStift, QPoint(x, y), FMalstil);
-    FStift = QPoint(x, y);
+    Flaeche().LineTo(x, y);
 }
 
 void TZeichenfeld::TextOut(int x, int y, const std::string& text)
 {
-    QPainter& maler = Maler();
-    MaleText(
-        maler, QPoint(x, y), QString::fromStdString(text), FBreiten.GenaueBreite(FMalstil.schrift, text), FMalstil);
+    Flaeche().TextOut(x, y, text);
 }
 
+// Measured in the font the box has now, which changeEvent hands to the surface.
 int TZeichenfeld::TextWidth(const std::string& text) const
 {
-    return FBreiten.Breite(font(), text);
+    return FFlaeche.TextWidth(text);
 }
 
-int TZeichenfeld::TextHeight(const std::string& /*text*/) const
+int TZeichenfeld::TextHeight(const std::string& text) const
 {
-    return Texthoehe(font());
+    return FFlaeche.TextHeight(text);
 }
 
 void TZeichenfeld::paintEvent(QPaintEvent* event)
@@ -122,8 +120,10 @@ void TZeichenfeld::paintEvent(QPaintEvent* event)
     maler.drawImage(QPoint(0, 0), FBild);
     if (hasFocus()) {
         // Tab brings the focus here for the drawing's menu; show where it is, in any style.
+        // Through the middle of the outermost pixels, so the frame covers them at any
+        // device pixel ratio, as the edges do.
         maler.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-        maler.drawRect(rect().adjusted(0, 0, -1, -1));
+        maler.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
 }
 
@@ -157,4 +157,14 @@ void TZeichenfeld::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     PasseBildAn();
+}
+
+// A drawing goes on in the new look with its next stroke, and is measured in it at once.
+void TZeichenfeld::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
+        BeendeMalen();
+        FFlaeche.SetzeStil(Stil());
+    }
 }

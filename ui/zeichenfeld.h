@@ -9,7 +9,7 @@
 #include "views/zeichnung.h"
 
 // The paint box: draws into an image of its own, so a drawing survives repaints
-// until the next Refresh.
+// until the next Refresh. Lines and numbers go through the export's painter surface.
 class TZeichenfeld : public QWidget, public Zeichenflaeche {
     Q_OBJECT
 
@@ -37,19 +37,19 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override; // a new font or palette
 
 private:
     QColor Hintergrund() const;
     void PasseBildAn();
 
-    QPainter& Maler();
+    TMalerFlaeche& Flaeche();
     void BeendeMalen() const;
 
     QImage FBild;
-    QPoint FStift;
     // One painter for all the lines and numbers of a drawing, opened at the first and
-    // closed before the image is shown, read or replaced; the style it opened with.
+    // closed before the image is shown, read or replaced.
     mutable QPainter FMaler;
-    TZeichenstil FMalstil;
-    TTextbreiten FBreiten;
+    // Keeps the pen across the painter's sessions; its style is the box's.
+    TMalerFlaeche FFlaeche;
 };

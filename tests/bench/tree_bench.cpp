@@ -16,7 +16,9 @@ void Lesen(benchmark::State& state, const std::string& vorlage)
     }
 }
 
-template <typename Mass> void Messen(benchmark::State& state, const std::string& vorlage, Mass mass)
+// A plain pointer picks the measure without an observer out of its overloads.
+template <typename Ergebnis>
+void Messen(benchmark::State& state, const std::string& vorlage, Ergebnis (*mass)(const TBinBaum*))
 {
     const auto baum = baeume::Lies(vorlage);
     for (auto _ : state) benchmark::DoNotOptimize(mass(baum.get()));

@@ -38,6 +38,10 @@ pruefe "Hilfe nennt --version" 0 stdout '-v, --version +Zeigt die Versionsnummer
 pruefe "unbekannte Option"     2 stderr "^astorama: Unbekannte Option 'gibtsnicht'\.$"  --gibtsnicht
 pruefe "unbekanntes Argument"  2 stderr '^astorama: Unbekanntes Argument „baum“\.$'     baum
 pruefe "Hinweis auf --help"    2 stderr '„astorama --help“ zeigt die möglichen Optionen\.'  -x
+# A tree that begins with a negative value reads as an option; "--" ends the options.
+pruefe "TEXT mit Minus"        2 stderr '^Beginnt der TEXT mit „-“, gehört „--“ davor, etwa „astorama --print -- -5,3“\.$'  --print -5,3
+pruefe "Hex-TEXT mit Minus"    2 stderr '^Beginnt der TEXT mit „-“, gehört „--“ davor, etwa „astorama --print -- -\$1F“\.$'  --print '-$1F'
+[[ $(timeout 10 "$programm" --prnt "5,3" 2>&1) != *Beginnt* ]] || { echo "FEHLER Tippfehler mit Hinweis auf --"; fehler=1; }
 
 vorgabe='5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,9,#,#'
 blatt=$'^    9\n  8\n    7\n      6\n5\n    4\n  3\n      2\n    1\nHöhe: 4\nKnotenanzahl: 9\nBlattanzahl: 4\nJA, ist ein Suchbaum\nJA, ist ein AVL-Baum$'
@@ -55,6 +59,8 @@ pruefe_text() {
 pruefe_text "Antwortblatt der Vorgabe" "${blatt:1:${#blatt}-2}" --print "$vorgabe"
 pruefe_text "Antwortblatt des leeren Baums" \
     $'Höhe: 0\nKnotenanzahl: 0\nBlattanzahl: 0\nJA, ist ein Suchbaum\nJA, ist ein AVL-Baum' --print ""
+pruefe_text "TEXT mit Minus nach --" \
+    $'-5\n  3\nHöhe: 2\nKnotenanzahl: 2\nBlattanzahl: 1\nNEIN, ist kein Suchbaum\nJA, ist ein AVL-Baum' --print -- -5,3
 
 # Without a platform named the export picks one that needs no display.
 unset QT_QPA_PLATFORM
@@ -67,6 +73,21 @@ pruefe "Export PNG" 0 stdout '^$' --export "$ablage/baum.png" "$vorgabe"
 file "$ablage/baum.png" | grep -q 'PNG image data, 193 x 145' || { echo "FEHLER Export PNG: $(file "$ablage/baum.png")"; fehler=1; }
 pruefe "Export SVG groß" 0 stdout '^$' --export "$ablage/blatt.svg" --size 800x600 "$vorgabe"
 grep -q 'viewBox="0 0 800 600"' "$ablage/blatt.svg" || { echo "FEHLER Export SVG: keine 800x600"; fehler=1; }
+# The largest side the help allows, against the smallest.
+pruefe "Export 10000x1" 0 stdout '^$' --export "$ablage/streifen.png" --size 10000x1 "$vorgabe"
+file "$ablage/streifen.png" | grep -q 'PNG image data, 10000 x 1,' || { echo "FEHLER Export 10000x1: $(file "$ablage/streifen.png")"; fehler=1; }
+
+# A named platform that cannot be reached: the export needs none and draws offscreen.
+for plattform in xcb 'wayland;xcb'; do
+    rm -f "$ablage/p.png"
+    QT_QPA_PLATFORM=$plattform pruefe "Export mit QT_QPA_PLATFORM=$plattform" 0 stderr '^$' --export "$ablage/p.png" "$vorgabe"
+    cmp -s "$ablage/p.png" "$ablage/baum.png" || { echo "FEHLER Export mit $plattform: nicht die Zeichnung"; fehler=1; }
+done
+for form in -platform --platform; do
+    rm -f "$ablage/p.png"
+    pruefe "Export mit $form xcb" 0 stderr '^$' $form xcb --export "$ablage/p.png" "$vorgabe"
+    cmp -s "$ablage/p.png" "$ablage/baum.png" || { echo "FEHLER Export mit $form xcb: nicht die Zeichnung"; fehler=1; }
+done
 
 # Each error: its message, status 1, and no file.
 zu_lang=$(printf '1,%.0s' $(seq 128))1   # 257 characters
@@ -95,4 +116,5 @@ pruefe "Drucke falscher Wert" 1 stderr "^astorama: ',3' ist kein gültiger Integ
 pruefe "Drucke und Export zugleich" 2 stderr 'gehen nicht zusammen' --print --export "$ablage/x.png" "$vorgabe"
 pruefe "Export ohne Text" 2 stderr 'genau einen TEXT' --export "$ablage/x.png"
 pruefe "Größe ohne Export" 2 stderr '^astorama: --size gilt nur mit --export\.$' --size 5x5
+pruefe "Größe mit Drucke" 2 stderr '^astorama: --size gilt nur mit --export\.$' --print --size 5x5 "$vorgabe"
 exit "$fehler"

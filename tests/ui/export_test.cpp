@@ -2,8 +2,11 @@
 #include <array>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QPalette>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -136,6 +139,25 @@ private slots:
         ZeichneBaum(baum.get(), *box);
         const QImage bild = ZeichnungAlsBild(baum.get(), box->size(), box->Stil(), box->devicePixelRatioF());
         QCOMPARE(bild.convertToFormat(QImage::Format_RGB32), box->Bild().convertToFormat(QImage::Format_RGB32));
+    }
+
+    // A drawing that could not be made (no memory for its pixels) arrives as empty data:
+    // refused before anything is written, the old file kept.
+    void leereDatenBehaltenAlteDatei()
+    {
+        QVERIFY(AlsPng(QImage()).isEmpty());
+        QTemporaryDir ordner;
+        const QString ziel = ordner.filePath(QStringLiteral("baum.png"));
+        {
+            QFile alt(ziel);
+            QVERIFY(alt.open(QIODevice::WriteOnly));
+            alt.write("alt");
+        }
+        QCOMPARE(SchreibeDatei(ziel, AlsPng(QImage())), std::optional<QString>(SpeicherReichtNicht()));
+        QFile datei(ziel);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QCOMPARE(datei.readAll(), QByteArray("alt"));
+        QCOMPARE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("baum.png")});
     }
 
     // A table reads best one row a line.

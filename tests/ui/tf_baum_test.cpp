@@ -1,8 +1,12 @@
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
@@ -24,6 +28,9 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -84,12 +91,60 @@ struct Meldung {
     QStringList knoepfe;
     bool modal = false;
     QRect rahmen;
-    QRect schirm;           // the free area of the box's screen
-    QString sichtbar;       // what its visible text label shows, without break hints
-    bool textPasst = false; // that label shows all of its text, unclipped
-    int titelbreite = 0;    // width of the caption in the box's font
-    QString beschreibung;   // what a screen reader hears the box is about
+    QRect schirm;            // the free area of the box's screen
+    QString sichtbar;        // what its visible text label holds
+    bool textPasst = false;  // that label shows all of its text, unclipped
+    int zeilen = 0;          // the lines it takes
+    int titelbreite = 0;     // width of the caption in the box's font
+    QString vorgelesen;      // that label's accessible name
+    bool nullbreite = false; // a zero-width space in any accessible text of the box
+    QString alleKopiert;     // the clipboard after Ctrl+A, Ctrl+C on that label
+    QString gezogenKopiert;  // after dragging the mouse over all of it and Ctrl+C
+    QString beschreibung;    // what a screen reader hears the box is about
 };
+
+// Every accessible text of an interface and its children.
+QStringList BarrierefreieTexte(QAccessibleInterface* schnittstelle)
+{
+    if (schnittstelle == nullptr) return {};
+    QStringList texte;
+    for (const auto art : {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
+        texte << schnittstelle->text(art);
+    }
+    for (int i = 0; i < schnittstelle->childCount(); ++i) texte << BarrierefreieTexte(schnittstelle->child(i));
+    return texte;
+}
+
+QString Ablage()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+QString KopiereAlles(QLabel& label)
+{
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&label, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&label, Qt::Key_C, Qt::ControlModifier);
+    return Ablage();
+}
+
+// From the label's top-left corner to its bottom-right one, as a user selects a message.
+// Sent as events: QTest takes the point 0,0 for the widget's centre.
+QString KopiereGezogen(QLabel& label)
+{
+    QGuiApplication::clipboard()->clear();
+    const QRect feld = label.contentsRect();
+    const auto maus = [&](QEvent::Type art, QPoint ort, Qt::MouseButton knopf, Qt::MouseButtons knoepfe) {
+        QMouseEvent ereignis(art, QPointF(ort), label.mapToGlobal(QPointF(ort)), knopf, knoepfe, Qt::NoModifier);
+        QCoreApplication::sendEvent(&label, &ereignis);
+    };
+    maus(QEvent::MouseButtonPress, feld.topLeft(), Qt::LeftButton, Qt::LeftButton);
+    maus(QEvent::MouseMove, feld.center(), Qt::NoButton, Qt::LeftButton);
+    maus(QEvent::MouseMove, feld.bottomRight(), Qt::NoButton, Qt::LeftButton);
+    maus(QEvent::MouseButtonRelease, feld.bottomRight(), Qt::LeftButton, Qt::NoButton);
+    QTest::keyClick(&label, Qt::Key_C, Qt::ControlModifier);
+    return Ablage();
+}
 
 Meldung Lies(QMessageBox& box)
 {
@@ -105,12 +160,22 @@ Meldung Lies(QMessageBox& box)
     meldung.rahmen = box.frameGeometry();
     meldung.schirm = box.screen()->availableGeometry();
     meldung.titelbreite = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle());
-    for (const QLabel* label : box.findChildren<QLabel*>()) {
+    for (QLabel* label : box.findChildren<QLabel*>()) {
         if (!label->isVisible() || label->text().isEmpty()) continue;
-        meldung.sichtbar = label->text().remove(QChar(0x200B));
+        meldung.sichtbar = label->text();
         meldung.textPasst =
             label->heightForWidth(label->width()) <= label->height() && box.rect().contains(label->geometry());
+        meldung.zeilen = label->heightForWidth(label->width()) / QFontMetrics(label->font()).height();
+        if (QAccessibleInterface* vorleser = QAccessible::queryAccessibleInterface(label)) {
+            meldung.vorgelesen = vorleser->text(QAccessible::Name);
+        }
+        if (label->textInteractionFlags() & Qt::TextSelectableByMouse) {
+            meldung.alleKopiert = KopiereAlles(*label);
+            meldung.gezogenKopiert = KopiereGezogen(*label);
+        }
     }
+    meldung.nullbreite =
+        BarrierefreieTexte(QAccessible::queryAccessibleInterface(&box)).join(QString()).contains(QChar(0x200B));
     return meldung;
 }
 
@@ -133,6 +198,148 @@ struct Eingabe {
     bool abbruchKnopf = false;
 };
 
+// The default tree in the 193x145 box as the layout places it: each number centred on x
+// with its top at y; each edge from the bottom centre of its parent's number to the top
+// centre of its child's.
+struct TVorgabeknoten {
+    const char* wert;
+    int x, y;
+};
+const std::array<TVorgabeknoten, 9> Vorgabeknoten{
+    {{"5", 96, 0},
+     {"3", 48, 36},
+     {"8", 144, 36},
+     {"1", 24, 72},
+     {"4", 72, 72},
+     {"7", 120, 72},
+     {"9", 168, 72},
+     {"2", 36, 108},
+     {"6", 108, 108}}};
+const std::array<std::pair<int, int>, 8> Vorgabekanten{
+    {{0, 1}, {0, 2}, {1, 3}, {1, 4}, {2, 5}, {2, 6}, {3, 7}, {5, 8}}};
+
+qreal Abstand(QPointF punkt, QLineF strecke)
+{
+    const QPointF d = strecke.p2() - strecke.p1();
+    const qreal laenge2 = QPointF::dotProduct(d, d);
+    const qreal t = laenge2 == 0 ? 0 : qBound(0.0, QPointF::dotProduct(punkt - strecke.p1(), d) / laenge2, 1.0);
+    return QLineF(punkt, strecke.p1() + t * d).length();
+}
+
+// The numbers' boxes and the edges of the default tree, in the box's font.
+struct TVorgabeplan {
+    QList<QRect> felder;
+    QList<QLineF> kanten;
+};
+
+TVorgabeplan Vorgabeplan(const TZeichenfeld& box)
+{
+    TVorgabeplan plan;
+    const int hoehe = box.TextHeight("5");
+    for (const TVorgabeknoten& k : Vorgabeknoten) {
+        const int breite = box.TextWidth(k.wert);
+        plan.felder << QRect(k.x - breite / 2, k.y, breite, hoehe);
+    }
+    for (const auto& [eltern, kind] : Vorgabekanten) {
+        const TVorgabeknoten& e = Vorgabeknoten.at(std::size_t(eltern));
+        const TVorgabeknoten& k = Vorgabeknoten.at(std::size_t(kind));
+        plan.kanten << QLineF(e.x, e.y + hoehe, k.x, k.y);
+    }
+    return plan;
+}
+
+// The logical points of the box's image that differ from its background, one per pixel.
+QList<QPoint> Tintenpunkte(const TZeichenfeld& box)
+{
+    const QImage bild = box.Bild().convertToFormat(QImage::Format_RGB32);
+    const qreal v = box.Bild().devicePixelRatio();
+    const QRgb grund = box.palette().color(QPalette::Window).rgb();
+    QList<QPoint> punkte;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            if (bild.pixel(x, y) != grund) punkte << QPoint(qFloor(x / v), qFloor(y / v));
+        }
+    }
+    return punkte;
+}
+
+// Where the box's drawing of the default tree departs from those places; empty when it
+// does not: every number's ink inside its box and centred on its x, every edge inked
+// along its length, and no ink anywhere else.
+QString AbweichungVonDerVorgabe(const TZeichenfeld& box)
+{
+    if (box.size() != QSize(193, 145)) return QStringLiteral("Größe");
+    const TVorgabeplan plan = Vorgabeplan(box);
+    QList<QRect> tinte(plan.felder.size());
+    QList<int> kantenpunkte(plan.kanten.size());
+    for (const QPoint& punkt : Tintenpunkte(box)) {
+        const auto feld =
+            std::find_if(plan.felder.begin(), plan.felder.end(), [&](const QRect& f) { return f.contains(punkt); });
+        if (feld != plan.felder.end()) {
+            tinte[feld - plan.felder.begin()] |= QRect(punkt, QSize(1, 1));
+            continue;
+        }
+        bool aufKante = false;
+        for (qsizetype i = 0; i < plan.kanten.size(); ++i) {
+            if (Abstand(punkt, plan.kanten.at(i)) > 1.0) continue;
+            ++kantenpunkte[i];
+            aufKante = true;
+        }
+        if (!aufKante) return QStringLiteral("Tinte bei %1,%2").arg(punkt.x()).arg(punkt.y());
+    }
+    for (qsizetype i = 0; i < tinte.size(); ++i) {
+        const TVorgabeknoten& k = Vorgabeknoten.at(std::size_t(i));
+        const QRect& t = tinte.at(i);
+        if (t.isNull() || qAbs((t.left() + t.right() + 1) / 2 - k.x) > 2) {
+            return QStringLiteral("%1 nicht auf x=%2").arg(QLatin1String(k.wert)).arg(k.x);
+        }
+    }
+    // Pixels along the whole edge between the numbers' boxes: at least one a row.
+    for (qsizetype i = 0; i < plan.kanten.size(); ++i) {
+        if (kantenpunkte.at(i) < int(qAbs(plan.kanten.at(i).dy())) - 2) {
+            return QStringLiteral("Kante %1: %2 Punkte").arg(i).arg(kantenpunkte.at(i));
+        }
+    }
+    return {};
+}
+
+// A tmpfs of 64 KB mounted on the folder, or why there is none.
+QString HaengeTmpfsEin(const QString& ordner)
+{
+    if (::geteuid() != 0) return QStringLiteral("Eine Platte einzuhängen braucht root.");
+    const QStringList argumente{
+        QStringLiteral("-t"),
+        QStringLiteral("tmpfs"),
+        QStringLiteral("-o"),
+        QStringLiteral("size=64k"),
+        QStringLiteral("tmpfs"),
+        ordner};
+    if (QProcess::execute(QStringLiteral("mount"), argumente) != 0)
+        return QStringLiteral("tmpfs lässt sich nicht einhängen.");
+    return {};
+}
+
+// Fills the folder's disk to its last block.
+void FuelleAuf(const QString& ordner)
+{
+    QFile fueller(ordner + QStringLiteral("/fueller"));
+    if (!fueller.open(QIODevice::WriteOnly)) return;
+    const QByteArray block(4096, 'x');
+    while (fueller.write(block) == block.size() && fueller.flush()) {
+    }
+}
+
+// An old file of random bytes, which no save can produce; returns them, or nothing when
+// the file could not be made.
+QByteArray LegeAlteDateiAn(const QString& datei)
+{
+    QByteArray alt(8000, Qt::Uninitialized);
+    QRandomGenerator(16).fillRange(reinterpret_cast<quint32*>(alt.data()), alt.size() / 4);
+    QFile neu(datei);
+    if (!neu.open(QIODevice::WriteOnly) || neu.write(alt) != alt.size()) return {};
+    return alt;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Schreibweg)
@@ -151,6 +358,30 @@ private:
     QPlainTextEdit& Memo() { return *Fenster().findChild<QPlainTextEdit*>(QStringLiteral("M_Ausgabe")); }
 
     QAction* Aktion(const char* name) { return Fenster().findChild<QAction*>(QString::fromLatin1(name)); }
+
+    // Saves the drawing as ziel through the dialog, without its question whether to replace
+    // a file, under a file-size limit of grenze bytes (0: none); returns the error box.
+    Meldung SpeichereZeichnung(const QString& ziel, rlim_t grenze = 0)
+    {
+        DialogAntwort<QFileDialog> dialog([&](QFileDialog& d) {
+            d.setOption(QFileDialog::DontConfirmOverwrite);
+            d.selectFile(ziel);
+            static_cast<QDialog&>(d).accept();
+        });
+        Meldung fehler;
+        DialogAntwort<QMessageBox> box([&](QMessageBox& b) {
+            fehler = Lies(b);
+            Bestaetige(b);
+        });
+        rlimit vorher{};
+        ::getrlimit(RLIMIT_FSIZE, &vorher);
+        rlimit klein = vorher;
+        if (grenze > 0) klein.rlim_cur = grenze;
+        ::setrlimit(RLIMIT_FSIZE, &klein);
+        Aktion("MI_ZeichnungSpeichern")->trigger();
+        ::setrlimit(RLIMIT_FSIZE, &vorher);
+        return fehler;
+    }
 
     QStringList MemoZeilen() { return Memo().toPlainText().split(u'\n', Qt::SkipEmptyParts); }
 
@@ -518,11 +749,12 @@ private slots:
     void meldungsboxGroesse_data()
     {
         QTest::addColumn<QString>("eingabe"); // null: the answer of "Höhe" on the empty tree
+        QTest::addColumn<bool>("einzeilig");  // a text that fits one line is not wrapped
         QStringList einsen;
         for (int i = 0; i < 128; ++i) einsen << QStringLiteral("1");
-        QTest::newRow("Antwort") << QString();
-        QTest::newRow("langer Fehler") << einsen.join(u';');
-        QTest::newRow("langer Fehler mit Leerzeichen") << QStringLiteral("1,") + einsen.join(u' ');
+        QTest::newRow("Antwort") << QString() << true;
+        QTest::newRow("langer Fehler") << einsen.join(u';') << false;
+        QTest::newRow("langer Fehler mit Leerzeichen") << QStringLiteral("1,") + einsen.join(u' ') << true;
     }
 
     void meldungsboxGroesse()
@@ -537,6 +769,14 @@ private slots:
         QVERIFY(meldung.schirm.contains(meldung.rahmen));
         QCOMPARE(meldung.sichtbar, meldung.text);
         QVERIFY(meldung.textPasst);
+        QFETCH(bool, einzeilig);
+        QCOMPARE(meldung.zeilen == 1, einzeilig);
+        QVERIFY(meldung.zeilen >= 1);
+        // Wrapped without changing the text: a screen reader and the clipboard get the message.
+        QCOMPARE(meldung.vorgelesen, meldung.text);
+        QVERIFY(!meldung.nullbreite);
+        QCOMPARE(meldung.alleKopiert, meldung.text);
+        QCOMPARE(meldung.gezogenKopiert, meldung.text);
     }
 
     void eingabedialog()
@@ -573,8 +813,8 @@ private slots:
             QStringLiteral("      2"),
             QStringLiteral("    1")};
         QCOMPARE(Memo().toPlainText().split(u'\n'), erwartet);
-        QVERIFY(!IstLeer(Box()));
-        QCOMPARE(Box().Bild(), Referenz(Vorgabe));
+        // Drawn where the layout puts the nodes, not merely as another paint box would.
+        QCOMPARE(AbweichungVonDerVorgabe(Box()), QString());
         // All nine lines in view: nothing scrolled away above the first.
         QCOMPARE(Memo().verticalScrollBar()->value(), 0);
     }
@@ -902,6 +1142,57 @@ private slots:
         QCOMPARE(Memo().toPlainText(), memo);
         QCOMPARE(Box().Bild(), bild);
         QVERIFY(Fenster().Baum() != nullptr);
+    }
+
+    // A table reads best one row a line.
+    // clang-format off
+    void zeichnungSpeichernBehaeltAlte_data()
+    {
+        QTest::addColumn<QString>("hindernis");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("grund");
+        // A full tmpfs, mounted for the row (root only).
+        QTest::newRow("PNG auf voller Platte") << "voll" << "baum.png" << "Auf dem Datenträger ist kein Platz mehr.";
+        QTest::newRow("SVG auf voller Platte") << "voll" << "baum.svg" << "Auf dem Datenträger ist kein Platz mehr.";
+        // A file-size limit of 1 KB: the window must not be stopped by it.
+        QTest::newRow("PNG über dem Größenlimit") << "limit" << "baum.png" << "Die Datei wäre größer, als das System erlaubt.";
+        QTest::newRow("schreibgeschützte PNG") << "nurlesen" << "baum.png" << "Die Datei ist schreibgeschützt.";
+    }
+    // clang-format on
+
+    // Saving over an existing file that cannot be replaced: the error box says why, and
+    // the old file stays byte for byte, with nothing left beside it.
+    void zeichnungSpeichernBehaeltAlte()
+    {
+        QFETCH(QString, hindernis);
+        QFETCH(QString, name);
+        QFETCH(QString, grund);
+        QTemporaryDir ordner;
+        const bool voll = hindernis == u"voll";
+        const auto aushaengen = qScopeGuard([&] {
+            if (voll) QProcess::execute(QStringLiteral("umount"), {ordner.path()});
+        });
+        if (voll) {
+            if (const QString warum = HaengeTmpfsEin(ordner.path()); !warum.isEmpty()) QSKIP(qPrintable(warum));
+        }
+        const QString ziel = ordner.filePath(name);
+        const QByteArray alt = LegeAlteDateiAn(ziel);
+        QVERIFY(!alt.isEmpty());
+        if (voll) FuelleAuf(ordner.path());
+        if (hindernis == u"nurlesen") {
+            QVERIFY(QFile::setPermissions(ziel, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+        const QStringList vorher = QDir(ordner.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+        Neu(Vorgabe);
+        const Meldung fehler = SpeichereZeichnung(ziel, hindernis == u"limit" ? 1024 : 0);
+        QVERIFY(fehler.gezeigt);
+        QCOMPARE(fehler.symbol, QMessageBox::Critical);
+        QCOMPARE(fehler.text, QStringLiteral("„%1“ wurde nicht gespeichert. %2").arg(ziel, grund));
+        QFile datei(ziel);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QVERIFY(datei.readAll() == alt);
+        QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), vorher);
     }
 
     void listingUnterDemGetippten()

@@ -274,6 +274,49 @@ private slots:
         QCOMPARE(Gezeichnet(Box()), QRect(QPoint(10, 10), QPoint(100, 10)));
     }
 
+    // With the focus, a frame in the highlight colour lies on the box's outermost logical
+    // pixels, each side as wide as one of them at the screen's pixel ratio, and nowhere else.
+    void fokusrahmen()
+    {
+        Box().setFocus();
+        QTRY_VERIFY(Box().hasFocus());
+        const QImage bild = Box().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage zeichnung = Box().Bild().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(bild.size(), zeichnung.size());
+        const int v = qRound(bild.devicePixelRatio());
+        QCOMPARE(bild.devicePixelRatio(), qreal(v));
+        const QRgb rahmenfarbe = Box().palette().color(QPalette::Highlight).rgb();
+        const QRect innen = bild.rect().adjusted(v, v, -v, -v);
+
+        // Frame pixels on each device row or column of the ring: top, bottom, left, right.
+        QList<int> oben(v);
+        QList<int> unten(v);
+        QList<int> links(v);
+        QList<int> rechts(v);
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                const QRgb punkt = bild.pixel(x, y);
+                if (punkt == zeichnung.pixel(x, y)) continue;
+                QVERIFY2(!innen.contains(x, y), qPrintable(QStringLiteral("Rahmen innen bei %1,%2").arg(x).arg(y)));
+                QCOMPARE(punkt, rahmenfarbe);
+                if (y < v) ++oben[y];
+                if (y >= bild.height() - v) ++unten[y - (bild.height() - v)];
+                if (x < v) ++links[x];
+                if (x >= bild.width() - v) ++rechts[x - (bild.width() - v)];
+            }
+        }
+        // Dotted: about every other pixel along a side.
+        for (int i = 0; i < v; ++i) {
+            QVERIFY2(oben[i] >= bild.width() / 3, qPrintable(QStringLiteral("oben %1: %2").arg(i).arg(oben[i])));
+            QVERIFY2(unten[i] >= bild.width() / 3, qPrintable(QStringLiteral("unten %1: %2").arg(i).arg(unten[i])));
+            QVERIFY2(links[i] >= bild.height() / 3, qPrintable(QStringLiteral("links %1: %2").arg(i).arg(links[i])));
+            QVERIFY2(rechts[i] >= bild.height() / 3, qPrintable(QStringLiteral("rechts %1: %2").arg(i).arg(rechts[i])));
+        }
+
+        Box().clearFocus();
+        QTRY_COMPARE(Box().grab().toImage().convertToFormat(QImage::Format_RGB32), zeichnung);
+    }
+
     void ausserhalbOhneFehler()
     {
         Box().MoveTo(-50, -50);

@@ -1,0 +1,83 @@
+#include "erklaerung/bild.h"
+
+namespace {
+
+// How a node's frame shows its mark: each mark has its own shape and line, so that it
+// is told apart without its colour.
+struct TAussehen {
+    TRolle rolle;
+    TLinie linie;
+    bool rund;
+    bool gefuellt;
+};
+
+TAussehen Aussehen(const TKnotenTabelle<TMarke>& marken, int knoten)
+{
+    const auto marke = marken.find(knoten);
+    if (marke == marken.end()) return {TRolle::Knoten, TLinie::Duenn, false, false};
+    switch (marke->second) {
+    case TMarke::Aktiv:
+        return {TRolle::Aktiv, TLinie::Dick, false, false};
+    case TMarke::Fertig:
+        return {TRolle::Fertig, TLinie::Duenn, false, true};
+    case TMarke::Blatt:
+        return {TRolle::Blatt, TLinie::Duenn, true, true};
+    case TMarke::Pfad:
+        return {TRolle::Pfad, TLinie::Doppelt, false, true};
+    case TMarke::Fehler:
+        return {TRolle::Fehler, TLinie::Gestrichelt, false, false};
+    case TMarke::Ursache:
+        return {TRolle::Ursache, TLinie::Gepunktet, true, false};
+    }
+    return {TRolle::Knoten, TLinie::Duenn, false, false};
+}
+
+// An edge leaves below the room of its parent's note, so it never runs through a note.
+int Unterkante(const TKnotenPlatz& platz)
+{
+    return platz.notiz.breite > 0 ? platz.notiz.y + platz.notiz.hoehe : platz.rahmen.y + platz.rahmen.hoehe;
+}
+
+void ZeichneNotiz(const TKnotenPlatz& platz, const std::string& notiz, int zeilenhoehe, Erklaerflaeche& flaeche)
+{
+    std::size_t anfang = 0;
+    for (int zeile = 0;; ++zeile) {
+        const std::size_t ende = notiz.find('\n', anfang);
+        flaeche.Text(
+            platz.notiz.x, platz.notiz.y + zeile * zeilenhoehe, notiz.substr(anfang, ende - anfang), TRolle::Notiz);
+        if (ende == std::string::npos) return;
+        anfang = ende + 1;
+    }
+}
+
+} // namespace
+
+void ZeichneSchritt(
+    const TErklaerung& erklaerung, const TAnordnung& anordnung, std::size_t schritt, Erklaerflaeche& flaeche)
+{
+    const TSchritt& bild = erklaerung.schritte.at(schritt);
+    flaeche.Leere(anordnung.breite, anordnung.hoehe);
+    const auto platz = [&](int k) -> const TKnotenPlatz& { return anordnung.plaetze.at(static_cast<std::size_t>(k)); };
+    // Edges first, so that the frames lie over their ends.
+    for (std::size_t i = 0; i < erklaerung.knoten.size(); ++i) {
+        const TErklaerKnoten& knoten = erklaerung.knoten[i];
+        const TKnotenPlatz& oben = anordnung.plaetze.at(i);
+        for (const int kind : {knoten.links, knoten.rechts}) {
+            if (kind < 0) continue;
+            flaeche.Linie(
+                oben.mitteX, Unterkante(oben), platz(kind).mitteX, platz(kind).rahmen.y, TRolle::Kante, TLinie::Duenn);
+        }
+    }
+    for (std::size_t i = 0; i < erklaerung.knoten.size(); ++i) {
+        const int k = static_cast<int>(i);
+        const TKnotenPlatz& hier = platz(k);
+        const TAussehen aussehen = Aussehen(bild.marken, k);
+        flaeche.Rahmen(hier.rahmen, aussehen.rund, aussehen.rolle, aussehen.linie, aussehen.gefuellt);
+        flaeche.Text(
+            hier.rahmen.x + RahmenRandX,
+            hier.rahmen.y + RahmenRandY,
+            std::to_string(erklaerung.knoten[i].wert),
+            TRolle::Text);
+    }
+    for (const auto& [k, notiz] : bild.notizen) ZeichneNotiz(platz(k), notiz, anordnung.zeilenhoehe, flaeche);
+}

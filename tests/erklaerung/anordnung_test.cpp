@@ -1,0 +1,133 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "baeume.h"
+#include "erklaerung/anordnung.h"
+#include "zufallsbaum.h"
+
+namespace {
+
+// About the front end's 13 px numbers: 7 px per character (an UTF-8 sequence counts once).
+TTextmass Mass()
+{
+    return {
+        [](const std::string& text) {
+            int zeichen = 0;
+            for (const char c : text) zeichen += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U ? 1 : 0;
+            return 7 * zeichen;
+        },
+        13};
+}
+
+bool Ueberlappen(const TRechteck& a, const TRechteck& b)
+{
+    if (a.breite == 0 || b.breite == 0) return false;
+    return a.x < b.x + b.breite && b.x < a.x + a.breite && a.y < b.y + b.hoehe && b.y < a.y + a.hoehe;
+}
+
+bool Enthaelt(const TAnordnung& anordnung, const TRechteck& r)
+{
+    return r.x >= 0 && r.y >= 0 && r.x + r.breite <= anordnung.breite && r.y + r.hoehe <= anordnung.hoehe;
+}
+
+// Frame and note of a node lie in the drawing, the note below the frame; the parent
+// stands over the middle of two children, a lone child beyond the parent's frame.
+void PruefePlatz(const TErklaerung& erklaerung, const TAnordnung& anordnung, std::size_t i, const std::string& text)
+{
+    const TKnotenPlatz& platz = anordnung.plaetze[i];
+    ASSERT_TRUE(Enthaelt(anordnung, platz.rahmen)) << text << " node " << i;
+    if (platz.notiz.breite > 0) {
+        ASSERT_TRUE(Enthaelt(anordnung, platz.notiz)) << text << " node " << i;
+        ASSERT_GE(platz.notiz.y, platz.rahmen.y + platz.rahmen.hoehe) << text;
+    }
+    const TErklaerKnoten& k = erklaerung.knoten[i];
+    const auto mitte = [&](int kind) { return anordnung.plaetze[static_cast<std::size_t>(kind)].mitteX; };
+    if (k.links >= 0 && k.rechts >= 0) {
+        ASSERT_LE(std::abs(2 * platz.mitteX - mitte(k.links) - mitte(k.rechts)), 2) << text << " node " << i;
+    } else if (k.links >= 0) {
+        ASSERT_LT(mitte(k.links), platz.rahmen.x) << text << " node " << i;
+    } else if (k.rechts >= 0) {
+        ASSERT_GT(mitte(k.rechts), platz.rahmen.x + platz.rahmen.breite) << text << " node " << i;
+    }
+    for (const int kind : {k.links, k.rechts}) {
+        if (kind >= 0) {
+            const TKnotenPlatz& unten = anordnung.plaetze[static_cast<std::size_t>(kind)];
+            ASSERT_GT(unten.rahmen.y, platz.notiz.y + platz.notiz.hoehe) << text;
+        }
+    }
+}
+
+// Every note of every step fits its room.
+void PruefeNotizraum(const TErklaerung& erklaerung, const TAnordnung& anordnung, const std::string& text)
+{
+    for (const TSchritt& schritt : erklaerung.schritte) {
+        for (const auto& [k, notiz] : schritt.notizen) {
+            const TRechteck& raum = anordnung.plaetze[static_cast<std::size_t>(k)].notiz;
+            int zeilen = 0;
+            for (std::size_t anfang = 0, ende = 0; ende != std::string::npos; anfang = ende + 1, ++zeilen) {
+                ende = notiz.find('\n', anfang);
+                ASSERT_LE(Mass().breite(notiz.substr(anfang, ende - anfang)), raum.breite) << text << " " << notiz;
+            }
+            ASSERT_LE(zeilen * anordnung.zeilenhoehe, raum.hoehe) << text << " " << notiz;
+        }
+    }
+}
+
+// Every rule of the layout, for one explanation; the message names the tree.
+void PruefeAnordnung(const TErklaerung& erklaerung, const TAnordnung& anordnung, const std::string& text)
+{
+    ASSERT_EQ(anordnung.plaetze.size(), erklaerung.knoten.size()) << text;
+    std::vector<TRechteck> flaechen;
+    for (std::size_t i = 0; i < erklaerung.knoten.size(); ++i) {
+        PruefePlatz(erklaerung, anordnung, i, text);
+        flaechen.push_back(anordnung.plaetze[i].rahmen);
+        flaechen.push_back(anordnung.plaetze[i].notiz);
+    }
+    PruefeNotizraum(erklaerung, anordnung, text);
+    for (std::size_t a = 0; a < flaechen.size(); ++a) {
+        for (std::size_t b = a + 1; b < flaechen.size(); ++b) {
+            ASSERT_FALSE(Ueberlappen(flaechen[a], flaechen[b])) << text << " frames/notes " << a << " and " << b;
+        }
+    }
+}
+
+TEST(Anordnung, ZufallsbaeumeOhneUeberlappung)
+{
+    Zufallsbaum zufall(4711);
+    std::vector<std::string> texte = {
+        baeume::Linkskette(), baeume::VollerBaum(), baeume::Standardtext, "10,5,#,#,15,20,#,#,12,#,#"};
+    for (int i = 0; i < 150; ++i) texte.push_back(zufall.Text(128));
+    for (const std::string& text : texte) {
+        ASSERT_LE(text.size(), 255U);
+        const auto baum = baeume::Lies(text);
+        for (const TFrage frage : AlleFragen) {
+            const TErklaerung erklaerung = Erklaere(frage, baum.get());
+            PruefeAnordnung(erklaerung, OrdneAn(erklaerung, Mass()), text);
+        }
+    }
+}
+
+TEST(Anordnung, NotizRaumFuerDieBreitesteNotiz)
+{
+    const auto baum = baeume::Lies("10,5,#,#,15,20,#,#,12,#,#");
+    const TErklaerung erklaerung = Erklaere(TFrage::Suchbaum, baum.get());
+    const TAnordnung anordnung = OrdneAn(erklaerung, Mass());
+    // "min rechts 12 > 10" is the root's wider line; node 3 is never examined.
+    EXPECT_EQ(anordnung.plaetze[0].notiz.breite, 7 * 18);
+    EXPECT_EQ(anordnung.plaetze[0].notiz.hoehe, 2 * 13);
+    EXPECT_EQ(anordnung.plaetze[3].notiz.breite, 0);
+    EXPECT_EQ(anordnung.plaetze[3].rahmen.breite, 2 * 7 + 2 * RahmenRandX);
+    EXPECT_EQ(anordnung.zeilenhoehe, 13);
+}
+
+TEST(Anordnung, LeererBaum)
+{
+    const TAnordnung anordnung = OrdneAn(Erklaere(TFrage::Hoehe, nullptr), Mass());
+    EXPECT_TRUE(anordnung.plaetze.empty());
+    EXPECT_GT(anordnung.breite, 0);
+    EXPECT_GT(anordnung.hoehe, 0);
+}
+
+} // namespace
