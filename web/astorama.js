@@ -109,19 +109,94 @@ function text(x, y, inhalt) {
 
 // --- Memo ------------------------------------------------------------------------------
 
-// The lines of one command go into the memo at once when it ends: one layout, and the
-// memo then shows its end.
+// The memo is an editable block of lines, in blocks of its own for each command, so that
+// new lines cost the same however long the listing is: only the new block is laid out.
+// Like a textarea it has a value, the text the C++ layer counts; it is kept here and read
+// from the blocks again only once the user has typed into them.
+const ZEILEN_JE_BLOCK = 1000;
+let memoText = "";
+let memoGetippt = false;
+
+function memoBlock(text) {
+    const block = document.createElement("div");
+    block.textContent = text;
+    return block;
+}
+
+function memoWert() {
+    if (memoGetippt) {
+        memoText = memo.innerText;
+        memoGetippt = false;
+    }
+    return memoText;
+}
+
+function setzeMemo(text) {
+    const bloecke = [];
+    for (let von = 0; von < text.length;) {
+        let bis = von;
+        for (let n = 0; n < ZEILEN_JE_BLOCK && bis !== -1; ++n) bis = text.indexOf("\n", bis + 1);
+        if (bis === -1) bis = text.length;
+        bloecke.push(memoBlock(text.slice(von, bis)));
+        von = bis + 1;
+    }
+    memo.replaceChildren(...bloecke);
+    memoText = String(text);
+    memoGetippt = false;
+    stelleAnsEnde();
+}
+
+function haengeAnsMemo(zeilen) {
+    const neu = zeilen.join("\n");
+    const alt = memoWert();
+    memo.append(memoBlock(neu));
+    memoText = alt.length > 0 ? `${alt}\n${neu}` : neu;
+}
+
+Object.defineProperty(memo, "value", { get: memoWert, set: setzeMemo });
+memo.addEventListener("input", () => {
+    memoGetippt = true;
+});
+
+// The caret as a textarea keeps it: where it was when the memo lost the focus, and at the
+// end after new lines; the focus brings it back there (a click then puts it where it hits).
+let memoStelle = null;
+
+function stelleAnsEnde() {
+    memoStelle = document.createRange();
+    memoStelle.selectNodeContents(memo);
+    memoStelle.collapse(false);
+    if (document.activeElement === memo) setzeStelle();
+}
+
+function setzeStelle() {
+    const auswahl = getSelection();
+    auswahl.removeAllRanges();
+    auswahl.addRange(memoStelle);
+}
+
+memo.addEventListener("blur", () => {
+    const auswahl = getSelection();
+    if (auswahl.rangeCount > 0 && memo.contains(auswahl.anchorNode)) memoStelle = auswahl.getRangeAt(0).cloneRange();
+});
+memo.addEventListener("focus", () => {
+    if (memoStelle && memo.contains(memoStelle.startContainer)) setzeStelle();
+});
+
+// The lines of one command go into the memo at once when it ends, and the memo then
+// shows its end.
 let stapel = null;
 
 function mitStapel(befehl) {
-    stapel = { zeilen: [], laenge: memo.value.length };
+    stapel = { zeilen: [], laenge: memoWert().length };
     try {
         befehl();
     } finally {
         const { zeilen } = stapel;
         stapel = null;
         if (zeilen.length > 0) {
-            memo.value = (memo.value.length > 0 ? memo.value + "\n" : "") + zeilen.join("\n");
+            haengeAnsMemo(zeilen);
+            stelleAnsEnde();
             memo.scrollTop = memo.scrollHeight;
         }
     }

@@ -485,18 +485,15 @@ describe("Astorama: Fokus, Menüs und Memo", () => {
                 await seite.evaluate(() => new Promise((fertig) => setTimeout(fertig, 50)));
                 assert.equal(await fokus(seite), "M_Ausgabe");
                 const vorher = await memo(seite);
-                await seite.keyboard.type("abc");
-                assert.equal(await memo(seite), vorher + "abc");
+                await seite.keyboard.type("ab");
+                await seite.keyboard.press("Enter");
+                await seite.keyboard.type("c");
+                assert.equal(await memo(seite), vorher + "ab\nc");
                 await seite.keyboard.down("Control");
                 await seite.keyboard.press("KeyA");
                 await seite.keyboard.up("Control");
-                const markiert = await seite.$eval("#M_Ausgabe", (m) => [
-                    m.selectionEnd - m.selectionStart,
-                    m.value.length,
-                    String(getSelection()).length,
-                ]);
                 // The selection is the memo's text, not the page's.
-                assert.deepEqual(markiert, [markiert[1], markiert[1], markiert[1]]);
+                assert.equal(await seite.evaluate(() => String(getSelection())), vorher + "ab\nc");
                 assert.deepEqual(seite.fehler, []);
             } finally {
                 await schliesse(seite);
