@@ -592,9 +592,14 @@ beobachtePixelrate();
 passeEin();
 
 // Installed or served, the page's files are kept for starts without a network; the one
-// file, which has no manifest, needs none of that.
-if ("serviceWorker" in navigator && document.querySelector("link[rel=manifest]")) {
+// file, which has no manifest, needs none of that. Only once the page has loaded, so that
+// the worker's fetching never delays the window.
+function registriereDienst() {
     navigator.serviceWorker.register("dienst.js").catch(() => {});
+}
+if ("serviceWorker" in navigator && document.querySelector("link[rel=manifest]")) {
+    if (document.readyState === "complete") registriereDienst();
+    else addEventListener("load", registriereDienst, { once: true });
 }
 
 memo.focus();
