@@ -42,7 +42,8 @@ function richteMalerEin() {
     maler.lineWidth = 1;
     maler.strokeStyle = textfarbe;
 }
-richteMalerEin();
+// The font's measures need no layout; the canvas is sized once the window is placed.
+maler.font = SCHRIFT;
 const masse = maler.measureText("0");
 const oberlaenge = Math.round(masse.fontBoundingBoxAscent);
 const zeilenhoehe = oberlaenge + Math.round(masse.fontBoundingBoxDescent);
