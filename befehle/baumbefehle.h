@@ -8,7 +8,7 @@
 //   -> measures tree/masse.h, views             Hoehe ... IstAVLBaum; the listing
 //               views/memo.h, views/zeichnung.h (ZeigeImMemo) and the drawing (ZeichneBaum)
 //   -> commands befehle/ (this header)          "Neu von PreOrder" and the menu "Teste"
-//   -> front end the window (ui/), the page (web/) or the command line (ui/befehlszeile.*),
+//   -> front end the window (ui/fenster/), the page (web/) or the command line (ui/befehlszeile/),
 //               each implementing the sinks of views/ and the boxes of befehle/oberflaeche.h
 //   -> screen
 //

@@ -10,9 +10,10 @@
 #include <QIcon>
 #include <QTranslator>
 
-#include "ui/anwendung.h"
-#include "ui/befehlszeile.h"
-#include "ui/tf_baum.h"
+#include "ui/befehlszeile/befehlszeile.h"
+#include "ui/desktop/anwendung.h"
+#include "ui/desktop/kontraststil.h"
+#include "ui/fenster/tf_baum.h"
 
 namespace {
 
@@ -101,6 +102,7 @@ int main(int argc, char* argv[])
 
     QApplication anwendung(argc, argv);
     LadeQtTexte(qtTexte);
+    RichteKontrastEin();
     // Docks group the window with its launcher by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.astorama.Astorama"));
     QApplication::setWindowIcon(Programmsymbol());

@@ -1,5 +1,6 @@
 // The page's window: menus, dialogs, the paint box and the memo. What the commands do
 // is decided in the C++ layer (astorama-kern); this module only shows it.
+import { erstelleErklaerung } from "./erklaerung.js";
 
 // The C++ layer is loaded when the page starts, so that a failed load can be told; the
 // one-file edition puts the module inline instead of this line.
@@ -200,6 +201,7 @@ function mitStapel(befehl) {
             stelleAnsEnde();
             memo.scrollTop = memo.scrollHeight;
         }
+        beschreibeZeichnung();
     }
 }
 
@@ -207,6 +209,22 @@ function mitStapel(befehl) {
 function memoZeile(zeile, laenge) {
     stapel.laenge = laenge;
     stapel.zeilen.push(zeile);
+}
+
+// --- The drawing in words ------------------------------------------------------------
+
+// The canvas's description follows the drawing, and each new drawing is announced once;
+// the words are the C++ layer's.
+const beschreibung = element("PB_Baum_Beschreibung");
+const ansage = element("Ansage");
+let gezeichnet = 0;
+
+function beschreibeZeichnung() {
+    beschreibung.textContent = kern.zeichnungsbeschreibung();
+    const zeichnungen = kern.zeichnungen();
+    if (zeichnungen === gezeichnet) return;
+    gezeichnet = zeichnungen;
+    ansage.textContent = kern.zeichenansage();
 }
 
 // --- Dialogs ---------------------------------------------------------------------------
@@ -219,7 +237,7 @@ function zeigeModal(dialog) {
     dialog.addEventListener(
         "close",
         () => {
-            if (!(vorher instanceof HTMLElement) || !vorher.isConnected || document.querySelector("dialog[open]"))
+            if (!(vorher instanceof HTMLElement) || !vorher.isConnected || document.querySelector("dialog:modal"))
                 return;
             vorher.blur();
             vorher.focus();
@@ -304,6 +322,7 @@ function beendeEingabe(text) {
     eingabeOffen = false;
     if (eingabe.open) eingabe.close();
     mitStapel(() => kern.neuBeenden(text, text === null ? 0 : kodierer.encode(text).length));
+    erklaerung.baumGeaendert();
 }
 
 element("D_Eingabe_Form").addEventListener("submit", (ereignis) => {
@@ -324,10 +343,24 @@ function zeigeBox(id, inhalt) {
     element(`${id}_OK`).focus();
 }
 
+// An answer box shows the answer alone and is described by its question („Höhe: 4“).
+function zeigeAntwort(inhalt, frage) {
+    element("D_Meldung_Beschreibung").textContent = frage;
+    element("D_Meldung").setAttribute("aria-describedby", "D_Meldung_Beschreibung");
+    zeigeBox("D_Meldung", inhalt);
+}
+
+function zeigeMeldung(inhalt) {
+    element("D_Meldung").setAttribute("aria-describedby", "D_Meldung_Text");
+    zeigeBox("D_Meldung", inhalt);
+}
+
 // --- The C++ layer ---------------------------------------------------------------------
 
 // Texts go to the C++ layer with their length in bytes.
 const kodierer = new TextEncoder();
+
+const erklaerung = erstelleErklaerung(testlauf);
 
 const seite = {
     breite: () => boxBreite,
@@ -340,8 +373,10 @@ const seite = {
     memoLaenge: () => stapel.laenge,
     memoZeile,
     frage,
-    meldung: (inhalt) => zeigeBox("D_Meldung", inhalt),
+    meldung: zeigeMeldung,
+    antwort: zeigeAntwort,
     fehler: (satz) => zeigeBox("D_Fehler", satz),
+    erklaerung: erklaerung.flaeche,
 };
 
 // Without its module or its .wasm the page says so, rather than showing menus that do nothing.
@@ -363,7 +398,11 @@ const kern = {
     schliesse: modul.cwrap("schliesse", null, []),
     fragetext: modul.cwrap("fragetext", "string", ["number"]),
     hinweisZuLang: modul.cwrap("hinweisZuLang", "string", ["number"]),
+    zeichnungsbeschreibung: modul.cwrap("zeichnungsbeschreibung", "string", []),
+    zeichenansage: modul.cwrap("zeichenansage", "string", []),
+    zeichnungen: modul.cwrap("zeichnungen", "number", []),
 };
+beschreibeZeichnung();
 // The input line's rule; null: the line refuses the text. A long paste goes over in pieces
 // that never part a surrogate pair, each with its length in bytes, since a NUL in it does
 // not end it; a lone surrogate becomes U+FFFD first, as TextEncoder counts it. The answer
@@ -385,6 +424,8 @@ kern.eingabezeile = (roh, grenze) => {
     const zeile = eingabezeileImKern(grenze);
     return zeile === 0 ? null : dekodierer.decode(modul.HEAPU8.subarray(zeile, zeile + eingabebytes()));
 };
+erklaerung.verbinde(modul);
+if (testlauf) globalThis.astoramaErklaerung = erklaerung;
 
 // --- Menus -----------------------------------------------------------------------------
 
@@ -401,7 +442,7 @@ for (const eintrag of document.querySelectorAll("[data-frage]")) {
 // Where the keyboard goes back to when the menu bar is left.
 let fokusDavor = memo;
 document.addEventListener("focusin", (ereignis) => {
-    if (!leiste.contains(ereignis.target) && !ereignis.target.closest("dialog")) fokusDavor = ereignis.target;
+    if (!leiste.contains(ereignis.target) && !ereignis.target.closest("dialog:modal")) fokusDavor = ereignis.target;
 });
 
 const offenerKopf = () => kopfeintraege.find((kopf) => kopf.getAttribute("aria-expanded") === "true");
@@ -443,11 +484,13 @@ function fuehreAus(eintrag) {
     verlasseLeiste();
     if (eintrag.id === "MI_Neu") mitStapel(() => kern.neu());
     else if (eintrag.id === "MI_Beenden") beenden();
+    else if (eintrag.dataset.erklaere !== undefined) erklaerung.oeffne(Number(eintrag.dataset.erklaere));
     else mitStapel(() => kern.beantworte(Number(eintrag.dataset.frage)));
 }
 
 function beenden() {
     kern.schliesse();
+    erklaerung.schliesse();
     fenster.remove();
     const ende = element("Ende");
     ende.hidden = false;
@@ -534,7 +577,7 @@ for (const kopf of kopfeintraege) {
 
 // F10 and Alt with a head's letter enter the menu bar, as on the desktop.
 document.addEventListener("keydown", (ereignis) => {
-    if (!fenster.isConnected || document.querySelector("dialog[open]")) return;
+    if (!fenster.isConnected || document.querySelector("dialog:modal")) return;
     const kuerzel = kopfeintraege.find((k) => k.dataset.kuerzel === ereignis.key.toLowerCase());
     if (ereignis.key === "F10" && !ereignis.altKey && !ereignis.ctrlKey && !ereignis.metaKey && !ereignis.shiftKey) {
         ereignis.preventDefault();

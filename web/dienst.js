@@ -7,6 +7,7 @@ const DATEIEN = [
     "index.html",
     "astorama.css",
     "astorama.js",
+    "erklaerung.js",
     "astorama-kern.js",
     "astorama-kern.wasm",
     "astorama.webmanifest",

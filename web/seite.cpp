@@ -1,6 +1,7 @@
 // The page's side of the commands: the canvas, the textarea and the dialogs live in
 // astorama.js, which hands them over as Module.seite; this file forwards to them.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,9 +14,15 @@
 #include "befehle/eingabezeile.h"
 #include "befehle/memoplatz.h"
 #include "befehle/oberflaeche.h"
+#include "erklaerung/anordnung.h"
+#include "erklaerung/bild.h"
+#include "erklaerung/schritte.h"
+#include "erklaerung/spur.h"
 #include "tree/textgrenze.h"
 #include "views/memo.h"
 #include "views/zeichnung.h"
+#include "zufall/zufall.h"
+#include "zufall/zufallsbaum.h"
 
 // NOLINTBEGIN: the JavaScript bodies are not C++.
 EM_JS(int, SeiteBreite, (), { return Module.seite.breite(); });
@@ -31,6 +38,9 @@ EM_JS(void, SeiteFrage, (const char* titel, const char* aufforderung, const char
     Module.seite.frage(UTF8ToString(titel), UTF8ToString(aufforderung), UTF8ToString(vorgabe), maxZeichen);
 });
 EM_JS(void, SeiteMeldung, (const char* text), { Module.seite.meldung(UTF8ToString(text)); });
+EM_JS(void, SeiteAntwort, (const char* text, const char* beschreibung), {
+    Module.seite.antwort(UTF8ToString(text), UTF8ToString(beschreibung));
+});
 EM_JS(void, SeiteFehler, (const char* satz), { Module.seite.fehler(UTF8ToString(satz)); });
 // NOLINTEND
 
@@ -76,6 +86,10 @@ public:
         SeiteFrage(titel.c_str(), aufforderung.c_str(), vorgabe.c_str(), static_cast<int>(maxZeichen));
     }
     void ZeigeMeldung(const std::string& text) override { SeiteMeldung(text.c_str()); }
+    void ZeigeAntwort(const std::string& text, const std::string& beschreibung) override
+    {
+        SeiteAntwort(text.c_str(), beschreibung.c_str());
+    }
     void ZeigeFehler(const std::string& satz) override { SeiteFehler(satz.c_str()); }
 
 private:
@@ -180,5 +194,210 @@ EMSCRIPTEN_KEEPALIVE const char* fragetext(int frage)
         ? Fragetext(AlleFragen[static_cast<std::size_t>(frage)])
         : std::string();
     return text.c_str();
+}
+
+// The drawing in words (UTF-8, valid until the next command), and how many drawings
+// there have been: the page describes the canvas anew and announces the tree when the
+// count moves.
+EMSCRIPTEN_KEEPALIVE const char* zeichnungsbeschreibung()
+{
+    return Befehle().Zeichnungsbeschreibung().c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* zeichenansage()
+{
+    return Befehle().Zeichenansage().c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int zeichnungen()
+{
+    return static_cast<int>(Befehle().Zeichnungen());
+}
+
+// The text of the random tree for saat (decimal, as the command line takes it) and the
+// settings; fehler counts from 0: none, order, balance. Empty for a seed that is no
+// number. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* zufallsbaum(const char* saat, int von, int bis, int hoehe, int suchbaum, int fehler)
+{
+    static std::string text;
+    const std::optional<std::uint64_t> zahl = SaatAusText(saat);
+    const bool bekannt = fehler >= 0 && fehler <= static_cast<int>(TFehlerart::Balance);
+    text = zahl && bekannt
+        ? ErzeugeZufallsbaum(*zahl, {von, bis, hoehe, suchbaum != 0, static_cast<TFehlerart>(fehler)}).text
+        : std::string();
+    return text.c_str();
+}
+}
+
+// --- The explanation window ----------------------------------------------------------------
+// erklaerung.js draws on its canvas; the steps, their layout and their drawing are the core's.
+
+// NOLINTBEGIN: the JavaScript bodies are not C++.
+EM_JS(void, ErklaerLeere, (int breite, int hoehe), { Module.seite.erklaerung.leere(breite, hoehe); });
+EM_JS(void, ErklaerLinie, (int x1, int y1, int x2, int y2, const char* rolle, const char* art), {
+    Module.seite.erklaerung.linie(x1, y1, x2, y2, UTF8ToString(rolle), UTF8ToString(art));
+});
+EM_JS(
+    void,
+    ErklaerRahmen,
+    (int x, int y, int breite, int hoehe, int rund, const char* rolle, const char* art, int gefuellt),
+    {
+        Module.seite.erklaerung.rahmen(
+            x, y, breite, hoehe, Boolean(rund), UTF8ToString(rolle), UTF8ToString(art), Boolean(gefuellt));
+    });
+EM_JS(void, ErklaerText, (int x, int y, const char* text, const char* rolle), {
+    Module.seite.erklaerung.text(x, y, UTF8ToString(text), UTF8ToString(rolle));
+});
+EM_JS(int, ErklaerTextbreite, (const char* text), { return Module.seite.erklaerung.textbreite(UTF8ToString(text)); });
+EM_JS(int, ErklaerTexthoehe, (), { return Module.seite.erklaerung.texthoehe(); });
+EM_JS(void, ErklaerZeige, (int x, int y, int breite, int hoehe), {
+    Module.seite.erklaerung.zeige(x, y, breite, hoehe);
+});
+// NOLINTEND
+
+namespace {
+
+// The canvas takes the roles and line kinds by name and finds their colours in the style.
+const char* Rollenname(TRolle rolle)
+{
+    switch (rolle) {
+    case TRolle::Kante:
+        return "kante";
+    case TRolle::Knoten:
+        return "knoten";
+    case TRolle::Text:
+        return "text";
+    case TRolle::Notiz:
+        return "notiz";
+    case TRolle::Aktiv:
+        return "aktiv";
+    case TRolle::Fertig:
+        return "fertig";
+    case TRolle::Blatt:
+        return "blatt";
+    case TRolle::Pfad:
+        return "pfad";
+    case TRolle::Fehler:
+        return "fehler";
+    case TRolle::Ursache:
+        return "ursache";
+    }
+    return "text";
+}
+
+const char* Linienname(TLinie linie)
+{
+    switch (linie) {
+    case TLinie::Duenn:
+        return "duenn";
+    case TLinie::Dick:
+        return "dick";
+    case TLinie::Gestrichelt:
+        return "gestrichelt";
+    case TLinie::Gepunktet:
+        return "gepunktet";
+    case TLinie::Doppelt:
+        return "doppelt";
+    }
+    return "duenn";
+}
+
+class TSeitenErklaerflaeche final : public Erklaerflaeche {
+public:
+    void Leere(int breite, int hoehe) override { ErklaerLeere(breite, hoehe); }
+    void Linie(int x1, int y1, int x2, int y2, TRolle rolle, TLinie art) override
+    {
+        ErklaerLinie(x1, y1, x2, y2, Rollenname(rolle), Linienname(art));
+    }
+    void Rahmen(const TRechteck& rechteck, bool rund, TRolle rolle, TLinie art, bool gefuellt) override
+    {
+        ErklaerRahmen(
+            rechteck.x,
+            rechteck.y,
+            rechteck.breite,
+            rechteck.hoehe,
+            rund ? 1 : 0,
+            Rollenname(rolle),
+            Linienname(art),
+            gefuellt ? 1 : 0);
+    }
+    void Text(int x, int y, const std::string& text, TRolle rolle) override
+    {
+        ErklaerText(x, y, text.c_str(), Rollenname(rolle));
+    }
+};
+
+// The explanation the window shows, with its layout at the page's font; laid out once,
+// since every step of it is drawn on the same places.
+struct TGezeigteErklaerung {
+    TErklaerung erklaerung;
+    TAnordnung anordnung;
+};
+
+std::optional<TGezeigteErklaerung>& GezeigteErklaerung()
+{
+    static std::optional<TGezeigteErklaerung> gezeigt;
+    return gezeigt;
+}
+
+const TSchritt* GezeigterSchritt(int schritt)
+{
+    const auto& gezeigt = GezeigteErklaerung();
+    if (!gezeigt || schritt < 0 || static_cast<std::size_t>(schritt) >= gezeigt->erklaerung.schritte.size())
+        return nullptr;
+    return &gezeigt->erklaerung.schritte[static_cast<std::size_t>(schritt)];
+}
+
+} // namespace
+
+extern "C" {
+
+// Explains question frage (counted as the items of "Teste") on the current tree and keeps
+// it for drawing; returns its trace as JSON, UTF-8, "" for no such question. Valid until
+// the next call.
+EMSCRIPTEN_KEEPALIVE const char* ErklaereJson(int frage)
+{
+    static std::string json;
+    json.clear();
+    GezeigteErklaerung().reset();
+    if (frage < 0 || static_cast<std::size_t>(frage) >= AlleFragen.size()) return json.c_str();
+    const TFrage welche = AlleFragen[static_cast<std::size_t>(frage)];
+    TErklaerung erklaerung = Erklaere(welche, Befehle().Baum());
+    const TTextmass mass{[](const std::string& text) { return ErklaerTextbreite(text.c_str()); }, ErklaerTexthoehe()};
+    TAnordnung anordnung = OrdneAn(erklaerung, mass);
+    json = AlsJson(erklaerung, FragenName(welche));
+    GezeigteErklaerung() = TGezeigteErklaerung{std::move(erklaerung), std::move(anordnung)};
+    return json.c_str();
+}
+
+// Draws step schritt (from 0) of the explanation kept by ErklaereJson and shows its node;
+// 0 when there is no such step.
+EMSCRIPTEN_KEEPALIVE int ZeichneErklaerSchritt(int schritt)
+{
+    const TSchritt* gezeigt = GezeigterSchritt(schritt);
+    if (gezeigt == nullptr) return 0;
+    const auto& [erklaerung, anordnung] = *GezeigteErklaerung();
+    TSeitenErklaerflaeche flaeche;
+    ZeichneSchritt(erklaerung, anordnung, static_cast<std::size_t>(schritt), flaeche);
+    if (gezeigt->fokus && static_cast<std::size_t>(*gezeigt->fokus) < anordnung.plaetze.size()) {
+        const TKnotenPlatz& platz = anordnung.plaetze[static_cast<std::size_t>(*gezeigt->fokus)];
+        ErklaerZeige(platz.rahmen.x, platz.rahmen.y, platz.rahmen.breite, platz.rahmen.hoehe);
+    }
+    return 1;
+}
+
+// The open calls of step schritt, one line each ("IstSuchbaum(10)"), innermost last, UTF-8.
+// Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* ErklaerStapel(int schritt)
+{
+    static std::string zeilen;
+    zeilen.clear();
+    const TSchritt* gezeigt = GezeigterSchritt(schritt);
+    if (gezeigt == nullptr) return zeilen.c_str();
+    for (const int knoten : gezeigt->stapel) {
+        if (!zeilen.empty()) zeilen += '\n';
+        zeilen += Stapelzeile(GezeigteErklaerung()->erklaerung, knoten);
+    }
+    return zeilen.c_str();
 }
 }

@@ -11,9 +11,9 @@
 #include <QXmlStreamReader>
 
 #include "baeume.h"
-#include "ui/export.h"
-#include "ui/schriften.h"
-#include "ui/zeichenfeld.h"
+#include "ui/ausgabe/export.h"
+#include "ui/ausgabe/schriften.h"
+#include "ui/fenster/zeichenfeld.h"
 #include "views/zeichnung.h"
 
 namespace {

@@ -10,9 +10,9 @@
 
 #include "baeume.h"
 #include "tree/preorder.h"
-#include "ui/memozeilen.h"
-#include "ui/tf_baum.h"
-#include "ui/zeichenfeld.h"
+#include "ui/fenster/memozeilen.h"
+#include "ui/fenster/tf_baum.h"
+#include "ui/fenster/zeichenfeld.h"
 #include "views/memo.h"
 #include "views/zeichnung.h"
 

@@ -3,7 +3,7 @@
 #include <QTextBlock>
 
 #include "fensterhilfen.h"
-#include "ui/memozeilen.h"
+#include "ui/fenster/memozeilen.h"
 
 class TMemoZeilenTest : public QObject {
     Q_OBJECT

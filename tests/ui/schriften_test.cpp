@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QTest>
 
-#include "ui/schriften.h"
+#include "ui/ausgabe/schriften.h"
 
 namespace {
 

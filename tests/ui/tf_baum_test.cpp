@@ -46,13 +46,13 @@
 #include "fensterhilfen.h"
 #include "tests/ui/dialogantwort.h"
 #include "tree/preorder.h"
-#include "ui/anwendung.h"
-#include "ui/meldung.h"
-#include "ui/memozeilen.h"
-#include "ui/preorderzeile.h"
-#include "ui/speicherdialog.h"
-#include "ui/tf_baum.h"
-#include "ui/zeichenfeld.h"
+#include "ui/desktop/anwendung.h"
+#include "ui/fenster/meldung.h"
+#include "ui/fenster/memozeilen.h"
+#include "ui/fenster/preorderzeile.h"
+#include "ui/fenster/speicherdialog.h"
+#include "ui/fenster/tf_baum.h"
+#include "ui/fenster/zeichenfeld.h"
 #include "views/zeichnung.h"
 
 namespace {
@@ -584,12 +584,13 @@ private slots:
         QCOMPARE(Fenster().findChildren<QAction*>(name).size(), 1);
     }
 
-    void menueLeisteHatZweiMenues()
+    void menueLeisteHatDreiMenues()
     {
         const QList<QAction*> menues = Fenster().menuBar()->actions();
-        QCOMPARE(menues.size(), 2);
+        QCOMPARE(menues.size(), 3);
         QCOMPARE(menues.at(0)->text(), QStringLiteral("&Datei"));
         QCOMPARE(menues.at(1)->text(), QStringLiteral("Teste"));
+        QCOMPARE(menues.at(2)->text(), QStringLiteral("&Erklären"));
         QCOMPARE(menues.at(0)->menu()->actions().size(), 3);
         QCOMPARE(menues.at(1)->menu()->actions().size(), 5);
     }

@@ -6,7 +6,7 @@
 #include <QWindow>
 
 #include "fensterhilfen.h"
-#include "ui/zeichenfeld.h"
+#include "ui/fenster/zeichenfeld.h"
 
 namespace {
 

@@ -23,9 +23,9 @@
 
 #include "aufzeichner.h"
 #include "tabellen.h"
-#include "ui/malerflaeche.h"
-#include "ui/schriften.h"
-#include "ui/zeichenfeld.h"
+#include "ui/ausgabe/malerflaeche.h"
+#include "ui/ausgabe/schriften.h"
+#include "ui/fenster/zeichenfeld.h"
 
 namespace {
 

@@ -511,7 +511,7 @@ describe("Astorama: Fokus, Menüs und Memo", () => {
             seite.touch = touch;
             try {
                 const offen = () =>
-                    seite.$$eval("[aria-haspopup=menu]", (k) =>
+                    seite.$$eval("#MI_Datei, #Teste1", (k) =>
                         k.map((kopf) => [
                             kopf.id,
                             kopf.getAttribute("aria-expanded"),

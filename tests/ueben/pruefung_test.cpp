@@ -1,0 +1,479 @@
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "baeume.h"
+#include "erklaerung/schritte.h"
+#include "tabellen.h"
+#include "tree/masse.h"
+#include "ueben/aufgabe.h"
+#include "ueben/pruefung.h"
+
+namespace {
+
+using testhilfen::PrintTo;
+
+// --- Answers and what the checker says ------------------------------------------------------
+
+struct Fall {
+    const char* name;
+    std::string text;
+    TUebungsfrage frage;
+    std::string antwort;
+    bool richtig;
+    std::string rueckmeldung;
+    std::optional<TErklaerstelle> erklaerung;
+    bool beantwortet = true;
+};
+
+class Pruefungen : public testing::TestWithParam<Fall> {};
+
+TEST_P(Pruefungen, SagenWasFalschWarUndWoDieErklaerungEsZeigt)
+{
+    const Fall& fall = GetParam();
+    const TAufgabe aufgabe(fall.text, fall.frage);
+    const TPruefung pruefung = Pruefe(aufgabe, fall.antwort);
+    EXPECT_EQ(pruefung.beantwortet, fall.beantwortet);
+    EXPECT_EQ(pruefung.richtig, fall.richtig);
+    EXPECT_EQ(pruefung.rueckmeldung, fall.rueckmeldung);
+    EXPECT_EQ(pruefung.erklaerung, fall.erklaerung);
+    if (pruefung.erklaerung) {
+        // The step lies in the explanation the front end will open.
+        const TErklaerung erklaerung = Erklaere(pruefung.erklaerung->frage, aufgabe.Baum());
+        EXPECT_LT(pruefung.erklaerung->schritt, erklaerung.schritte.size());
+    }
+}
+
+const std::string standard = baeume::Standardtext; // 5 3 1 2 4 8 7 6 9 in pre-order
+// Each parent and child in order, but 6 lies right of 10.
+const std::string nurKinder = "10,5,#,#,15,6,#,#,20";
+// 5's right child 4 is smaller than 5; the root holds.
+const std::string tieferFehler = "10,5,3,#,#,4,#,#,15";
+// Balanced at the root, not at 4 (node 1) nor at 9 (node 4).
+const std::string schief = "8,4,2,1,#,#,#,#,9,#,10,#,11";
+// Only 10 (node 1) breaks the order: 11 (node 3) lies on its left.
+const std::string einFehler = "20,10,5,#,11,#,#,15,#,#,30";
+const std::string klein = "20,10,5,#,#,15,#,#,30";
+
+constexpr TErklaerstelle Stelle(TFrage frage, std::size_t schritt)
+{
+    return {frage, schritt};
+}
+
+const std::string grundEinFehler = "der Wert 11 in seinem linken Teilbaum ist nicht kleiner als 10.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Zahlen,
+    Pruefungen,
+    testing::Values(
+        Fall{"HoeheRichtig", standard, TUebungsfrage::Hoehe, "4", true, "Richtig! Die Höhe ist 4.", std::nullopt},
+        Fall{
+            "HoeheEinsZuWenig",
+            standard,
+            TUebungsfrage::Hoehe,
+            "3",
+            false,
+            "Die Höhe ist 4, nicht 3: der längste Weg von der Wurzel zu einem Blatt hat 4 Knoten.",
+            Stelle(TFrage::Hoehe, 17)},
+        Fall{
+            "HoeheEinsZuViel",
+            standard,
+            TUebungsfrage::Hoehe,
+            "5",
+            false,
+            "Die Höhe ist 4, nicht 5: der längste Weg von der Wurzel zu einem Blatt hat 4 Knoten.",
+            Stelle(TFrage::Hoehe, 17)},
+        Fall{
+            "HoeheKeineZahl",
+            standard,
+            TUebungsfrage::Hoehe,
+            "vier",
+            false,
+            "Bitte gib eine Zahl ein.",
+            std::nullopt,
+            false},
+        Fall{
+            "HoeheLeer",
+            standard,
+            TUebungsfrage::Hoehe,
+            "  ",
+            false,
+            "Bitte gib eine Antwort ein.",
+            std::nullopt,
+            false},
+        Fall{
+            "KnotenMitLeerzeichen",
+            standard,
+            TUebungsfrage::Knotenanzahl,
+            " 9 ",
+            true,
+            "Richtig! Der Baum hat 9 Knoten.",
+            std::nullopt},
+        Fall{
+            "KnotenEinerVergessen",
+            standard,
+            TUebungsfrage::Knotenanzahl,
+            "8",
+            false,
+            "Der Baum hat 9 Knoten, nicht 8: jeder Knoten zählt einmal, die Wurzel und die Blätter mit.",
+            Stelle(TFrage::Knotenanzahl, 17)},
+        Fall{
+            "BlattRichtig",
+            standard,
+            TUebungsfrage::Blattanzahl,
+            "4",
+            true,
+            "Richtig! Der Baum hat 4 Blätter.",
+            std::nullopt},
+        // The return step of 1 (node 2): enter 5, 3, 1, 2, return 2, return 1.
+        Fall{
+            "BlattInnererKnotenGezaehlt",
+            standard,
+            TUebungsfrage::Blattanzahl,
+            "5",
+            false,
+            "Der Baum hat 4 Blätter, nicht 5: Knoten 1 hat ein Kind und ist darum kein Blatt – ein Blatt hat keine "
+            "Kinder.",
+            Stelle(TFrage::Blattanzahl, 5)},
+        Fall{
+            "BlattZuWenig",
+            standard,
+            TUebungsfrage::Blattanzahl,
+            "3",
+            false,
+            "Der Baum hat 4 Blätter, nicht 3: jeder Knoten ohne Kinder ist ein Blatt und zählt.",
+            Stelle(TFrage::Blattanzahl, 17)},
+        Fall{
+            "BlattVollerBaumZuViel",
+            "2,1,#,#,3",
+            TUebungsfrage::Blattanzahl,
+            "3",
+            false,
+            "Der Baum hat 2 Blätter, nicht 3: nur ein Knoten ohne Kinder ist ein Blatt.",
+            Stelle(TFrage::Blattanzahl, 5)},
+        Fall{"EinBlatt", "7", TUebungsfrage::Blattanzahl, "1", true, "Richtig! Der Baum hat 1 Blatt.", std::nullopt}),
+    testhilfen::Zeilenname);
+
+INSTANTIATE_TEST_SUITE_P(
+    JaNein,
+    Pruefungen,
+    testing::Values(
+        Fall{
+            "SuchbaumNurNachKindernBeurteilt",
+            nurKinder,
+            TUebungsfrage::Suchbaum,
+            "JA",
+            false,
+            "Der Baum ist kein Suchbaum: bei Knoten 10 ist die Ordnung verletzt, der Wert 6 in seinem rechten Teilbaum "
+            "ist nicht größer als 10. Es genügt nicht, jeden Knoten nur mit seinen Kindern zu vergleichen: alle Werte "
+            "im "
+            "linken Teilbaum müssen kleiner sein, alle im rechten größer.",
+            Stelle(TFrage::Suchbaum, 0)},
+        Fall{
+            "SuchbaumNeinRichtig",
+            nurKinder,
+            TUebungsfrage::Suchbaum,
+            "nein",
+            true,
+            "Richtig! Der Baum ist kein Suchbaum: bei Knoten 10 ist die Ordnung verletzt.",
+            std::nullopt},
+        Fall{
+            "SuchbaumFehlerBeimKind",
+            tieferFehler,
+            TUebungsfrage::Suchbaum,
+            "Ja",
+            false,
+            "Der Baum ist kein Suchbaum: bei Knoten 5 ist die Ordnung verletzt, der Wert 4 in seinem rechten Teilbaum "
+            "ist "
+            "nicht größer als 5.",
+            Stelle(TFrage::Suchbaum, 1)},
+        Fall{
+            "SuchbaumDoch",
+            standard,
+            TUebungsfrage::Suchbaum,
+            "NEIN",
+            false,
+            "Der Baum ist ein Suchbaum: bei jedem Knoten sind alle Werte im linken Teilbaum kleiner und alle im "
+            "rechten "
+            "größer.",
+            Stelle(TFrage::Suchbaum, 8)},
+        Fall{
+            "SuchbaumJaRichtig",
+            standard,
+            TUebungsfrage::Suchbaum,
+            "ja",
+            true,
+            "Richtig! Der Baum ist ein Suchbaum.",
+            std::nullopt},
+        Fall{
+            "SuchbaumWeder",
+            standard,
+            TUebungsfrage::Suchbaum,
+            "vielleicht",
+            false,
+            "Bitte antworte mit JA oder NEIN.",
+            std::nullopt,
+            false},
+        Fall{
+            "AVLJaAberSchief",
+            schief,
+            TUebungsfrage::AVLBaum,
+            "JA",
+            false,
+            "Der Baum ist kein AVL-Baum: bei Knoten 4 hat der linke Teilbaum die Höhe 2, der rechte die Höhe 0 – sie "
+            "unterscheiden sich um mehr als 1.",
+            Stelle(TFrage::AVLBaum, 1)},
+        Fall{
+            "AVLNeinRichtig",
+            schief,
+            TUebungsfrage::AVLBaum,
+            "NEIN",
+            true,
+            "Richtig! Der Baum ist kein AVL-Baum: bei Knoten 4 unterscheiden sich die Höhen der Teilbäume um 2.",
+            std::nullopt},
+        Fall{
+            "AVLDoch",
+            standard,
+            TUebungsfrage::AVLBaum,
+            "nein",
+            false,
+            "Der Baum ist ein AVL-Baum: bei jedem Knoten unterscheiden sich die Höhen der beiden Teilbäume um "
+            "höchstens "
+            "1.",
+            Stelle(TFrage::AVLBaum, 8)}),
+    testhilfen::Zeilenname);
+
+INSTANTIATE_TEST_SUITE_P(
+    Knoten,
+    Pruefungen,
+    testing::Values(
+        Fall{
+            "OrdnungRichtig",
+            einFehler,
+            TUebungsfrage::Ordnungsknoten,
+            "1",
+            true,
+            "Richtig! Bei Knoten 10 ist die Ordnung verletzt: " + grundEinFehler,
+            std::nullopt},
+        Fall{
+            "OrdnungDieUrsacheGewaehlt",
+            einFehler,
+            TUebungsfrage::Ordnungsknoten,
+            "3",
+            false,
+            "Nicht ganz: der Wert 11 steht falsch, aber verletzt ist die Ordnung bei Knoten 10 – " + grundEinFehler,
+            Stelle(TFrage::Suchbaum, 1)},
+        Fall{
+            "OrdnungDieWurzelGewaehlt",
+            einFehler,
+            TUebungsfrage::Ordnungsknoten,
+            "0",
+            false,
+            "Bei Knoten 20 stimmt die Ordnung; verletzt ist sie bei Knoten 10: " + grundEinFehler,
+            Stelle(TFrage::Suchbaum, 1)},
+        Fall{
+            "OrdnungKeinKnoten",
+            einFehler,
+            TUebungsfrage::Ordnungsknoten,
+            "6",
+            false,
+            "Wähle einen Knoten des Baums.",
+            std::nullopt,
+            false},
+        Fall{
+            "OrdnungNegativ",
+            einFehler,
+            TUebungsfrage::Ordnungsknoten,
+            "-1",
+            false,
+            "Wähle einen Knoten des Baums.",
+            std::nullopt,
+            false}),
+    testhilfen::Zeilenname);
+
+// Knotenanzahl on klein: enter 20, 10, 5, return 5, enter 15, return 15, return 10,
+// enter 30, return 30, return 20.
+INSTANTIATE_TEST_SUITE_P(
+    PreOrder,
+    Pruefungen,
+    testing::Values(
+        Fall{
+            "PreOrderRichtig",
+            klein,
+            TUebungsfrage::PreOrder,
+            klein,
+            true,
+            "Richtig! Das ist der Baum in PreOrder.",
+            std::nullopt},
+        Fall{
+            "PreOrderAndersGeschrieben",
+            klein,
+            TUebungsfrage::PreOrder,
+            "20, 10, 5,#,#,+15,#,#,$1E,#,#",
+            true,
+            "Richtig! Das ist der Baum in PreOrder.",
+            std::nullopt},
+        Fall{
+            "PreOrderFalscherWert",
+            klein,
+            TUebungsfrage::PreOrder,
+            "20,10,5,#,#,16,#,#,30",
+            false,
+            "Der 4. Knoten in PreOrder ist 15, nicht 16.",
+            Stelle(TFrage::Knotenanzahl, 4)},
+        Fall{
+            "PreOrderKnotenFehlt",
+            klein,
+            TUebungsfrage::PreOrder,
+            "20,10,5,#,#,#,30",
+            false,
+            "Knoten 15 fehlt: er kommt in PreOrder als 4. Knoten, dein Text hat dort einen leeren Teilbaum.",
+            Stelle(TFrage::Knotenanzahl, 4)},
+        Fall{
+            "PreOrderKnotenZuviel",
+            klein,
+            TUebungsfrage::PreOrder,
+            "20,10,5,1,#,#,#,15,#,#,30",
+            false,
+            "Knoten 5 hat links kein Kind, dein Text hängt dort 1 an.",
+            Stelle(TFrage::Knotenanzahl, 3)},
+        Fall{
+            "PreOrderInOrderGeschrieben",
+            klein,
+            TUebungsfrage::PreOrder,
+            "5,10,15,20,30",
+            false,
+            "Der 1. Knoten in PreOrder ist 20, nicht 5.",
+            Stelle(TFrage::Knotenanzahl, 0)},
+        Fall{
+            "PreOrderUnlesbar",
+            klein,
+            TUebungsfrage::PreOrder,
+            "20,10,x",
+            false,
+            "Das ist kein Baum in PreOrder: 'x' ist kein gültiger Integerwert.",
+            std::nullopt}),
+    testhilfen::Zeilenname);
+
+// --- Tasks ----------------------------------------------------------------------------------
+
+TEST(Aufgabe, FragetexteKommenAusDemKern)
+{
+    EXPECT_EQ(TAufgabe(standard, TUebungsfrage::Hoehe).Fragetext(), "Wie hoch ist dieser Baum?");
+    EXPECT_EQ(Aufgabentext(TUebungsfrage::Knotenanzahl), "Wie viele Knoten hat dieser Baum?");
+    EXPECT_EQ(Aufgabentext(TUebungsfrage::Blattanzahl), "Wie viele Blätter hat dieser Baum?");
+    EXPECT_EQ(Aufgabentext(TUebungsfrage::Suchbaum), "Ist dieser Baum ein Suchbaum?");
+    EXPECT_EQ(Aufgabentext(TUebungsfrage::AVLBaum), "Ist dieser Baum ein AVL-Baum?");
+    EXPECT_EQ(Aufgabentext(TUebungsfrage::Ordnungsknoten), "Welcher Knoten verletzt die Ordnung?");
+    EXPECT_EQ(Aufgabentext(TUebungsfrage::PreOrder), "Schreibe den Baum in PreOrder.");
+}
+
+TEST(Aufgabe, LoesungInDenWortenDesSchluessels)
+{
+    EXPECT_EQ(TAufgabe(standard, TUebungsfrage::Hoehe).Loesung(), "4");
+    EXPECT_EQ(TAufgabe(nurKinder, TUebungsfrage::Suchbaum).Loesung(), "NEIN, ist kein Suchbaum");
+    EXPECT_EQ(TAufgabe(einFehler, TUebungsfrage::Ordnungsknoten).Loesung(), "Knoten 10");
+    EXPECT_EQ(TAufgabe(einFehler, TUebungsfrage::Ordnungsknoten).Ordnungsknoten(), 1);
+    EXPECT_EQ(TAufgabe(klein, TUebungsfrage::PreOrder).Loesung(), klein);
+}
+
+TEST(Aufgabe, VerweigertBaeumeOhneEindeutigeAntwort)
+{
+    EXPECT_THROW(TAufgabe("#", TUebungsfrage::Hoehe), std::invalid_argument);
+    EXPECT_THROW(TAufgabe(standard, TUebungsfrage::Ordnungsknoten), std::invalid_argument);
+    // Two nodes break the order here: 10 and 5.
+    EXPECT_THROW(TAufgabe("10,5,3,#,12,#,#,#,15", TUebungsfrage::Ordnungsknoten), std::invalid_argument);
+    EXPECT_THROW(TAufgabe("1,x", TUebungsfrage::Hoehe), std::exception);
+}
+
+// The right answer as the learner would give it, from the measures themselves.
+std::string RichtigeAntwort(const TAufgabe& aufgabe)
+{
+    const TBinBaum* baum = aufgabe.Baum();
+    switch (aufgabe.Frage()) {
+    case TUebungsfrage::Hoehe:
+        return std::to_string(Hoehe(baum));
+    case TUebungsfrage::Knotenanzahl:
+        return std::to_string(Knotenanzahl(baum));
+    case TUebungsfrage::Blattanzahl:
+        return std::to_string(Blattanzahl(baum));
+    case TUebungsfrage::Suchbaum:
+        return IstSuchbaum(baum) ? "JA" : "NEIN";
+    case TUebungsfrage::AVLBaum:
+        return IstAVLBaum(baum) ? "JA" : "NEIN";
+    case TUebungsfrage::Ordnungsknoten:
+        return std::to_string(*aufgabe.Ordnungsknoten());
+    case TUebungsfrage::PreOrder:
+        return aufgabe.Text();
+    }
+    return {};
+}
+
+std::string FalscheAntwort(const TAufgabe& aufgabe)
+{
+    const std::string richtig = RichtigeAntwort(aufgabe);
+    switch (aufgabe.Frage()) {
+    case TUebungsfrage::Suchbaum:
+    case TUebungsfrage::AVLBaum:
+        return richtig == "JA" ? "NEIN" : "JA";
+    case TUebungsfrage::Ordnungsknoten:
+        return richtig == "0" ? "1" : "0";
+    case TUebungsfrage::PreOrder:
+        return richtig + ",1";
+    default:
+        return std::to_string(std::stoi(richtig) + 1);
+    }
+}
+
+TEST(Aufgabe, ZufallsAufgabenPruefenRichtigUndFalsch)
+{
+    TPunktestand stand;
+    int ordnungsaufgaben = 0;
+    for (std::uint64_t saat = 0; saat < 300; ++saat) {
+        const TAufgabe aufgabe = ZufallsAufgabe(saat, {3, 12, 5, true, TFehlerart::Keiner});
+        SCOPED_TRACE(aufgabe.Text() + " / " + aufgabe.Fragetext());
+        if (aufgabe.Frage() == TUebungsfrage::Ordnungsknoten) ++ordnungsaufgaben;
+        const TPruefung richtig = Pruefe(aufgabe, RichtigeAntwort(aufgabe));
+        EXPECT_TRUE(richtig.richtig) << richtig.rueckmeldung;
+        EXPECT_FALSE(richtig.erklaerung);
+        const TPruefung falsch = Pruefe(aufgabe, FalscheAntwort(aufgabe));
+        EXPECT_TRUE(falsch.beantwortet);
+        EXPECT_FALSE(falsch.richtig) << falsch.rueckmeldung;
+        ASSERT_TRUE(falsch.erklaerung);
+        EXPECT_LT(falsch.erklaerung->schritt, Erklaere(falsch.erklaerung->frage, aufgabe.Baum()).schritte.size());
+        stand.Zaehle(richtig);
+        stand.Zaehle(falsch);
+    }
+    EXPECT_GT(ordnungsaufgaben, 10);
+    EXPECT_EQ(stand.richtig, 300);
+    EXPECT_EQ(stand.gesamt, 600);
+}
+
+TEST(Aufgabe, GleicheSaatGleicheAufgabe)
+{
+    const TZufallsEinstellungen e{4, 10, 5, true, TFehlerart::Keiner};
+    const TAufgabe a = ZufallsAufgabe(77, e);
+    const TAufgabe b = ZufallsAufgabe(77, e);
+    EXPECT_EQ(a.Text(), b.Text());
+    EXPECT_EQ(a.Frage(), b.Frage());
+    EXPECT_EQ(ZufallsAufgabe(77, e, TUebungsfrage::Hoehe).Frage(), TUebungsfrage::Hoehe);
+}
+
+TEST(Punktestand, ZaehltNurAntworten)
+{
+    TPunktestand stand;
+    const TAufgabe aufgabe(standard, TUebungsfrage::Hoehe);
+    stand.Zaehle(Pruefe(aufgabe, "4"));
+    stand.Zaehle(Pruefe(aufgabe, "3"));
+    stand.Zaehle(Pruefe(aufgabe, "vier"));
+    stand.Zaehle(Pruefe(aufgabe, "4"));
+    EXPECT_EQ(stand.richtig, 2);
+    EXPECT_EQ(stand.gesamt, 3);
+    EXPECT_EQ(stand.Text(), "2 von 3 richtig");
+}
+
+} // namespace

@@ -1,0 +1,742 @@
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include "baeume.h"
+#include "befehle/antworten.h"
+#include "erklaerung/anordnung.h"
+#include "erklaerung/schritte.h"
+#include "tests/ui/dialogantwort.h"
+#include "ui/desktop/anwendung.h"
+#include "ui/desktop/kontraststil.h"
+#include "ui/erklaerung/erklaerfarben.h"
+#include "ui/erklaerung/erklaerfeld.h"
+#include "ui/erklaerung/f_erklaerung.h"
+#include "ui/fenster/tf_baum.h"
+
+namespace {
+
+const QString Vorgabe = QString::fromStdString(baeume::Standardtext);
+// 15 has 20 in its left subtree: not a search tree, and 12 < 15 on its right.
+const QString Fehlerhaft = QStringLiteral("10,5,#,#,15,20,#,#,12,#,#");
+
+struct Menueeintrag {
+    const char* name;
+    const char* text;
+    TFrage frage;
+};
+
+constexpr std::array<Menueeintrag, 5> Eintraege{{
+    {"ErHoehe", "&Höhe", TFrage::Hoehe},
+    {"ErKnotenanzahl", "&Knotenanzahl", TFrage::Knotenanzahl},
+    {"ErBlattanzahl", "&Blattanzahl", TFrage::Blattanzahl},
+    {"ErSuchbaum", "&Suchbaum", TFrage::Suchbaum},
+    {"ErAVLBaum", "&AVL-Baum", TFrage::AVLBaum},
+}};
+
+const char* Aktionsname(TFrage frage)
+{
+    for (const Menueeintrag& eintrag : Eintraege) {
+        if (eintrag.frage == frage) return eintrag.name;
+    }
+    return "";
+}
+
+// What the window must show at a step: the core's own step.
+struct Erwartet {
+    QString satz;
+    QString stapel;
+    QString zaehler;
+};
+
+Erwartet Soll(const TErklaerung& erklaerung, std::size_t k)
+{
+    const TSchritt& schritt = erklaerung.schritte.at(k);
+    QStringList zeilen;
+    for (const int knoten : schritt.stapel) zeilen << QString::fromStdString(Stapelzeile(erklaerung, knoten));
+    return {
+        QString::fromStdString(schritt.satz),
+        zeilen.join(u'\n'),
+        QStringLiteral("Schritt %1 von %2").arg(k + 1).arg(erklaerung.schritte.size())};
+}
+
+// How a test moves through the steps.
+enum class Weg { Tasten, TastenAufKnopf, TastenImStapel, TastenAufZeichnung, Knoepfe };
+
+QPalette Dunkel()
+{
+    QPalette p;
+    for (const auto gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(gruppe, QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+        p.setColor(gruppe, QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+        p.setColor(gruppe, QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+        p.setColor(gruppe, QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+        p.setColor(gruppe, QPalette::Highlight, QColor(0x2a, 0x4a, 0x8a)); // too dark on its own
+        p.setColor(gruppe, QPalette::HighlightedText, Qt::white);
+        p.setColor(gruppe, QPalette::Button, QColor(0x35, 0x35, 0x35));
+        p.setColor(gruppe, QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+    }
+    return p;
+}
+
+QPalette Kontrastreich()
+{
+    QPalette p;
+    for (const auto gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(gruppe, QPalette::Window, Qt::black);
+        p.setColor(gruppe, QPalette::WindowText, Qt::white);
+        p.setColor(gruppe, QPalette::Base, Qt::black);
+        p.setColor(gruppe, QPalette::Text, Qt::white);
+        p.setColor(gruppe, QPalette::Highlight, QColor(0, 0, 0xee)); // pure blue: 2.3:1 on black
+        p.setColor(gruppe, QPalette::HighlightedText, Qt::white);
+        p.setColor(gruppe, QPalette::Button, Qt::black);
+        p.setColor(gruppe, QPalette::ButtonText, Qt::white);
+    }
+    return p;
+}
+
+// The colour of the device pixel of a grabbed widget that holds a logical point.
+QColor Pixel(const QImage& bild, QPointF logisch)
+{
+    const qreal v = bild.devicePixelRatio();
+    return bild.pixelColor(qFloor(logisch.x() * v), qFloor(logisch.y() * v));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TFrage)
+Q_DECLARE_METATYPE(Weg)
+
+class TF_ErklaerungTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TF_Baum> FFenster;
+    QTemporaryDir FKonfiguration;
+
+    TF_Baum& Haupt() { return *FFenster; }
+    QAction* Aktion(const char* name) { return Haupt().findChild<QAction*>(QString::fromLatin1(name)); }
+    TF_Erklaerung* Fenster() { return Haupt().findChild<TF_Erklaerung*>(QStringLiteral("F_Erklaerung")); }
+    template <typename T> T& Element(const char* name)
+    {
+        auto* element = Fenster()->findChild<T*>(QString::fromLatin1(name));
+        Q_ASSERT(element != nullptr);
+        return *element;
+    }
+    TErklaerfeld& Feld() { return Element<TErklaerfeld>("PB_Erklaerung"); }
+    QPushButton& Knopf(const char* name) { return Element<QPushButton>(name); }
+
+    // "Neu von PreOrder" with text, or cancelled.
+    void Neu(const std::optional<QString>& text)
+    {
+        DialogAntwort<QInputDialog> dialog([&](QInputDialog& d) {
+            if (text) {
+                if (auto* zeile = d.findChild<QLineEdit*>()) zeile->setText(*text);
+                d.accept();
+            } else {
+                d.reject();
+            }
+        });
+        Aktion("MI_Neu")->trigger();
+        QVERIFY(dialog.Erledigt());
+    }
+
+    // Opens the explanation from the menu and waits until it shows.
+    void Oeffne(TFrage frage)
+    {
+        Aktion(Aktionsname(frage))->trigger();
+        QVERIFY(Fenster() != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(Fenster()));
+    }
+
+    TErklaerung Kern(TFrage frage) { return Erklaere(frage, Haupt().Baum()); }
+
+    std::size_t Gezeigt() { return Feld().Schritt(); }
+
+    void PruefeSchritt(const TErklaerung& erklaerung, std::size_t k)
+    {
+        const Erwartet soll = Soll(erklaerung, k);
+        QCOMPARE(Element<QLabel>("L_Schritt").text(), soll.zaehler);
+        QCOMPARE(Element<QLabel>("L_Satz").text(), soll.satz);
+        QCOMPARE(Element<QPlainTextEdit>("M_Stapel").toPlainText(), soll.stapel);
+        QCOMPARE(Gezeigt(), k);
+    }
+
+    // Puts the focus where the row steps from.
+    void Fokussiere(Weg weg)
+    {
+        QWidget* fokus = nullptr;
+        switch (weg) {
+        case Weg::TastenAufKnopf:
+            fokus = &Knopf("B_Weiter");
+            break;
+        case Weg::TastenImStapel:
+            fokus = &Element<QPlainTextEdit>("M_Stapel");
+            break;
+        case Weg::TastenAufZeichnung:
+            fokus = &Element<QScrollArea>("SB_Erklaerung");
+            break;
+        case Weg::Tasten:
+        case Weg::Knoepfe:
+            return;
+        }
+        fokus->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), fokus);
+    }
+
+    // A key, or the button that does the same.
+    void Druecke(Weg weg, Qt::Key taste, const char* knopf)
+    {
+        if (weg == Weg::Knoepfe) {
+            if (Knopf(knopf).isEnabled()) QTest::mouseClick(&Knopf(knopf), Qt::LeftButton);
+            return;
+        }
+        // To the focused widget, as the window system delivers it; the window when none is.
+        QWidget* ziel = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : Fenster();
+        QTest::keyClick(ziel, taste);
+    }
+
+    // The frame r painted at zoom: each side has a stroke on its outermost pixels, and
+    // nothing stands beside it.
+    void PruefeRahmen(const TRechteck& r, qreal zoom, const QString& wo)
+    {
+        const QImage bild = Feld().grab().toImage();
+        const TErklaerfarben& farben = Feld().Farben();
+        const bool ganz = qFuzzyCompare(zoom, std::round(zoom)); // whole sizes draw crisp lines
+        // The strongest contrast on a line of layout points from a to b, and at other sizes
+        // also a pixel further in by quer: a scaled line may cover one pixel partly, the next whole.
+        const auto staerkste = [&](QPointF a, QPointF b, QPointF quer = {}) {
+            double kontrast = 1;
+            for (int i = 0; i <= 40; ++i) {
+                const QPointF p = (a + (b - a) * (i / 40.0)) * zoom;
+                kontrast = std::max(kontrast, Kontrast(Pixel(bild, p), farben.hintergrund));
+                if (!ganz) kontrast = std::max(kontrast, Kontrast(Pixel(bild, p + quer), farben.hintergrund));
+            }
+            return kontrast;
+        };
+        const qreal innen = 0.5 / zoom; // the middle of the outermost pixel
+        const qreal links = r.x + innen;
+        const qreal rechts = r.x + r.breite - innen;
+        const qreal oben = r.y + innen;
+        const qreal unten = r.y + r.hoehe - innen;
+        // Each side has a stroke on the frame's outermost pixels, dashed or dotted as it may be,
+        QVERIFY2(staerkste({links, oben}, {links, unten}, {1, 0}) >= 3, qPrintable(wo + " links"));
+        QVERIFY2(staerkste({rechts, oben}, {rechts, unten}, {-1, 0}) >= 3, qPrintable(wo + " rechts"));
+        QVERIFY2(staerkste({links, oben}, {rechts, oben}, {0, 1}) >= 3, qPrintable(wo + " oben"));
+        QVERIFY2(staerkste({links, unten}, {rechts, unten}, {0, -1}) >= 3, qPrintable(wo + " unten"));
+        // and nothing beside it: the frame is not shifted or grown.
+        const qreal aussen = 2.5 / zoom;
+        const qreal mitteOben = r.y + r.hoehe / 4.0;
+        const qreal mitteUnten = r.y + r.hoehe * 3 / 4.0;
+        QVERIFY2(
+            staerkste({r.x - aussen, mitteOben}, {r.x - aussen, mitteUnten}) < 1.5, qPrintable(wo + " links außen"));
+        QVERIFY2(
+            staerkste({r.x + r.breite + aussen, mitteOben}, {r.x + r.breite + aussen, mitteUnten}) < 1.5,
+            qPrintable(wo + " rechts außen"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(FKonfiguration.isValid());
+        qputenv("XDG_CONFIG_HOME", FKonfiguration.path().toLocal8Bit());
+        RichteAnwendungEin();
+    }
+
+    void init()
+    {
+        FFenster = std::make_unique<TF_Baum>();
+        Haupt().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Haupt()));
+    }
+
+    void cleanup() { FFenster.reset(); }
+
+    // The third menu, after the two that stay as they are; no accelerator twice.
+    void menue()
+    {
+        const QList<QAction*> menues = Haupt().menuBar()->actions();
+        QCOMPARE(menues.size(), 3);
+        QCOMPARE(menues.at(0)->text(), QStringLiteral("&Datei"));
+        QCOMPARE(menues.at(1)->text(), QStringLiteral("Teste"));
+        QCOMPARE(menues.at(2)->text(), QStringLiteral("&Erklären"));
+        QCOMPARE(menues.at(2)->menu()->objectName(), QStringLiteral("Erklaeren1"));
+        QCOMPARE(QKeySequence::mnemonic(menues.at(0)->text()), QKeySequence(Qt::ALT | Qt::Key_D));
+        QVERIFY(QKeySequence::mnemonic(menues.at(2)->text()) != QKeySequence::mnemonic(menues.at(0)->text()));
+        const QList<QAction*> eintraege = menues.at(2)->menu()->actions();
+        QCOMPARE(eintraege.size(), static_cast<qsizetype>(Eintraege.size()));
+        QSet<QString> buchstaben;
+        for (std::size_t i = 0; i < Eintraege.size(); ++i) {
+            QCOMPARE(eintraege.at(static_cast<qsizetype>(i))->objectName(), QString::fromLatin1(Eintraege.at(i).name));
+            QCOMPARE(eintraege.at(static_cast<qsizetype>(i))->text(), QString::fromUtf8(Eintraege.at(i).text));
+            const QString text = eintraege.at(static_cast<qsizetype>(i))->text();
+            buchstaben.insert(text.mid(text.indexOf(u'&') + 1, 1).toLower());
+        }
+        QCOMPARE(buchstaben.size(), static_cast<qsizetype>(Eintraege.size()));
+        // The first two menus keep their items.
+        QCOMPARE(menues.at(0)->menu()->actions().size(), 3);
+        QCOMPARE(menues.at(1)->menu()->actions().size(), 5);
+    }
+
+    // A table reads best one row a line.
+    // clang-format off
+    void oeffnen_data()
+    {
+        QTest::addColumn<QString>("eingabe"); // null: no tree read
+        QTest::addColumn<TFrage>("frage");
+        QTest::addColumn<QString>("titel");
+        for (const QString& baum : {QString(), Vorgabe, Fehlerhaft}) {
+            const QString name = baum.isNull() ? QStringLiteral("ohne Baum") : baum;
+            QTest::newRow(qPrintable(name + "/Höhe")) << baum << TFrage::Hoehe << "Erklärung: Höhe";
+            QTest::newRow(qPrintable(name + "/Knotenanzahl")) << baum << TFrage::Knotenanzahl << "Erklärung: Knotenanzahl";
+            QTest::newRow(qPrintable(name + "/Blattanzahl")) << baum << TFrage::Blattanzahl << "Erklärung: Blattanzahl";
+            QTest::newRow(qPrintable(name + "/Suchbaum")) << baum << TFrage::Suchbaum << "Erklärung: Suchbaum";
+            QTest::newRow(qPrintable(name + "/AVL-Baum")) << baum << TFrage::AVLBaum << "Erklärung: AVL-Baum";
+        }
+    }
+    // clang-format on
+
+    // Each item opens the one window, non-modal, at step 1 of the core's explanation.
+    void oeffnen()
+    {
+        QFETCH(QString, eingabe);
+        QFETCH(TFrage, frage);
+        QFETCH(QString, titel);
+        if (!eingabe.isNull()) Neu(eingabe);
+        Oeffne(frage);
+        QCOMPARE(Fenster()->windowTitle(), titel);
+        QVERIFY(Fenster()->isWindow());
+        QVERIFY(!Fenster()->isModal());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(Fenster()->minimumSize() != Fenster()->maximumSize());
+        const TErklaerung soll = Kern(frage);
+        PruefeSchritt(soll, 0);
+        if (eingabe.isNull()) QCOMPARE(soll.schritte.size(), std::size_t{1});
+
+        // Another question reuses the window and starts at its step 1.
+        const TFrage andere = frage == TFrage::Hoehe ? TFrage::Suchbaum : TFrage::Hoehe;
+        QTest::keyClick(Fenster(), Qt::Key_End);
+        Oeffne(andere);
+        QCOMPARE(Haupt().findChildren<TF_Erklaerung*>().size(), 1);
+        PruefeSchritt(Kern(andere), 0);
+        QCOMPARE(
+            Fenster()->windowTitle(), QStringLiteral("Erklärung: %1").arg(QString::fromStdString(Fragetext(andere))));
+    }
+
+    // A table reads best one row a line.
+    // clang-format off
+    void schritte_data()
+    {
+        QTest::addColumn<TFrage>("frage");
+        QTest::addColumn<Weg>("weg");
+        QTest::newRow("Höhe/Tasten") << TFrage::Hoehe << Weg::Tasten;
+        QTest::newRow("Höhe/Tasten auf Weiter") << TFrage::Hoehe << Weg::TastenAufKnopf;
+        QTest::newRow("Knotenanzahl/Tasten im Stapel") << TFrage::Knotenanzahl << Weg::TastenImStapel;
+        QTest::newRow("Blattanzahl/Tasten auf der Zeichnung") << TFrage::Blattanzahl << Weg::TastenAufZeichnung;
+        QTest::newRow("Suchbaum/Knöpfe") << TFrage::Suchbaum << Weg::Knoepfe;
+        QTest::newRow("Suchbaum/Tasten auf Weiter") << TFrage::Suchbaum << Weg::TastenAufKnopf;
+        QTest::newRow("AVL-Baum/Knöpfe") << TFrage::AVLBaum << Weg::Knoepfe;
+        QTest::newRow("AVL-Baum/Tasten") << TFrage::AVLBaum << Weg::Tasten;
+    }
+    // clang-format on
+
+    // Forward to the end and beyond, back to the start and beyond, then Ende and Anfang;
+    // every step shows the core's sentence, calls and count.
+    void schritte()
+    {
+        QFETCH(TFrage, frage);
+        QFETCH(Weg, weg);
+        Neu(Vorgabe);
+        Oeffne(frage);
+        const TErklaerung soll = Kern(frage);
+        const std::size_t n = soll.schritte.size();
+        QVERIFY(n > 2);
+
+        Fokussiere(weg);
+        const auto drueck = [&](Qt::Key taste, const char* knopf) { Druecke(weg, taste, knopf); };
+
+        for (std::size_t k = 1; k < n; ++k) {
+            drueck(Qt::Key_Right, "B_Weiter");
+            PruefeSchritt(soll, k);
+        }
+        drueck(Qt::Key_Right, "B_Weiter");
+        PruefeSchritt(soll, n - 1);
+        QVERIFY(!Knopf("B_Weiter").isEnabled());
+        QVERIFY(!Knopf("B_Ende").isEnabled());
+        for (std::size_t k = n - 1; k-- > 0;) {
+            drueck(Qt::Key_Left, "B_Zurueck");
+            PruefeSchritt(soll, k);
+        }
+        drueck(Qt::Key_Left, "B_Zurueck");
+        PruefeSchritt(soll, 0);
+        QVERIFY(!Knopf("B_Anfang").isEnabled());
+        QVERIFY(!Knopf("B_Zurueck").isEnabled());
+        drueck(Qt::Key_End, "B_Ende");
+        PruefeSchritt(soll, n - 1);
+        drueck(Qt::Key_Home, "B_Anfang");
+        PruefeSchritt(soll, 0);
+        QVERIFY(Fenster()->isVisible());
+    }
+
+    // One step per second; it stops at the end. Space starts and stops it too, also on a
+    // focused button, which must not click.
+    void abspielen()
+    {
+        Neu(Vorgabe);
+        Oeffne(TFrage::Suchbaum);
+        const TErklaerung soll = Kern(TFrage::Suchbaum);
+        auto& takt = Element<QTimer>("T_Abspielen");
+        QCOMPARE(takt.interval(), 1000);
+        QPushButton& knopf = Knopf("B_Abspielen");
+        QCOMPARE(knopf.text(), QStringLiteral("Abspielen"));
+
+        takt.setInterval(10);
+        QTest::mouseClick(&knopf, Qt::LeftButton);
+        QVERIFY(takt.isActive());
+        QCOMPARE(knopf.text(), QStringLiteral("Anhalten"));
+        QTRY_COMPARE(Gezeigt(), soll.schritte.size() - 1);
+        QVERIFY(!takt.isActive());
+        QCOMPARE(knopf.text(), QStringLiteral("Abspielen"));
+        PruefeSchritt(soll, soll.schritte.size() - 1);
+
+        // From the end it plays again from the start; Space on Weiter pauses it.
+        takt.setInterval(60 * 1000);
+        QTest::keyClick(Fenster(), Qt::Key_Space);
+        QVERIFY(takt.isActive());
+        PruefeSchritt(soll, 0);
+        Knopf("B_Weiter").setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), &Knopf("B_Weiter"));
+        QTest::keyClick(&Knopf("B_Weiter"), Qt::Key_Space);
+        QVERIFY(!takt.isActive());
+        QCOMPARE(knopf.text(), QStringLiteral("Abspielen"));
+        PruefeSchritt(soll, 0); // Weiter was not clicked
+
+        // Closing stops it.
+        QTest::keyClick(&Knopf("B_Weiter"), Qt::Key_Space);
+        QVERIFY(takt.isActive());
+        Fenster()->close();
+        QVERIFY(!takt.isActive());
+    }
+
+    // "Neu von PreOrder" while the window is open: it starts over on the new tree, also on
+    // the empty one a cancelled dialog leaves.
+    void neuStartetNeu()
+    {
+        Neu(Vorgabe);
+        Oeffne(TFrage::Suchbaum);
+        QTest::keyClick(Fenster(), Qt::Key_Right);
+        QTest::keyClick(Fenster(), Qt::Key_Right);
+        QCOMPARE(Gezeigt(), std::size_t{2});
+
+        Neu(Fehlerhaft);
+        QVERIFY(Fenster()->isVisible());
+        const TErklaerung fehlerhaft = Kern(TFrage::Suchbaum);
+        PruefeSchritt(fehlerhaft, 0);
+        QCOMPARE(Feld().Erklaerung().knoten.size(), std::size_t{5});
+        QTest::keyClick(Fenster(), Qt::Key_End);
+        PruefeSchritt(fehlerhaft, fehlerhaft.schritte.size() - 1);
+        QVERIFY(Element<QLabel>("L_Satz").text().contains(QStringLiteral("NEIN, ist kein Suchbaum")));
+
+        Neu(std::nullopt);
+        QVERIFY(Haupt().Baum() == nullptr);
+        PruefeSchritt(Kern(TFrage::Suchbaum), 0);
+        QCOMPARE(Element<QLabel>("L_Schritt").text(), QStringLiteral("Schritt 1 von 1"));
+        QVERIFY(!Knopf("B_Weiter").isEnabled());
+        QVERIFY(!Aktion("MI_ErklaerungKopieren")->isEnabled());
+    }
+
+    void escapeSchliesst_data()
+    {
+        QTest::addColumn<QString>("fokus"); // empty: the window itself
+        QTest::newRow("Fenster") << QString();
+        QTest::newRow("Weiter") << "B_Weiter";
+        QTest::newRow("Stapel") << "M_Stapel";
+    }
+
+    void escapeSchliesst()
+    {
+        QFETCH(QString, fokus);
+        Neu(Vorgabe);
+        Oeffne(TFrage::Hoehe);
+        QWidget* ziel = Fenster();
+        if (!fokus.isEmpty()) {
+            ziel = Fenster()->findChild<QWidget*>(fokus);
+            ziel->setFocus();
+        }
+        QTest::keyClick(ziel, Qt::Key_Escape);
+        QVERIFY(!Fenster()->isVisible());
+        QVERIFY(Haupt().isVisible());
+        // Open again, at step 1.
+        Oeffne(TFrage::Hoehe);
+        PruefeSchritt(Kern(TFrage::Hoehe), 0);
+    }
+
+    // Ctrl++ and Ctrl+- and Ctrl with the wheel; the step's node stays in view.
+    void zoom()
+    {
+        Neu(QString::fromStdString(baeume::Linkskette()));
+        Oeffne(TFrage::Hoehe);
+        QCOMPARE(Feld().Zoom(), 1.0); // too large to fit: its own size, scrolled
+        const QSize eigen = Feld().size();
+        QCOMPARE(eigen, QSize(Feld().Anordnung().breite, Feld().Anordnung().hoehe));
+        QTest::keyClick(Fenster(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(Feld().Zoom(), 1.25);
+        QCOMPARE(Feld().size(), QSize(qCeil(eigen.width() * 1.25), qCeil(eigen.height() * 1.25)));
+        QTest::keyClick(Fenster(), Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(Fenster(), Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(Feld().Zoom(), 0.75);
+        const QPoint mitte = Feld().rect().center();
+        QWheelEvent rad(
+            mitte,
+            Feld().mapToGlobal(mitte),
+            QPoint(),
+            QPoint(0, 120),
+            Qt::NoButton,
+            Qt::ControlModifier,
+            Qt::NoScrollPhase,
+            false);
+        QCoreApplication::sendEvent(&Feld(), &rad);
+        QCOMPARE(Feld().Zoom(), 1.0);
+        for (int i = 0; i < 12; ++i) QTest::keyClick(Fenster(), Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(Feld().Zoom(), 4.0); // the largest
+        QTest::keyClick(Fenster(), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(Feld().Zoom(), 1.0);
+
+        // The deepest node at the end of the chain, far below the window's first view.
+        auto& bereich = Element<QScrollArea>("SB_Erklaerung");
+        for (const Qt::Key taste : {Qt::Key_End, Qt::Key_Home}) {
+            QTest::keyClick(Fenster(), taste);
+            const QRect rahmen = Feld().Fokusrahmen();
+            QVERIFY(!rahmen.isNull());
+            const QRect sichtbar(Feld().mapTo(bereich.viewport(), rahmen.topLeft()), rahmen.size());
+            QVERIFY2(
+                bereich.viewport()->rect().contains(sichtbar),
+                qPrintable(QStringLiteral("%1,%2").arg(sichtbar.x()).arg(sichtbar.y())));
+        }
+    }
+
+    // A small tree fills the view, at most twice its size, and needs no scrolling.
+    void grossAmAnfang()
+    {
+        Neu(Vorgabe);
+        Oeffne(TFrage::Suchbaum);
+        QVERIFY2(Feld().Zoom() > 1.0, qPrintable(QString::number(Feld().Zoom())));
+        QVERIFY(Feld().Zoom() <= 2.0);
+        const auto& bereich = Element<QScrollArea>("SB_Erklaerung");
+        QVERIFY(bereich.viewport()->rect().contains(QRect(Feld().pos(), Feld().size())));
+    }
+
+    // The picture and the SVG of the step shown, as the paint box copies.
+    void kopieren()
+    {
+        Neu(Fehlerhaft);
+        Oeffne(TFrage::Suchbaum);
+        QTest::keyClick(Fenster(), Qt::Key_End);
+        QTest::keyClick(Fenster(), Qt::Key_0, Qt::ControlModifier);
+        QGuiApplication::clipboard()->clear();
+        QAction* kopieren = Aktion("MI_ErklaerungKopieren");
+        QVERIFY(kopieren != nullptr);
+        QVERIFY(Feld().actions().contains(kopieren));
+        QCOMPARE(Feld().contextMenuPolicy(), Qt::ActionsContextMenu);
+        kopieren->trigger();
+        const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(daten != nullptr);
+        QVERIFY(daten->hasImage());
+        const QImage png = QImage::fromData(daten->data(QStringLiteral("image/png")), "PNG");
+        const qreal v = Feld().devicePixelRatioF();
+        QCOMPARE(png.size(), QSize(Feld().Anordnung().breite, Feld().Anordnung().hoehe) * v);
+        // The step's pixels, at the layout's size whatever the zoom.
+        QImage gemalt = Feld().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        gemalt.setDevicePixelRatio(1);
+        QCOMPARE(png.convertToFormat(QImage::Format_RGB32), gemalt);
+        const QByteArray svg = daten->data(QStringLiteral("image/svg+xml"));
+        QVERIFY(svg.contains("<svg"));
+        for (const TErklaerKnoten& knoten : Feld().Erklaerung().knoten) {
+            QVERIFY2(
+                svg.contains(">" + QByteArray::number(knoten.wert) + "<"), qPrintable(QString::number(knoten.wert)));
+        }
+    }
+
+    // The drawing's menu also by the menu key and Shift+F10, where the keyboard is.
+    void menueTaste_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("umschalt");
+        QTest::newRow("Menütaste") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("Umschalt+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    }
+
+    void menueTaste()
+    {
+        QFETCH(int, taste);
+        QFETCH(int, umschalt);
+        Neu(Vorgabe);
+        Oeffne(TFrage::Blattanzahl);
+        auto& bereich = Element<QScrollArea>("SB_Erklaerung");
+        bereich.setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), &bereich);
+        QStringList eintraege;
+        QTimer::singleShot(50, [&] {
+            if (auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* aktion : menue->actions()) eintraege << aktion->text();
+                menue->close();
+            }
+        });
+        QTest::keyClick(&bereich, static_cast<Qt::Key>(taste), Qt::KeyboardModifiers(umschalt));
+        QCOMPARE(
+            eintraege,
+            (QStringList{QStringLiteral("Zeichnung &kopieren"), QStringLiteral("Zeichnung &speichern unter …")}));
+        QCOMPARE(Gezeigt(), std::size_t{0}); // no step taken
+    }
+
+    void speichern_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("anfang");
+        QTest::newRow("PNG") << "schritt.png" << QByteArray("\x89PNG");
+        QTest::newRow("SVG") << "schritt.svg" << QByteArray("<?xml");
+    }
+
+    void speichern()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, anfang);
+        QTemporaryDir ordner;
+        Neu(Vorgabe);
+        Oeffne(TFrage::AVLBaum);
+        DialogAntwort<QFileDialog> dialog([&](QFileDialog& d) {
+            d.setDirectory(ordner.path());
+            d.selectFile(name);
+            static_cast<QDialog&>(d).accept();
+        });
+        Aktion("MI_ErklaerungSpeichern")->trigger();
+        QVERIFY(dialog.Erledigt());
+        QFile geschrieben(ordner.filePath(name));
+        QVERIFY(geschrieben.open(QIODevice::ReadOnly));
+        QVERIFY(geschrieben.readAll().startsWith(anfang));
+    }
+
+    // A table reads best one row a line.
+    // clang-format off
+    void rahmenAmPlatz_data()
+    {
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<TFrage>("frage");
+        QTest::addColumn<qreal>("zoom"); // 0: as the window opens
+        QTest::newRow("Vorgabe/Höhe") << Vorgabe << TFrage::Hoehe << 1.0;
+        QTest::newRow("Fehlerhaft/Suchbaum") << Fehlerhaft << TFrage::Suchbaum << 1.0;
+        QTest::newRow("Fehlerhaft/AVL-Baum doppelt") << Fehlerhaft << TFrage::AVLBaum << 2.0;
+        QTest::newRow("Vorgabe/Blattanzahl anderthalbfach") << Vorgabe << TFrage::Blattanzahl << 1.5;
+        QTest::newRow("Fehlerhaft/Knotenanzahl wie geöffnet") << Fehlerhaft << TFrage::Knotenanzahl << 0.0;
+    }
+    // clang-format on
+
+    // At every step the frame of the step's node is painted where the layout puts it:
+    // the middle of each of its four sides stands out from the background.
+    void rahmenAmPlatz()
+    {
+        QFETCH(QString, eingabe);
+        QFETCH(TFrage, frage);
+        QFETCH(qreal, zoom);
+        Neu(eingabe);
+        Oeffne(frage);
+        if (zoom == 0) {
+            zoom = Feld().Zoom();
+        } else {
+            QTest::keyClick(Fenster(), Qt::Key_0, Qt::ControlModifier);
+            QCOMPARE(Feld().Zoom(), 1.0);
+            while (!qFuzzyCompare(Feld().Zoom(), zoom)) {
+                QTest::keyClick(Fenster(), zoom > Feld().Zoom() ? Qt::Key_Plus : Qt::Key_Minus, Qt::ControlModifier);
+            }
+        }
+        for (std::size_t k = 0; k < Feld().Erklaerung().schritte.size(); ++k) {
+            const int fokus = Feld().Erklaerung().schritte.at(k).fokus.value();
+            const TRechteck& r = Feld().Anordnung().plaetze.at(static_cast<std::size_t>(fokus)).rahmen;
+            QCOMPARE(
+                Feld().Fokusrahmen(), QRectF(r.x * zoom, r.y * zoom, r.breite * zoom, r.hoehe * zoom).toAlignedRect());
+            PruefeRahmen(r, zoom, QStringLiteral("Schritt %1, Knoten %2").arg(k + 1).arg(fokus));
+            if (QTest::currentTestFailed()) return;
+            QTest::keyClick(Fenster(), Qt::Key_Right);
+        }
+    }
+
+    // A table reads best one row a line.
+    // clang-format off
+    void kontrast_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("hell") << QPalette();
+        QTest::newRow("dunkel") << Dunkel();
+        QTest::newRow("weiß auf schwarz") << Kontrastreich();
+    }
+    // clang-format on
+
+    // Every role at least 3:1 against the drawing's background, in the colours the
+    // window paints: the fault, its cause and the finished nodes of a failed check.
+    void kontrast()
+    {
+        QFETCH(QPalette, palette);
+        Neu(Fehlerhaft);
+        Oeffne(TFrage::Suchbaum);
+        Fenster()->setPalette(palette);
+        QCOMPARE(Feld().palette().color(QPalette::Base), palette.color(QPalette::Base));
+        const TErklaerfarben farben = Feld().Farben();
+        QCOMPARE(farben.hintergrund, palette.color(QPalette::Base));
+        for (std::size_t rolle = 0; rolle < farben.rollen.size(); ++rolle) {
+            QVERIFY2(
+                Kontrast(farben.rollen.at(rolle), farben.hintergrund) >= 3,
+                qPrintable(QStringLiteral("Rolle %1: %2").arg(rolle).arg(farben.rollen.at(rolle).name())));
+        }
+        // The fault and its cause are not told apart by the same colour.
+        QVERIFY(farben.Farbe(TRolle::Fehler) != farben.Farbe(TRolle::Ursache));
+
+        QTest::keyClick(Fenster(), Qt::Key_End);
+        QTest::keyClick(Fenster(), Qt::Key_0, Qt::ControlModifier); // the layout's own pixels
+        const QImage bild = Feld().grab().toImage();
+        QCOMPARE(Pixel(bild, QPointF(0, 0)), farben.hintergrund);
+        const TSchritt& letzter = Feld().Erklaerung().schritte.back();
+        for (const auto& [knoten, marke] : letzter.marken) {
+            const TRechteck& r = Feld().Anordnung().plaetze.at(static_cast<std::size_t>(knoten)).rahmen;
+            const QColor farbe = Pixel(bild, QPointF(r.x + 0.5, r.y + r.hoehe / 2.0));
+            QVERIFY2(
+                Kontrast(farbe, farben.hintergrund) >= 3,
+                qPrintable(QStringLiteral("Knoten %1 (%2): %3")
+                               .arg(knoten)
+                               .arg(QString::fromUtf8(
+                                   MarkenName(marke).data(), static_cast<qsizetype>(MarkenName(marke).size())))
+                               .arg(farbe.name())));
+        }
+    }
+
+    void kontrastMass()
+    {
+        QCOMPARE(Kontrast(Qt::black, Qt::white), 21.0);
+        QCOMPARE(Kontrast(Qt::white, Qt::black), 21.0);
+        QCOMPARE(Kontrast(QColor(0x77, 0x77, 0x77), Qt::white) > 4.4, true); // the guidelines' 4.48:1
+        QCOMPARE(Kontrast(QColor(0x77, 0x77, 0x77), Qt::white) < 4.6, true);
+    }
+};
+
+QTEST_MAIN(TF_ErklaerungTest)
+#include "f_erklaerung_test.moc"

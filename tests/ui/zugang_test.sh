@@ -1,0 +1,72 @@
+#!/bin/bash
+# The real program as a screen reader meets it, through AT-SPI in a real X server: the
+# drawing is an image described by its tree, an answer box names its question, and an
+# error box reads exactly its message. Skipped (77) without the accessibility bus.
+set -u
+
+programm=$1
+lesen=$(dirname "$0")/zugang_lesen.py
+for werkzeug in dbus-launch /usr/libexec/at-spi-bus-launcher; do
+    command -v "$werkzeug" >/dev/null || { echo "SKIP: $werkzeug fehlt"; exit 77; }
+done
+/usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null \
+    || { echo "SKIP: python3-gi mit Atspi fehlt"; exit 77; }
+
+vor_dem_start() {
+    eval "$(dbus-launch --sh-syntax)"
+    export DBUS_SESSION_BUS_ADDRESS
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+    sleep 0.5
+}
+bei_fehler() {
+    [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null
+    [ -s "$ablage/baum.txt" ] && sed 's/^/  gelesen: /' "$ablage/baum.txt" >&2
+}
+. "$(dirname "$0")/xserver.sh"
+trap 'aufraeumen; [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null' EXIT
+
+# Reads what the screen reader finds until it shows the line, at most 5 s.
+erwarte() {
+    for _ in $(seq 25); do
+        timeout 10 /usr/bin/python3 "$lesen" Astorama >"$ablage/baum.txt" 2>"$ablage/lesen.log"
+        grep -qxF -- "$1" "$ablage/baum.txt" && return 0
+        sleep 0.2
+    done
+    cat "$ablage/lesen.log" >&2
+    fehler "nicht gelesen: $1"
+}
+taste() {
+    timeout 5 xdotool windowfocus --sync "$fenster" || fehler "could not focus the window"
+    timeout 5 xdotool key "$@" || fehler "xdotool key $*"
+}
+
+erwarte "    image | Strukturierte Ausgabe in Paintbox: | Kein Baum."
+
+# "Neu von PreOrder" with the default text.
+taste alt+d
+sleep 0.3
+timeout 5 xdotool key n || fehler "xdotool key n"
+sleep 0.8
+timeout 5 xdotool key Return || fehler "xdotool key Return"
+erwarte "    image | Strukturierte Ausgabe in Paintbox: | Baum mit 9 Knoten, Höhe 4. Wurzel 5. 5 hat links 3 und rechts 8. 3 hat links 1 und rechts 4. 1 hat nur rechts 2. 2 ist ein Blatt. 4 ist ein Blatt. 8 hat links 7 und rechts 9. 7 hat nur links 6. 6 ist ein Blatt. 9 ist ein Blatt."
+
+# "Teste", "Höhe": the box shows the bare answer and tells its question.
+taste alt+d
+sleep 0.3
+for k in Right Return; do timeout 5 xdotool key "$k"; sleep 0.3; done
+erwarte "alert | astorama | Höhe: 4"
+erwarte "  label | 4 | "
+timeout 5 xdotool key Return || fehler "xdotool key Return"
+
+# A long bad token: the error box reads the message itself, without break hints.
+taste alt+d
+sleep 0.3
+timeout 5 xdotool key n || fehler "xdotool key n"
+sleep 0.8
+token="1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1"
+timeout 5 xdotool key ctrl+a && timeout 5 xdotool type "5,$token" && timeout 5 xdotool key Return \
+    || fehler "xdotool type"
+erwarte "  label | '$token' ist kein gültiger Integerwert. | "
+grep -q $'\u200b' "$ablage/baum.txt" && fehler "break hints in what is read"
+echo "gelesen wie gezeigt"

@@ -1,0 +1,119 @@
+// The page in headless Chromium, served over HTTP from build-web/: for the explanation's
+// tests and the scripts beside them.
+import { mkdtemp, readFile, rm } from "node:fs/promises";
+import http from "node:http";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { fileURLToPath, pathToFileURL } from "node:url";
+
+import puppeteer from "puppeteer-core";
+
+const wurzel = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+export const ausgabe = process.env.ASTORAMA_WEB ?? path.join(wurzel, "build-web");
+
+const TYPEN = {
+    ".html": "text/html; charset=utf-8",
+    ".js": "text/javascript",
+    ".mjs": "text/javascript",
+    ".css": "text/css",
+    ".wasm": "application/wasm",
+};
+
+// Returns { browser, basis, datei, beende }: basis is the page over HTTP, datei the one
+// file from file://, both with the tests' hooks (?test). zusatz: more Chromium switches.
+export async function starteBrowser(zusatz = []) {
+    const server = http.createServer(async (anfrage, antwort) => {
+        const name = decodeURIComponent(new URL(anfrage.url, "http://x").pathname).replace(/^\/$/, "/index.html");
+        const datei = path.join(ausgabe, path.normalize(name));
+        try {
+            if (!datei.startsWith(ausgabe + path.sep)) throw new Error("außerhalb");
+            const inhalt = await readFile(datei);
+            antwort.writeHead(200, { "Content-Type": TYPEN[path.extname(datei)] ?? "application/octet-stream" });
+            antwort.end(inhalt);
+        } catch {
+            antwort.writeHead(404).end();
+        }
+    });
+    await new Promise((fertig) => server.listen(0, "127.0.0.1", fertig));
+    const basis = `http://127.0.0.1:${server.address().port}/?test`;
+
+    const profil = await mkdtemp(path.join(tmpdir(), "astorama-chromium-"));
+    const args = [
+        "--disable-gpu",
+        "--no-first-run",
+        "--disable-background-networking",
+        "--disable-component-update",
+        "--disable-sync",
+    ];
+    if (process.getuid?.() === 0) args.push("--no-sandbox");
+    args.push(...zusatz);
+    const browser = await puppeteer.launch({
+        executablePath: "/usr/bin/chromium",
+        headless: true,
+        userDataDir: profil,
+        args,
+    });
+    return {
+        browser,
+        basis,
+        datei: `${pathToFileURL(path.join(ausgabe, "astorama.html")).href}?test`,
+        async beende() {
+            await browser.close();
+            server.close();
+            await rm(profil, { recursive: true, force: true });
+        },
+    };
+}
+
+// A new tab at adresse, ready to use (finger: a touch screen); seite.fehler collects script errors and failed or
+// foreign requests.
+export async function oeffneSeite(
+    browser,
+    adresse,
+    { breite = 1280, hoehe = 800, pixelrate = 1, finger = false } = {},
+) {
+    const seite = await browser.newPage();
+    await seite.setViewport({ width: breite, height: hoehe, deviceScaleFactor: pixelrate, hasTouch: finger });
+    const fehler = [];
+    seite.on("pageerror", (f) => fehler.push(f.message));
+    seite.on("requestfailed", (a) => fehler.push(`${a.url()} ${a.failure()?.errorText}`));
+    seite.on("response", (a) => {
+        if (a.status() >= 400 && !a.url().endsWith("/favicon.ico")) fehler.push(`${a.url()} ${a.status()}`);
+    });
+    await seite.goto(adresse);
+    await seite.waitForSelector("#F_Baum[data-bereit]", { timeout: 5000 });
+    seite.fehler = fehler;
+    return seite;
+}
+
+// "Neu von PreOrder" with text, confirmed by Enter.
+export async function neuVonPreOrder(seite, text) {
+    await seite.click("#MI_Datei");
+    await seite.click("#MI_Neu");
+    await seite.waitForSelector("#D_Eingabe[open]");
+    await seite.$eval(
+        "#D_Eingabe_Zeile",
+        (zeile, t) => {
+            zeile.value = t;
+            zeile.dispatchEvent(new Event("input"));
+        },
+        text,
+    );
+    await seite.keyboard.press("Enter");
+    await seite.waitForSelector("#D_Eingabe:not([open])");
+}
+
+export const ERKLAERUNGEN = [
+    ["hoehe", "ErHoehe", "Höhe"],
+    ["knotenanzahl", "ErKnotenanzahl", "Knotenanzahl"],
+    ["blattanzahl", "ErBlattanzahl", "Blattanzahl"],
+    ["suchbaum", "ErSuchbaum", "Suchbaum"],
+    ["avl", "ErAVLBaum", "AVL-Baum"],
+];
+
+// Opens an explanation from the menu "Erklären".
+export async function erklaere(seite, eintrag) {
+    await seite.click("#Erklaeren1");
+    await seite.click(`#${eintrag}`);
+    await seite.waitForSelector("#F_Erklaerung[open]");
+}

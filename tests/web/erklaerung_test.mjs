@@ -1,0 +1,785 @@
+// The explanation window of the page in Chromium:
+//   node --test tests/web/erklaerung_test.mjs   (after the web build, reads build-web/)
+import assert from "node:assert/strict";
+import { execFile } from "node:child_process";
+import { access, readFile } from "node:fs/promises";
+import path from "node:path";
+import { after, before, describe, test } from "node:test";
+import { fileURLToPath } from "node:url";
+import { promisify } from "node:util";
+
+import { ERKLAERUNGEN, erklaere, neuVonPreOrder, oeffneSeite, starteBrowser } from "./browser.mjs";
+
+const VORGABE = "5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,9,#,#";
+const BEISPIEL = "10,5,#,#,15,20,#,#,12,#,#";
+
+// The page and the command line explain from the same core: their traces are the same.
+const wurzel = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const programm = process.env.ASTORAMA_PROGRAMM ?? path.join(wurzel, "build/astorama");
+const nativ = async (frage, text) =>
+    JSON.parse((await promisify(execFile)(programm, ["--explain", frage, "--json", text])).stdout);
+const hatNativ = await access(programm)
+    .then(() => nativ("hoehe", "1"))
+    .then(() => true)
+    .catch(() => false);
+
+const axeQuelle = await readFile(path.join(wurzel, "node_modules/axe-core/axe.min.js"), "utf8");
+
+let umgebung;
+before(async () => {
+    umgebung = await starteBrowser();
+});
+after(async () => {
+    await umgebung?.beende();
+});
+
+// --- Reading the window ------------------------------------------------------------------
+
+const spur = (seite) => seite.evaluate(() => structuredClone(globalThis.astoramaErklaerung.spur));
+
+const zustand = (seite) =>
+    seite.evaluate(() => {
+        const id = (name) => document.getElementById(name);
+        return {
+            offen: id("F_Erklaerung").open,
+            titel: id("F_Erklaerung_Titel").textContent,
+            satz: id("L_Satz").textContent,
+            stapel: [...id("M_Stapel").children].map((zeile) => zeile.textContent),
+            schritt: id("L_Schritt").textContent,
+            abspielen: id("B_Abspielen").textContent,
+        };
+    });
+
+const fokus = (seite) => seite.evaluate(() => document.activeElement.id);
+
+// The routine each question's stack names.
+const ROUTINE = {
+    hoehe: "Hoehe",
+    knotenanzahl: "Knotenanzahl",
+    blattanzahl: "Blattanzahl",
+    suchbaum: "IstSuchbaum",
+    avl: "IstAVLBaum",
+};
+
+// What the window must show at step k (from 0) of the trace.
+function erwartet(trace, k, titel) {
+    const schritt = trace.schritte[k];
+    return {
+        offen: true,
+        titel,
+        satz: schritt.satz,
+        stapel: schritt.stapel.map((knoten) => `${ROUTINE[trace.frage]}(${trace.knoten[knoten].wert})`),
+        schritt: `Schritt ${k + 1} von ${trace.schritte.length}`,
+        abspielen: "Abspielen",
+    };
+}
+
+async function pruefeSchritt(seite, trace, k, titel) {
+    assert.deepEqual(await zustand(seite), erwartet(trace, k, titel), `Schritt ${k + 1}`);
+}
+
+// Pixels of the explanation's canvas that differ from its background, and its sizes: the
+// picture's room is the layout's, the canvas covers the part in view at the pixel ratio.
+const leinwand = (seite) =>
+    seite.$eval("#PB_Erklaerung", (bild) => {
+        const daten = bild.getContext("2d").getImageData(0, 0, bild.width, bild.height).data;
+        let bemalt = 0;
+        for (let i = 0; i < daten.length; i += 4) {
+            if (daten[i] !== daten[0] || daten[i + 1] !== daten[1] || daten[i + 2] !== daten[2]) ++bemalt;
+        }
+        const { zeichnung, massstab } = globalThis.astoramaErklaerung.flaeche;
+        const leere = zeichnung[0];
+        const gross = [leere.breite, leere.hoehe].map((m) => Math.round(m * massstab));
+        const platz = document.getElementById("F_Erklaerung_Platz");
+        const sicht = document.getElementById("F_Erklaerung_Bild");
+        return {
+            bemalt,
+            pixel: [bild.width, bild.height],
+            css: [bild.clientWidth, bild.clientHeight],
+            sichtbar: [Math.min(gross[0], sicht.clientWidth), Math.min(gross[1], sicht.clientHeight)],
+            platz: [platz.clientWidth, platz.clientHeight],
+            layout: gross,
+            massstab,
+            pixelrate: devicePixelRatio,
+        };
+    });
+
+function pruefeLeinwand(bild, mindestens) {
+    assert.ok(bild.bemalt > mindestens, `bemalt ${bild.bemalt}`);
+    assert.deepEqual(bild.platz, bild.layout);
+    assert.deepEqual(bild.css, bild.sichtbar);
+    assert.deepEqual(
+        bild.pixel,
+        bild.css.map((m) => Math.round(m * bild.pixelrate)),
+    );
+}
+
+async function antwortImFenster(seite, frage) {
+    await seite.click("#Teste1");
+    await seite.click(
+        `#${{ hoehe: "Hhe1", knotenanzahl: "Elementanzahl1", blattanzahl: "Blattanzahl1", suchbaum: "Suchbaum1", avl: "AVLBaum1" }[frage]}`,
+    );
+    await seite.waitForSelector("#D_Meldung[open]");
+    const text = await seite.$eval("#D_Meldung_Text", (p) => p.textContent);
+    await seite.keyboard.press("Enter");
+    await seite.waitForSelector("#D_Meldung:not([open])");
+    return text;
+}
+
+// --- The cases ---------------------------------------------------------------------------
+
+// Each question on the default tree: its number of steps; the counts take two per node.
+const SCHRITTE_VORGABE = { hoehe: 18, knotenanzahl: 18, blattanzahl: 18, suchbaum: 9, avl: 9 };
+
+describe("Erklären auf der Seite", () => {
+    test("das Menü Erklären: Einträge, Tastatur wie die anderen Menüs", async () => {
+        const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
+        try {
+            const menue = await seite.evaluate(() =>
+                [...document.querySelectorAll("#MM_Baum > .menue > [role=menuitem]")].map((kopf) => [
+                    kopf.id,
+                    kopf.textContent,
+                    [
+                        ...document
+                            .getElementById(kopf.getAttribute("aria-controls"))
+                            .querySelectorAll("[role=menuitem]"),
+                    ].map((e) => `${e.id}:${e.textContent}`),
+                ]),
+            );
+            assert.deepEqual(menue[2], ["Erklaeren1", "Erklären", ERKLAERUNGEN.map(([, id, text]) => `${id}:${text}`)]);
+            assert.deepEqual(
+                menue.map(([id]) => id),
+                ["MI_Datei", "Teste1", "Erklaeren1"],
+            );
+
+            await seite.keyboard.press("F10");
+            await seite.keyboard.press("ArrowRight");
+            await seite.keyboard.press("ArrowRight");
+            assert.equal(await fokus(seite), "Erklaeren1");
+            await seite.keyboard.press("ArrowDown");
+            assert.equal(await fokus(seite), "ErHoehe");
+            await seite.keyboard.press("ArrowUp");
+            assert.equal(await fokus(seite), "ErAVLBaum");
+            await seite.keyboard.press("ArrowRight"); // round to "Datei"
+            assert.equal(await fokus(seite), "MI_Neu");
+            await seite.keyboard.press("Escape");
+            await seite.keyboard.press("Escape");
+            assert.equal(await fokus(seite), "M_Ausgabe");
+
+            await seite.keyboard.down("Alt");
+            await seite.keyboard.press("KeyE");
+            await seite.keyboard.up("Alt");
+            assert.equal(await fokus(seite), "ErHoehe");
+            await seite.keyboard.press("ArrowDown");
+            await seite.keyboard.press("ArrowDown");
+            await seite.keyboard.press("ArrowDown");
+            await seite.keyboard.press("Enter");
+            await seite.waitForSelector("#F_Erklaerung[open]");
+            assert.equal((await zustand(seite)).titel, "Erklärung: Suchbaum");
+            // Not modal: the main window stays usable beside it.
+            assert.equal(await seite.$eval("#F_Erklaerung", (d) => d.matches(":modal")), false);
+            assert.equal(await fokus(seite), "B_Weiter");
+            // F10 from the explanation enters the menu bar, Escape goes back there.
+            await seite.keyboard.press("F10");
+            assert.equal(await fokus(seite), "MI_Datei");
+            await seite.keyboard.press("Escape");
+            assert.equal(await fokus(seite), "B_Weiter");
+            // The items' mnemonics, as in the window's menu.
+            assert.deepEqual(
+                await seite.$$eval("#Erklaeren1_Liste [role=menuitem]", (alle) =>
+                    alle.map((e) => e.querySelector("u")?.textContent),
+                ),
+                ["H", "K", "B", "S", "A"],
+            );
+            await seite.keyboard.down("Alt");
+            await seite.keyboard.press("KeyE");
+            await seite.keyboard.up("Alt");
+            await seite.keyboard.press("KeyA");
+            assert.equal((await zustand(seite)).titel, "Erklärung: AVL-Baum");
+            assert.deepEqual(seite.fehler, []);
+        } finally {
+            await seite.close();
+        }
+    });
+
+    for (const [frage, eintrag, text] of ERKLAERUNGEN) {
+        test(`${text}: Schritt für Schritt mit Tasten und Knöpfen`, async () => {
+            const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
+            try {
+                await neuVonPreOrder(seite, VORGABE);
+                const antwort = await antwortImFenster(seite, frage);
+                await erklaere(seite, eintrag);
+                const titel = `Erklärung: ${text}`;
+                const trace = await spur(seite);
+                assert.equal(trace.frage, frage);
+                assert.equal(trace.antwort, antwort);
+                assert.equal(trace.schritte.length, SCHRITTE_VORGABE[frage]);
+                assert.ok(trace.schritte.at(-1).satz.includes(antwort), "der letzte Satz nennt die Antwort");
+                assert.equal(await fokus(seite), "B_Weiter");
+                await pruefeSchritt(seite, trace, 0, titel);
+                const letzter = trace.schritte.length - 1;
+
+                // Forward by the arrow key to the end and one beyond; every step as the trace has it.
+                for (let k = 1; k <= letzter; ++k) {
+                    await seite.keyboard.press("ArrowRight");
+                    await pruefeSchritt(seite, trace, k, titel);
+                }
+                await seite.keyboard.press("ArrowRight");
+                await pruefeSchritt(seite, trace, letzter, titel);
+                assert.equal(await seite.$eval("#B_Weiter", (k) => k.getAttribute("aria-disabled")), "true");
+
+                // Back by key, whatever button has the focus; the focused button takes no arrow.
+                await seite.focus("#B_Anfang");
+                await seite.keyboard.press("ArrowLeft");
+                await pruefeSchritt(seite, trace, letzter - 1, titel);
+                await seite.focus("#B_Ende");
+                await seite.keyboard.press("ArrowLeft");
+                await pruefeSchritt(seite, trace, letzter - 2, titel);
+                await seite.keyboard.press("Home");
+                await pruefeSchritt(seite, trace, 0, titel);
+                await seite.keyboard.press("ArrowLeft");
+                await pruefeSchritt(seite, trace, 0, titel);
+                await seite.keyboard.press("End");
+                await pruefeSchritt(seite, trace, letzter, titel);
+
+                // The buttons.
+                const KNOEPFE = [
+                    ["B_Anfang", 0],
+                    ["B_Weiter", 1],
+                    ["B_Weiter", 2],
+                    ["B_Zurueck", 1],
+                    ["B_Ende", letzter],
+                    ["B_Zurueck", letzter - 1],
+                ];
+                for (const [knopf, k] of KNOEPFE) {
+                    await seite.click(`#${knopf}`);
+                    await pruefeSchritt(seite, trace, k, titel);
+                }
+
+                // The drawing: painted, at the layout's size.
+                pruefeLeinwand(await leinwand(seite), 200);
+                assert.deepEqual(seite.fehler, []);
+            } finally {
+                await seite.close();
+            }
+        });
+    }
+
+    // The worked example: the check stops at 15, whose left subtree holds 20.
+    const BEISPIELE = [
+        [
+            "Suchbaum verletzt unter der Wurzel",
+            BEISPIEL,
+            {
+                fokus: 2,
+                stapel: [0, 2],
+                marken: { 0: "fertig", 1: "fertig", 2: "fehler", 3: "ursache" },
+                notiz: [2, "max links 20 ≥ 15"],
+                schritte: 3,
+            },
+        ],
+        [
+            "Suchbaum verletzt an der Wurzel",
+            "10,5,#,#,15,6,#,#,20,#,#",
+            {
+                fokus: 0,
+                stapel: [0],
+                marken: { 0: "fehler", 3: "ursache" },
+                notiz: [0, "max links 5 < 10\nmin rechts 6 ≤ 10"],
+                schritte: 1,
+            },
+        ],
+    ];
+    for (const [name, text, letzter] of BEISPIELE) {
+        test(name, async () => {
+            const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
+            try {
+                await neuVonPreOrder(seite, text);
+                await erklaere(seite, "ErSuchbaum");
+                await seite.keyboard.press("End");
+                const trace = await spur(seite);
+                assert.equal(trace.antwort, "NEIN, ist kein Suchbaum");
+                assert.equal(trace.schritte.length, letzter.schritte);
+                const ende = trace.schritte.at(-1);
+                assert.deepEqual(
+                    {
+                        fokus: ende.fokus,
+                        stapel: ende.stapel,
+                        marken: ende.marken,
+                        notiz: [letzter.notiz[0], ende.notizen[letzter.notiz[0]]],
+                        schritte: trace.schritte.length,
+                    },
+                    {
+                        ...letzter,
+                        marken: Object.fromEntries(Object.entries(letzter.marken).map(([k, m]) => [String(k), m])),
+                    },
+                );
+                assert.deepEqual(ende.ergebnisse, {});
+                assert.match(ende.satz, /NEIN, ist kein Suchbaum$/);
+                assert.equal((await zustand(seite)).satz, ende.satz);
+                // On the canvas: the fault's and the cause's frames around their values, told
+                // apart by their lines, not by colour alone.
+                const gezeichnet = await seite.evaluate(() =>
+                    structuredClone(globalThis.astoramaErklaerung.flaeche.zeichnung),
+                );
+                const umrahmt = (rolle) =>
+                    gezeichnet
+                        .filter((z) => z.art === "rahmen" && z.rolle === rolle)
+                        .map((r) => {
+                            const wert = gezeichnet.find(
+                                (t) =>
+                                    t.art === "text" &&
+                                    t.rolle === "text" &&
+                                    t.x >= r.x &&
+                                    t.y >= r.y &&
+                                    t.x < r.x + r.breite &&
+                                    t.y < r.y + r.hoehe,
+                            );
+                            return [wert?.text, r.linie];
+                        });
+                const [fehler, ursache] = [umrahmt("fehler"), umrahmt("ursache")];
+                const wert = (knoten) => String(trace.knoten[knoten].wert);
+                const marke = (name) =>
+                    Object.keys(letzter.marken)
+                        .filter((k) => letzter.marken[k] === name)
+                        .map(wert);
+                assert.deepEqual(
+                    fehler.map(([text]) => text),
+                    marke("fehler"),
+                );
+                assert.deepEqual(
+                    ursache.map(([text]) => text),
+                    marke("ursache"),
+                );
+                assert.notEqual(fehler[0][1], ursache[0][1]);
+            } finally {
+                await seite.close();
+            }
+        });
+    }
+
+    test("der Satz steht in einer höflichen Live-Region", async () => {
+        const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
+        try {
+            await neuVonPreOrder(seite, BEISPIEL);
+            await erklaere(seite, "ErSuchbaum");
+            const region = await seite.$eval("#L_Satz", (satz) => ({
+                rolle: satz.getAttribute("role"),
+                live: satz.getAttribute("aria-live"),
+                sichtbar: satz.offsetHeight > 0,
+            }));
+            assert.ok(region.rolle === "status" || region.live === "polite", JSON.stringify(region));
+            assert.ok(region.live === null || region.live === "polite", JSON.stringify(region));
+            assert.ok(region.sichtbar);
+            // What a screen reader is given: the accessibility tree's status holds the sentence.
+            const trace = await spur(seite);
+            await seite.keyboard.press("ArrowRight");
+            assert.equal((await zustand(seite)).satz, trace.schritte[1].satz);
+            const knoten = await seite.accessibility.snapshot({
+                root: await seite.$("#L_Satz"),
+                interestingOnly: false,
+            });
+            const namen = (k) => [k.name ?? "", ...(k.children ?? []).flatMap(namen)];
+            assert.equal(knoten.role, "status");
+            assert.ok(namen(knoten).includes(trace.schritte[1].satz), JSON.stringify(knoten));
+        } finally {
+            await seite.close();
+        }
+    });
+
+    test("Abspielen: ein Schritt je Sekunde, Leertaste, Anhalten am Ende", async () => {
+        const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
+        try {
+            await neuVonPreOrder(seite, BEISPIEL);
+            await erklaere(seite, "ErSuchbaum");
+            const trace = await spur(seite);
+            assert.equal(trace.schritte.length, 3);
+            const titel = "Erklärung: Suchbaum";
+
+            // The space bar plays, also on a focused button, which it does not press.
+            await seite.focus("#B_Weiter");
+            const anfang = Date.now();
+            await seite.keyboard.press("Space");
+            assert.deepEqual(await zustand(seite), { ...erwartet(trace, 0, titel), abspielen: "Anhalten" });
+            await seite.waitForFunction(() => document.getElementById("L_Schritt").textContent === "Schritt 2 von 3", {
+                timeout: 3000,
+            });
+            const zweiter = Date.now() - anfang;
+            assert.ok(zweiter >= 900, `nach ${zweiter} ms`);
+            await seite.keyboard.press("Space");
+            assert.deepEqual(await zustand(seite), erwartet(trace, 1, titel));
+            await new Promise((fertig) => setTimeout(fertig, 1300));
+            assert.deepEqual(await zustand(seite), erwartet(trace, 1, titel), "angehalten bleibt der Schritt");
+
+            // The button plays on to the end, and stops there.
+            await seite.click("#B_Abspielen");
+            assert.equal((await zustand(seite)).abspielen, "Anhalten");
+            await seite.waitForFunction(() => document.getElementById("B_Abspielen").textContent === "Abspielen", {
+                timeout: 3000,
+            });
+            await pruefeSchritt(seite, trace, 2, titel);
+            // From the end, playing starts over.
+            await seite.click("#B_Abspielen");
+            assert.deepEqual(await zustand(seite), { ...erwartet(trace, 0, titel), abspielen: "Anhalten" });
+            // A step by hand stops playing.
+            await seite.keyboard.press("End");
+            await pruefeSchritt(seite, trace, 2, titel);
+            await new Promise((fertig) => setTimeout(fertig, 1200));
+            await pruefeSchritt(seite, trace, 2, titel);
+        } finally {
+            await seite.close();
+        }
+    });
+
+    test("Neu von PreOrder bei offener Erklärung beginnt von vorn, auch mit leerem Baum", async () => {
+        const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
+        try {
+            // No tree yet: one step that says so, with the box's answer.
+            await erklaere(seite, "ErKnotenanzahl");
+            let trace = await spur(seite);
+            assert.equal(trace.schritte.length, 1);
+            assert.equal(trace.schritte[0].fokus, null);
+            assert.ok(trace.schritte[0].satz.includes("0"), trace.schritte[0].satz);
+            await pruefeSchritt(seite, trace, 0, "Erklärung: Knotenanzahl");
+
+            await neuVonPreOrder(seite, VORGABE);
+            trace = await spur(seite);
+            assert.deepEqual(
+                trace.knoten.map((k) => k.wert),
+                [5, 3, 1, 2, 4, 8, 7, 6, 9],
+            );
+            await pruefeSchritt(seite, trace, 0, "Erklärung: Knotenanzahl");
+            await seite.click("#B_Ende");
+            await pruefeSchritt(seite, trace, 17, "Erklärung: Knotenanzahl");
+
+            await neuVonPreOrder(seite, BEISPIEL);
+            trace = await spur(seite);
+            assert.deepEqual(
+                trace.knoten.map((k) => k.wert),
+                [10, 5, 15, 20, 12],
+            );
+            await pruefeSchritt(seite, trace, 0, "Erklärung: Knotenanzahl");
+
+            // "Abbruch" leaves no tree: the explanation says so.
+            await seite.click("#MI_Datei");
+            await seite.click("#MI_Neu");
+            await seite.waitForSelector("#D_Eingabe[open]");
+            await seite.click("#D_Eingabe_Abbruch");
+            await seite.waitForSelector("#D_Eingabe:not([open])");
+            trace = await spur(seite);
+            assert.equal(trace.schritte.length, 1);
+            await pruefeSchritt(seite, trace, 0, "Erklärung: Knotenanzahl");
+
+            // Another question from the menu while open: the same window, from the first step.
+            await neuVonPreOrder(seite, BEISPIEL);
+            await erklaere(seite, "ErAVLBaum");
+            assert.equal(await seite.$$eval("dialog[open]", (d) => d.length), 1);
+            trace = await spur(seite);
+            assert.equal(trace.frage, "avl");
+            await pruefeSchritt(seite, trace, 0, "Erklärung: AVL-Baum");
+            assert.deepEqual(seite.fehler, []);
+        } finally {
+            await seite.close();
+        }
+    });
+
+    test("Escape und der Knopf schließen; der Fokus kehrt ins Hauptfenster zurück", async () => {
+        const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
+        try {
+            await neuVonPreOrder(seite, BEISPIEL);
+            for (const schliessen of [
+                () => seite.keyboard.press("Escape"),
+                () => seite.click("#F_Erklaerung_Schliessen"),
+            ]) {
+                await erklaere(seite, "ErHoehe");
+                await seite.click("#B_Abspielen");
+                await schliessen();
+                await seite.waitForSelector("#F_Erklaerung:not([open])");
+                assert.equal(await fokus(seite), "M_Ausgabe");
+                // Playing stopped with it.
+                assert.equal((await zustand(seite)).abspielen, "Abspielen");
+            }
+            // Escape in the main window leaves a open explanation alone.
+            await erklaere(seite, "ErHoehe");
+            await seite.focus("#M_Ausgabe");
+            await seite.keyboard.press("Escape");
+            assert.equal((await zustand(seite)).offen, true);
+            // Beenden closes it with the main window.
+            await seite.click("#MI_Datei");
+            await seite.click("#MI_Beenden");
+            assert.equal((await zustand(seite)).offen, false);
+            assert.deepEqual(seite.fehler, []);
+        } finally {
+            await seite.close();
+        }
+    });
+
+    test("Knöpfe mindestens 44 px, Farben mindestens 3:1, hell, dunkel und mit hohem Kontrast", async () => {
+        const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
+        try {
+            await neuVonPreOrder(seite, BEISPIEL);
+            await erklaere(seite, "ErSuchbaum");
+            const knoepfe = await seite.$$eval("#F_Erklaerung button", (alle) =>
+                alle.map((k) => [k.id, k.getBoundingClientRect().width, k.getBoundingClientRect().height]),
+            );
+            assert.deepEqual(
+                knoepfe.map(([id]) => id),
+                ["F_Erklaerung_Schliessen", "B_Anfang", "B_Zurueck", "B_Weiter", "B_Ende", "B_Abspielen"],
+            );
+            for (const [id, breite, hoehe] of knoepfe)
+                assert.ok(breite >= 44 && hoehe >= 44, `${id}: ${breite} × ${hoehe}`);
+            assert.deepEqual(
+                await seite.$$eval("#F_Erklaerung button", (alle) => alle.slice(1).map((k) => k.textContent)),
+                ["Anfang", "Zurück", "Weiter", "Ende", "Abspielen"],
+            );
+
+            const ROLLEN = [
+                "kante",
+                "knoten",
+                "text",
+                "notiz",
+                "aktiv",
+                "fertig",
+                "blatt",
+                "pfad",
+                "fehler",
+                "ursache",
+            ];
+            const SCHEMATA = [
+                ["hell", [{ name: "prefers-color-scheme", value: "light" }]],
+                ["dunkel", [{ name: "prefers-color-scheme", value: "dark" }]],
+                ["hoher Kontrast", [{ name: "forced-colors", value: "active" }]],
+            ];
+            // Through the protocol: puppeteer's own call knows no forced colours.
+            const protokoll = await seite.createCDPSession();
+            for (const [schema, merkmale] of SCHEMATA) {
+                await protokoll.send("Emulation.setEmulatedMedia", { features: merkmale });
+                assert.equal(
+                    await seite.evaluate((m) => matchMedia(`(${m.name}: ${m.value})`).matches, merkmale[0]),
+                    true,
+                    schema,
+                );
+                // The page hears of the change in its next frame, before its animation callbacks.
+                await seite.evaluate(() => new Promise((weiter) => requestAnimationFrame(weiter)));
+                const kontraste = await seite.evaluate((rollen) => {
+                    const farbe = globalThis.astoramaErklaerung.flaeche.farbe;
+                    const kanal = (c) => (c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4);
+                    const helligkeit = (text) => {
+                        const [r, g, b] = text.match(/[\d.]+/g).map((z) => kanal(Number(z) / 255));
+                        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+                    };
+                    const grund = helligkeit(farbe("grund"));
+                    return rollen.map((rolle) => {
+                        const h = helligkeit(farbe(rolle));
+                        return [rolle, (Math.max(h, grund) + 0.05) / (Math.min(h, grund) + 0.05)];
+                    });
+                }, ROLLEN);
+                for (const [rolle, kontrast] of kontraste)
+                    assert.ok(kontrast >= 3, `${schema} ${rolle}: ${kontrast.toFixed(2)}`);
+                // The canvas is drawn anew in the scheme's background, without a step.
+                const grund = await seite.evaluate(() => globalThis.astoramaErklaerung.flaeche.farbe("grund"));
+                await seite.waitForFunction(
+                    (farbe) => {
+                        const pixel = document
+                            .getElementById("PB_Erklaerung")
+                            .getContext("2d")
+                            .getImageData(0, 0, 1, 1).data;
+                        return `rgb(${pixel[0]}, ${pixel[1]}, ${pixel[2]})` === farbe;
+                    },
+                    { timeout: 2000 },
+                    grund,
+                );
+                if (schema === "hell") assert.equal(grund, "rgb(255, 255, 255)");
+                if (schema === "dunkel") assert.equal(grund, "rgb(30, 30, 30)");
+            }
+        } finally {
+            await seite.close();
+        }
+    });
+
+    test("auf einem Touchscreen: Menüeinträge und Knöpfe mindestens 44 px", async () => {
+        const seite = await oeffneSeite(umgebung.browser, umgebung.basis, { finger: true });
+        try {
+            assert.equal(await seite.evaluate(() => matchMedia("(pointer: coarse)").matches), true);
+            await seite.tap("#Erklaeren1");
+            const ziele = await seite.$$eval("#Erklaeren1_Liste [role=menuitem]", (alle) =>
+                alle.map((e) => [e.id, e.getBoundingClientRect().width, e.getBoundingClientRect().height]),
+            );
+            await seite.tap("#ErSuchbaum");
+            await seite.waitForSelector("#F_Erklaerung[open]");
+            ziele.push(
+                ...(await seite.$$eval("#F_Erklaerung button", (alle) =>
+                    alle.map((k) => [k.id, k.getBoundingClientRect().width, k.getBoundingClientRect().height]),
+                )),
+            );
+            assert.equal(ziele.length, 11);
+            for (const [id, breite, hoehe] of ziele)
+                assert.ok(breite >= 44 && hoehe >= 44, `${id}: ${breite} × ${hoehe}`);
+            await seite.tap("#B_Weiter");
+            assert.equal((await zustand(seite)).schritt, "Schritt 1 von 1");
+            assert.deepEqual(seite.fehler, []);
+        } finally {
+            await seite.close();
+        }
+    });
+
+    test("bei doppelter Pixeldichte scharf: die Leinwand hat die Pixel des Geräts; Zoom", async () => {
+        const seite = await oeffneSeite(umgebung.browser, umgebung.basis, { pixelrate: 2 });
+        try {
+            await neuVonPreOrder(seite, VORGABE);
+            await erklaere(seite, "ErHoehe");
+            const bild = await leinwand(seite);
+            assert.equal(bild.pixelrate, 2);
+            pruefeLeinwand(bild, 800);
+
+            // A small tree starts large, at most twice its size.
+            const anfang = bild.massstab;
+            assert.ok(anfang > 1 && anfang <= 2, `Zoom ${anfang}`);
+            // Ctrl with + and -, and with the wheel, zoom; Ctrl+0 shows the layout's own size.
+            const ZOOM = [
+                [() => seite.keyboard.press("Equal"), anfang * 1.25],
+                [() => seite.keyboard.press("Equal"), anfang * 1.5625],
+                [() => seite.keyboard.press("Minus"), anfang * 1.25],
+                [() => seite.mouse.wheel({ deltaY: -100 }), anfang * 1.5625],
+                [() => seite.keyboard.press("Digit0"), 1],
+            ];
+            const mitte = await (await seite.$("#F_Erklaerung_Bild")).boundingBox();
+            await seite.mouse.move(mitte.x + mitte.width / 2, mitte.y + mitte.height / 2);
+            for (const [taste, massstab] of ZOOM) {
+                await seite.keyboard.down("Control");
+                await taste();
+                await seite.keyboard.up("Control");
+                await seite.waitForFunction(
+                    (m) => globalThis.astoramaErklaerung.flaeche.massstab === m,
+                    { timeout: 2000 },
+                    massstab,
+                );
+                const gezoomt = await leinwand(seite);
+                pruefeLeinwand(gezoomt, 800);
+                assert.deepEqual(
+                    gezoomt.layout,
+                    bild.layout.map((m) => Math.round((m / anfang) * massstab)),
+                );
+            }
+            assert.equal(await seite.evaluate(() => devicePixelRatio), 2, "die Seite selbst bleibt ungezoomt");
+        } finally {
+            await seite.close();
+        }
+    });
+
+    test("ein großer Baum: das Bild rollt zum Knoten des Schritts, die Leinwand bleibt so groß wie die Sicht", async () => {
+        const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
+        try {
+            await neuVonPreOrder(seite, Array(128).fill("1").join(","));
+            await erklaere(seite, "ErHoehe");
+            const sicht = () =>
+                seite.evaluate(() => {
+                    const { flaeche, spur, schritt } = globalThis.astoramaErklaerung;
+                    const bild = document.getElementById("F_Erklaerung_Bild");
+                    const fokus = spur.schritte[schritt].fokus;
+                    // The frames come in the nodes' order.
+                    const r = flaeche.zeichnung.filter((z) => z.art === "rahmen")[fokus];
+                    const m = flaeche.massstab;
+                    return {
+                        imBild:
+                            r.x * m >= bild.scrollLeft &&
+                            r.y * m >= bild.scrollTop &&
+                            (r.x + r.breite) * m <= bild.scrollLeft + bild.clientWidth &&
+                            (r.y + r.hoehe) * m <= bild.scrollTop + bild.clientHeight,
+                        rollt: [bild.scrollLeft, bild.scrollTop],
+                        gross: bild.scrollHeight > 4 * bild.clientHeight,
+                    };
+                });
+            const SCHRITTE = [
+                ["ArrowRight", 60],
+                ["End", 1],
+                ["Home", 1],
+                ["ArrowRight", 127],
+            ];
+            for (const [taste, mal] of SCHRITTE) {
+                for (let i = 0; i < mal; ++i) await seite.keyboard.press(taste);
+                const jetzt = await sicht();
+                assert.ok(jetzt.gross && jetzt.imBild, `${taste} × ${mal}: ${JSON.stringify(jetzt)}`);
+                pruefeLeinwand(await leinwand(seite), 100);
+            }
+            // Scrolled away by hand, the picture stays there and is drawn where it now is.
+            // (top right, where the chain's root is)
+            const oben = await seite.$eval("#F_Erklaerung_Bild", (bild) => {
+                bild.scrollTo(bild.scrollWidth, 0);
+                return [bild.scrollLeft, bild.scrollTop];
+            });
+            await seite.waitForFunction(() => !globalThis.astoramaErklaerung.flaeche.veraltet());
+            const weg = await sicht();
+            assert.deepEqual([weg.imBild, weg.rollt], [false, oben]);
+            pruefeLeinwand(await leinwand(seite), 100);
+            assert.deepEqual(seite.fehler, []);
+        } finally {
+            await seite.close();
+        }
+    });
+
+    // axe-core over the whole page, in the light and the dark scheme.
+    const ZUSTAENDE = [
+        ["das offene Menü Erklären", "light", (seite) => seite.click("#Erklaeren1")],
+        ["eine Erklärung mitten im Ablauf", "light", (seite) => erklaereBis(seite, "ErSuchbaum", 2)],
+        ["eine Erklärung dunkel", "dark", (seite) => erklaereBis(seite, "ErHoehe", 5)],
+    ];
+    async function erklaereBis(seite, eintrag, schritte) {
+        await neuVonPreOrder(seite, BEISPIEL);
+        await erklaere(seite, eintrag);
+        for (let i = 1; i < schritte; ++i) await seite.keyboard.press("ArrowRight");
+    }
+    for (const [name, schema, hin] of ZUSTAENDE) {
+        test(`axe-core: keine Verletzung, ${name}`, async () => {
+            const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
+            try {
+                await seite.emulateMediaFeatures([{ name: "prefers-color-scheme", value: schema }]);
+                await hin(seite);
+                await seite.evaluate(axeQuelle);
+                const verletzungen = await seite.evaluate(async () => {
+                    const ergebnis = await globalThis.axe.run(document, { resultTypes: ["violations"] });
+                    return ergebnis.violations.map(
+                        (v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`,
+                    );
+                });
+                assert.deepEqual(verletzungen, []);
+            } finally {
+                await seite.close();
+            }
+        });
+    }
+
+    test("als eine Datei von file://", async () => {
+        const seite = await oeffneSeite(umgebung.browser, umgebung.datei);
+        try {
+            await neuVonPreOrder(seite, BEISPIEL);
+            await erklaere(seite, "ErSuchbaum");
+            const trace = await spur(seite);
+            await seite.keyboard.press("End");
+            await pruefeSchritt(seite, trace, 2, "Erklärung: Suchbaum");
+            assert.ok((await leinwand(seite)).bemalt > 200);
+            assert.deepEqual(seite.fehler, []);
+        } finally {
+            await seite.close();
+        }
+    });
+
+    test(
+        "dieselbe Spur wie astorama --explain --json",
+        { skip: hatNativ ? false : "astorama --explain ist nicht gebaut" },
+        async () => {
+            const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
+            try {
+                for (const text of [VORGABE, BEISPIEL, "10,5,#,#,15,6,#,#,20,#,#", "1,2,3,#,#,#,#"]) {
+                    await neuVonPreOrder(seite, text);
+                    for (const [frage, eintrag] of ERKLAERUNGEN) {
+                        await erklaere(seite, eintrag);
+                        assert.deepEqual(await spur(seite), await nativ(frage, text), `${frage} auf ${text}`);
+                    }
+                }
+            } finally {
+                await seite.close();
+            }
+        },
+    );
+});

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "tree/binbaum.h"
+#include "zufall/zufallsbaum.h"
+
+// What a task asks about its tree: the five answers of "Teste", the node that breaks the
+// order, and the tree's own text written back.
+enum class TUebungsfrage { Hoehe, Knotenanzahl, Blattanzahl, Suchbaum, AVLBaum, Ordnungsknoten, PreOrder };
+
+inline constexpr std::array<TUebungsfrage, 7> AlleUebungsfragen{
+    TUebungsfrage::Hoehe,
+    TUebungsfrage::Knotenanzahl,
+    TUebungsfrage::Blattanzahl,
+    TUebungsfrage::Suchbaum,
+    TUebungsfrage::AVLBaum,
+    TUebungsfrage::Ordnungsknoten,
+    TUebungsfrage::PreOrder};
+
+// The question as the learner reads it: „Wie hoch ist dieser Baum?“, …, UTF-8.
+std::string Aufgabentext(TUebungsfrage frage);
+
+// A tree and one question about it. Copies share the tree, which no one changes.
+class TAufgabe {
+public:
+    // Throws what the reader throws for a bad text, and std::invalid_argument for an empty
+    // tree, or for Ordnungsknoten on a tree where not exactly one node breaks the order.
+    TAufgabe(std::string text, TUebungsfrage frage);
+
+    const std::string& Text() const { return FText; }
+    TUebungsfrage Frage() const { return FFrage; }
+    const TIntBinBaum* Baum() const { return FBaum.get(); }
+    std::string Fragetext() const { return Aufgabentext(FFrage); }
+
+    // The right answer in the words of the answer key: a count in decimal, the answer
+    // box's sentence ("JA, ist ein Suchbaum"), "Knoten 10" for the node breaking the
+    // order, the tree's text.
+    std::string Loesung() const;
+
+    // For Ordnungsknoten: the node (numbered in pre-order from 0, as the explanation
+    // numbers them) whose rule fails; none for the other questions.
+    std::optional<int> Ordnungsknoten() const { return FOrdnungsknoten; }
+
+private:
+    std::string FText;
+    TUebungsfrage FFrage;
+    std::shared_ptr<const TIntBinBaum> FBaum;
+    std::optional<int> FOrdnungsknoten;
+};
+
+// A task for saat: the question drawn from the seed, then the tree from the same seed and
+// einstellungen (ErzeugeZufallsbaum). Ordnungsknoten is asked of a tree made with the fault
+// Ordnung, whatever einstellungen say; frage, when given, is asked instead of a drawn one.
+TAufgabe ZufallsAufgabe(
+    std::uint64_t saat, const TZufallsEinstellungen& einstellungen, std::optional<TUebungsfrage> frage = std::nullopt);

@@ -1,0 +1,390 @@
+#include "ueben/pruefung.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <exception>
+#include <string_view>
+#include <utility>
+
+#include "befehle/fehler.h"
+#include "erklaerung/schritte.h"
+#include "tree/masse.h"
+#include "tree/preorder.h"
+
+namespace {
+
+std::string Zahl(int wert)
+{
+    return std::to_string(wert);
+}
+
+std::string_view OhneRand(std::string_view text)
+{
+    const std::size_t anfang = text.find_first_not_of(' ');
+    if (anfang == std::string_view::npos) return {};
+    const std::size_t ende = text.find_last_not_of(' ');
+    return text.substr(anfang, ende - anfang + 1);
+}
+
+std::optional<int> ZahlAus(std::string_view text)
+{
+    int wert = 0;
+    const char* ende = text.data() + text.size();
+    const auto [stelle, fehler] = std::from_chars(text.data(), ende, wert);
+    if (fehler != std::errc() || stelle != ende) return std::nullopt;
+    return wert;
+}
+
+std::optional<bool> JaNeinAus(std::string_view text)
+{
+    std::string klein(text);
+    std::transform(klein.begin(), klein.end(), klein.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    if (klein == "ja") return true;
+    if (klein == "nein") return false;
+    return std::nullopt;
+}
+
+TPruefung KeineAntwort(std::string satz)
+{
+    return {false, false, std::move(satz), std::nullopt};
+}
+
+TPruefung Richtig(std::string satz)
+{
+    return {true, true, "Richtig! " + std::move(satz), std::nullopt};
+}
+
+TPruefung Falsch(std::string satz, TFrage frage, std::size_t schritt)
+{
+    return {true, false, std::move(satz), TErklaerstelle{frage, schritt}};
+}
+
+// The explanation's nodes and steps, read as the checker needs them.
+class TLeser {
+public:
+    explicit TLeser(TErklaerung erklaerung) : FE(std::move(erklaerung)) {}
+
+    const TErklaerKnoten& Knoten(int k) const { return FE.knoten.at(static_cast<std::size_t>(k)); }
+    std::string Wert(int k) const { return Zahl(Knoten(k).wert); }
+    int Anzahl() const { return static_cast<int>(FE.knoten.size()); }
+
+    std::size_t Letzter() const { return FE.schritte.size() - 1; }
+
+    std::size_t Eintritt(int k) const
+    {
+        for (std::size_t i = 0; i < FE.schritte.size(); ++i) {
+            if (FE.schritte[i].fokus == k) return i;
+        }
+        return Letzter();
+    }
+
+    std::size_t Rueckgabe(int k) const
+    {
+        for (std::size_t i = FE.schritte.size(); i-- > 0;) {
+            if (FE.schritte[i].fokus == k) return i;
+        }
+        return Letzter();
+    }
+
+    // The step where a check's rule fails at its focus: that node and the step's index.
+    std::optional<std::pair<int, std::size_t>> Fehler() const
+    {
+        for (std::size_t i = 0; i < FE.schritte.size(); ++i) {
+            const TSchritt& schritt = FE.schritte[i];
+            if (!schritt.fokus) continue;
+            const auto marke = schritt.marken.find(*schritt.fokus);
+            if (marke != schritt.marken.end() && marke->second == TMarke::Fehler) return std::pair(*schritt.fokus, i);
+        }
+        return std::nullopt;
+    }
+
+    // The node the step marks as the cause of the broken order.
+    std::optional<int> Ursache(std::size_t schritt) const
+    {
+        for (const auto& [k, marke] : FE.schritte[schritt].marken) {
+            if (marke == TMarke::Ursache) return k;
+        }
+        return std::nullopt;
+    }
+
+    int Hoehe(int k) const { return k < 0 ? 0 : std::max(Hoehe(Knoten(k).links), Hoehe(Knoten(k).rechts)) + 1; }
+
+    int Maximum(int k) const
+    {
+        int ergebnis = Knoten(k).wert;
+        if (Knoten(k).links >= 0) ergebnis = std::max(ergebnis, Maximum(Knoten(k).links));
+        if (Knoten(k).rechts >= 0) ergebnis = std::max(ergebnis, Maximum(Knoten(k).rechts));
+        return ergebnis;
+    }
+
+    int Minimum(int k) const
+    {
+        int ergebnis = Knoten(k).wert;
+        if (Knoten(k).links >= 0) ergebnis = std::min(ergebnis, Minimum(Knoten(k).links));
+        if (Knoten(k).rechts >= 0) ergebnis = std::min(ergebnis, Minimum(Knoten(k).rechts));
+        return ergebnis;
+    }
+
+    // What IstSuchbaum found at k, the left side compared first as it does:
+    // "der Wert 6 in seinem rechten Teilbaum ist nicht größer als 10".
+    std::string Verletzung(int k) const
+    {
+        const TErklaerKnoten& knoten = Knoten(k);
+        if (knoten.links >= 0 && Maximum(knoten.links) >= knoten.wert) {
+            return "der Wert " + Zahl(Maximum(knoten.links)) + " in seinem linken Teilbaum ist nicht kleiner als "
+                + Zahl(knoten.wert);
+        }
+        return "der Wert " + Zahl(Minimum(knoten.rechts)) + " in seinem rechten Teilbaum ist nicht größer als "
+            + Zahl(knoten.wert);
+    }
+
+    // Whether every node is in order with its own children: the check that misses a value
+    // further down on the wrong side.
+    bool NurKinderGeordnet() const
+    {
+        return std::all_of(FE.knoten.begin(), FE.knoten.end(), [this](const TErklaerKnoten& k) {
+            return (k.links < 0 || Knoten(k.links).wert < k.wert) && (k.rechts < 0 || Knoten(k.rechts).wert > k.wert);
+        });
+    }
+
+private:
+    TErklaerung FE;
+};
+
+std::string Blaetter(int anzahl)
+{
+    return anzahl == 1 ? "1 Blatt" : Zahl(anzahl) + " Blätter";
+}
+
+TPruefung PruefeHoehe(const TBinBaum* baum, int zahl)
+{
+    const std::string h = Zahl(Hoehe(baum));
+    if (zahl == Hoehe(baum)) return Richtig("Die Höhe ist " + h + ".");
+    const TLeser e(Erklaere(TFrage::Hoehe, baum));
+    return Falsch(
+        "Die Höhe ist " + h + ", nicht " + Zahl(zahl) + ": der längste Weg von der Wurzel zu einem Blatt hat " + h
+            + " Knoten.",
+        TFrage::Hoehe,
+        e.Letzter());
+}
+
+TPruefung PruefeKnotenanzahl(const TBinBaum* baum, int zahl)
+{
+    const std::string n = Zahl(Knotenanzahl(baum));
+    if (zahl == Knotenanzahl(baum)) return Richtig("Der Baum hat " + n + " Knoten.");
+    const TLeser e(Erklaere(TFrage::Knotenanzahl, baum));
+    return Falsch(
+        "Der Baum hat " + n + " Knoten, nicht " + Zahl(zahl)
+            + ": jeder Knoten zählt einmal, die Wurzel und die Blätter mit.",
+        TFrage::Knotenanzahl,
+        e.Letzter());
+}
+
+TPruefung PruefeBlattanzahl(const TBinBaum* baum, int zahl)
+{
+    const int b = Blattanzahl(baum);
+    if (zahl == b) return Richtig("Der Baum hat " + Blaetter(b) + ".");
+    const TLeser e(Erklaere(TFrage::Blattanzahl, baum));
+    const std::string kopf = "Der Baum hat " + Blaetter(b) + ", nicht " + Zahl(zahl) + ": ";
+    if (zahl < b)
+        return Falsch(kopf + "jeder Knoten ohne Kinder ist ein Blatt und zählt.", TFrage::Blattanzahl, e.Letzter());
+    // Too many: most likely a node with a single child was taken for a leaf.
+    for (int k = 0; k < e.Anzahl(); ++k) {
+        if ((e.Knoten(k).links < 0) != (e.Knoten(k).rechts < 0)) {
+            return Falsch(
+                kopf + "Knoten " + e.Wert(k) + " hat ein Kind und ist darum kein Blatt – ein Blatt hat keine Kinder.",
+                TFrage::Blattanzahl,
+                e.Rueckgabe(k));
+        }
+    }
+    return Falsch(kopf + "nur ein Knoten ohne Kinder ist ein Blatt.", TFrage::Blattanzahl, e.Letzter());
+}
+
+TPruefung PruefeZahl(const TAufgabe& aufgabe, std::string_view antwort)
+{
+    const std::optional<int> zahl = ZahlAus(antwort);
+    if (!zahl) return KeineAntwort("Bitte gib eine Zahl ein.");
+    switch (aufgabe.Frage()) {
+    case TUebungsfrage::Hoehe:
+        return PruefeHoehe(aufgabe.Baum(), *zahl);
+    case TUebungsfrage::Knotenanzahl:
+        return PruefeKnotenanzahl(aufgabe.Baum(), *zahl);
+    default:
+        return PruefeBlattanzahl(aufgabe.Baum(), *zahl);
+    }
+}
+
+TPruefung PruefeSuchbaum(const TAufgabe& aufgabe, bool ja)
+{
+    const TLeser e(Erklaere(TFrage::Suchbaum, aufgabe.Baum()));
+    const auto fehler = e.Fehler();
+    if (!fehler) {
+        if (ja) return Richtig("Der Baum ist ein Suchbaum.");
+        return Falsch(
+            "Der Baum ist ein Suchbaum: bei jedem Knoten sind alle Werte im linken Teilbaum kleiner und alle im "
+            "rechten "
+            "größer.",
+            TFrage::Suchbaum,
+            e.Letzter());
+    }
+    const auto [k, schritt] = *fehler;
+    if (!ja) return Richtig("Der Baum ist kein Suchbaum: bei Knoten " + e.Wert(k) + " ist die Ordnung verletzt.");
+    std::string satz =
+        "Der Baum ist kein Suchbaum: bei Knoten " + e.Wert(k) + " ist die Ordnung verletzt, " + e.Verletzung(k) + ".";
+    if (e.NurKinderGeordnet()) {
+        satz += " Es genügt nicht, jeden Knoten nur mit seinen Kindern zu vergleichen: alle Werte im linken Teilbaum "
+                "müssen kleiner sein, alle im rechten größer.";
+    }
+    return Falsch(std::move(satz), TFrage::Suchbaum, schritt);
+}
+
+TPruefung PruefeAVL(const TAufgabe& aufgabe, bool ja)
+{
+    const TLeser e(Erklaere(TFrage::AVLBaum, aufgabe.Baum()));
+    const auto fehler = e.Fehler();
+    if (!fehler) {
+        if (ja) return Richtig("Der Baum ist ein AVL-Baum.");
+        return Falsch(
+            "Der Baum ist ein AVL-Baum: bei jedem Knoten unterscheiden sich die Höhen der beiden Teilbäume um "
+            "höchstens "
+            "1.",
+            TFrage::AVLBaum,
+            e.Letzter());
+    }
+    const auto [k, schritt] = *fehler;
+    const int links = e.Hoehe(e.Knoten(k).links);
+    const int rechts = e.Hoehe(e.Knoten(k).rechts);
+    if (!ja) {
+        return Richtig(
+            "Der Baum ist kein AVL-Baum: bei Knoten " + e.Wert(k) + " unterscheiden sich die Höhen der Teilbäume um "
+            + Zahl(std::abs(links - rechts)) + ".");
+    }
+    return Falsch(
+        "Der Baum ist kein AVL-Baum: bei Knoten " + e.Wert(k) + " hat der linke Teilbaum die Höhe " + Zahl(links)
+            + ", der rechte die Höhe " + Zahl(rechts) + " – sie unterscheiden sich um mehr als 1.",
+        TFrage::AVLBaum,
+        schritt);
+}
+
+TPruefung PruefeOrdnungsknoten(const TAufgabe& aufgabe, std::string_view antwort)
+{
+    const TLeser e(Erklaere(TFrage::Suchbaum, aufgabe.Baum()));
+    const std::optional<int> gewaehlt = ZahlAus(antwort);
+    if (!gewaehlt || *gewaehlt < 0 || *gewaehlt >= e.Anzahl()) return KeineAntwort("Wähle einen Knoten des Baums.");
+    // The task holds a tree where only one node breaks the order, and IstSuchbaum, going
+    // in pre-order, stops at that one.
+    const auto [k, schritt] = *e.Fehler();
+    const std::string grund = e.Verletzung(k) + ".";
+    if (*gewaehlt == k) return Richtig("Bei Knoten " + e.Wert(k) + " ist die Ordnung verletzt: " + grund);
+    if (*gewaehlt == e.Ursache(schritt)) {
+        return Falsch(
+            "Nicht ganz: der Wert " + e.Wert(*gewaehlt) + " steht falsch, aber verletzt ist die Ordnung bei Knoten "
+                + e.Wert(k) + " – " + grund,
+            TFrage::Suchbaum,
+            schritt);
+    }
+    return Falsch(
+        "Bei Knoten " + e.Wert(*gewaehlt) + " stimmt die Ordnung; verletzt ist sie bei Knoten " + e.Wert(k) + ": "
+            + grund,
+        TFrage::Suchbaum,
+        schritt);
+}
+
+// The first place, in pre-order, where the written tree leaves the task's one.
+class TVergleich {
+public:
+    explicit TVergleich(const TLeser& e) : FE(e) {}
+
+    std::optional<TPruefung> Ergebnis;
+
+    void Vergleiche(int k, const TBinBaum* geschrieben, int eltern, bool links)
+    {
+        if (Ergebnis) return;
+        if (k < 0) {
+            if (IstLeer(geschrieben)) return;
+            Ergebnis = Falsch(
+                "Knoten " + FE.Wert(eltern) + " hat " + (links ? "links" : "rechts")
+                    + " kein Kind, dein Text hängt dort " + geschrieben->AlsText() + " an.",
+                TFrage::Knotenanzahl,
+                FE.Rueckgabe(eltern));
+            return;
+        }
+        const std::string stelle = Zahl(k + 1) + ". Knoten";
+        if (IstLeer(geschrieben)) {
+            Ergebnis = Falsch(
+                "Knoten " + FE.Wert(k) + " fehlt: er kommt in PreOrder als " + stelle
+                    + ", dein Text hat dort einen leeren Teilbaum.",
+                TFrage::Knotenanzahl,
+                FE.Eintritt(k));
+            return;
+        }
+        if (geschrieben->AlsText() != FE.Wert(k)) {
+            Ergebnis = Falsch(
+                "Der " + stelle + " in PreOrder ist " + FE.Wert(k) + ", nicht " + geschrieben->AlsText() + ".",
+                TFrage::Knotenanzahl,
+                FE.Eintritt(k));
+            return;
+        }
+        Vergleiche(FE.Knoten(k).links, Links(*geschrieben), k, true);
+        Vergleiche(FE.Knoten(k).rechts, Rechts(*geschrieben), k, false);
+    }
+
+private:
+    const TLeser& FE;
+};
+
+TPruefung PruefePreOrder(const TAufgabe& aufgabe, std::string_view antwort)
+{
+    std::string rest(antwort);
+    std::unique_ptr<TIntBinBaum> geschrieben;
+    try {
+        geschrieben = BaumAusPreOrder(rest);
+    } catch (const std::exception& fehler) {
+        return {true, false, "Das ist kein Baum in PreOrder: " + Fehlersatz(fehler), std::nullopt};
+    }
+    const TLeser e(Erklaere(TFrage::Knotenanzahl, aufgabe.Baum()));
+    TVergleich vergleich(e);
+    vergleich.Vergleiche(0, geschrieben.get(), -1, false);
+    if (vergleich.Ergebnis) return *vergleich.Ergebnis;
+    return Richtig("Das ist der Baum in PreOrder.");
+}
+
+} // namespace
+
+TPruefung Pruefe(const TAufgabe& aufgabe, const std::string& antwort)
+{
+    const std::string_view text = OhneRand(antwort);
+    if (text.empty()) return KeineAntwort("Bitte gib eine Antwort ein.");
+    switch (aufgabe.Frage()) {
+    case TUebungsfrage::Hoehe:
+    case TUebungsfrage::Knotenanzahl:
+    case TUebungsfrage::Blattanzahl:
+        return PruefeZahl(aufgabe, text);
+    case TUebungsfrage::Suchbaum:
+    case TUebungsfrage::AVLBaum: {
+        const std::optional<bool> ja = JaNeinAus(text);
+        if (!ja) return KeineAntwort("Bitte antworte mit JA oder NEIN.");
+        return aufgabe.Frage() == TUebungsfrage::Suchbaum ? PruefeSuchbaum(aufgabe, *ja) : PruefeAVL(aufgabe, *ja);
+    }
+    case TUebungsfrage::Ordnungsknoten:
+        return PruefeOrdnungsknoten(aufgabe, text);
+    case TUebungsfrage::PreOrder:
+        return PruefePreOrder(aufgabe, text);
+    }
+    return KeineAntwort("Bitte gib eine Antwort ein.");
+}
+
+void TPunktestand::Zaehle(const TPruefung& pruefung)
+{
+    if (!pruefung.beantwortet) return;
+    ++gesamt;
+    if (pruefung.richtig) ++richtig;
+}
+
+std::string TPunktestand::Text() const
+{
+    return Zahl(richtig) + " von " + Zahl(gesamt) + " richtig";
+}

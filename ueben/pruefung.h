@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "befehle/antworten.h"
+#include "ueben/aufgabe.h"
+
+// Where the explanation opens for an answer: the question it follows and the step (from 0)
+// in Erklaere(frage, baum). The task "Schreibe den Baum in PreOrder" opens Knotenanzahl,
+// whose recursion enters the nodes in pre-order.
+struct TErklaerstelle {
+    TFrage frage = TFrage::Hoehe;
+    std::size_t schritt = 0;
+
+    bool operator==(const TErklaerstelle&) const = default;
+};
+
+// What the checker says of an answer. An answer that is none (no number where a count is
+// asked, neither JA nor NEIN, no node of the tree, nothing at all) is not beantwortet:
+// it says so and counts for nothing. A wrong answer says what was wrong and where the
+// explanation shows it; a right one opens nothing.
+struct TPruefung {
+    bool beantwortet = true;
+    bool richtig = false;
+    std::string rueckmeldung; // one or two German sentences, UTF-8
+    std::optional<TErklaerstelle> erklaerung;
+};
+
+// Checks antwort, as the learner gave it, against the program's own routines. What antwort
+// holds: a count in decimal (Höhe, Knotenanzahl, Blattanzahl); "JA" or "NEIN", in any case
+// (Suchbaum, AVL); the chosen node's number in pre-order from 0, as the explanation numbers
+// the nodes (Ordnungsknoten); a tree text (PreOrder: right when it reads back to the same
+// tree, however it is written). Spaces around the answer do not count.
+TPruefung Pruefe(const TAufgabe& aufgabe, const std::string& antwort);
+
+// The session's score: the answers checked and those right. Nothing is stored.
+struct TPunktestand {
+    int richtig = 0;
+    int gesamt = 0;
+
+    // Counts a checked answer; one that was no answer is not counted.
+    void Zaehle(const TPruefung& pruefung);
+    // "3 von 5 richtig"
+    std::string Text() const;
+};

@@ -1,0 +1,302 @@
+#include "ui/befehlszeile/befehlszeile.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <new>
+#include <string>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QRegularExpression>
+
+#include "befehle/antworten.h"
+#include "befehle/baumbefehle.h"
+#include "tree/preorder.h"
+#include "ui/ausgabe/export.h"
+#include "ui/ausgabe/schriften.h"
+
+namespace {
+
+// The options QGuiApplication and QApplication take themselves; each takes a value.
+constexpr std::array QtOptionenMitWert{
+    "platform",
+    "platformpluginpath",
+    "platformtheme",
+    "plugin",
+    "qwindowgeometry",
+    "qwindowicon",
+    "qwindowtitle",
+    "display",
+    "geometry",
+    "name",
+    "title",
+    "style",
+    "stylesheet",
+    "session"};
+constexpr std::array QtSchalter{"reverse", "widgetcount", "sync", "nograb", "dograb"};
+
+constexpr int GroessteSeite = 10000;
+
+void FuegeQtOptionenHinzu(QCommandLineParser& leser)
+{
+    for (const char* name : QtOptionenMitWert) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("wert"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        leser.addOption(option);
+    }
+    for (const char* name : QtSchalter) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        leser.addOption(option);
+    }
+}
+
+QString Programmname(const QStringList& argumente)
+{
+    return QFileInfo(argumente.value(0, QStringLiteral("astorama"))).fileName();
+}
+
+TBefehlszeile Ergebnis(TBefehlszeile::Art art, const QString& ausgabe)
+{
+    TBefehlszeile befehl;
+    befehl.art = art;
+    befehl.ausgabe = ausgabe;
+    return befehl;
+}
+
+TBefehlszeile Fehler(const QString& programm, const QString& meldung, int status)
+{
+    TBefehlszeile befehl = Ergebnis(TBefehlszeile::Art::Fehler, programm + QStringLiteral(": ") + meldung + u'\n');
+    befehl.status = status;
+    if (status == 2) befehl.ausgabe += QStringLiteral("„%1 --help“ zeigt die möglichen Optionen.\n").arg(programm);
+    return befehl;
+}
+
+// "BREITExHÖHE", each side from 1 to 10000.
+std::optional<QSize> GroesseAus(const QString& text)
+{
+    static const QRegularExpression muster(QStringLiteral("^([0-9]{1,5})x([0-9]{1,5})$"));
+    const QRegularExpressionMatch treffer = muster.match(text);
+    if (!treffer.hasMatch()) return std::nullopt;
+    const int breite = treffer.captured(1).toInt();
+    const int hoehe = treffer.captured(2).toInt();
+    if (breite < 1 || hoehe < 1 || breite > GroessteSeite || hoehe > GroessteSeite) return std::nullopt;
+    return QSize(breite, hoehe);
+}
+
+void Schreibe(std::FILE* strom, const QString& text)
+{
+    std::fputs(text.toUtf8().constData(), strom);
+    std::fflush(strom);
+}
+
+// A TEXT that begins with "-" reads as an option; a tree can only begin so with a
+// negative value, so that is when the hint to end the options helps.
+QString HinweisAufEnde(const QCommandLineParser& leser, const QString& programm)
+{
+    for (const QString& name : leser.unknownOptionNames()) {
+        if (!name.isEmpty() && (name.front().isDigit() || name.front() == u'$')) {
+            return QStringLiteral("Beginnt der TEXT mit „-“, gehört „--“ davor, etwa „%1 --print -- -%2“.")
+                .arg(programm, name);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+namespace {
+
+// The program's own options, in the order the help lists them.
+struct TOptionen {
+    QCommandLineOption hilfe{
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QStringLiteral("Zeigt diese Hilfe an und beendet das Programm.")};
+    QCommandLineOption version{
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QStringLiteral("Zeigt die Versionsnummer an und beendet das Programm.")};
+    QCommandLineOption drucke{
+        QStringLiteral("print"), QStringLiteral("Schreibt die Ausgabe im Memo und die fünf Antworten von TEXT.")};
+    QCommandLineOption exportiere{
+        QStringLiteral("export"),
+        QStringLiteral("Zeichnet TEXT ohne Fenster in DATEI, als PNG oder SVG nach ihrer Endung."),
+        QStringLiteral("DATEI")};
+    QCommandLineOption groesse{
+        QStringLiteral("size"),
+        QStringLiteral("Größe der Zeichnung für --export, vorgegeben 193x145."),
+        QStringLiteral("BREITExHÖHE")};
+
+    explicit TOptionen(QCommandLineParser& leser)
+    {
+        // Qt's own options are written with one dash ("-platform xcb").
+        leser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        leser.setApplicationDescription(
+            QStringLiteral("Binärbäume in PreOrder-Notation eingeben, zeichnen und untersuchen.\n"
+                           "Ohne Optionen öffnet sich das Fenster."));
+        for (const QCommandLineOption& option : {hilfe, version, drucke, exportiere, groesse}) leser.addOption(option);
+        leser.addPositionalArgument(
+            QStringLiteral("TEXT"),
+            QStringLiteral("Baum in PreOrder-Notation für --print und --export, "
+                           "z. B. \"5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,9,#,#\"."));
+        FuegeQtOptionenHinzu(leser);
+    }
+};
+
+// --print or --export with their tree; the options are known to hold one of them.
+TBefehlszeile LiesBaumauftrag(const QCommandLineParser& leser, const TOptionen& optionen, const QString& programm)
+{
+    const QStringList texte = leser.positionalArguments();
+    if (leser.isSet(optionen.drucke) && leser.isSet(optionen.exportiere)) {
+        return Fehler(programm, QStringLiteral("--print und --export gehen nicht zusammen."), 2);
+    }
+    if (leser.isSet(optionen.drucke) && leser.isSet(optionen.groesse)) {
+        return Fehler(programm, QStringLiteral("--size gilt nur mit --export."), 2);
+    }
+    if (texte.size() != 1) return Fehler(programm, QStringLiteral("Es braucht genau einen TEXT, den Baum."), 2);
+
+    TBefehlszeile befehl;
+    befehl.text = texte.first();
+    if (leser.isSet(optionen.drucke)) {
+        befehl.art = TBefehlszeile::Art::Drucke;
+        return befehl;
+    }
+    befehl.art = TBefehlszeile::Art::Exportiere;
+    befehl.datei = leser.value(optionen.exportiere);
+    if (!FormatAus(befehl.datei)) {
+        return Fehler(
+            programm,
+            QStringLiteral("Unbekanntes Dateiformat „%1“: die Datei muss auf .png oder .svg enden.").arg(befehl.datei),
+            1);
+    }
+    if (leser.isSet(optionen.groesse)) {
+        const std::optional<QSize> wert = GroesseAus(leser.value(optionen.groesse));
+        if (!wert) {
+            return Fehler(
+                programm,
+                QStringLiteral("Ungültige Größe „%1“: erwartet BREITExHÖHE, zwei ganze Zahlen von 1 bis %2.")
+                    .arg(leser.value(optionen.groesse))
+                    .arg(GroessteSeite),
+                1);
+        }
+        befehl.groesse = *wert;
+    }
+    return befehl;
+}
+
+} // namespace
+
+TBefehlszeile LiesBefehlszeile(const QStringList& argumente)
+{
+    QCommandLineParser leser;
+    const TOptionen optionen(leser);
+    const QString programm = Programmname(argumente);
+    if (!leser.parse(argumente)) {
+        QString meldung = leser.errorText();
+        if (const QString hinweis = HinweisAufEnde(leser, programm); !hinweis.isEmpty()) meldung += u'\n' + hinweis;
+        return Fehler(programm, meldung, 2);
+    }
+    if (leser.isSet(optionen.hilfe)) return Ergebnis(TBefehlszeile::Art::Hilfe, leser.helpText());
+    if (leser.isSet(optionen.version)) {
+        return Ergebnis(
+            TBefehlszeile::Art::Version,
+            QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n');
+    }
+    if (leser.isSet(optionen.drucke) || leser.isSet(optionen.exportiere)) {
+        return LiesBaumauftrag(leser, optionen, programm);
+    }
+    if (leser.isSet(optionen.groesse)) return Fehler(programm, QStringLiteral("--size gilt nur mit --export."), 2);
+    if (!leser.positionalArguments().isEmpty()) {
+        return Fehler(
+            programm, QStringLiteral("Unbekanntes Argument „%1“.").arg(leser.positionalArguments().first()), 2);
+    }
+    return {};
+}
+
+TBefehlszeile PruefeDateiname(const TBefehlszeile& befehl, const QList<QByteArray>& roh)
+{
+    if (befehl.art != TBefehlszeile::Art::Exportiere) return befehl;
+    // The value stands alone or after "=" in one of the arguments.
+    const QByteArray name = QFile::encodeName(befehl.datei);
+    for (const QByteArray& argument : roh) {
+        if (argument == name || argument.endsWith('=' + name)) return befehl;
+    }
+    return Fehler(
+        Programmname({QFile::decodeName(roh.value(0))}),
+        QStringLiteral("„%1“ wurde nicht gespeichert. Der Dateiname ist kein gültiges UTF-8 "
+                       "und ließe sich nur unter einem anderen Namen anlegen.")
+            .arg(befehl.datei),
+        1);
+}
+
+int GibAus(const QString& text)
+{
+    const QByteArray daten = text.toUtf8();
+    errno = 0;
+    const bool ganz = std::fputs(daten.constData(), stdout) >= 0 && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (ganz) return 0;
+    const int fehlernummer = errno;
+    const QString programm = Programmname(QCoreApplication::arguments());
+    Schreibe(
+        stderr,
+        programm
+            + (fehlernummer == EBADF
+                   ? QStringLiteral(": Die Standardausgabe ist geschlossen; nichts wurde ausgegeben.\n")
+                   : QStringLiteral(": Die Ausgabe ist unvollständig. %1\n").arg(Fehlergrund(fehlernummer))));
+    return 1;
+}
+
+int Drucke(const TBefehlszeile& befehl)
+{
+    const QString programm = Programmname(QCoreApplication::arguments());
+    try {
+        return GibAus(QString::fromStdString(Antwortblatt(befehl.text.toStdString())));
+    } catch (const std::exception& fehler) {
+        Schreibe(stderr, programm + QStringLiteral(": ") + QString::fromStdString(Fehlersatz(fehler)) + u'\n');
+        return 1;
+    }
+}
+
+namespace {
+
+// The file's bytes in its format, empty when the memory for the drawing is not there.
+QByteArray Zeichnungsdatei(const TBefehlszeile& befehl, const TIntBinBaum* baum)
+{
+    const TZeichenstil stil{
+        Zeichnungsschrift(),
+        QGuiApplication::palette().color(QPalette::WindowText),
+        QGuiApplication::palette().color(QPalette::Window)};
+    try {
+        return FormatAus(befehl.datei) == TBildformat::Svg ? ZeichnungAlsSvg(baum, befehl.groesse, stil)
+                                                           : AlsPng(ZeichnungAlsBild(baum, befehl.groesse, stil));
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+}
+
+} // namespace
+
+int Exportiere(const TBefehlszeile& befehl)
+{
+    const QString programm = Programmname(QCoreApplication::arguments());
+    try {
+        std::string text = befehl.text.toStdString();
+        const std::unique_ptr<TIntBinBaum> baum = BaumAusPreOrder(text);
+        // Empty data is refused before anything is written.
+        if (const std::optional<QString> grund = SchreibeDatei(befehl.datei, Zeichnungsdatei(befehl, baum.get()))) {
+            Schreibe(
+                stderr, programm + QStringLiteral(": „%1“ wurde nicht gespeichert. %2\n").arg(befehl.datei, *grund));
+            return 1;
+        }
+        return 0;
+    } catch (const std::exception& fehler) {
+        Schreibe(stderr, programm + QStringLiteral(": ") + QString::fromStdString(Fehlersatz(fehler)) + u'\n');
+        return 1;
+    }
+}

@@ -1,0 +1,121 @@
+#include "ui/desktop/kontraststil.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QApplication>
+#include <QPainter>
+#include <QPalette>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace {
+
+double Leuchtdichte(const QColor& farbe)
+{
+    const auto kanal = [](double wert) {
+        return wert <= 0.04045 ? wert / 12.92 : std::pow((wert + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = farbe.toRgb();
+    return 0.2126 * kanal(rgb.redF()) + 0.7152 * kanal(rgb.greenF()) + 0.0722 * kanal(rgb.blueF());
+}
+
+QColor Gemischt(const QColor& vorne, const QColor& hinten, double anteil)
+{
+    const QColor v = vorne.toRgb();
+    const QColor h = hinten.toRgb();
+    return QColor::fromRgbF(
+        static_cast<float>(anteil * v.redF() + (1 - anteil) * h.redF()),
+        static_cast<float>(anteil * v.greenF() + (1 - anteil) * h.greenF()),
+        static_cast<float>(anteil * v.blueF() + (1 - anteil) * h.blueF()));
+}
+
+// Margin above 3:1, so that rounding to 8 bits per channel cannot bring it below.
+constexpr double Mindestkontrast = 3.2;
+
+bool Deutlich(const QColor& farbe, const QPalette& palette)
+{
+    return Kontrast(farbe, palette.color(QPalette::Window)) >= Mindestkontrast
+        && Kontrast(farbe, palette.color(QPalette::Base)) >= Mindestkontrast;
+}
+
+void Umrande(QPainter* maler, const QRect& rechteck, const QColor& farbe)
+{
+    maler->save();
+    maler->setRenderHint(QPainter::Antialiasing, false);
+    maler->setPen(QPen(farbe, 1));
+    maler->setBrush(Qt::NoBrush);
+    // Through the middle of the outermost pixels, so the edge covers them at any device
+    // pixel ratio.
+    maler->drawRect(QRectF(rechteck).adjusted(0.5, 0.5, -0.5, -0.5));
+    maler->restore();
+}
+
+} // namespace
+
+double Kontrast(const QColor& a, const QColor& b)
+{
+    const double la = Leuchtdichte(a);
+    const double lb = Leuchtdichte(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+bool IstDunkel(const QPalette& palette)
+{
+    return Leuchtdichte(palette.color(QPalette::Window)) < Leuchtdichte(palette.color(QPalette::WindowText));
+}
+
+QColor Rahmenfarbe(const QPalette& palette)
+{
+    const QColor text = palette.color(QPalette::WindowText);
+    const QColor fenster = palette.color(QPalette::Window);
+    // Softer than the text where the scheme allows, so edges do not shout over content.
+    for (double anteil = 0.6; anteil < 1.0; anteil += 0.05) {
+        const QColor farbe = Gemischt(text, fenster, anteil);
+        if (Deutlich(farbe, palette)) return farbe;
+    }
+    return text;
+}
+
+QColor Fokusfarbe(const QPalette& palette)
+{
+    const QColor auswahl = palette.color(QPalette::Highlight);
+    if (Kontrast(auswahl, palette.color(QPalette::Window)) >= 3.0) return auswahl;
+    // Full text colour, which sets the focus apart from the softer edges.
+    return palette.color(QPalette::WindowText);
+}
+
+void TKontrastStil::drawPrimitive(
+    PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+{
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (option == nullptr || !IstDunkel(option->palette)) return;
+    switch (element) {
+    case PE_Frame:
+    case PE_FrameLineEdit:
+        // The style marks a field's focus on its edge; that mark stays.
+        Umrande(
+            painter,
+            option->rect,
+            option->state.testFlag(State_HasFocus) ? Fokusfarbe(option->palette) : Rahmenfarbe(option->palette));
+        break;
+    case PE_FrameMenu:
+    case PE_PanelMenu:
+        Umrande(painter, option->rect, Rahmenfarbe(option->palette));
+        break;
+    case PE_FrameFocusRect:
+        if (Kontrast(option->palette.color(QPalette::Highlight), option->palette.color(QPalette::Window)) < 3.0)
+            Umrande(painter, option->rect, Fokusfarbe(option->palette));
+        break;
+    default:
+        break;
+    }
+}
+
+void RichteKontrastEin()
+{
+    if (qobject_cast<TKontrastStil*>(QApplication::style()) != nullptr) return;
+    // A fresh instance of the style the application chose (platform, -style, QT_STYLE_OVERRIDE).
+    QStyle* grundstil = QStyleFactory::create(QApplication::style()->name());
+    if (grundstil != nullptr) QApplication::setStyle(new TKontrastStil(grundstil));
+}

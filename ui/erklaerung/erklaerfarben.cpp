@@ -1,0 +1,58 @@
+#include "ui/erklaerung/erklaerfarben.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QPalette>
+
+#include "ui/desktop/kontraststil.h"
+
+namespace {
+
+// The colour itself where it stands out enough; otherwise moved towards black or white,
+// whichever the background is farther from, until it does. The hue stays recognisable.
+QColor Lesbar(const QColor& farbe, const QColor& hintergrund)
+{
+    const QColor ziel =
+        Kontrast(Qt::black, hintergrund) >= Kontrast(Qt::white, hintergrund) ? QColor(Qt::black) : QColor(Qt::white);
+    QColor ergebnis = farbe;
+    for (int schritt = 1; schritt <= 20 && Kontrast(ergebnis, hintergrund) < Mindestkontrast; ++schritt) {
+        ergebnis = Mische(farbe, ziel, schritt / 20.0);
+    }
+    return ergebnis;
+}
+
+} // namespace
+
+QColor Mische(const QColor& von, const QColor& zu, double anteil)
+{
+    const QColor a = von.toRgb();
+    const QColor b = zu.toRgb();
+    return QColor::fromRgbF(
+        static_cast<float>(a.redF() + (b.redF() - a.redF()) * anteil),
+        static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * anteil),
+        static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * anteil));
+}
+
+TErklaerfarben Erklaerfarben(const QPalette& palette)
+{
+    TErklaerfarben farben;
+    farben.hintergrund = palette.color(QPalette::Base);
+    const QColor text = palette.color(QPalette::Text);
+    const auto setze = [&](TRolle rolle, const QColor& farbe) {
+        farben.rollen.at(static_cast<std::size_t>(rolle)) = Lesbar(farbe, farben.hintergrund);
+    };
+    setze(TRolle::Text, text);
+    setze(TRolle::Knoten, text);
+    // Edges and notes a little softer than the numbers, so the marks come first.
+    setze(TRolle::Kante, Mische(text, farben.hintergrund, 0.35));
+    setze(TRolle::Notiz, Mische(text, farben.hintergrund, 0.2));
+    // The marks by hue; each also has its own shape and line, so colour is never alone.
+    setze(TRolle::Aktiv, palette.color(QPalette::Highlight));
+    setze(TRolle::Fertig, QColor(0, 140, 60));
+    setze(TRolle::Blatt, QColor(0, 130, 150));
+    setze(TRolle::Pfad, QColor(140, 60, 200));
+    setze(TRolle::Fehler, QColor(215, 0, 0));
+    setze(TRolle::Ursache, QColor(210, 100, 0));
+    return farben;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+
+#include <QColor>
+
+#include "erklaerung/bild.h"
+
+class QPalette;
+
+// The explanation's colours, from a palette: its background and a colour for each role,
+// every one at least 4.5:1 against that background, so marks stay readable under a dark
+// or a high-contrast scheme as well as under the light one.
+struct TErklaerfarben {
+    QColor hintergrund;
+    std::array<QColor, static_cast<std::size_t>(TRolle::Ursache) + 1> rollen;
+
+    const QColor& Farbe(TRolle rolle) const { return rollen.at(static_cast<std::size_t>(rolle)); }
+};
+
+TErklaerfarben Erklaerfarben(const QPalette& palette);
+
+// The colour anteil of the way from von to zu, opaque.
+QColor Mische(const QColor& von, const QColor& zu, double anteil);
+
+// The least contrast each role keeps against the background.
+inline constexpr double Mindestkontrast = 4.5;
