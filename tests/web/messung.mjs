@@ -21,7 +21,20 @@ const median = (werte) => [...werte].sort((a, b) => a - b)[Math.floor(werte.leng
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 
 let summe = 0;
-for (const datei of ["index.html", "astorama.css", "astorama.js", "astorama-kern.js", "astorama-kern.wasm"]) {
+// Everything the service worker keeps, the worker and the icons included.
+for (const datei of [
+    "index.html",
+    "astorama.css",
+    "astorama.js",
+    "erklaerung.js",
+    "astorama-kern.js",
+    "astorama-kern.wasm",
+    "dienst.js",
+    "astorama.webmanifest",
+    "astorama.svg",
+    "astorama-128.png",
+    "astorama-256.png",
+]) {
     const roh = await readFile(path.join(ausgabe, datei));
     const gepackt = gzipSync(roh, { level: 9 }).length;
     summe += gepackt;
