@@ -14,7 +14,7 @@ PACKAGES := cmake ninja-build g++ \
 TEST_PACKAGES := clang libclang-rt-14-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
             fonts-urw-base35 \
-            xvfb xauth xdotool xclip x11-utils imagemagick \
+            xvfb xauth xdotool xclip x11-utils imagemagick weston qt6-wayland wl-clipboard \
             at-spi2-core dbus-x11 python3-gi gir1.2-atspi-2.0 \
             desktop-file-utils appstream lintian groff-base man-db dpkg-dev file \
             clang-format clang-tidy

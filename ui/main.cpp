@@ -11,6 +11,7 @@
 #include <QTranslator>
 
 #include "ui/befehlszeile/befehlszeile.h"
+#include "ui/befehlszeile/erklaerbefehl.h"
 #include "ui/desktop/anwendung.h"
 #include "ui/desktop/kontraststil.h"
 #include "ui/fenster/tf_baum.h"
@@ -33,6 +34,8 @@ int OhneFenster(const TBefehlszeile& befehl)
         return befehl.status;
     case TBefehlszeile::Art::Drucke:
         return Drucke(befehl);
+    case TBefehlszeile::Art::Erklaere:
+        return SchreibeErklaerung(befehl);
     }
     return 2;
 }

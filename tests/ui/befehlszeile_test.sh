@@ -117,4 +117,172 @@ pruefe "Drucke und Export zugleich" 2 stderr 'gehen nicht zusammen' --print --ex
 pruefe "Export ohne Text" 2 stderr 'genau einen TEXT' --export "$ablage/x.png"
 pruefe "Größe ohne Export" 2 stderr '^astorama: --size gilt nur mit --export\.$' --size 5x5
 pruefe "Größe mit Drucke" 2 stderr '^astorama: --size gilt nur mit --export\.$' --print --size 5x5 "$vorgabe"
+# --explain: each question on the default tree and on the worked example. Each row gives
+# the number of steps, counted from the tree (two per node for the counts; one per node
+# examined for the checks), and the answer line, which must be the one --print writes.
+beispiel='10,5,#,#,15,20,#,#,12,#,#'
+while read -r frage text schritte antwort; do
+    name="Erklärung $frage $text"
+    aus=$(timeout 10 "$programm" --explain "$frage" "$text" 2>&1) || { echo "FEHLER $name: status $?"; fehler=1; continue; }
+    zeilen=$(wc -l <<<"$aus")
+    letzte=$(tail -n 1 <<<"$aus")
+    schritt_n=$(sed -n "${schritte}p" <<<"$aus")
+    if [ "$zeilen" -ne $((schritte + 1)) ] || [ "$letzte" != "$antwort" ] \
+        || ! grep -qxF -- "$antwort" <<<"$(timeout 10 "$programm" --print "$text")" \
+        || [[ $schritt_n != "Schritt $schritte/$schritte: "*"${antwort##*: }" ]] \
+        || [ "$(grep -c '^Schritt [0-9]*/'"$schritte"': [^ ]' <<<"$aus")" -ne "$schritte" ]; then
+        echo "FEHLER $name: $zeilen Zeilen (erwartet $((schritte + 1))), zuletzt „$letzte“"
+        printf '%s\n' "$aus" | sed 's/^/  /'
+        fehler=1
+    else
+        echo "ok     $name"
+    fi
+    # The trace: one JSON object with exactly the keys of the contract, FRAGE as given,
+    # as many steps, the answer of the box, and the answer in the last sentence.
+    if ! timeout 10 "$programm" --explain "$frage" --json "$text" | node -e '
+        const [frage, schritte, antwort] = process.argv.slice(1);
+        const spur = JSON.parse(require("fs").readFileSync(0, "utf8"));
+        const gleich = (a, b) => JSON.stringify(a) === JSON.stringify(b);
+        const fehlt = [];
+        if (!gleich(Object.keys(spur), ["frage", "antwort", "knoten", "schritte"])) fehlt.push("Schlüssel");
+        if (spur.frage !== frage) fehlt.push("frage");
+        if (spur.antwort !== antwort.replace(/^.*: /, "")) fehlt.push("antwort");
+        if (spur.schritte.length !== Number(schritte)) fehlt.push("Zahl der Schritte");
+        const schluessel = ["fokus", "stapel", "satz", "marken", "notizen", "ergebnisse"];
+        for (const s of spur.schritte) if (!gleich(Object.keys(s), schluessel)) fehlt.push("Schrittschlüssel");
+        if (!spur.schritte.at(-1).satz.endsWith(spur.antwort)) fehlt.push("letzter Satz");
+        for (const k of spur.knoten) if (!gleich(Object.keys(k), ["wert", "links", "rechts"])) fehlt.push("Knoten");
+        if (fehlt.length) { console.error(fehlt.join(", ")); process.exit(1); }
+    ' "$frage" "$schritte" "$antwort"; then
+        echo "FEHLER $name --json"; fehler=1
+    else
+        echo "ok     $name --json"
+    fi
+done <<TABELLE
+hoehe        $vorgabe   18 Höhe: 4
+knotenanzahl $vorgabe   18 Knotenanzahl: 9
+blattanzahl  $vorgabe   18 Blattanzahl: 4
+suchbaum     $vorgabe    9 JA, ist ein Suchbaum
+avl          $vorgabe    9 JA, ist ein AVL-Baum
+hoehe        $beispiel  10 Höhe: 3
+knotenanzahl $beispiel  10 Knotenanzahl: 5
+blattanzahl  $beispiel  10 Blattanzahl: 3
+suchbaum     $beispiel   3 NEIN, ist kein Suchbaum
+avl          $beispiel   5 JA, ist ein AVL-Baum
+TABELLE
+
+# The worked example word for word: the root and 5 hold, 15 breaks the order.
+pruefe_text "Erklärung Suchbaum des Beispiels" \
+    "Schritt 1/3: Knoten 10: das Maximum seines linken Teilbaums ist 5, kleiner als 10; das Minimum seines rechten Teilbaums ist 12, größer als 10 – hier stimmt die Ordnung.
+Schritt 2/3: Knoten 5: links leer; rechts leer – hier stimmt die Ordnung.
+Schritt 3/3: Knoten 15: das Maximum seines linken Teilbaums ist 20, nicht kleiner als 15 – hier ist die Ordnung verletzt. Antwort: NEIN, ist kein Suchbaum
+NEIN, ist kein Suchbaum" --explain suchbaum "$beispiel"
+pruefe_text "Erklärung des leeren Baums" $'Schritt 1/1: Der Baum ist leer, also hat er 0 Blätter. Antwort: 0\nBlattanzahl: 0' \
+    --explain blattanzahl ""
+# UTF-8 on stdout whatever the locale ("≥" of a note), nothing after the object but its newline.
+json=$(timeout 10 "$programm" --explain suchbaum --json "$beispiel" | od -An -c | tr -d ' \n')
+[[ $json == '{'*'342211245'*'}\n' ]] || { echo "FEHLER --json: kein UTF-8-Objekt mit einem Zeilenende: $json"; fehler=1; }
+
+# A step's picture: the last by default, any of 1..N, in the layout's size or the one asked.
+pruefe "Schritt als PNG"      0 stdout '^$' --export "$ablage/e.png" --explain suchbaum "$beispiel"
+pruefe "Schritt 3 als PNG"    0 stdout '^$' --export "$ablage/e3.png" --explain suchbaum --step 3 "$beispiel"
+pruefe "Schritt 1 als PNG"    0 stdout '^$' --export "$ablage/e1.png" --explain suchbaum --step 1 "$beispiel"
+cmp -s "$ablage/e.png" "$ablage/e3.png" || { echo "FEHLER Schritt: der letzte ist nicht die Vorgabe"; fehler=1; }
+if cmp -s "$ablage/e1.png" "$ablage/e3.png" || ! file "$ablage/e1.png" | grep -q 'PNG image data'; then
+    echo "FEHLER Schritt 1: $(file "$ablage/e1.png"), oder gleich Schritt 3"; fehler=1
+fi
+# Without --size as large as the layout needs: more than the tree export's default, and
+# larger for a larger tree.
+groesse_von() { file "$1" | sed -E 's/.*PNG image data, ([0-9]+) x ([0-9]+),.*/\1 \2/'; }
+read -r b1 h1 < <(groesse_von "$ablage/e.png")
+pruefe "Schritt des großen Baums" 0 stdout '^$' --export "$ablage/g.png" --explain hoehe "$vorgabe"
+read -r b2 h2 < <(groesse_von "$ablage/g.png")
+if [ "$b1" -le 193 ] || [ "$b2" -le "$b1" ] || [ "$h2" -le "$h1" ]; then
+    echo "FEHLER Schritt ohne --size: ${b1}x$h1 und ${b2}x$h2"; fehler=1
+fi
+pruefe "Schritt als SVG mit Größe" 0 stdout '^$' --export "$ablage/e.svg" --explain avl --step 2 --size 640x480 "$beispiel"
+grep -q 'viewBox="0 0 640 480"' "$ablage/e.svg" && grep -q '>15</text>' "$ablage/e.svg" \
+    || { echo "FEHLER Schritt als SVG: nicht 640x480 oder ohne den Wert 15"; fehler=1; }
+pruefe "Schritt als PNG mit Größe" 0 stdout '^$' --export "$ablage/e5.png" --explain hoehe --size 50x700 "$beispiel"
+[ "$(groesse_von "$ablage/e5.png")" = "50 700" ] || { echo "FEHLER Schritt 50x700: $(file "$ablage/e5.png")"; fehler=1; }
+# A step outside 1..N, and what is no step at all: status 1, no file.
+for schritt in 0 4 -1 99999999999999999999; do
+    pruefe_ohne_datei "Schritt $schritt" "^astorama: „.*s\.png“ wurde nicht gespeichert\. Schritt $schritt gibt es nicht; die Erklärung hat die Schritte 1 bis 3\.$" \
+        "$ablage/s.png" --export "$ablage/s.png" --explain suchbaum --step "$schritt" "$beispiel"
+done
+pruefe_ohne_datei "Schritt 2 des leeren Baums" '^astorama: .* Schritt 2 gibt es nicht; die Erklärung hat nur Schritt 1\.$' \
+    "$ablage/s.png" --export "$ablage/s.png" --explain avl --step 2 ""
+pruefe_ohne_datei "Schritt „zwei“" '^astorama: Ungültiger Schritt „zwei“: erwartet eine ganze Zahl ab 1\.$' \
+    "$ablage/s.png" --export "$ablage/s.png" --explain avl --step zwei "$beispiel"
+pruefe_ohne_datei "Schritt falscher Wert" "^astorama: '5 ' ist kein gültiger Integerwert\.$" "$ablage/s.png" \
+    --export "$ablage/s.png" --explain hoehe "5 ,3"
+pruefe_ohne_datei "Schritt unbekannte Endung" '^astorama: Unbekanntes Dateiformat' "$ablage/s.gif" \
+    --export "$ablage/s.gif" --explain hoehe "$beispiel"
+pruefe_ohne_datei "Schritt in einen fehlenden Ordner" 'wurde nicht gespeichert\. Der Ordner existiert nicht\.$' \
+    "$ablage/fehlt/s.png" --export "$ablage/fehlt/s.png" --explain hoehe "$beispiel"
+pruefe "Erklärung falscher Wert" 1 stderr "^astorama: ',3' ist kein gültiger Integerwert\.$" --explain hoehe "5,,3"
+# A full stdout is an error, not a success.
+for art in "" --json; do
+    status=0
+    timeout 10 "$programm" --explain knotenanzahl $art "$vorgabe" >/dev/full 2>"$ablage/voll" || status=$?
+    if [ "$status" -ne 1 ] || ! grep -q 'Die Ausgabe ist unvollständig' "$ablage/voll"; then
+        echo "FEHLER Erklärung $art nach /dev/full: status $status"; fehler=1
+    else
+        echo "ok     Erklärung $art nach /dev/full"
+    fi
+done
+# Misuse: status 2, and no file.
+while IFS='|' read -r name muster argumente; do
+    eval "set -- $argumente"
+    pruefe "$name" 2 stderr "$muster" "$@"
+    if [ -e "$ablage/m.png" ]; then echo "FEHLER $name: Datei geschrieben"; fehler=1; rm -f "$ablage/m.png"; fi
+done <<'TABELLE'
+unbekannte FRAGE|^astorama: Unbekannte FRAGE „Suchbaum“: erwartet hoehe, knotenanzahl, blattanzahl, suchbaum oder avl\.$|--explain Suchbaum 5,3
+unbekannte FRAGE beim Export|^astorama: Unbekannte FRAGE „anzahl“|--export "$ablage/m.png" --explain anzahl 5,3
+FRAGE fehlt|^astorama: Nach '--explain' fehlt der Wert\.$|--explain
+--json ohne --explain|^astorama: --json gilt nur mit --explain\.$|--json 5,3
+--json mit --print|^astorama: --json gilt nur mit --explain\.$|--print --json 5,3
+--json mit --export|^astorama: --json und --export gehen nicht zusammen\.$|--export "$ablage/m.png" --explain avl --json 5,3
+--step ohne --export|^astorama: --step gilt nur mit --export und --explain\.$|--explain avl --step 1 5,3
+--step ohne --explain|^astorama: --step gilt nur mit --export und --explain\.$|--export "$ablage/m.png" --step 1 5,3
+--step allein|^astorama: --step gilt nur mit --export und --explain\.$|--step 1
+--explain mit --print|^astorama: --print und --explain gehen nicht zusammen\.$|--print --explain hoehe 5,3
+--size ohne --export|^astorama: --size gilt nur mit --export\.$|--explain hoehe --size 5x5 5,3
+ohne TEXT|^astorama: Es braucht genau einen TEXT, den Baum\.$|--explain hoehe
+zwei TEXTe|^astorama: Es braucht genau einen TEXT, den Baum\.$|--export "$ablage/m.png" --explain hoehe 5,3 7
+TABELLE
+# No window system, even when one that cannot be reached is named.
+QT_QPA_PLATFORM=xcb pruefe "Erklärung mit QT_QPA_PLATFORM=xcb" 0 stdout '^NEIN, ist kein Suchbaum$' --explain suchbaum "$beispiel"
+rm -f "$ablage/p.png"
+QT_QPA_PLATFORM=xcb pruefe "Schritt mit -platform xcb" 0 stderr '^$' -platform xcb --export "$ablage/p.png" --explain suchbaum "$beispiel"
+cmp -s "$ablage/p.png" "$ablage/e.png" || { echo "FEHLER Schritt mit -platform xcb: nicht die Zeichnung"; fehler=1; }
+pruefe "Hilfe nennt --explain" 0 stdout '--explain <FRAGE> +Erklärt die Antwort auf FRAGE' --help
+
+# Paper: a see-through PNG, a finer one with its resolution in the file, the SVG in millimetres.
+pphys() { python3 -c 'import sys,struct; d=open(sys.argv[1],"rb").read(); i=d.find(b"pHYs"); print(*struct.unpack(">IIB", d[i+4:i+13]))' "$1"; }
+pruefe "Hilfe nennt --transparent" 0 stdout '--transparent +Zeichnet für --export auf durchsichtigen' --help
+pruefe "Hilfe nennt --dpi"         0 stdout '--dpi <DPI> +Auflösung des PNG für --export'              --help
+pruefe "Export durchsichtig" 0 stdout '^$' --export "$ablage/d.png" --transparent "$vorgabe"
+file "$ablage/d.png" | grep -q 'PNG image data, 193 x 145, 8-bit/color RGBA' || { echo "FEHLER Export durchsichtig: $(file "$ablage/d.png")"; fehler=1; }
+for zeile in "96 193x145 193 x 145 3780" "300 193x145 603 x 453 11811" "300 800x600 2500 x 1875 11811" "2400 10x10 250 x 250 94488"; do
+    read -r dpi groesse b _ h punkte <<<"$zeile"
+    rm -f "$ablage/r.png"
+    pruefe "Export --dpi $dpi --size $groesse" 0 stdout '^$' --export "$ablage/r.png" --dpi "$dpi" --size "$groesse" "$vorgabe"
+    file "$ablage/r.png" | grep -q "PNG image data, $b x $h," || { echo "FEHLER Export --dpi $dpi: $(file "$ablage/r.png")"; fehler=1; }
+    [ "$(pphys "$ablage/r.png")" = "$punkte $punkte 1" ] || { echo "FEHLER Export --dpi $dpi: pHYs $(pphys "$ablage/r.png")"; fehler=1; }
+done
+pruefe "Export SVG" 0 stdout '^$' --export "$ablage/klein.svg" "$vorgabe"
+grep -q 'width="51.0646mm" height="38.3646mm"' "$ablage/klein.svg" || { echo "FEHLER Export SVG: keine Millimeter"; fehler=1; }
+for dpi in 0 2401 abc 3.5 " 96" -1 ""; do
+    pruefe_ohne_datei "Export --dpi „$dpi“" "^astorama: Ungültige Auflösung „$dpi“: erwartet eine ganze Zahl von 1 bis 2400\.$" \
+        "$ablage/f6.png" --export "$ablage/f6.png" --dpi "$dpi" "$vorgabe"
+done
+pruefe_ohne_datei "Export zu viele Pixel" '^astorama: Zu groß: 10000x10000 bei 97 dpi wären 10104x10104 Pixel, erlaubt sind höchstens 100 Millionen\.$' \
+    "$ablage/f8.png" --export "$ablage/f8.png" --dpi 97 --size 10000x10000 "$vorgabe"
+pruefe "Auflösung für SVG"        2 stderr '^astorama: --dpi gilt nur für PNG\.$'         --export "$ablage/f7.svg" --dpi 300 "$vorgabe"
+[ -e "$ablage/f7.svg" ] && { echo "FEHLER Auflösung für SVG: Datei geschrieben"; fehler=1; }
+pruefe "Auflösung ohne Export"    2 stderr '^astorama: --dpi gilt nur mit --export\.$'       --dpi 300
+pruefe "Auflösung mit Drucke"     2 stderr '^astorama: --dpi gilt nur mit --export\.$'       --print --dpi 300 "$vorgabe"
+pruefe "Durchsichtig ohne Export" 2 stderr '^astorama: --transparent gilt nur mit --export\.$' --transparent
+pruefe "Durchsichtig mit Drucke"  2 stderr '^astorama: --transparent gilt nur mit --export\.$' --print --transparent "$vorgabe"
 exit "$fehler"

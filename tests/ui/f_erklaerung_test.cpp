@@ -562,7 +562,8 @@ private slots:
         kopieren->trigger();
         const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
         QVERIFY(daten != nullptr);
-        QVERIFY(daten->hasImage());
+        // Our own PNG and SVG only: Qt's image data would be offered re-encoded under every type.
+        QVERIFY(!daten->hasImage());
         const QImage png = QImage::fromData(daten->data(QStringLiteral("image/png")), "PNG");
         const qreal v = Feld().devicePixelRatioF();
         QCOMPARE(png.size(), QSize(Feld().Anordnung().breite, Feld().Anordnung().hoehe) * v);
@@ -576,6 +577,29 @@ private slots:
             QVERIFY2(
                 svg.contains(">" + QByteArray::number(knoten.wert) + "<"), qPrintable(QString::number(knoten.wert)));
         }
+    }
+
+    // On screen the step follows a dark scheme; the copy is for paper, dark on white.
+    void kopierenAufPapier()
+    {
+        const QPalette vorher = QGuiApplication::palette();
+        QPalette dunkel = vorher;
+        for (const auto rolle : {QPalette::Window, QPalette::Base}) dunkel.setColor(rolle, Qt::black);
+        for (const auto rolle : {QPalette::WindowText, QPalette::Text}) dunkel.setColor(rolle, Qt::white);
+        QApplication::setPalette(dunkel);
+        Neu(Fehlerhaft);
+        Oeffne(TFrage::Suchbaum);
+        QTest::keyClick(Fenster(), Qt::Key_End);
+        Aktion("MI_ErklaerungKopieren")->trigger();
+        const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
+        const QImage png =
+            daten != nullptr ? QImage::fromData(daten->data(QStringLiteral("image/png")), "PNG") : QImage();
+        const QColor amSchirm = Feld().Farben().hintergrund;
+        QApplication::setPalette(vorher);
+        QVERIFY(!png.isNull());
+        QCOMPARE(amSchirm, QColor(Qt::black));
+        QCOMPARE(png.pixelColor(0, 0), QColor(Qt::white));
+        QCOMPARE(png.pixelColor(png.width() - 1, png.height() - 1), QColor(Qt::white));
     }
 
     // The drawing's menu also by the menu key and Shift+F10, where the keyboard is.

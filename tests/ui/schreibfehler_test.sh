@@ -103,6 +103,8 @@ if [ "$gruppe" = platte ]; then
         "$voll" --export "$voll/neu.svg" "$vorgabe"
     zeile "volle Platte, neue Datei, PNG über 16 KB" "" 1 "$(nicht_gespeichert "$voll/neu.png" "$platz")" \
         "$voll" --export "$voll/neu.png" "${gross[@]}" "$vorgabe"
+    zeile "volle Platte, über alte Datei, Schritt als SVG" "" 1 "$(nicht_gespeichert "$voll/alt.svg" "$platz")" \
+        "$voll" --export "$voll/alt.svg" --explain suchbaum --step 1 "$vorgabe"
 
     # Room for a part of the file only: the write fails midway.
     rm "$voll/fueller"
@@ -142,6 +144,10 @@ zeile "Größenlimit, neue Datei, SVG unter 16 KB" "ulimit -f 1" 1 \
     "$(nicht_gespeichert "$ordner/neu.svg" "$limit")" "$ordner" --export "$ordner/neu.svg" "$vorgabe"
 zeile "Größenlimit, neue Datei, PNG über 16 KB" "ulimit -f 32" 1 \
     "$(nicht_gespeichert "$ordner/neu.png" "$limit")" "$ordner" --export "$ordner/neu.png" "${gross[@]}" "$vorgabe"
+zeile "Größenlimit, über alte Datei, Schritt als PNG" "ulimit -f 1" 1 \
+    "$(nicht_gespeichert "$ordner/alt.png" "$limit")" "$ordner" --export "$ordner/alt.png" --explain hoehe "$vorgabe"
+zeile "Größenlimit, neue Datei, Schritt als SVG" "ulimit -f 1" 1 \
+    "$(nicht_gespeichert "$ordner/neu.svg" "$limit")" "$ordner" --export "$ordner/neu.svg" --explain avl "$vorgabe"
 
 # The answers and the help: a full disk behind stdout, and a stdout the caller closed.
 voll_aus='astorama: Die Ausgabe ist unvollständig\. Auf dem Datenträger ist kein Platz mehr\.'
@@ -149,7 +155,10 @@ zu='astorama: Die Standardausgabe ist geschlossen; nichts wurde ausgegeben\.'
 zeile "--print nach /dev/full" "exec >/dev/full" 1 "$voll_aus" "$ordner" --print "$vorgabe"
 zeile "--help nach /dev/full" "exec >/dev/full" 1 "$voll_aus" "$ordner" --help
 zeile "--version nach /dev/full" "exec >/dev/full" 1 "$voll_aus" "$ordner" --version
+zeile "--explain nach /dev/full" "exec >/dev/full" 1 "$voll_aus" "$ordner" --explain hoehe "$vorgabe"
+zeile "--explain --json nach /dev/full" "exec >/dev/full" 1 "$voll_aus" "$ordner" --explain avl --json "$vorgabe"
 zeile "--print, stdout geschlossen" "exec >&-" 1 "$zu" "$ordner" --print "$vorgabe"
+zeile "--explain, stdout geschlossen" "exec >&-" 1 "$zu" "$ordner" --explain suchbaum "$vorgabe"
 zeile "--help, stdout geschlossen" "exec >&-" 1 "$zu" "$ordner" --help
 zeile "--version, stdout geschlossen" "exec >&-" 1 "$zu" "$ordner" --version
 # Too little memory for 10000x10000 pixels, enough for the program and a small drawing.
@@ -160,6 +169,9 @@ if [ "$bereinigt" != 1 ]; then
     zeile "Speicherlimit, große Zeichnung über alte Datei" "$speicher" 1 \
         "$(nicht_gespeichert "$ordner/alt.png" 'Für diese Zeichnung reicht der Speicher nicht\.')" \
         "$ordner" --export "$ordner/alt.png" --size 10000x10000 "$vorgabe"
+    zeile "Speicherlimit, großer Schritt über alte Datei" "$speicher" 1 \
+        "$(nicht_gespeichert "$ordner/alt.png" 'Für diese Zeichnung reicht der Speicher nicht\.')" \
+        "$ordner" --export "$ordner/alt.png" --explain hoehe --size 10000x10000 "$vorgabe"
 fi
 
 # Targets that are not what a save may replace.

@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -45,6 +46,7 @@
 #include "einfuegefaelle.h"
 #include "fensterhilfen.h"
 #include "tests/ui/dialogantwort.h"
+#include "tests/ui/papierfarben.h"
 #include "tree/preorder.h"
 #include "ui/desktop/anwendung.h"
 #include "ui/fenster/meldung.h"
@@ -440,11 +442,11 @@ private:
     }
 
     // The default tree drawn in a box of PB_Baum's size and font, for comparison.
-    QImage Referenz(const QString& text)
+    QImage Referenz(const QString& text, const std::optional<QPalette>& palette = std::nullopt)
     {
         TZeichenfeld referenz;
         referenz.setFont(Box().font());
-        referenz.setPalette(Box().palette());
+        referenz.setPalette(palette.value_or(Box().palette()));
         referenz.resize(Box().size());
         const auto baum = baeume::Lies(text.toStdString());
         ZeichneBaum(baum.get(), referenz);
@@ -1049,28 +1051,48 @@ private slots:
         }
     }
 
-    // An office program takes the picture, an editor the SVG.
+    // An office program takes the PNG, an editor the SVG: both for paper, black on white
+    // whatever the desktop's colours, and so is a saved file; the box on screen keeps them.
+    void zeichnungKopieren_data()
+    {
+        QTest::addColumn<bool>("dunkel");
+        QTest::newRow("helles Schema") << false;
+        QTest::newRow("dunkles Schema") << true;
+    }
+
     void zeichnungKopieren()
     {
+        QFETCH(bool, dunkel);
+        const TSchema schema(dunkel ? DunklesSchema() : QApplication::palette());
+        QTRY_COMPARE(Box().palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
         Neu(Vorgabe);
+        QCOMPARE(Box().Bild().pixelColor(0, 0), QApplication::palette().color(QPalette::Window));
+        QPalette papier;
+        papier.setColor(QPalette::Window, Qt::white);
+        papier.setColor(QPalette::WindowText, Qt::black);
+        // The box's drawing, all its pixels on a dense screen; a PNG carries no pixel ratio.
+        QImage erwartet = Referenz(Vorgabe, papier).convertToFormat(QImage::Format_RGB32);
+        erwartet.setDevicePixelRatio(1);
+        QCOMPARE(ZaehleFarben(erwartet).bunt, 0);
+
         QGuiApplication::clipboard()->clear();
         Aktion("MI_ZeichnungKopieren")->trigger();
         const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
         QVERIFY(daten != nullptr);
-        QVERIFY(daten->hasImage());
-        QVERIFY(daten->hasFormat(QStringLiteral("image/png")));
-        QVERIFY(daten->hasFormat(QStringLiteral("image/svg+xml")));
-        // The box's pixels, all of them on a dense screen; a PNG carries no pixel ratio.
-        QImage box = Box().Bild().convertToFormat(QImage::Format_RGB32);
-        box.setDevicePixelRatio(1);
+        QCOMPARE(daten->formats(), (QStringList{QStringLiteral("image/png"), QStringLiteral("image/svg+xml")}));
         QCOMPARE(
             QImage::fromData(daten->data(QStringLiteral("image/png")), "PNG").convertToFormat(QImage::Format_RGB32),
-            box);
-        // The image itself, which a program asking for a picture in its own format gets.
-        QImage bild = qvariant_cast<QImage>(daten->imageData()).convertToFormat(QImage::Format_RGB32);
-        bild.setDevicePixelRatio(1);
-        QCOMPARE(bild, box);
-        QVERIFY(daten->data(QStringLiteral("image/svg+xml")).contains("<svg"));
+            erwartet);
+        const QStringList schwarzAufWeiss{QStringLiteral("#000000"), QStringLiteral("#ffffff")};
+        QCOMPARE(SvgFarben(daten->data(QStringLiteral("image/svg+xml"))), schwarzAufWeiss);
+
+        QTemporaryDir ordner;
+        QVERIFY(!SpeichereZeichnung(ordner.filePath(QStringLiteral("baum.png"))).gezeigt);
+        QCOMPARE(QImage(ordner.filePath(QStringLiteral("baum.png"))).convertToFormat(QImage::Format_RGB32), erwartet);
+        QVERIFY(!SpeichereZeichnung(ordner.filePath(QStringLiteral("baum.svg"))).gezeigt);
+        QFile svg(ordner.filePath(QStringLiteral("baum.svg")));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QCOMPARE(SvgFarben(svg.readAll()), schwarzAufWeiss);
     }
 
     // A table reads best one row a line.

@@ -1,8 +1,10 @@
 #include "ui/ausgabe/export.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 
@@ -13,10 +15,12 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QSvgGenerator>
 
+#include "ui/ausgabe/schriften.h"
 #include "views/zeichnung.h"
 
 std::optional<TBildformat> FormatAus(const QString& dateiname)
@@ -27,11 +31,75 @@ std::optional<TBildformat> FormatAus(const QString& dateiname)
     return std::nullopt;
 }
 
+TZeichenstil Papierstil(bool durchsichtig)
+{
+    return {Zeichnungsschrift(), QColor(Qt::black), durchsichtig ? QColor(Qt::transparent) : QColor(Qt::white)};
+}
+
+namespace {
+
+constexpr qreal Bildschirmdpi = 96;
+
+// Dots per metre for a resolution in dots per inch.
+int PunkteJeMeter(qreal dpi)
+{
+    return qRound(dpi / 0.0254);
+}
+
+// An image to paint on, filled with the background: with alpha only when it is see-through.
+QImage LeeresBild(QSize pixel, const QColor& hintergrund)
+{
+    QImage bild(pixel, hintergrund.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    if (!bild.isNull()) bild.fill(hintergrund);
+    return bild;
+}
+
+// The drawing scaled into groesse (in the painter's units), the margins beside the
+// layout's box in the background too.
+void MaleSkaliert(QPainter& maler, const TBinBaum* baum, QSize groesse, const TZeichenstil& stil)
+{
+    const TMassstab massstab = MassstabFuer(groesse);
+    if (stil.hintergrund.alpha() > 0) maler.fillRect(QRect(QPoint(0, 0), groesse), stil.hintergrund);
+    maler.translate(massstab.versatz);
+    maler.scale(massstab.faktor, massstab.faktor);
+    TMalerFlaeche flaeche(maler, massstab.box, stil);
+    ZeichneBaum(baum, flaeche);
+}
+
+// An SVG file of groesse pixels at 96 dpi, which QSvgGenerator writes as millimetres.
+template <typename Male> QByteArray Svg(QSize groesse, const Male& male)
+{
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&puffer);
+    svg.setSize(groesse);
+    svg.setResolution(int(Bildschirmdpi)); // a pixel of the box is a pixel on a 96-dpi screen
+    svg.setViewBox(QRect(QPoint(0, 0), groesse));
+    svg.setTitle(QStringLiteral("Astorama"));
+    svg.setDescription(QStringLiteral("Binärbaum"));
+    {
+        QPainter maler(&svg);
+        male(maler);
+    }
+    return daten;
+}
+
+TZeichenstil Vektorstil(TZeichenstil stil)
+{
+    stil.pixelmitte = false; // lines exactly on the layout's points
+    return stil;
+}
+
+} // namespace
+
 QImage ZeichnungAlsBild(const TBinBaum* baum, QSize groesse, const TZeichenstil& stil, qreal verhaeltnis)
 {
-    QImage bild(groesse * verhaeltnis, QImage::Format_RGB32);
+    QImage bild = LeeresBild(groesse * verhaeltnis, stil.hintergrund);
     if (bild.isNull()) return bild; // no memory for the pixels: nothing to paint on
     bild.setDevicePixelRatio(verhaeltnis);
+    bild.setDotsPerMeterX(PunkteJeMeter(Bildschirmdpi * verhaeltnis));
+    bild.setDotsPerMeterY(PunkteJeMeter(Bildschirmdpi * verhaeltnis));
     QPainter maler(&bild);
     TMalerFlaeche flaeche(maler, groesse, stil);
     ZeichneBaum(baum, flaeche);
@@ -40,22 +108,59 @@ QImage ZeichnungAlsBild(const TBinBaum* baum, QSize groesse, const TZeichenstil&
 
 QByteArray ZeichnungAlsSvg(const TBinBaum* baum, QSize groesse, const TZeichenstil& stil)
 {
-    QByteArray daten;
-    QBuffer puffer(&daten);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&puffer);
-    svg.setSize(groesse);
-    svg.setResolution(96); // a pixel of the box is a pixel on a 96-dpi screen
-    svg.setViewBox(QRect(QPoint(0, 0), groesse));
-    svg.setTitle(QStringLiteral("Astorama"));
-    svg.setDescription(QStringLiteral("Binärbaum"));
-    {
-        QPainter maler(&svg);
-        TZeichenstil vektor = stil;
-        vektor.pixelmitte = false; // lines exactly on the layout's points
-        TMalerFlaeche flaeche(maler, groesse, vektor);
+    return Svg(groesse, [&](QPainter& maler) {
+        TMalerFlaeche flaeche(maler, groesse, Vektorstil(stil));
         ZeichneBaum(baum, flaeche);
-    }
+    });
+}
+
+TMassstab MassstabFuer(QSize groesse)
+{
+    const qreal breite = groesse.width();
+    const qreal hoehe = groesse.height();
+    TMassstab massstab;
+    massstab.faktor = std::min(breite / Zeichnungsgroesse.width(), hoehe / Zeichnungsgroesse.height());
+    // The side that sets the factor comes out at the paint box's exactly; the guard keeps
+    // a rounding error from taking a pixel off it.
+    massstab.box = QSize(
+        std::max(1, int(std::floor(breite / massstab.faktor + 1e-6))),
+        std::max(1, int(std::floor(hoehe / massstab.faktor + 1e-6))));
+    massstab.versatz = QPointF(
+        (breite - massstab.box.width() * massstab.faktor) / 2, (hoehe - massstab.box.height() * massstab.faktor) / 2);
+    return massstab;
+}
+
+QSize PixelBei(QSize groesse, int dpi)
+{
+    const qreal aufloesung = dpi / Bildschirmdpi;
+    return {std::max(1, qRound(groesse.width() * aufloesung)), std::max(1, qRound(groesse.height() * aufloesung))};
+}
+
+QImage SkalierteZeichnungAlsBild(const TBinBaum* baum, QSize groesse, const TZeichenstil& stil, int dpi)
+{
+    const qreal aufloesung = dpi / Bildschirmdpi;
+    QImage bild = LeeresBild(PixelBei(groesse, dpi), stil.hintergrund);
+    if (bild.isNull()) return bild;
+    bild.setDotsPerMeterX(PunkteJeMeter(dpi));
+    bild.setDotsPerMeterY(PunkteJeMeter(dpi));
+    QPainter maler(&bild);
+    maler.scale(aufloesung, aufloesung);
+    // At the paint box's own scale the pixels are the box's; enlarged, the edges would show steps.
+    if (!qFuzzyCompare(aufloesung * MassstabFuer(groesse).faktor, 1)) maler.setRenderHint(QPainter::Antialiasing);
+    MaleSkaliert(maler, baum, groesse, stil);
+    return bild;
+}
+
+QByteArray SkalierteZeichnungAlsSvg(const TBinBaum* baum, QSize groesse, const TZeichenstil& stil)
+{
+    return Svg(groesse, [&](QPainter& maler) { MaleSkaliert(maler, baum, groesse, Vektorstil(stil)); });
+}
+
+QMimeData* Zeichnungsablage(const QByteArray& png, const QByteArray& svg)
+{
+    auto* daten = new QMimeData;
+    daten->setData(QStringLiteral("image/png"), png);
+    daten->setData(QStringLiteral("image/svg+xml"), svg);
     return daten;
 }
 

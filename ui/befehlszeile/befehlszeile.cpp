@@ -12,15 +12,15 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QPalette>
 #include <QRegularExpression>
 
 #include "befehle/antworten.h"
 #include "befehle/baumbefehle.h"
+#include "erklaerung/schritte.h"
 #include "tree/preorder.h"
 #include "ui/ausgabe/export.h"
 #include "ui/ausgabe/schriften.h"
+#include "ui/befehlszeile/erklaerbefehl.h"
 
 namespace {
 
@@ -43,6 +43,7 @@ constexpr std::array QtOptionenMitWert{
 constexpr std::array QtSchalter{"reverse", "widgetcount", "sync", "nograb", "dograb"};
 
 constexpr int GroessteSeite = 10000;
+constexpr int GroessteDpi = 2400;
 
 void FuegeQtOptionenHinzu(QCommandLineParser& leser)
 {
@@ -91,6 +92,13 @@ std::optional<QSize> GroesseAus(const QString& text)
     return QSize(breite, hoehe);
 }
 
+// A whole number, in range or not: that it names a step is checked against the explanation.
+bool IstGanzeZahl(const QString& text)
+{
+    static const QRegularExpression muster(QStringLiteral("^[+-]?[0-9]+$"));
+    return muster.match(text).hasMatch();
+}
+
 void Schreibe(std::FILE* strom, const QString& text)
 {
     std::fputs(text.toUtf8().constData(), strom);
@@ -132,6 +140,26 @@ struct TOptionen {
         QStringLiteral("size"),
         QStringLiteral("Größe der Zeichnung für --export, vorgegeben 193x145."),
         QStringLiteral("BREITExHÖHE")};
+    QCommandLineOption durchsichtig{
+        QStringLiteral("transparent"), QStringLiteral("Zeichnet für --export auf durchsichtigen statt weißen Grund.")};
+    QCommandLineOption dpi{
+        QStringLiteral("dpi"),
+        QStringLiteral("Auflösung des PNG für --export in Punkten je Zoll, 1 bis 2400, vorgegeben 96; "
+                       "die Größe in Millimetern bleibt."),
+        QStringLiteral("DPI")};
+    QCommandLineOption erklaere{
+        QStringLiteral("explain"),
+        QStringLiteral("Erklärt die Antwort auf FRAGE zu TEXT Schritt für Schritt, eine Zeile je Schritt: "
+                       "hoehe, knotenanzahl, blattanzahl, suchbaum oder avl, "
+                       "z. B. „--explain suchbaum 10,5,#,#,15,20,#,#,12,#,#“. Mit --export zeichnet es "
+                       "einen Schritt in DATEI, ohne --size so groß, wie er es braucht."),
+        QStringLiteral("FRAGE")};
+    QCommandLineOption json{
+        QStringLiteral("json"), QStringLiteral("Schreibt zu --explain die Spur der Schritte als JSON.")};
+    QCommandLineOption schritt{
+        QStringLiteral("step"),
+        QStringLiteral("Der Schritt, den --export mit --explain zeichnet, von 1 an gezählt; vorgegeben der letzte."),
+        QStringLiteral("K")};
 
     explicit TOptionen(QCommandLineParser& leser)
     {
@@ -140,33 +168,98 @@ struct TOptionen {
         leser.setApplicationDescription(
             QStringLiteral("Binärbäume in PreOrder-Notation eingeben, zeichnen und untersuchen.\n"
                            "Ohne Optionen öffnet sich das Fenster."));
-        for (const QCommandLineOption& option : {hilfe, version, drucke, exportiere, groesse}) leser.addOption(option);
+        for (const QCommandLineOption& option :
+             {hilfe, version, drucke, exportiere, groesse, durchsichtig, dpi, erklaere, json, schritt}) {
+            leser.addOption(option);
+        }
         leser.addPositionalArgument(
             QStringLiteral("TEXT"),
-            QStringLiteral("Baum in PreOrder-Notation für --print und --export, "
+            QStringLiteral("Baum in PreOrder-Notation für --print, --export und --explain, "
                            "z. B. \"5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,9,#,#\"."));
         FuegeQtOptionenHinzu(leser);
     }
 };
 
-// --print or --export with their tree; the options are known to hold one of them.
-TBefehlszeile LiesBaumauftrag(const QCommandLineParser& leser, const TOptionen& optionen, const QString& programm)
+// The options of the paper picture, which only --export takes: what is wrong, or nothing.
+QString NurMitExport(const QCommandLineParser& leser, const TOptionen& optionen)
 {
-    const QStringList texte = leser.positionalArguments();
-    if (leser.isSet(optionen.drucke) && leser.isSet(optionen.exportiere)) {
-        return Fehler(programm, QStringLiteral("--print und --export gehen nicht zusammen."), 2);
-    }
-    if (leser.isSet(optionen.drucke) && leser.isSet(optionen.groesse)) {
-        return Fehler(programm, QStringLiteral("--size gilt nur mit --export."), 2);
-    }
-    if (texte.size() != 1) return Fehler(programm, QStringLiteral("Es braucht genau einen TEXT, den Baum."), 2);
+    if (leser.isSet(optionen.durchsichtig)) return QStringLiteral("--transparent gilt nur mit --export.");
+    if (leser.isSet(optionen.dpi)) return QStringLiteral("--dpi gilt nur mit --export.");
+    return {};
+}
 
-    TBefehlszeile befehl;
-    befehl.text = texte.first();
-    if (leser.isSet(optionen.drucke)) {
-        befehl.art = TBefehlszeile::Art::Drucke;
-        return befehl;
+// No more pixels than the largest box has at 96 dpi, so that memory is not what stops it.
+std::optional<QString> ZuVielePixel(const TBefehlszeile& befehl)
+{
+    const QSize pixel = PixelBei(befehl.groesse, befehl.dpi);
+    if (qint64(pixel.width()) * pixel.height() <= qint64(GroessteSeite) * GroessteSeite) return std::nullopt;
+    return QStringLiteral("Zu groß: %1x%2 bei %3 dpi wären %4x%5 Pixel, erlaubt sind höchstens 100 Millionen.")
+        .arg(befehl.groesse.width())
+        .arg(befehl.groesse.height())
+        .arg(befehl.dpi)
+        .arg(pixel.width())
+        .arg(pixel.height());
+}
+
+// --transparent and --dpi into the export's command; an error when they do not fit.
+std::optional<TBefehlszeile>
+LiesPapier(const QCommandLineParser& leser, const TOptionen& optionen, const QString& programm, TBefehlszeile& befehl)
+{
+    befehl.durchsichtig = leser.isSet(optionen.durchsichtig);
+    if (!leser.isSet(optionen.dpi)) return std::nullopt;
+    // An SVG has no pixels; its size is in millimetres already.
+    if (FormatAus(befehl.datei) != TBildformat::Png) {
+        return Fehler(programm, QStringLiteral("--dpi gilt nur für PNG."), 2);
     }
+    static const QRegularExpression muster(QStringLiteral("^[0-9]{1,4}$"));
+    const QString wert = leser.value(optionen.dpi);
+    const int dpi = muster.match(wert).hasMatch() ? wert.toInt() : 0;
+    if (dpi < 1 || dpi > GroessteDpi) {
+        return Fehler(
+            programm,
+            QStringLiteral("Ungültige Auflösung „%1“: erwartet eine ganze Zahl von 1 bis %2.")
+                .arg(wert)
+                .arg(GroessteDpi),
+            1);
+    }
+    befehl.dpi = dpi;
+    if (const std::optional<QString> grund = ZuVielePixel(befehl)) return Fehler(programm, *grund, 1);
+    return std::nullopt;
+}
+
+// The options that do not go together, or hold no known value; the message, or none.
+// --json belongs to --explain, --step to its picture.
+std::optional<QString> FalschBenutzt(const QCommandLineParser& leser, const TOptionen& optionen)
+{
+    const bool drucke = leser.isSet(optionen.drucke);
+    const bool exportiere = leser.isSet(optionen.exportiere);
+    const bool erklaere = leser.isSet(optionen.erklaere);
+    if (drucke && exportiere) return QStringLiteral("--print und --export gehen nicht zusammen.");
+    if (drucke && erklaere) return QStringLiteral("--print und --explain gehen nicht zusammen.");
+    if (!exportiere && leser.isSet(optionen.groesse)) return QStringLiteral("--size gilt nur mit --export.");
+    if (leser.isSet(optionen.json) && !erklaere) return QStringLiteral("--json gilt nur mit --explain.");
+    if (leser.isSet(optionen.json) && exportiere) return QStringLiteral("--json und --export gehen nicht zusammen.");
+    if (leser.isSet(optionen.schritt) && !(erklaere && exportiere)) {
+        return QStringLiteral("--step gilt nur mit --export und --explain.");
+    }
+    if (erklaere && !FrageAusName(leser.value(optionen.erklaere).toStdString())) {
+        return QStringLiteral("Unbekannte FRAGE „%1“: erwartet hoehe, knotenanzahl, blattanzahl, suchbaum oder avl.")
+            .arg(leser.value(optionen.erklaere));
+    }
+    // The paper's options belong to the tree's picture.
+    if (erklaere && (leser.isSet(optionen.durchsichtig) || leser.isSet(optionen.dpi))) {
+        return QStringLiteral("--transparent und --dpi gelten nicht mit --explain.");
+    }
+    if (!exportiere) {
+        if (const QString fehlt = NurMitExport(leser, optionen); !fehlt.isEmpty()) return fehlt;
+    }
+    return std::nullopt;
+}
+
+// The file, its size and the step of --export, into befehl; or the error of a bad value.
+TBefehlszeile
+LiesExport(const QCommandLineParser& leser, const TOptionen& optionen, const QString& programm, TBefehlszeile befehl)
+{
     befehl.art = TBefehlszeile::Art::Exportiere;
     befehl.datei = leser.value(optionen.exportiere);
     if (!FormatAus(befehl.datei)) {
@@ -187,7 +280,37 @@ TBefehlszeile LiesBaumauftrag(const QCommandLineParser& leser, const TOptionen& 
         }
         befehl.groesse = *wert;
     }
+    befehl.schritt = leser.value(optionen.schritt);
+    if (leser.isSet(optionen.schritt) && !IstGanzeZahl(befehl.schritt)) {
+        return Fehler(
+            programm, QStringLiteral("Ungültiger Schritt „%1“: erwartet eine ganze Zahl ab 1.").arg(befehl.schritt), 1);
+    }
+    if (const std::optional<TBefehlszeile> fehler = LiesPapier(leser, optionen, programm, befehl)) return *fehler;
     return befehl;
+}
+
+// --print, --export or --explain with their tree; the options are known to hold one of them.
+TBefehlszeile LiesBaumauftrag(const QCommandLineParser& leser, const TOptionen& optionen, const QString& programm)
+{
+    if (const std::optional<QString> meldung = FalschBenutzt(leser, optionen)) return Fehler(programm, *meldung, 2);
+    const QStringList texte = leser.positionalArguments();
+    if (texte.size() != 1) return Fehler(programm, QStringLiteral("Es braucht genau einen TEXT, den Baum."), 2);
+
+    TBefehlszeile befehl;
+    befehl.text = texte.first();
+    if (leser.isSet(optionen.drucke)) {
+        befehl.art = TBefehlszeile::Art::Drucke;
+        return befehl;
+    }
+    if (leser.isSet(optionen.erklaere)) {
+        befehl.frage = leser.value(optionen.erklaere);
+        befehl.json = leser.isSet(optionen.json);
+        befehl.art = TBefehlszeile::Art::Erklaere;
+        if (!leser.isSet(optionen.exportiere)) return befehl;
+        // A step is drawn as large as its layout needs unless a size is asked for.
+        befehl.groesse = QSize();
+    }
+    return LiesExport(leser, optionen, programm, befehl);
 }
 
 } // namespace
@@ -208,10 +331,11 @@ TBefehlszeile LiesBefehlszeile(const QStringList& argumente)
             TBefehlszeile::Art::Version,
             QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n');
     }
-    if (leser.isSet(optionen.drucke) || leser.isSet(optionen.exportiere)) {
+    if (leser.isSet(optionen.drucke) || leser.isSet(optionen.exportiere) || leser.isSet(optionen.erklaere)) {
         return LiesBaumauftrag(leser, optionen, programm);
     }
     if (leser.isSet(optionen.groesse)) return Fehler(programm, QStringLiteral("--size gilt nur mit --export."), 2);
+    if (const std::optional<QString> meldung = FalschBenutzt(leser, optionen)) return Fehler(programm, *meldung, 2);
     if (!leser.positionalArguments().isEmpty()) {
         return Fehler(
             programm, QStringLiteral("Unbekanntes Argument „%1“.").arg(leser.positionalArguments().first()), 2);
@@ -268,13 +392,12 @@ namespace {
 // The file's bytes in its format, empty when the memory for the drawing is not there.
 QByteArray Zeichnungsdatei(const TBefehlszeile& befehl, const TIntBinBaum* baum)
 {
-    const TZeichenstil stil{
-        Zeichnungsschrift(),
-        QGuiApplication::palette().color(QPalette::WindowText),
-        QGuiApplication::palette().color(QPalette::Window)};
+    // Black on white for paper, whatever the desktop's colours.
+    const TZeichenstil stil = Papierstil(befehl.durchsichtig);
     try {
-        return FormatAus(befehl.datei) == TBildformat::Svg ? ZeichnungAlsSvg(baum, befehl.groesse, stil)
-                                                           : AlsPng(ZeichnungAlsBild(baum, befehl.groesse, stil));
+        return FormatAus(befehl.datei) == TBildformat::Svg
+            ? SkalierteZeichnungAlsSvg(baum, befehl.groesse, stil)
+            : AlsPng(SkalierteZeichnungAlsBild(baum, befehl.groesse, stil, befehl.dpi));
     } catch (const std::bad_alloc&) {
         return {};
     }
@@ -284,6 +407,7 @@ QByteArray Zeichnungsdatei(const TBefehlszeile& befehl, const TIntBinBaum* baum)
 
 int Exportiere(const TBefehlszeile& befehl)
 {
+    if (!befehl.frage.isEmpty()) return ExportiereErklaerung(befehl);
     const QString programm = Programmname(QCoreApplication::arguments());
     try {
         std::string text = befehl.text.toStdString();

@@ -1,8 +1,6 @@
 #include "ui/erklaerung/erklaerfarben.h"
 
-#include <algorithm>
-#include <cmath>
-
+#include <QGuiApplication>
 #include <QPalette>
 
 #include "ui/desktop/kontraststil.h"
@@ -55,4 +53,12 @@ TErklaerfarben Erklaerfarben(const QPalette& palette)
     setze(TRolle::Fehler, QColor(215, 0, 0));
     setze(TRolle::Ursache, QColor(210, 100, 0));
     return farben;
+}
+
+TErklaerfarben Papierfarben()
+{
+    QPalette papier = QGuiApplication::palette(); // the desktop's accent marks the open call
+    papier.setColor(QPalette::Base, Qt::white);
+    papier.setColor(QPalette::Text, Qt::black);
+    return Erklaerfarben(papier);
 }

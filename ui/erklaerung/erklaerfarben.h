@@ -5,6 +5,7 @@
 #include <QColor>
 
 #include "erklaerung/bild.h"
+#include "ui/desktop/kontraststil.h" // Kontrast
 
 class QPalette;
 
@@ -19,6 +20,10 @@ struct TErklaerfarben {
 };
 
 TErklaerfarben Erklaerfarben(const QPalette& palette);
+
+// For a step that leaves the window (copied, saved, exported): dark on white whatever the
+// desktop's scheme, as paper wants it.
+TErklaerfarben Papierfarben();
 
 // The colour anteil of the way from von to zu, opaque.
 QColor Mische(const QColor& von, const QColor& zu, double anteil);

@@ -454,18 +454,9 @@ void TF_Erklaerung::closeEvent(QCloseEvent* event)
 void TF_Erklaerung::Kopiere()
 {
     const TSchrittbild bild{
-        PB_Erklaerung->Erklaerung(),
-        PB_Erklaerung->Anordnung(),
-        Schritt(),
-        PB_Erklaerung->font(),
-        PB_Erklaerung->Farben(),
-        {}};
+        PB_Erklaerung->Erklaerung(), PB_Erklaerung->Anordnung(), Schritt(), PB_Erklaerung->font(), Papierfarben(), {}};
     const QImage pixel = SchrittAlsBild(bild, devicePixelRatioF());
-    auto* daten = new QMimeData;
-    daten->setImageData(pixel);
-    daten->setData(QStringLiteral("image/png"), AlsPng(pixel));
-    daten->setData(QStringLiteral("image/svg+xml"), SchrittAlsSvg(bild));
-    QGuiApplication::clipboard()->setMimeData(daten);
+    QGuiApplication::clipboard()->setMimeData(Zeichnungsablage(AlsPng(pixel), SchrittAlsSvg(bild)));
 }
 
 void TF_Erklaerung::Speichere()
@@ -481,12 +472,7 @@ void TF_Erklaerung::Speichere()
         return;
     }
     const TSchrittbild bild{
-        PB_Erklaerung->Erklaerung(),
-        PB_Erklaerung->Anordnung(),
-        Schritt(),
-        PB_Erklaerung->font(),
-        PB_Erklaerung->Farben(),
-        {}};
+        PB_Erklaerung->Erklaerung(), PB_Erklaerung->Anordnung(), Schritt(), PB_Erklaerung->font(), Papierfarben(), {}};
     const QByteArray daten =
         *format == TBildformat::Svg ? SchrittAlsSvg(bild) : AlsPng(SchrittAlsBild(bild, devicePixelRatioF()));
     if (const std::optional<QString> grund = SchreibeDatei(*datei, daten)) {

@@ -42,6 +42,7 @@ void Male(QPainter& maler, const TSchrittbild& bild)
 QImage SchrittAlsBild(const TSchrittbild& bild, qreal verhaeltnis)
 {
     QImage ergebnis(Groesse(bild) * verhaeltnis, QImage::Format_RGB32);
+    if (ergebnis.isNull()) return ergebnis; // no memory for the pixels: nothing to paint on
     ergebnis.setDevicePixelRatio(verhaeltnis);
     QPainter maler(&ergebnis);
     maler.setRenderHint(QPainter::Antialiasing);

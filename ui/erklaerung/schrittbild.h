@@ -22,6 +22,7 @@ struct TSchrittbild {
     QSize groesse; // invalid: the layout's own size
 };
 
+// A null image when the memory for its pixels is not there.
 QImage SchrittAlsBild(const TSchrittbild& bild, qreal verhaeltnis = 1);
 
 // The same as SVG: each value and note a text of its own.

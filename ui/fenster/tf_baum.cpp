@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QWindow>
@@ -270,17 +269,20 @@ void TF_Baum::PasseZeichnungsbefehleAn()
 
 TZeichenstil TF_Baum::Zeichnungsstil() const
 {
-    return PB_Baum->Stil();
+    // On screen the box follows the desktop's colours; a copy or a file is for paper.
+    return Papierstil();
+}
+
+QImage TF_Baum::Zeichnungsbild() const
+{
+    return ZeichnungAlsBild(Baum(), PB_Baum->size(), Zeichnungsstil(), PB_Baum->devicePixelRatioF());
 }
 
 void TF_Baum::ZeichnungKopierenClick()
 {
     FuehreAus(this, [this] {
-        auto* daten = new QMimeData;
-        daten->setImageData(PB_Baum->Bild());
-        daten->setData(QStringLiteral("image/png"), AlsPng(PB_Baum->Bild()));
-        daten->setData(QStringLiteral("image/svg+xml"), ZeichnungAlsSvg(Baum(), PB_Baum->size(), Zeichnungsstil()));
-        QGuiApplication::clipboard()->setMimeData(daten);
+        QGuiApplication::clipboard()->setMimeData(
+            Zeichnungsablage(AlsPng(Zeichnungsbild()), ZeichnungAlsSvg(Baum(), PB_Baum->size(), Zeichnungsstil())));
     });
 }
 
@@ -299,7 +301,7 @@ void TF_Baum::ZeichnungSpeichernClick()
         }
         const QByteArray daten = *format == TBildformat::Svg
             ? ZeichnungAlsSvg(Baum(), PB_Baum->size(), Zeichnungsstil())
-            : AlsPng(PB_Baum->Bild());
+            : AlsPng(Zeichnungsbild());
         if (const std::optional<QString> grund = SchreibeDatei(*datei, daten)) {
             ::ZeigeFehler(
                 this, QStringLiteral("„%1“ wurde nicht gespeichert. %2").arg(QDir::toNativeSeparators(*datei), *grund));

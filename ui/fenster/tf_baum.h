@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <QImage>
 #include <QMainWindow>
 
 #include "befehle/baumbefehle.h"
@@ -62,6 +63,7 @@ private:
     void Erklaere(TFrage frage);
     void PasseZeichnungsbefehleAn(); // the drawing's commands need a tree
     TZeichenstil Zeichnungsstil() const;
+    QImage Zeichnungsbild() const; // the PNG's pixels of a copy or a file
     void Platziere();
 
     QMenu* MI_Datei = nullptr;

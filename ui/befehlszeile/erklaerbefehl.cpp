@@ -1,0 +1,112 @@
+#include "ui/befehlszeile/erklaerbefehl.h"
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <new>
+#include <optional>
+#include <string>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPalette>
+
+#include "befehle/fehler.h"
+#include "erklaerung/anordnung.h"
+#include "erklaerung/schritte.h"
+#include "erklaerung/spur.h"
+#include "tree/preorder.h"
+#include "ui/ausgabe/export.h"
+#include "ui/ausgabe/schriften.h"
+#include "ui/erklaerung/erklaerfarben.h"
+#include "ui/erklaerung/malererklaerflaeche.h"
+#include "ui/erklaerung/schrittbild.h"
+
+namespace {
+
+void Melde(const QString& meldung)
+{
+    const QString programm = QFileInfo(QCoreApplication::arguments().value(0, QStringLiteral("astorama"))).fileName();
+    std::fputs((programm + QStringLiteral(": ") + meldung + u'\n').toUtf8().constData(), stderr);
+    std::fflush(stderr);
+}
+
+// The explanation of the command's question on its tree; the reader's error is thrown.
+// The command line has checked that the question is known.
+TErklaerung ErklaerungAus(const TBefehlszeile& befehl)
+{
+    std::string text = befehl.text.toStdString();
+    const std::unique_ptr<TIntBinBaum> baum = BaumAusPreOrder(text);
+    return Erklaere(FrageAusName(befehl.frage.toStdString()).value(), baum.get());
+}
+
+// The step --step names, counted from 1, or none when it is outside 1..anzahl.
+std::optional<std::size_t> Schrittnummer(const QString& schritt, std::size_t anzahl)
+{
+    if (schritt.isEmpty()) return anzahl;
+    const QString ziffern = schritt.startsWith(u'+') ? schritt.mid(1) : schritt;
+    bool gelesen = false;
+    const qulonglong wert = ziffern.toULongLong(&gelesen); // fails on a minus, and beyond its range
+    if (!gelesen || wert < 1 || wert > anzahl) return std::nullopt;
+    return static_cast<std::size_t>(wert);
+}
+
+QString KeinSolcherSchritt(const QString& schritt, std::size_t anzahl)
+{
+    return anzahl == 1
+        ? QStringLiteral("Schritt %1 gibt es nicht; die Erklärung hat nur Schritt 1.").arg(schritt)
+        : QStringLiteral("Schritt %1 gibt es nicht; die Erklärung hat die Schritte 1 bis %2.").arg(schritt).arg(anzahl);
+}
+
+// The file's bytes in its format, empty when the memory for the picture is not there.
+QByteArray Schrittdatei(const TBefehlszeile& befehl, const TErklaerung& erklaerung, std::size_t schritt)
+{
+    try {
+        const QFont schrift = Zeichnungsschrift();
+        const TAnordnung anordnung = OrdneAn(erklaerung, Textmass(schrift));
+        const TSchrittbild bild{erklaerung, anordnung, schritt, schrift, Papierfarben(), befehl.groesse};
+        return FormatAus(befehl.datei) == TBildformat::Svg ? SchrittAlsSvg(bild) : AlsPng(SchrittAlsBild(bild));
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+}
+
+} // namespace
+
+int SchreibeErklaerung(const TBefehlszeile& befehl)
+{
+    std::string aus;
+    try {
+        const TErklaerung erklaerung = ErklaerungAus(befehl);
+        aus = befehl.json ? AlsJson(erklaerung, befehl.frage.toStdString()) + '\n' : AlsTextzeilen(erklaerung);
+    } catch (const std::exception& fehler) {
+        Melde(QString::fromStdString(Fehlersatz(fehler)));
+        return 1;
+    }
+    return GibAus(QString::fromStdString(aus));
+}
+
+int ExportiereErklaerung(const TBefehlszeile& befehl)
+{
+    try {
+        const TErklaerung erklaerung = ErklaerungAus(befehl);
+        const std::size_t anzahl = erklaerung.schritte.size();
+        const std::optional<std::size_t> schritt = Schrittnummer(befehl.schritt, anzahl);
+        if (!schritt) {
+            Melde(QStringLiteral("„%1“ wurde nicht gespeichert. %2")
+                      .arg(befehl.datei, KeinSolcherSchritt(befehl.schritt, anzahl)));
+            return 1;
+        }
+        // Empty data is refused before anything is written.
+        const QByteArray daten = Schrittdatei(befehl, erklaerung, *schritt - 1);
+        if (const std::optional<QString> grund = SchreibeDatei(befehl.datei, daten)) {
+            Melde(QStringLiteral("„%1“ wurde nicht gespeichert. %2").arg(befehl.datei, *grund));
+            return 1;
+        }
+        return 0;
+    } catch (const std::exception& fehler) {
+        Melde(QString::fromStdString(Fehlersatz(fehler)));
+        return 1;
+    }
+}
