@@ -19,23 +19,32 @@ const memo = element("M_Ausgabe");
 
 // --- Paint box -----------------------------------------------------------------------
 
+// The commands draw in the box's own 193 × 145 pixels; the canvas holds as many device
+// pixels as the box covers on the screen, so it is drawn anew, never stretched, whenever
+// the window's scale, the pixel ratio or the colours change.
 const SCHRIFT = '13px "Liberation Sans", Arial, sans-serif';
-const stil = getComputedStyle(fenster);
-const hintergrund = stil.backgroundColor;
-const textfarbe = stil.color;
-const boxBreite = box.clientWidth;
-const boxHoehe = box.clientHeight;
-
-// Drawn at the device pixel ratio, so lines and numbers stay sharp on any screen.
-const pixelrate = window.devicePixelRatio || 1;
-box.width = Math.round(boxBreite * pixelrate);
-box.height = Math.round(boxHoehe * pixelrate);
+const boxBreite = box.width;
+const boxHoehe = box.height;
 const maler = box.getContext("2d");
-maler.setTransform(pixelrate, 0, 0, pixelrate, 0, 0);
+let hintergrund = "";
+let textfarbe = "";
+
+function richteMalerEin() {
+    const skala = (box.getBoundingClientRect().width / boxBreite) * (window.devicePixelRatio || 1);
+    box.width = Math.round(boxBreite * skala);
+    box.height = Math.round(boxHoehe * skala);
+    maler.setTransform(box.width / boxBreite, 0, 0, box.height / boxHoehe, 0, 0);
+    // The box's colours are the scheme's, or the system's under forced colours.
+    const stil = getComputedStyle(box);
+    hintergrund = stil.backgroundColor;
+    textfarbe = stil.color;
+    maler.font = SCHRIFT;
+    maler.textBaseline = "alphabetic";
+    maler.lineWidth = 1;
+    maler.strokeStyle = textfarbe;
+}
+// The font's measures need no layout; the canvas is sized once the window is placed.
 maler.font = SCHRIFT;
-maler.textBaseline = "alphabetic";
-maler.lineWidth = 1;
-maler.strokeStyle = textfarbe;
 const masse = maler.measureText("0");
 const oberlaenge = Math.round(masse.fontBoundingBoxAscent);
 const zeilenhoehe = oberlaenge + Math.round(masse.fontBoundingBoxDescent);
@@ -51,49 +60,145 @@ function breiteVon(inhalt) {
     return breite;
 }
 
-// What the box shows since its last erasing, for the tests.
-const zeichnung = testlauf ? [] : null;
+// What the box shows since its last erasing: drawn again when the canvas is set up anew,
+// and read by the tests.
+const zeichnung = [];
 if (testlauf) globalThis.astoramaZeichnung = zeichnung;
 
-function leeren() {
+function malLeer() {
     maler.fillStyle = hintergrund;
     maler.fillRect(0, 0, boxBreite, boxHoehe);
-    if (zeichnung) zeichnung.length = 0;
 }
 
 // Through the pixel centres: a line of one pixel, not two half-covered ones.
-function linie(x1, y1, x2, y2) {
+function malLinie({ x1, y1, x2, y2 }) {
     maler.beginPath();
     maler.moveTo(x1 + 0.5, y1 + 0.5);
     maler.lineTo(x2 + 0.5, y2 + 0.5);
     maler.stroke();
-    zeichnung?.push({ art: "linie", x1, y1, x2, y2 });
 }
 
 // (x, y) is the text's top-left corner; the text covers what lies below it.
-function text(x, y, inhalt) {
+function malText({ x, y, text: inhalt }) {
     maler.fillStyle = hintergrund;
     maler.fillRect(x, y, breiteVon(inhalt), zeilenhoehe);
     maler.fillStyle = textfarbe;
     maler.fillText(inhalt, x, y + oberlaenge);
-    zeichnung?.push({ art: "text", x, y, text: inhalt });
+}
+
+function malNeu() {
+    richteMalerEin();
+    malLeer();
+    for (const teil of zeichnung) (teil.art === "linie" ? malLinie : malText)(teil);
+}
+
+function leeren() {
+    malLeer();
+    zeichnung.length = 0;
+}
+
+function linie(x1, y1, x2, y2) {
+    const teil = { art: "linie", x1, y1, x2, y2 };
+    malLinie(teil);
+    zeichnung.push(teil);
+}
+
+function text(x, y, inhalt) {
+    const teil = { art: "text", x, y, text: inhalt };
+    malText(teil);
+    zeichnung.push(teil);
 }
 
 // --- Memo ------------------------------------------------------------------------------
 
-// The lines of one command go into the memo at once when it ends: one layout, and the
-// memo then shows its end.
+// The memo is an editable block of lines, in blocks of its own for each command, so that
+// new lines cost the same however long the listing is: only the new block is laid out.
+// Like a textarea it has a value, the text the C++ layer counts; it is kept here and read
+// from the blocks again only once the user has typed into them.
+const ZEILEN_JE_BLOCK = 1000;
+let memoText = "";
+let memoGetippt = false;
+
+function memoBlock(text) {
+    const block = document.createElement("div");
+    block.textContent = text;
+    return block;
+}
+
+function memoWert() {
+    if (memoGetippt) {
+        memoText = memo.innerText;
+        memoGetippt = false;
+    }
+    return memoText;
+}
+
+function setzeMemo(text) {
+    const bloecke = [];
+    for (let von = 0; von < text.length;) {
+        let bis = von;
+        for (let n = 0; n < ZEILEN_JE_BLOCK && bis !== -1; ++n) bis = text.indexOf("\n", bis + 1);
+        if (bis === -1) bis = text.length;
+        bloecke.push(memoBlock(text.slice(von, bis)));
+        von = bis + 1;
+    }
+    memo.replaceChildren(...bloecke);
+    memoText = String(text);
+    memoGetippt = false;
+    stelleAnsEnde();
+}
+
+function haengeAnsMemo(zeilen) {
+    const neu = zeilen.join("\n");
+    const alt = memoWert();
+    memo.append(memoBlock(neu));
+    memoText = alt.length > 0 ? `${alt}\n${neu}` : neu;
+}
+
+Object.defineProperty(memo, "value", { get: memoWert, set: setzeMemo });
+memo.addEventListener("input", () => {
+    memoGetippt = true;
+});
+
+// The caret as a textarea keeps it: where it was when the memo lost the focus, and at the
+// end after new lines; the focus brings it back there (a click then puts it where it hits).
+let memoStelle = null;
+
+function stelleAnsEnde() {
+    memoStelle = document.createRange();
+    memoStelle.selectNodeContents(memo);
+    memoStelle.collapse(false);
+    if (document.activeElement === memo) setzeStelle();
+}
+
+function setzeStelle() {
+    const auswahl = getSelection();
+    auswahl.removeAllRanges();
+    auswahl.addRange(memoStelle);
+}
+
+memo.addEventListener("blur", () => {
+    const auswahl = getSelection();
+    if (auswahl.rangeCount > 0 && memo.contains(auswahl.anchorNode)) memoStelle = auswahl.getRangeAt(0).cloneRange();
+});
+memo.addEventListener("focus", () => {
+    if (memoStelle && memo.contains(memoStelle.startContainer)) setzeStelle();
+});
+
+// The lines of one command go into the memo at once when it ends, and the memo then
+// shows its end.
 let stapel = null;
 
 function mitStapel(befehl) {
-    stapel = { zeilen: [], laenge: memo.value.length };
+    stapel = { zeilen: [], laenge: memoWert().length };
     try {
         befehl();
     } finally {
         const { zeilen } = stapel;
         stapel = null;
         if (zeilen.length > 0) {
-            memo.value = (memo.value.length > 0 ? memo.value + "\n" : "") + zeilen.join("\n");
+            haengeAnsMemo(zeilen);
+            stelleAnsEnde();
             memo.scrollTop = memo.scrollHeight;
         }
         beschreibeZeichnung();
@@ -124,13 +229,18 @@ function beschreibeZeichnung() {
 
 // --- Dialogs ---------------------------------------------------------------------------
 
-// A modal box gives the focus back to where it was when it opened.
+// A modal box gives the focus back to where it was when it opened. The browser may have
+// put it back already while a click's mouseup left the selection outside, where typing
+// goes nowhere: so it is taken and given once more, unless another box is open by then.
 function zeigeModal(dialog) {
     const vorher = document.activeElement;
     dialog.addEventListener(
         "close",
         () => {
-            if (vorher instanceof HTMLElement && vorher.isConnected) vorher.focus();
+            if (!(vorher instanceof HTMLElement) || !vorher.isConnected || document.querySelector("dialog:modal"))
+                return;
+            vorher.blur();
+            vorher.focus();
         },
         { once: true },
     );
@@ -320,7 +430,9 @@ if (testlauf) globalThis.astoramaErklaerung = erklaerung;
 // --- Menus -----------------------------------------------------------------------------
 
 const kopfeintraege = [...leiste.querySelectorAll(":scope > .menue > [role=menuitem]")];
-const menueVon = (kopf) => element(kopf.getAttribute("aria-controls"));
+// Kept, since after "Beenden" the menus are no longer in the document.
+const menues = new Map(kopfeintraege.map((kopf) => [kopf, element(kopf.getAttribute("aria-controls"))]));
+const menueVon = (kopf) => menues.get(kopf);
 const eintraegeVon = (kopf) => [...menueVon(kopf).querySelectorAll("[role=menuitem]")];
 
 for (const eintrag of document.querySelectorAll("[data-frage]")) {
@@ -386,13 +498,24 @@ function beenden() {
     ende.focus();
 }
 
+// The head a mouse moved to while another menu was open: the click that follows keeps
+// its menu open rather than closing it again. A touch has no such moving.
+let kopfDurchZeigen = null;
+
 for (const kopf of kopfeintraege) {
     kopf.addEventListener("click", () => {
-        if (kopf.getAttribute("aria-expanded") === "true") verlasseLeiste();
+        const durchZeigen = kopfDurchZeigen === kopf;
+        kopfDurchZeigen = null;
+        if (kopf.getAttribute("aria-expanded") === "true" && !durchZeigen) verlasseLeiste();
         else oeffneMenue(kopf);
     });
-    kopf.addEventListener("pointerenter", () => {
-        if (offenerKopf() && offenerKopf() !== kopf) oeffneMenue(kopf);
+    kopf.addEventListener("pointerenter", (ereignis) => {
+        if (ereignis.pointerType !== "mouse" || !offenerKopf() || offenerKopf() === kopf) return;
+        kopfDurchZeigen = kopf;
+        oeffneMenue(kopf);
+    });
+    kopf.addEventListener("pointerleave", () => {
+        if (kopfDurchZeigen === kopf) kopfDurchZeigen = null;
     });
     kopf.addEventListener("keydown", (ereignis) => {
         const aktionen = {
@@ -423,7 +546,9 @@ for (const kopf of kopfeintraege) {
 
     for (const eintrag of eintraegeVon(kopf)) {
         eintrag.addEventListener("click", () => fuehreAus(eintrag));
-        eintrag.addEventListener("pointerenter", () => eintrag.focus());
+        eintrag.addEventListener("pointerenter", (ereignis) => {
+            if (ereignis.pointerType === "mouse") eintrag.focus();
+        });
         eintrag.addEventListener("keydown", (ereignis) => {
             const eintraege = eintraegeVon(kopf);
             const aktionen = {
@@ -466,8 +591,60 @@ document.addEventListener("keydown", (ereignis) => {
 
 // A click elsewhere closes an open menu.
 document.addEventListener("pointerdown", (ereignis) => {
-    if (!leiste.contains(ereignis.target)) schliesseMenues();
+    if (fenster.isConnected && !leiste.contains(ereignis.target)) schliesseMenues();
 });
+
+// --- The window on the screen ------------------------------------------------------------
+
+// The window keeps its natural size where that fits. With a mouse it grows by whole
+// multiples once the screen has room for them, so its one-pixel lines stay whole; on a
+// touch screen, where the page is the whole program, it fills the screen. Narrow screens
+// stack the two boxes (the style sheet's rule); what is still too tall scrolls.
+const RAND = 8;
+const wurzel = document.documentElement;
+
+function passeEin() {
+    if (!fenster.isConnected) return;
+    wurzel.style.setProperty("--faktor", "1");
+    const { width, height } = fenster.getBoundingClientRect();
+    const platz = Math.min(innerWidth / (width + 2 * RAND), innerHeight / (height + 2 * RAND));
+    const grob = matchMedia("(pointer: coarse)").matches;
+    const faktor = Math.max(1, grob ? Math.floor(platz * 100) / 100 : Math.floor(platz));
+    wurzel.style.setProperty("--faktor", String(faktor));
+    // Dialogs are scaled as the window is, and never wider than the screen.
+    wurzel.style.setProperty("--frei", `${(innerWidth - 2 * RAND) / faktor}px`);
+    malNeu();
+}
+
+// A change of pixel ratio (zoom, another screen) ends the query for the old one.
+function beobachtePixelrate() {
+    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener(
+        "change",
+        () => {
+            passeEin();
+            beobachtePixelrate();
+        },
+        { once: true },
+    );
+}
+
+addEventListener("resize", passeEin);
+for (const abfrage of ["(prefers-color-scheme: dark)", "(forced-colors: active)", "(pointer: coarse)"]) {
+    matchMedia(abfrage).addEventListener("change", passeEin);
+}
+beobachtePixelrate();
+passeEin();
+
+// Installed or served, the page's files are kept for starts without a network; the one
+// file, which has no manifest, needs none of that. Only once the page has loaded, so that
+// the worker's fetching never delays the window.
+function registriereDienst() {
+    navigator.serviceWorker.register("dienst.js").catch(() => {});
+}
+if ("serviceWorker" in navigator && document.querySelector("link[rel=manifest]")) {
+    if (document.readyState === "complete") registriereDienst();
+    else addEventListener("load", registriereDienst, { once: true });
+}
 
 memo.focus();
 if (testlauf) {

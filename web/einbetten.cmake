@@ -1,13 +1,18 @@
 # Makes astorama.html: the page with its style, its module and the emscripten module
 # (wasm included) inline, so that it runs from file://, where a module cannot import
-# another file. Called as cmake -DSEITE= -DSTIL= -DSKRIPT= -DERKLAERUNG= -DKERN= -DZIEL= -P einbetten.cmake
+# another file, and with its icon inline and no manifest: it is not installed and needs no
+# service worker. Called as
+# cmake -DSEITE= -DSTIL= -DSKRIPT= -DERKLAERUNG= -DKERN= -DSYMBOL= -DZIEL= -P einbetten.cmake
 file(READ "${SEITE}" seite)
+file(READ "${SYMBOL}" symbol)
 file(READ "${STIL}" stil)
 file(READ "${SKRIPT}" skript)
 file(READ "${KERN}" kern)
 file(READ "${ERKLAERUNG}" erklaerung)
 
 set(stil_verweis "<link rel=\"stylesheet\" href=\"astorama.css\">")
+set(symbol_verweis "<link rel=\"icon\" href=\"astorama.svg\" type=\"image/svg+xml\">")
+set(manifest_verweis "<link rel=\"manifest\" href=\"astorama.webmanifest\">\n")
 set(skript_verweis "<script type=\"module\" src=\"astorama.js\"></script>")
 set(kern_import "const ladeKern = async () => (await import(\"./astorama-kern.js\")).default;")
 set(kern_inline "const ladeKern = async () => AstoramaKern;")
@@ -15,8 +20,8 @@ set(kern_export "export default AstoramaKern;")
 set(erklaerung_import "import { erstelleErklaerung } from \"./erklaerung.js\";")
 set(erklaerung_export "export function erstelleErklaerung(")
 
-foreach(paar "seite;stil_verweis" "seite;skript_verweis" "skript;kern_import" "kern;kern_export"
-        "skript;erklaerung_import" "erklaerung;erklaerung_export")
+foreach(paar "seite;stil_verweis" "seite;skript_verweis" "seite;symbol_verweis" "seite;manifest_verweis"
+        "skript;kern_import" "kern;kern_export" "skript;erklaerung_import" "erklaerung;erklaerung_export")
     list(GET paar 0 text)
     list(GET paar 1 stelle)
     string(FIND "${${text}}" "${${stelle}}" position)
@@ -41,6 +46,14 @@ if(NOT position EQUAL -1)
     message(FATAL_ERROR "einbetten.cmake: ein eingebetteter Text enthält '</s' und würde sein Element beenden")
 endif()
 
+# The icon as a data address: what would end the attribute or the address is escaped.
+foreach(paar "%;%25" "#;%23" "\";%22" "';%27" "<;%3C" ">;%3E" "\n;%0A")
+    list(GET paar 0 zeichen)
+    list(GET paar 1 ersatz)
+    string(REPLACE "${zeichen}" "${ersatz}" symbol "${symbol}")
+endforeach()
+string(REPLACE "${symbol_verweis}" "<link rel=\"icon\" href=\"data:image/svg+xml,${symbol}\">" seite "${seite}")
+string(REPLACE "${manifest_verweis}" "" seite "${seite}")
 string(REPLACE "${stil_verweis}" "<style>\n${stil}</style>" seite "${seite}")
 string(REPLACE "${skript_verweis}" "<script type=\"module\">\n${kern}\n${skript}</script>" seite "${seite}")
 file(WRITE "${ZIEL}" "${seite}")

@@ -553,6 +553,8 @@ for (const [teil, pfad] of [
         const seite = await browser.newPage();
         seite.setDefaultTimeout(WARTEZEIT);
         try {
+            // The service worker would answer from its copy, past the interception.
+            await seite.setBypassServiceWorker(true);
             await seite.setRequestInterception(true);
             seite.on("request", (anfrage) =>
                 new URL(anfrage.url()).pathname === pfad ? anfrage.abort() : anfrage.continue(),

@@ -1,0 +1,636 @@
+// The page on phones, tablets, desktops and projectors, zoomed, dark and in forced colours,
+// by mouse, touch and keyboard, and started offline:
+//   node --test tests/web/bildschirme_test.mjs   (after the web build, reads build-web/)
+import assert from "node:assert/strict";
+import { mkdtemp, readFile, rm } from "node:fs/promises";
+import http from "node:http";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { after, before, describe, test } from "node:test";
+import { fileURLToPath } from "node:url";
+
+import puppeteer from "puppeteer-core";
+
+const wurzel = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const ausgabe = process.env.ASTORAMA_WEB ?? path.join(wurzel, "build-web");
+const axeQuelle = await readFile(path.join(wurzel, "node_modules/axe-core/axe.min.js"), "utf8");
+
+const VORGABE_MEMO = ["    9", "  8", "    7", "      6", "5", "    4", "  3", "      2", "    1"];
+// The default tree's layout in the box's own 193 × 145 pixels: each node's centre and row
+// top, and the edges from parent to child.
+const VORGABE_KNOTEN = [
+    ["5", 96, 0],
+    ["3", 48, 36],
+    ["1", 24, 72],
+    ["2", 36, 108],
+    ["4", 72, 72],
+    ["8", 144, 36],
+    ["7", 120, 72],
+    ["6", 108, 108],
+    ["9", 168, 72],
+];
+const VORGABE_KANTEN = [
+    ["5", "3"],
+    ["3", "1"],
+    ["1", "2"],
+    ["3", "4"],
+    ["5", "8"],
+    ["8", "7"],
+    ["7", "6"],
+    ["8", "9"],
+];
+
+// --- Browser and server ------------------------------------------------------------------
+
+let browser;
+let server;
+let basis;
+let profil;
+
+const TYPEN = {
+    ".html": "text/html; charset=utf-8",
+    ".js": "text/javascript",
+    ".css": "text/css",
+    ".wasm": "application/wasm",
+    ".webmanifest": "application/manifest+json",
+    ".svg": "image/svg+xml",
+    ".png": "image/png",
+};
+
+before(async () => {
+    server = http.createServer(async (anfrage, antwort) => {
+        const name = decodeURIComponent(new URL(anfrage.url, "http://x").pathname).replace(/^\/$/, "/index.html");
+        const datei = path.join(ausgabe, path.normalize(name));
+        try {
+            if (!datei.startsWith(ausgabe + path.sep)) throw new Error("außerhalb");
+            const inhalt = await readFile(datei);
+            antwort.writeHead(200, { "Content-Type": TYPEN[path.extname(datei)] ?? "application/octet-stream" });
+            antwort.end(inhalt);
+        } catch {
+            antwort.writeHead(404).end();
+        }
+    });
+    await new Promise((fertig) => server.listen(0, "127.0.0.1", fertig));
+    basis = `http://127.0.0.1:${server.address().port}/`;
+    profil = await mkdtemp(path.join(tmpdir(), "astorama-chromium-"));
+    const args = ["--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-sync"];
+    if (process.getuid?.() === 0) args.push("--no-sandbox");
+    browser = await puppeteer.launch({
+        executablePath: "/usr/bin/chromium",
+        headless: true,
+        userDataDir: profil,
+        args,
+    });
+});
+
+after(async () => {
+    await browser?.close();
+    server?.close();
+    if (profil) await rm(profil, { recursive: true, force: true });
+});
+
+const WARTEZEIT = 5000;
+
+// Each page in a context of its own, so that no service worker of another case serves it.
+async function oeffne({ ansicht = { width: 800, height: 600 }, medien = [], suche = "?test" } = {}) {
+    const kontext = await browser.createBrowserContext();
+    const seite = await kontext.newPage();
+    seite.setDefaultTimeout(WARTEZEIT);
+    const fehler = [];
+    seite.on("pageerror", (f) => fehler.push(f.message));
+    seite.on("requestfailed", (a) => fehler.push(`${a.url()} ${a.failure()?.errorText}`));
+    seite.on("response", (a) => {
+        if (a.status() >= 400) fehler.push(`${a.url()} ${a.status()}`);
+    });
+    seite.fehler = fehler;
+    seite.kontext = kontext;
+    await seite.setViewport(ansicht);
+    seite.cdp = await seite.createCDPSession();
+    if (medien.length > 0) await emuliere(seite, medien);
+    await seite.goto(`${basis}${suche}`);
+    if (suche.includes("test")) await seite.waitForSelector("#F_Baum[data-bereit]");
+    else await seite.waitForFunction(() => document.getElementById("Hhe1").textContent !== "");
+    return seite;
+}
+
+// Puppeteer's own call knows no forced colours.
+const emuliere = (seite, medien) => seite.cdp.send("Emulation.setEmulatedMedia", { features: medien });
+
+const schliesse = (seite) => seite.kontext.close();
+
+// A tap on a touch screen, a click elsewhere.
+const druecke = (seite, selektor) => (seite.touch ? seite.tap(selektor) : seite.click(selektor));
+const fokus = (seite) => seite.evaluate(() => document.activeElement?.id);
+const memo = (seite) => seite.$eval("#M_Ausgabe", (m) => m.value);
+
+async function neuVonPreOrder(seite) {
+    await druecke(seite, "#MI_Datei");
+    await druecke(seite, "#MI_Neu");
+    await seite.waitForSelector("#D_Eingabe[open]");
+}
+
+// Rectangles in CSS pixels of the viewport.
+const rahmen = (seite, ids) =>
+    seite.evaluate(
+        (ids) =>
+            Object.fromEntries(
+                ids.map((id) => {
+                    const r = document.getElementById(id).getBoundingClientRect();
+                    return [id, { links: r.left, oben: r.top, rechts: r.right, unten: r.bottom }];
+                }),
+            ),
+        ids,
+    );
+
+const ueberlappen = (a, b) =>
+    a.links < b.rechts - 0.5 && b.links < a.rechts - 0.5 && a.oben < b.unten - 0.5 && b.oben < a.unten - 0.5;
+
+// Nothing sideways beyond the screen, and none of the boxes over another.
+async function pruefeLage(seite, ids, wo) {
+    const breite = await seite.evaluate(() => [
+        document.documentElement.clientWidth,
+        document.documentElement.scrollWidth,
+    ]);
+    assert.ok(breite[1] <= breite[0], `${wo}: sideways scrolling ${breite[1]} > ${breite[0]}`);
+    const r = await rahmen(seite, ids);
+    for (const [id, k] of Object.entries(r)) {
+        assert.ok(k.links >= -0.5 && k.rechts <= breite[0] + 0.5, `${wo}: ${id} cut at the side ${JSON.stringify(k)}`);
+        assert.ok(k.rechts - k.links > 0 && k.unten - k.oben > 0, `${wo}: ${id} has no size`);
+    }
+    for (let i = 0; i < ids.length; ++i) {
+        for (let j = i + 1; j < ids.length; ++j) {
+            assert.ok(!ueberlappen(r[ids[i]], r[ids[j]]), `${wo}: ${ids[i]} overlaps ${ids[j]}`);
+        }
+    }
+    return r;
+}
+
+// The canvas, read as the screen shows it: as many pixels as the box covers on the screen
+// (never fewer, stretched), and where the default tree's numbers and edges lie, scaled
+// from the layout's own places.
+async function pruefeZeichnung(seite) {
+    const bild = await seite.$eval("#PB_Baum", (box) => {
+        const r = box.getBoundingClientRect();
+        const maler = document.createElement("canvas").getContext("2d");
+        maler.font = '13px "Liberation Sans", Arial, sans-serif';
+        const mass = maler.measureText("0");
+        return {
+            breite: box.width,
+            hoehe: box.height,
+            soll: [Math.round(r.width * devicePixelRatio), Math.round(r.height * devicePixelRatio)],
+            daten: Array.from(box.getContext("2d").getImageData(0, 0, box.width, box.height).data),
+            texthoehe: Math.round(mass.fontBoundingBoxAscent) + Math.round(mass.fontBoundingBoxDescent),
+            breiten: Object.fromEntries([..."123456789"].map((z) => [z, Math.round(maler.measureText(z).width)])),
+        };
+    });
+    assert.deepEqual([bild.breite, bild.hoehe], bild.soll, "canvas pixels = device pixels of the box");
+    const s = bild.breite / 193;
+    const pixel = (x, y) => bild.daten.slice((y * bild.breite + x) * 4, (y * bild.breite + x) * 4 + 3);
+    const grund = pixel(0, 0);
+    const bemalt = (x, y) => pixel(x, y).some((w, i) => Math.abs(w - grund[i]) > 40);
+    const knoten = new Map(VORGABE_KNOTEN.map(([w, mitte, y]) => [w, { mitte, y, b: bild.breiten[w] }]));
+    const kasten = (k) => [
+        k.mitte - Math.trunc(k.b / 2) - 1,
+        k.y,
+        k.mitte - Math.trunc(k.b / 2) + k.b + 1,
+        k.y + bild.texthoehe,
+    ];
+    const strecken = VORGABE_KANTEN.map(([von, nach]) => {
+        const a = knoten.get(von);
+        const b = knoten.get(nach);
+        return [a.mitte + 0.5, a.y + bild.texthoehe + 0.5, b.mitte + 0.5, b.y + 0.5];
+    });
+    const falsch = [];
+    for (const [w, k] of knoten) {
+        const [x1, y1, x2, y2] = kasten(k).map((z) => Math.round(z * s));
+        let tinte = 0;
+        for (let y = y1; y < y2; ++y) for (let x = x1; x < x2; ++x) if (bemalt(x, y)) ++tinte;
+        if (tinte < 10 * s * s) falsch.push(`${w}: ${tinte} pixels of ink`);
+    }
+    for (const [x1, y1, x2, y2] of strecken) {
+        const [mx, my] = [((x1 + x2) / 2) * s, ((y1 + y2) / 2) * s];
+        let tinte = false;
+        for (let dy = -1; dy <= 1; ++dy)
+            for (let dx = -1; dx <= 1; ++dx) tinte ||= bemalt(Math.floor(mx) + dx, Math.floor(my) + dy);
+        if (!tinte) falsch.push(`edge at ${mx.toFixed(1)},${my.toFixed(1)} has no ink`);
+    }
+    // Nothing inked away from every number and edge, in the box's own pixels.
+    const abstand = (px, py, [x1, y1, x2, y2]) => {
+        const dx = x2 - x1;
+        const dy = y2 - y1;
+        const t = Math.max(0, Math.min(1, ((px - x1) * dx + (py - y1) * dy) / (dx * dx + dy * dy)));
+        return Math.hypot(px - (x1 + t * dx), py - (y1 + t * dy));
+    };
+    let daneben = 0;
+    for (let y = 0; y < bild.hoehe; ++y) {
+        for (let x = 0; x < bild.breite; ++x) {
+            if (!bemalt(x, y)) continue;
+            const [lx, ly] = [(x + 0.5) / s, (y + 0.5) / s];
+            const beiText = [...knoten.values()].some((k) => {
+                const [x1, y1, x2, y2] = kasten(k);
+                return lx >= x1 - 1 && lx <= x2 + 1 && ly >= y1 - 1 && ly <= y2 + 1;
+            });
+            if (!beiText && !strecken.some((st) => abstand(lx, ly, st) <= 1.5)) ++daneben;
+        }
+    }
+    falsch.push(...(daneben > 0 ? [`${daneben} pixels inked away from the tree`] : []));
+    assert.deepEqual(falsch, []);
+    return s;
+}
+
+async function axe(seite, wo) {
+    await seite.evaluate(axeQuelle);
+    const ergebnis = await seite.evaluate(async () => {
+        const r = await globalThis.axe.run(document, { resultTypes: ["violations"] });
+        return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+    });
+    assert.deepEqual(ergebnis, [], `axe ${wo}`);
+}
+
+// --- The screens ---------------------------------------------------------------------------
+
+// 320 CSS pixels at 400 %: a 1280 pixel wide window zoomed in four times.
+const ANSICHTEN = [
+    ["Telefon 375×667", { width: 375, height: 667, deviceScaleFactor: 2, isMobile: true, hasTouch: true }, "telefon"],
+    ["Tablet 768×1024", { width: 768, height: 1024, deviceScaleFactor: 2, isMobile: true, hasTouch: true }, "tablet"],
+    ["Bildschirm 1280×800", { width: 1280, height: 800 }, null],
+    ["Beamer 1920×1080", { width: 1920, height: 1080 }, "beamer"],
+    ["320 px bei 400 %", { width: 320, height: 200, deviceScaleFactor: 4 }, null],
+];
+const FENSTERTEILE = ["MM_Baum", "Label2", "Label1", "PB_Baum", "M_Ausgabe"];
+
+describe("Astorama auf jedem Bildschirm", () => {
+    for (const [name, ansicht, foto] of ANSICHTEN) {
+        test(`${name}: öffnen, eingeben, antworten, schließen`, async () => {
+            const seite = await oeffne({ ansicht });
+            seite.touch = Boolean(ansicht.hasTouch);
+            try {
+                await pruefeLage(seite, FENSTERTEILE, "window");
+                if (seite.touch) {
+                    // Fingers need 44 × 44 pixels for every target.
+                    await druecke(seite, "#MI_Datei");
+                    const ziele = await seite.$$eval("#MI_Datei, #Teste1, #MI_Neu, #MI_Beenden", (liste) =>
+                        liste.map((e) => [e.id, e.getBoundingClientRect().width, e.getBoundingClientRect().height]),
+                    );
+                    for (const [id, b, h] of ziele) assert.ok(b >= 44 && h >= 44, `${id} is ${b}×${h}`);
+                    await druecke(seite, "#MI_Datei");
+                }
+                await neuVonPreOrder(seite);
+                await pruefeLage(seite, ["D_Eingabe"], "dialog");
+                await pruefeLage(seite, ["D_Eingabe_Zeile", "D_Eingabe_OK", "D_Eingabe_Abbruch"], "dialog's parts");
+                if (seite.touch) {
+                    const knoepfe = await seite.$$eval("#D_Eingabe button", (l) =>
+                        l.map((k) => Math.min(k.getBoundingClientRect().width, k.getBoundingClientRect().height)),
+                    );
+                    assert.ok(Math.min(...knoepfe) >= 44, `buttons ${knoepfe}`);
+                }
+                await druecke(seite, "#D_Eingabe_OK");
+                await seite.waitForSelector("#D_Eingabe:not([open])");
+                assert.deepEqual((await memo(seite)).split("\n"), VORGABE_MEMO);
+                const skala = await pruefeZeichnung(seite);
+                assert.ok(skala >= (ansicht.deviceScaleFactor ?? 1), `scale ${skala}`);
+
+                await druecke(seite, "#Teste1");
+                await pruefeLage(seite, ["Teste1_Liste"], "menu");
+                await druecke(seite, "#Hhe1");
+                await seite.waitForSelector("#D_Meldung[open]");
+                await pruefeLage(seite, ["D_Meldung"], "box");
+                assert.equal(await seite.$eval("#D_Meldung_Text", (p) => p.textContent), "4");
+                await druecke(seite, "#D_Meldung_OK");
+                await seite.waitForSelector("#D_Meldung:not([open])");
+                assert.equal(await fokus(seite), "M_Ausgabe");
+                if (foto) await seite.screenshot({ path: path.join(ausgabe, `seite-${foto}.png`) });
+
+                await druecke(seite, "#MI_Datei");
+                await druecke(seite, "#MI_Beenden");
+                assert.equal(await seite.$("#F_Baum"), null);
+                await druecke(seite, "#Ende");
+                assert.deepEqual(seite.fehler, []);
+            } finally {
+                await schliesse(seite);
+            }
+        });
+    }
+
+    // At its natural size where it fits, by whole multiples with a mouse on a large screen.
+    test("das Fenster wächst mit dem Bildschirm und zeichnet neu bei neuer Größe und Pixelrate", async () => {
+        const seite = await oeffne();
+        try {
+            const groesse = () =>
+                seite.$eval("#F_Baum", (f) => [f.getBoundingClientRect().width, f.getBoundingClientRect().height]);
+            assert.deepEqual(await groesse(), [429, 230]);
+            await neuVonPreOrder(seite);
+            await seite.keyboard.press("Enter");
+            await seite.waitForSelector("#D_Eingabe:not([open])");
+            // A browser zoom changes the pixel ratio and the page's width in CSS pixels together.
+            for (const [ansicht, fenster, skala] of [
+                [{ width: 1920, height: 1080 }, [1716, 920], 4],
+                [{ width: 960, height: 540, deviceScaleFactor: 2 }, [858, 460], 4],
+                [{ width: 533, height: 400, deviceScaleFactor: 1.5 }, [429, 230], 1.5],
+                [{ width: 800, height: 600 }, [429, 230], 1],
+            ]) {
+                await seite.setViewport(ansicht);
+                await seite.waitForFunction(
+                    (b, f) =>
+                        document.getElementById("PB_Baum").width === b &&
+                        document.getElementById("F_Baum").getBoundingClientRect().width === f,
+                    {},
+                    Math.round(193 * skala),
+                    fenster[0],
+                );
+                assert.deepEqual(await groesse(), fenster, JSON.stringify(ansicht));
+                assert.equal(await pruefeZeichnung(seite), Math.round(193 * skala) / 193);
+            }
+            assert.deepEqual(seite.fehler, []);
+        } finally {
+            await schliesse(seite);
+        }
+    });
+});
+
+// --- Colours --------------------------------------------------------------------------------
+
+const FARBEN = [
+    ["dunkel", [{ name: "prefers-color-scheme", value: "dark" }], "dunkel"],
+    ["erzwungene Farben", [{ name: "forced-colors", value: "active" }], "kontrast"],
+    ["hell", [{ name: "prefers-color-scheme", value: "light" }], null],
+];
+
+describe("Astorama in den Farben des Systems", () => {
+    for (const [name, medien, foto] of FARBEN) {
+        test(`${name}: axe ohne Befund, mit offenem Menü und Dialog`, async () => {
+            const seite = await oeffne({ medien, ansicht: { width: 640, height: 400 } });
+            try {
+                await axe(seite, "window");
+                await neuVonPreOrder(seite);
+                await axe(seite, "dialog");
+                await seite.keyboard.press("Enter");
+                await seite.waitForSelector("#D_Eingabe:not([open])");
+                await seite.click("#Teste1");
+                await seite.hover("#Elementanzahl1");
+                await axe(seite, "menu");
+                if (foto) await seite.screenshot({ path: path.join(ausgabe, `seite-${foto}.png`) });
+                await seite.keyboard.press("Escape");
+                await seite.keyboard.press("Escape");
+                assert.deepEqual(seite.fehler, []);
+            } finally {
+                await schliesse(seite);
+            }
+        });
+
+        // Switched on after the load, the drawing follows with the box's colours.
+        test(`${name}: nach dem Laden umgeschaltet, zeichnet der Baum in den neuen Farben`, async () => {
+            const seite = await oeffne();
+            try {
+                await neuVonPreOrder(seite);
+                await seite.keyboard.press("Enter");
+                await seite.waitForSelector("#D_Eingabe:not([open])");
+                await emuliere(seite, medien);
+                await seite.evaluate(() => new Promise((fertig) => requestAnimationFrame(() => setTimeout(fertig))));
+                const farben = await seite.$eval("#PB_Baum", (box) => {
+                    const maler = document.createElement("canvas").getContext("2d");
+                    const rgb = (farbe) => {
+                        maler.fillStyle = farbe;
+                        maler.fillRect(0, 0, 1, 1);
+                        return Array.from(maler.getImageData(0, 0, 1, 1).data.slice(0, 3));
+                    };
+                    const stil = getComputedStyle(box);
+                    const daten = box.getContext("2d").getImageData(0, 0, box.width, box.height).data;
+                    const gezaehlt = new Map();
+                    for (let i = 0; i < daten.length; i += 4) {
+                        const k = `${daten[i]},${daten[i + 1]},${daten[i + 2]}`;
+                        gezaehlt.set(k, (gezaehlt.get(k) ?? 0) + 1);
+                    }
+                    const haeufig = [...gezaehlt].sort((a, b) => b[1] - a[1]).map(([k]) => k);
+                    return {
+                        grund: rgb(stil.backgroundColor).join(","),
+                        strich: rgb(stil.color).join(","),
+                        haeufig: haeufig.slice(0, 2),
+                    };
+                });
+                // Background first, then the lines' and numbers' colour.
+                assert.deepEqual(farben.haeufig, [farben.grund, farben.strich]);
+                await pruefeZeichnung(seite);
+            } finally {
+                await schliesse(seite);
+            }
+        });
+    }
+
+    // The keyboard's place stays visible when the system's colours replace the page's.
+    test("erzwungene Farben: der Fokus bleibt sichtbar", async () => {
+        const seite = await oeffne({ medien: [{ name: "forced-colors", value: "active" }] });
+        try {
+            const ring = () =>
+                seite.evaluate(() => {
+                    const s = getComputedStyle(document.activeElement);
+                    return [document.activeElement.id, s.outlineStyle, parseFloat(s.outlineWidth) >= 2];
+                });
+            await seite.keyboard.press("F10");
+            assert.deepEqual(await ring(), ["MI_Datei", "solid", true]);
+            await seite.keyboard.press("ArrowDown");
+            assert.deepEqual(await ring(), ["MI_Neu", "solid", true]);
+            await seite.keyboard.press("Escape");
+            await seite.keyboard.press("Escape");
+            assert.deepEqual(await ring(), ["M_Ausgabe", "solid", true]);
+        } finally {
+            await schliesse(seite);
+        }
+    });
+});
+
+// --- Focus, menus, the listing ---------------------------------------------------------------
+
+// Each row: how the dialog or box is closed; afterwards typing goes into the memo, and
+// Ctrl+A selects the memo, not the page.
+const SCHLIESSEN = [
+    ["Abbruch mit der Maus", false, async (s) => s.click("#D_Eingabe_Abbruch")],
+    ["Abbruch getippt", true, async (s) => s.tap("#D_Eingabe_Abbruch")],
+    ["Abbruch mit Escape", false, async (s) => s.keyboard.press("Escape")],
+    [
+        "OK einer Meldung mit der Maus",
+        false,
+        async (s) => {
+            await s.click("#D_Eingabe_OK");
+            await s.click("#Teste1");
+            await s.click("#Hhe1");
+            await s.waitForSelector("#D_Meldung[open]");
+            await s.click("#D_Meldung_OK");
+        },
+    ],
+    [
+        "OK eines Fehlers mit der Maus",
+        false,
+        async (s) => {
+            await s.$eval("#D_Eingabe_Zeile", (z) => {
+                z.value = "5,,3";
+                z.dispatchEvent(new Event("input"));
+            });
+            await s.click("#D_Eingabe_OK");
+            await s.waitForSelector("#D_Fehler[open]");
+            await s.click("#D_Fehler_OK");
+        },
+    ],
+];
+
+describe("Astorama: Fokus, Menüs und Memo", () => {
+    for (const [name, touch, schliessen] of SCHLIESSEN) {
+        test(`nach ${name} geht das Getippte ins Memo`, async () => {
+            const ansicht = touch ? { width: 800, height: 600, hasTouch: true } : undefined;
+            const seite = await oeffne({ ansicht });
+            try {
+                await neuVonPreOrder(seite);
+                await schliessen(seite);
+                await seite.waitForSelector("dialog[open]", { hidden: true });
+                await seite.evaluate(() => new Promise((fertig) => setTimeout(fertig, 50)));
+                assert.equal(await fokus(seite), "M_Ausgabe");
+                const vorher = await memo(seite);
+                await seite.keyboard.type("ab");
+                await seite.keyboard.press("Enter");
+                await seite.keyboard.type("c");
+                assert.equal(await memo(seite), vorher + "ab\nc");
+                await seite.keyboard.down("Control");
+                await seite.keyboard.press("KeyA");
+                await seite.keyboard.up("Control");
+                // The selection is the memo's text, not the page's.
+                assert.equal(await seite.evaluate(() => String(getSelection())), vorher + "ab\nc");
+                assert.deepEqual(seite.fehler, []);
+            } finally {
+                await schliesse(seite);
+            }
+        });
+    }
+
+    // Another head switches menus, whether the mouse moved there first or a finger taps it.
+    for (const [name, touch] of [
+        ["mit der Maus", false],
+        ["getippt", true],
+    ]) {
+        test(`ein anderer Menükopf wechselt das Menü, ${name}`, async () => {
+            const seite = await oeffne({ ansicht: { width: 800, height: 600, hasTouch: touch } });
+            seite.touch = touch;
+            try {
+                const offen = () =>
+                    seite.$$eval("#MI_Datei, #Teste1", (k) =>
+                        k.map((kopf) => [
+                            kopf.id,
+                            kopf.getAttribute("aria-expanded"),
+                            document.getElementById(kopf.getAttribute("aria-controls")).hidden,
+                        ]),
+                    );
+                await druecke(seite, "#MI_Datei");
+                await druecke(seite, "#Teste1");
+                assert.deepEqual(await offen(), [
+                    ["MI_Datei", "false", true],
+                    ["Teste1", "true", false],
+                ]);
+                await druecke(seite, "#MI_Datei");
+                assert.deepEqual(await offen(), [
+                    ["MI_Datei", "true", false],
+                    ["Teste1", "false", true],
+                ]);
+                await druecke(seite, "#MI_Datei");
+                assert.deepEqual(await offen(), [
+                    ["MI_Datei", "false", true],
+                    ["Teste1", "false", true],
+                ]);
+            } finally {
+                await schliesse(seite);
+            }
+        });
+    }
+
+    test("nach Beenden wirft kein Klick einen Fehler", async () => {
+        const seite = await oeffne();
+        try {
+            await seite.click("#MI_Datei");
+            await seite.click("#MI_Beenden");
+            await seite.click("#Ende");
+            await seite.mouse.click(5, 5);
+            await seite.keyboard.press("F10");
+            assert.deepEqual(seite.fehler, []);
+        } finally {
+            await schliesse(seite);
+        }
+    });
+
+    test("das Memo rollt mit dem Mausrad", async () => {
+        const seite = await oeffne();
+        try {
+            for (let i = 0; i < 2; ++i) {
+                await neuVonPreOrder(seite);
+                await seite.keyboard.press("Enter");
+                await seite.waitForSelector("#D_Eingabe:not([open])");
+            }
+            const oben = () => seite.$eval("#M_Ausgabe", (m) => m.scrollTop);
+            const ende = await oben();
+            assert.ok(ende > 0, "the memo shows its end");
+            await seite.hover("#M_Ausgabe");
+            await seite.mouse.wheel({ deltaY: -2000 });
+            await seite.waitForFunction(() => document.getElementById("M_Ausgabe").scrollTop === 0);
+        } finally {
+            await schliesse(seite);
+        }
+    });
+});
+
+// --- Installed and offline ------------------------------------------------------------------
+
+describe("Astorama installiert und ohne Netz", () => {
+    test("Manifest, Symbol und Überschrift", async () => {
+        const seite = await oeffne({ suche: "" });
+        try {
+            await seite.waitForFunction(() => document.getElementById("Hhe1").textContent !== "");
+            const manifest = await seite.evaluate(async () => {
+                const adresse = document.querySelector("link[rel=manifest]").href;
+                const m = await (await fetch(adresse)).json();
+                const symbole = await Promise.all(
+                    m.icons.map(async (s) => [s.sizes, (await fetch(new URL(s.src, adresse))).status]),
+                );
+                return { name: m.name, lang: m.lang, display: m.display, start: m.start_url, symbole };
+            });
+            assert.deepEqual(manifest, {
+                name: "Astorama – Binärbäume",
+                lang: "de",
+                display: "standalone",
+                start: "./",
+                symbole: [
+                    ["any", 200],
+                    ["128x128", 200],
+                    ["256x256", 200],
+                ],
+            });
+            const ueberschrift = await seite.$$eval("h1", (h) => h.map((e) => e.textContent));
+            assert.deepEqual(ueberschrift, ["Astorama"]);
+            // The icon the tab asks for is there: no request failed or was missing.
+            assert.deepEqual(seite.fehler, []);
+        } finally {
+            await schliesse(seite);
+        }
+    });
+
+    test("nach einem Besuch startet die Seite ohne Netz", async () => {
+        const seite = await oeffne();
+        try {
+            await seite.evaluate(async () => {
+                await navigator.serviceWorker.ready;
+                if (!navigator.serviceWorker.controller) {
+                    await new Promise((fertig) =>
+                        navigator.serviceWorker.addEventListener("controllerchange", fertig, { once: true }),
+                    );
+                }
+            });
+            await seite.setOfflineMode(true);
+            await seite.reload();
+            await seite.waitForSelector("#F_Baum[data-bereit]");
+            await neuVonPreOrder(seite);
+            await seite.keyboard.press("Enter");
+            await seite.waitForSelector("#D_Eingabe:not([open])");
+            assert.deepEqual((await memo(seite)).split("\n"), VORGABE_MEMO);
+            await pruefeZeichnung(seite);
+            assert.ok(await seite.evaluate(() => navigator.serviceWorker.controller !== null));
+        } finally {
+            await schliesse(seite);
+        }
+    });
+});
