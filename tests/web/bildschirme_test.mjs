@@ -2,91 +2,29 @@
 // by mouse, touch and keyboard, and started offline:
 //   node --test tests/web/bildschirme_test.mjs   (after the web build, reads build-web/)
 import assert from "node:assert/strict";
-import { mkdtemp, readFile, rm } from "node:fs/promises";
-import http from "node:http";
-import { tmpdir } from "node:os";
+import { readFile } from "node:fs/promises";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
-import puppeteer from "puppeteer-core";
+import { ausgabe, starteBrowser } from "./browser.mjs";
+import { VORGABE_KANTEN, VORGABE_KNOTEN, VORGABE_MEMO } from "./vorgabe.mjs";
 
 const wurzel = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const ausgabe = process.env.ASTORAMA_WEB ?? path.join(wurzel, "build-web");
 const axeQuelle = await readFile(path.join(wurzel, "node_modules/axe-core/axe.min.js"), "utf8");
-
-const VORGABE_MEMO = ["    9", "  8", "    7", "      6", "5", "    4", "  3", "      2", "    1"];
-// The default tree's layout in the box's own 193 × 145 pixels: each node's centre and row
-// top, and the edges from parent to child.
-const VORGABE_KNOTEN = [
-    ["5", 96, 0],
-    ["3", 48, 36],
-    ["1", 24, 72],
-    ["2", 36, 108],
-    ["4", 72, 72],
-    ["8", 144, 36],
-    ["7", 120, 72],
-    ["6", 108, 108],
-    ["9", 168, 72],
-];
-const VORGABE_KANTEN = [
-    ["5", "3"],
-    ["3", "1"],
-    ["1", "2"],
-    ["3", "4"],
-    ["5", "8"],
-    ["8", "7"],
-    ["7", "6"],
-    ["8", "9"],
-];
 
 // --- Browser and server ------------------------------------------------------------------
 
 let browser;
-let server;
 let basis;
-let profil;
-
-const TYPEN = {
-    ".html": "text/html; charset=utf-8",
-    ".js": "text/javascript",
-    ".css": "text/css",
-    ".wasm": "application/wasm",
-    ".webmanifest": "application/manifest+json",
-    ".svg": "image/svg+xml",
-    ".png": "image/png",
-};
+let beende;
 
 before(async () => {
-    server = http.createServer(async (anfrage, antwort) => {
-        const name = decodeURIComponent(new URL(anfrage.url, "http://x").pathname).replace(/^\/$/, "/index.html");
-        const datei = path.join(ausgabe, path.normalize(name));
-        try {
-            if (!datei.startsWith(ausgabe + path.sep)) throw new Error("außerhalb");
-            const inhalt = await readFile(datei);
-            antwort.writeHead(200, { "Content-Type": TYPEN[path.extname(datei)] ?? "application/octet-stream" });
-            antwort.end(inhalt);
-        } catch {
-            antwort.writeHead(404).end();
-        }
-    });
-    await new Promise((fertig) => server.listen(0, "127.0.0.1", fertig));
-    basis = `http://127.0.0.1:${server.address().port}/`;
-    profil = await mkdtemp(path.join(tmpdir(), "astorama-chromium-"));
-    const args = ["--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-sync"];
-    if (process.getuid?.() === 0) args.push("--no-sandbox");
-    browser = await puppeteer.launch({
-        executablePath: "/usr/bin/chromium",
-        headless: true,
-        userDataDir: profil,
-        args,
-    });
+    ({ browser, wurzeladresse: basis, beende } = await starteBrowser());
 });
 
 after(async () => {
-    await browser?.close();
-    server?.close();
-    if (profil) await rm(profil, { recursive: true, force: true });
+    await beende?.();
 });
 
 const WARTEZEIT = 5000;

@@ -17,6 +17,9 @@ const TYPEN = {
     ".mjs": "text/javascript",
     ".css": "text/css",
     ".wasm": "application/wasm",
+    ".webmanifest": "application/manifest+json",
+    ".svg": "image/svg+xml",
+    ".png": "image/png",
 };
 
 // Returns { browser, basis, datei, wurzeladresse, beende }: basis is the page over HTTP,
@@ -88,20 +91,32 @@ export async function oeffneSeite(
     return seite;
 }
 
-// "Neu von PreOrder" with text, confirmed by Enter.
+// A menu's entry, by the ids of its head and of the entry.
+export async function waehle(seite, kopf, eintrag) {
+    await seite.click(`#${kopf}`);
+    await seite.click(`#${eintrag}`);
+}
+
+// "Neu von PreOrder": text confirmed by Enter, undefined to confirm what the dialog offers,
+// null for "Abbruch".
 export async function neuVonPreOrder(seite, text) {
-    await seite.click("#MI_Datei");
-    await seite.click("#MI_Neu");
+    await waehle(seite, "MI_Datei", "MI_Neu");
     await seite.waitForSelector("#D_Eingabe[open]");
-    await seite.$eval(
-        "#D_Eingabe_Zeile",
-        (zeile, t) => {
-            zeile.value = t;
-            zeile.dispatchEvent(new Event("input"));
-        },
-        text,
-    );
-    await seite.keyboard.press("Enter");
+    if (text === null) {
+        await seite.click("#D_Eingabe_Abbruch");
+    } else {
+        if (text !== undefined) {
+            await seite.$eval(
+                "#D_Eingabe_Zeile",
+                (zeile, t) => {
+                    zeile.value = t;
+                    zeile.dispatchEvent(new Event("input"));
+                },
+                text,
+            );
+        }
+        await seite.keyboard.press("Enter");
+    }
     await seite.waitForSelector("#D_Eingabe:not([open])");
 }
 

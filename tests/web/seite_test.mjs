@@ -1,94 +1,25 @@
 // The page in Chromium, served over HTTP and as the one file from file://:
 //   node --test tests/web/seite_test.mjs   (after the web build, reads build-web/)
 import assert from "node:assert/strict";
-import { mkdtemp, readFile, rm } from "node:fs/promises";
-import http from "node:http";
-import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
-import { fileURLToPath, pathToFileURL } from "node:url";
+import { pathToFileURL } from "node:url";
 
-import puppeteer from "puppeteer-core";
+import { ausgabe, neuVonPreOrder, starteBrowser, waehle } from "./browser.mjs";
+import { VORGABE, VORGABE_KANTEN, VORGABE_KNOTEN, VORGABE_MEMO } from "./vorgabe.mjs";
 
-const wurzel = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const ausgabe = process.env.ASTORAMA_WEB ?? path.join(wurzel, "build-web");
-
-const VORGABE = "5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,9,#,#";
-const VORGABE_MEMO = ["    9", "  8", "    7", "      6", "5", "    4", "  3", "      2", "    1"];
 const VORGABE_ANTWORTEN = ["4", "9", "4", "JA, ist ein Suchbaum", "JA, ist ein AVL-Baum"];
 const LEER_ANTWORTEN = ["0", "0", "0", "JA, ist ein Suchbaum", "JA, ist ein AVL-Baum"];
 const FRAGEN = ["Hhe1", "Elementanzahl1", "Blattanzahl1", "Suchbaum1", "AVLBaum1"];
 
-// The default tree in the 193 × 145 box: each node's centre and row top, and the edges
-// from the parent's bottom centre to the child's top centre.
-const VORGABE_KNOTEN = [
-    ["5", 96, 0],
-    ["3", 48, 36],
-    ["1", 24, 72],
-    ["2", 36, 108],
-    ["4", 72, 72],
-    ["8", 144, 36],
-    ["7", 120, 72],
-    ["6", 108, 108],
-    ["9", 168, 72],
-];
-const VORGABE_KANTEN = [
-    ["5", "3"],
-    ["3", "1"],
-    ["1", "2"],
-    ["3", "4"],
-    ["5", "8"],
-    ["8", "7"],
-    ["7", "6"],
-    ["8", "9"],
-];
-
 // --- Browser and server ------------------------------------------------------------------
 
 let browser;
-let server;
 let basis;
-let profil;
-
-const TYPEN = {
-    ".html": "text/html; charset=utf-8",
-    ".js": "text/javascript",
-    ".mjs": "text/javascript",
-    ".css": "text/css",
-    ".wasm": "application/wasm",
-};
+let beende;
 
 before(async () => {
-    server = http.createServer(async (anfrage, antwort) => {
-        const name = decodeURIComponent(new URL(anfrage.url, "http://x").pathname).replace(/^\/$/, "/index.html");
-        const datei = path.join(ausgabe, path.normalize(name));
-        try {
-            if (!datei.startsWith(ausgabe + path.sep)) throw new Error("außerhalb");
-            const inhalt = await readFile(datei);
-            antwort.writeHead(200, { "Content-Type": TYPEN[path.extname(datei)] ?? "application/octet-stream" });
-            antwort.end(inhalt);
-        } catch {
-            antwort.writeHead(404).end();
-        }
-    });
-    await new Promise((fertig) => server.listen(0, "127.0.0.1", fertig));
-    basis = `http://127.0.0.1:${server.address().port}/`;
-
-    profil = await mkdtemp(path.join(tmpdir(), "astorama-chromium-"));
-    const args = [
-        "--disable-gpu",
-        "--no-first-run",
-        "--disable-background-networking",
-        "--disable-component-update",
-        "--disable-sync",
-    ];
-    if (process.getuid?.() === 0) args.push("--no-sandbox");
-    browser = await puppeteer.launch({
-        executablePath: "/usr/bin/chromium",
-        headless: true,
-        userDataDir: profil,
-        args,
-    });
+    ({ browser, wurzeladresse: basis, beende } = await starteBrowser());
     // The paste tests fill the clipboard from the page.
     for (const herkunft of [basis.replace(/\/$/, ""), "file://"]) {
         await browser
@@ -98,9 +29,7 @@ before(async () => {
 });
 
 after(async () => {
-    await browser?.close();
-    server?.close();
-    if (profil) await rm(profil, { recursive: true, force: true });
+    await beende?.();
 });
 
 const FASSUNGEN = [
@@ -129,33 +58,6 @@ async function oeffne(adresse) {
     await seite.waitForSelector("#F_Baum[data-bereit]");
     seite.fehler = fehler;
     return seite;
-}
-
-async function waehle(seite, kopf, eintrag) {
-    await seite.click(`#${kopf}`);
-    await seite.click(`#${eintrag}`);
-}
-
-// text: the text to confirm, undefined to confirm what the dialog offers, null for "Abbruch".
-async function neuVonPreOrder(seite, text) {
-    await waehle(seite, "MI_Datei", "MI_Neu");
-    await seite.waitForSelector("#D_Eingabe[open]");
-    if (text === null) {
-        await seite.click("#D_Eingabe_Abbruch");
-    } else {
-        if (text !== undefined) {
-            await seite.$eval(
-                "#D_Eingabe_Zeile",
-                (zeile, t) => {
-                    zeile.value = t;
-                    zeile.dispatchEvent(new Event("input"));
-                },
-                text,
-            );
-        }
-        await seite.keyboard.press("Enter");
-    }
-    await seite.waitForSelector("#D_Eingabe:not([open])");
 }
 
 async function schliesseBox(seite, id) {

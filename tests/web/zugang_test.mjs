@@ -7,7 +7,7 @@ import path from "node:path";
 import { after, before, describe, test } from "node:test";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
-import { ausgabe, starteBrowser } from "./browser.mjs";
+import { ausgabe, neuVonPreOrder, starteBrowser, waehle } from "./browser.mjs";
 
 const wurzel = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const axeQuelle = await readFile(path.join(wurzel, "node_modules/axe-core/axe.min.js"), "utf8");
@@ -49,33 +49,6 @@ async function oeffne(adresse) {
     await seite.goto(`${adresse}?test`);
     await seite.waitForSelector("#F_Baum[data-bereit]");
     return seite;
-}
-
-async function waehle(seite, kopf, eintrag) {
-    await seite.click(`#${kopf}`);
-    await seite.click(`#${eintrag}`);
-}
-
-// text: the text to confirm, undefined for the one the dialog offers, null for "Abbruch".
-async function neuVonPreOrder(seite, text) {
-    await waehle(seite, "MI_Datei", "MI_Neu");
-    await seite.waitForSelector("#D_Eingabe[open]");
-    if (text === null) {
-        await seite.click("#D_Eingabe_Abbruch");
-    } else {
-        if (text !== undefined) {
-            await seite.$eval(
-                "#D_Eingabe_Zeile",
-                (zeile, t) => {
-                    zeile.value = t;
-                    zeile.dispatchEvent(new Event("input"));
-                },
-                text,
-            );
-        }
-        await seite.keyboard.press("Enter");
-    }
-    await seite.waitForSelector("#D_Eingabe:not([open])");
 }
 
 async function schliesse(seite, id) {
