@@ -2,16 +2,11 @@
 // by mouse, touch and keyboard, and started offline:
 //   node --test tests/web/bildschirme_test.mjs   (after the web build, reads build-web/)
 import assert from "node:assert/strict";
-import { readFile } from "node:fs/promises";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
-import { fileURLToPath } from "node:url";
 
-import { ausgabe, starteBrowser } from "./browser.mjs";
+import { ausgabe, axeVerletzungen, starteBrowser } from "./browser.mjs";
 import { VORGABE_KANTEN, VORGABE_KNOTEN, VORGABE_MEMO } from "./vorgabe.mjs";
-
-const wurzel = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const axeQuelle = await readFile(path.join(wurzel, "node_modules/axe-core/axe.min.js"), "utf8");
 
 // --- Browser and server ------------------------------------------------------------------
 
@@ -177,12 +172,7 @@ async function pruefeZeichnung(seite) {
 }
 
 async function axe(seite, wo) {
-    await seite.evaluate(axeQuelle);
-    const ergebnis = await seite.evaluate(async () => {
-        const r = await globalThis.axe.run(document, { resultTypes: ["violations"] });
-        return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
-    });
-    assert.deepEqual(ergebnis, [], `axe ${wo}`);
+    assert.deepEqual(await axeVerletzungen(seite), [], `axe ${wo}`);
 }
 
 // --- The screens ---------------------------------------------------------------------------

@@ -134,3 +134,14 @@ export async function erklaere(seite, eintrag) {
     await seite.click(`#${eintrag}`);
     await seite.waitForSelector("#F_Erklaerung[open]");
 }
+
+const axeQuelle = await readFile(path.join(wurzel, "node_modules/axe-core/axe.min.js"), "utf8");
+
+// What axe-core finds against WCAG in the page as it stands: "rule: elements", one a violation.
+export async function axeVerletzungen(seite) {
+    await seite.evaluate(axeQuelle);
+    return seite.evaluate(async () => {
+        const ergebnis = await globalThis.axe.run(document, { resultTypes: ["violations"] });
+        return ergebnis.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+    });
+}

@@ -2,13 +2,13 @@
 //   node --test tests/web/erklaerung_test.mjs   (after the web build, reads build-web/)
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
-import { access, readFile } from "node:fs/promises";
+import { access } from "node:fs/promises";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
 
-import { ERKLAERUNGEN, erklaere, neuVonPreOrder, oeffneSeite, starteBrowser } from "./browser.mjs";
+import { ERKLAERUNGEN, axeVerletzungen, erklaere, neuVonPreOrder, oeffneSeite, starteBrowser } from "./browser.mjs";
 
 const VORGABE = "5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,9,#,#";
 const BEISPIEL = "10,5,#,#,15,20,#,#,12,#,#";
@@ -22,8 +22,6 @@ const hatNativ = await access(programm)
     .then(() => nativ("hoehe", "1"))
     .then(() => true)
     .catch(() => false);
-
-const axeQuelle = await readFile(path.join(wurzel, "node_modules/axe-core/axe.min.js"), "utf8");
 
 let umgebung;
 before(async () => {
@@ -735,14 +733,7 @@ describe("Erklären auf der Seite", () => {
             try {
                 await seite.emulateMediaFeatures([{ name: "prefers-color-scheme", value: schema }]);
                 await hin(seite);
-                await seite.evaluate(axeQuelle);
-                const verletzungen = await seite.evaluate(async () => {
-                    const ergebnis = await globalThis.axe.run(document, { resultTypes: ["violations"] });
-                    return ergebnis.violations.map(
-                        (v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`,
-                    );
-                });
-                assert.deepEqual(verletzungen, []);
+                assert.deepEqual(await axeVerletzungen(seite), []);
             } finally {
                 await seite.close();
             }

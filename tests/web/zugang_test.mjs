@@ -2,15 +2,11 @@
 // rules on the window and its dialogs:
 //   node --test tests/web/zugang_test.mjs   (after the web build, reads build-web/)
 import assert from "node:assert/strict";
-import { readFile } from "node:fs/promises";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
-import { fileURLToPath, pathToFileURL } from "node:url";
+import { pathToFileURL } from "node:url";
 
-import { ausgabe, neuVonPreOrder, starteBrowser, waehle } from "./browser.mjs";
-
-const wurzel = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const axeQuelle = await readFile(path.join(wurzel, "node_modules/axe-core/axe.min.js"), "utf8");
+import { ausgabe, axeVerletzungen, neuVonPreOrder, starteBrowser, waehle } from "./browser.mjs";
 
 const PAINTBOX = "Strukturierte Ausgabe in Paintbox:";
 const VORGABE_BESCHREIBUNG =
@@ -225,14 +221,7 @@ describe("axe-core", () => {
             const seite = await oeffne(basis);
             try {
                 await hin(seite);
-                await seite.evaluate(axeQuelle);
-                const verletzungen = await seite.evaluate(async () => {
-                    const ergebnis = await globalThis.axe.run(document, { resultTypes: ["violations"] });
-                    return ergebnis.violations.map(
-                        (v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`,
-                    );
-                });
-                assert.deepEqual(verletzungen, []);
+                assert.deepEqual(await axeVerletzungen(seite), []);
             } finally {
                 await seite.close();
             }
