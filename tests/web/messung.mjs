@@ -3,17 +3,13 @@
 // Prints the gzip size of the served files, the time from navigation to a usable window
 // (also with the CPU slowed 4×), and how long "Neu von PreOrder" takes for the chain of
 // 128 nodes, with an empty memo and with one of 500 K characters; medians of several runs.
-import { mkdtemp, readFile, rm } from "node:fs/promises";
-import http from "node:http";
-import { tmpdir } from "node:os";
+import { readFile } from "node:fs/promises";
 import path from "node:path";
-import { fileURLToPath, pathToFileURL } from "node:url";
+import { pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
 
-import puppeteer from "puppeteer-core";
+import { ausgabe, starteBrowser } from "./browser.mjs";
 
-const wurzel = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const ausgabe = process.env.ASTORAMA_WEB ?? path.join(wurzel, "build-web");
 const LAEUFE = 11;
 const KETTE = Array(128).fill("1").join(",");
 
@@ -46,41 +42,7 @@ console.log(
     `${"astorama.html".padEnd(20)} ${kb(einzeln.length).padStart(9)}  gzip ${kb(gzipSync(einzeln, { level: 9 }).length).padStart(8)}`,
 );
 
-const TYPEN = {
-    ".html": "text/html",
-    ".js": "text/javascript",
-    ".mjs": "text/javascript",
-    ".css": "text/css",
-    ".wasm": "application/wasm",
-};
-const server = http.createServer(async (anfrage, antwort) => {
-    const name = new URL(anfrage.url, "http://x").pathname.replace(/^\/$/, "/index.html");
-    try {
-        const inhalt = await readFile(path.join(ausgabe, path.normalize(name)));
-        antwort.writeHead(200, { "Content-Type": TYPEN[path.extname(name)] ?? "application/octet-stream" });
-        antwort.end(inhalt);
-    } catch {
-        antwort.writeHead(404).end();
-    }
-});
-await new Promise((fertig) => server.listen(0, "127.0.0.1", fertig));
-const basis = `http://127.0.0.1:${server.address().port}/`;
-
-const profil = await mkdtemp(path.join(tmpdir(), "astorama-chromium-"));
-const args = [
-    "--disable-gpu",
-    "--no-first-run",
-    "--disable-background-networking",
-    "--disable-component-update",
-    "--disable-sync",
-];
-if (process.getuid?.() === 0) args.push("--no-sandbox");
-const browser = await puppeteer.launch({
-    executablePath: "/usr/bin/chromium",
-    headless: true,
-    userDataDir: profil,
-    args,
-});
+const { browser, wurzeladresse: basis, beende } = await starteBrowser();
 
 try {
     for (const [fassung, adresse] of [
@@ -162,7 +124,5 @@ try {
         );
     }
 } finally {
-    await browser.close();
-    server.close();
-    await rm(profil, { recursive: true, force: true });
+    await beende();
 }
