@@ -359,6 +359,11 @@ TBefehlszeile PruefeDateiname(const TBefehlszeile& befehl, const QList<QByteArra
         1);
 }
 
+void MeldeFehler(const QString& meldung)
+{
+    Schreibe(stderr, Programmname(QCoreApplication::arguments()) + QStringLiteral(": ") + meldung + u'\n');
+}
+
 int GibAus(const QString& text)
 {
     const QByteArray daten = text.toUtf8();
@@ -366,23 +371,18 @@ int GibAus(const QString& text)
     const bool ganz = std::fputs(daten.constData(), stdout) >= 0 && std::fflush(stdout) == 0 && !std::ferror(stdout);
     if (ganz) return 0;
     const int fehlernummer = errno;
-    const QString programm = Programmname(QCoreApplication::arguments());
-    Schreibe(
-        stderr,
-        programm
-            + (fehlernummer == EBADF
-                   ? QStringLiteral(": Die Standardausgabe ist geschlossen; nichts wurde ausgegeben.\n")
-                   : QStringLiteral(": Die Ausgabe ist unvollständig. %1\n").arg(Fehlergrund(fehlernummer))));
+    MeldeFehler(
+        fehlernummer == EBADF ? QStringLiteral("Die Standardausgabe ist geschlossen; nichts wurde ausgegeben.")
+                              : QStringLiteral("Die Ausgabe ist unvollständig. %1").arg(Fehlergrund(fehlernummer)));
     return 1;
 }
 
 int Drucke(const TBefehlszeile& befehl)
 {
-    const QString programm = Programmname(QCoreApplication::arguments());
     try {
         return GibAus(QString::fromStdString(Antwortblatt(befehl.text.toStdString())));
     } catch (const std::exception& fehler) {
-        Schreibe(stderr, programm + QStringLiteral(": ") + QString::fromStdString(Fehlersatz(fehler)) + u'\n');
+        MeldeFehler(QString::fromStdString(Fehlersatz(fehler)));
         return 1;
     }
 }
@@ -408,19 +408,17 @@ QByteArray Zeichnungsdatei(const TBefehlszeile& befehl, const TIntBinBaum* baum)
 int Exportiere(const TBefehlszeile& befehl)
 {
     if (!befehl.frage.isEmpty()) return ExportiereErklaerung(befehl);
-    const QString programm = Programmname(QCoreApplication::arguments());
     try {
         std::string text = befehl.text.toStdString();
         const std::unique_ptr<TIntBinBaum> baum = BaumAusPreOrder(text);
         // Empty data is refused before anything is written.
         if (const std::optional<QString> grund = SchreibeDatei(befehl.datei, Zeichnungsdatei(befehl, baum.get()))) {
-            Schreibe(
-                stderr, programm + QStringLiteral(": „%1“ wurde nicht gespeichert. %2\n").arg(befehl.datei, *grund));
+            MeldeFehler(QStringLiteral("„%1“ wurde nicht gespeichert. %2").arg(befehl.datei, *grund));
             return 1;
         }
         return 0;
     } catch (const std::exception& fehler) {
-        Schreibe(stderr, programm + QStringLiteral(": ") + QString::fromStdString(Fehlersatz(fehler)) + u'\n');
+        MeldeFehler(QString::fromStdString(Fehlersatz(fehler)));
         return 1;
     }
 }

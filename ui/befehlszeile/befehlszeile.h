@@ -26,6 +26,9 @@ TBefehlszeile LiesBefehlszeile(const QStringList& argumente);
 // spell byte for byte (a name that is no valid UTF-8 would land in another file).
 TBefehlszeile PruefeDateiname(const TBefehlszeile& befehl, const QList<QByteArray>& roh);
 
+// Writes "astorama: meldung" as one line on stderr, the program named as it was called.
+void MeldeFehler(const QString& meldung);
+
 // Writes text to stdout and flushes it; when not all of it arrives, says why on stderr in
 // German. Returns the exit status: 0, or 1 when the output is lost.
 int GibAus(const QString& text);

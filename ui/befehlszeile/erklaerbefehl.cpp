@@ -1,16 +1,10 @@
 #include "ui/befehlszeile/erklaerbefehl.h"
 
-#include <cstdio>
 #include <exception>
 #include <memory>
 #include <new>
 #include <optional>
 #include <string>
-
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QPalette>
 
 #include "befehle/fehler.h"
 #include "erklaerung/anordnung.h"
@@ -24,13 +18,6 @@
 #include "ui/erklaerung/schrittbild.h"
 
 namespace {
-
-void Melde(const QString& meldung)
-{
-    const QString programm = QFileInfo(QCoreApplication::arguments().value(0, QStringLiteral("astorama"))).fileName();
-    std::fputs((programm + QStringLiteral(": ") + meldung + u'\n').toUtf8().constData(), stderr);
-    std::fflush(stderr);
-}
 
 // The explanation of the command's question on its tree; the reader's error is thrown.
 // The command line has checked that the question is known.
@@ -81,7 +68,7 @@ int SchreibeErklaerung(const TBefehlszeile& befehl)
         const TErklaerung erklaerung = ErklaerungAus(befehl);
         aus = befehl.json ? AlsJson(erklaerung, befehl.frage.toStdString()) + '\n' : AlsTextzeilen(erklaerung);
     } catch (const std::exception& fehler) {
-        Melde(QString::fromStdString(Fehlersatz(fehler)));
+        MeldeFehler(QString::fromStdString(Fehlersatz(fehler)));
         return 1;
     }
     return GibAus(QString::fromStdString(aus));
@@ -94,19 +81,19 @@ int ExportiereErklaerung(const TBefehlszeile& befehl)
         const std::size_t anzahl = erklaerung.schritte.size();
         const std::optional<std::size_t> schritt = Schrittnummer(befehl.schritt, anzahl);
         if (!schritt) {
-            Melde(QStringLiteral("„%1“ wurde nicht gespeichert. %2")
-                      .arg(befehl.datei, KeinSolcherSchritt(befehl.schritt, anzahl)));
+            MeldeFehler(QStringLiteral("„%1“ wurde nicht gespeichert. %2")
+                            .arg(befehl.datei, KeinSolcherSchritt(befehl.schritt, anzahl)));
             return 1;
         }
         // Empty data is refused before anything is written.
         const QByteArray daten = Schrittdatei(befehl, erklaerung, *schritt - 1);
         if (const std::optional<QString> grund = SchreibeDatei(befehl.datei, daten)) {
-            Melde(QStringLiteral("„%1“ wurde nicht gespeichert. %2").arg(befehl.datei, *grund));
+            MeldeFehler(QStringLiteral("„%1“ wurde nicht gespeichert. %2").arg(befehl.datei, *grund));
             return 1;
         }
         return 0;
     } catch (const std::exception& fehler) {
-        Melde(QString::fromStdString(Fehlersatz(fehler)));
+        MeldeFehler(QString::fromStdString(Fehlersatz(fehler)));
         return 1;
     }
 }
