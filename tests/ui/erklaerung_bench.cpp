@@ -118,13 +118,3 @@ BENCHMARK(BM_SchrittLinkskette_GanzesFenster)->DenseRange(0, 2)->Unit(benchmark:
 BENCHMARK(BM_SchrittVollerBaum_GanzesFenster)->DenseRange(0, 2)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char* argv[])
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication anwendung(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
