@@ -7,12 +7,7 @@ programm=$1
 ausgabe=$2
 . "$(dirname "$0")/xserver.sh"
 
-timeout 5 xdotool windowfocus --sync "$fenster"
-timeout 5 xdotool key --window "$fenster" alt+d
-sleep 0.3
-timeout 5 xdotool key n
-timeout 10 xdotool search --sync --onlyvisible --name '^PreOrder-Eingabe$' >/dev/null || fehler "no input dialog"
-sleep 0.2
+oeffne_eingabe
 timeout 5 xdotool key Return    # accept the default text
 sleep 0.8
 

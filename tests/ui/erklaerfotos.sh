@@ -10,12 +10,7 @@ ordner=$2
 mkdir -p "$ordner"
 
 neu() {
-    timeout 5 xdotool windowfocus --sync "$fenster"
-    timeout 5 xdotool key --window "$fenster" alt+d
-    sleep 0.3
-    timeout 5 xdotool key n
-    timeout 10 xdotool search --sync --onlyvisible --name '^PreOrder-Eingabe$' >/dev/null || fehler "no input dialog"
-    sleep 0.2
+    oeffne_eingabe
     if [ -n "$1" ]; then
         timeout 5 xdotool key ctrl+a
         timeout 5 xdotool type --delay 20 -- "$1"

@@ -61,6 +61,16 @@ programm_gesund() {
     ! grep -q -E 'ERROR: (Address|Leak)Sanitizer|runtime error:|AddressSanitizer:DEADLYSIGNAL' "$ablage/programm.log"
 }
 
+# Alt+D, N as a user opens "Neu von PreOrder"; returns once the input dialog shows.
+oeffne_eingabe() {
+    timeout 5 xdotool windowfocus --sync "$fenster" || fehler "could not focus the window"
+    timeout 5 xdotool key --window "$fenster" alt+d || fehler "xdotool key alt+d"
+    sleep 0.3
+    timeout 5 xdotool key n || fehler "xdotool key n"
+    timeout 10 xdotool search --sync --onlyvisible --name '^PreOrder-Eingabe$' >/dev/null || fehler "no input dialog"
+    sleep 0.2
+}
+
 # Alt+D, B as a user quits; waits at most 5 s for the end and returns its status.
 beende_ueber_menue() {
     timeout 5 xdotool windowfocus --sync "$fenster" || fehler "could not focus the window"

@@ -44,10 +44,7 @@ taste() {
 erwarte "    image | Strukturierte Ausgabe in Paintbox: | Kein Baum."
 
 # "Neu von PreOrder" with the default text.
-taste alt+d
-sleep 0.3
-timeout 5 xdotool key n || fehler "xdotool key n"
-sleep 0.8
+oeffne_eingabe
 timeout 5 xdotool key Return || fehler "xdotool key Return"
 erwarte "    image | Strukturierte Ausgabe in Paintbox: | Baum mit 9 Knoten, Höhe 4. Wurzel 5. 5 hat links 3 und rechts 8. 3 hat links 1 und rechts 4. 1 hat nur rechts 2. 2 ist ein Blatt. 4 ist ein Blatt. 8 hat links 7 und rechts 9. 7 hat nur links 6. 6 ist ein Blatt. 9 ist ein Blatt."
 
@@ -60,10 +57,7 @@ erwarte "  label | 4 | "
 timeout 5 xdotool key Return || fehler "xdotool key Return"
 
 # A long bad token: the error box reads the message itself, without break hints.
-taste alt+d
-sleep 0.3
-timeout 5 xdotool key n || fehler "xdotool key n"
-sleep 0.8
+oeffne_eingabe
 token="1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1"
 timeout 5 xdotool key ctrl+a && timeout 5 xdotool type "5,$token" && timeout 5 xdotool key Return \
     || fehler "xdotool type"
