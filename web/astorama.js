@@ -1,16 +1,36 @@
 // The page's window: menus, dialogs, the paint box and the memo. What the commands do
 // is decided in the C++ layer (astorama-kern); this module only shows it.
-import { erstelleErklaerung } from "./erklaerung.js";
 
 // The C++ layer is loaded when the page starts, so that a failed load can be told; the
 // one-file edition puts the module inline instead of this line.
 const ladeKern = async () => (await import("./astorama-kern.js")).default;
+
+// A part of the page that only some uses need, loaded on its first use and once: laden
+// imports its module (the one-file edition has it inline), einrichten makes the part of
+// it. Returns the function that gives the promise of the part; after a failed load the
+// next use tries again.
+function beiBedarf(laden, einrichten) {
+    let teil = null;
+    return () => {
+        teil ??= laden()
+            .then(einrichten)
+            .catch((fehler) => {
+                teil = null;
+                throw fehler;
+            });
+        return teil;
+    };
+}
 
 const element = (id) => document.getElementById(id);
 
 // The tests' hooks (the drawing's record, the ready mark, the start time) exist only
 // when the address asks for them with ?test; the page as served never does.
 const testlauf = new URLSearchParams(location.search).has("test");
+
+// Started at once, so that the module and its .wasm arrive while the window is set up
+// (the page's head asks for both early); seite is there by the time the module runs.
+const kernGeladen = ladeKern().then((AstoramaKern) => AstoramaKern({ seite }));
 
 const fenster = element("F_Baum");
 const leiste = element("MM_Baum");
@@ -322,7 +342,7 @@ function beendeEingabe(text) {
     eingabeOffen = false;
     if (eingabe.open) eingabe.close();
     mitStapel(() => kern.neuBeenden(text, text === null ? 0 : kodierer.encode(text).length));
-    erklaerung.baumGeaendert();
+    erklaerung?.baumGeaendert();
 }
 
 element("D_Eingabe_Form").addEventListener("submit", (ereignis) => {
@@ -360,8 +380,6 @@ function zeigeMeldung(inhalt) {
 // Texts go to the C++ layer with their length in bytes.
 const kodierer = new TextEncoder();
 
-const erklaerung = erstelleErklaerung(testlauf);
-
 const seite = {
     breite: () => boxBreite,
     hoehe: () => boxHoehe,
@@ -376,14 +394,14 @@ const seite = {
     meldung: zeigeMeldung,
     antwort: zeigeAntwort,
     fehler: (satz) => zeigeBox("D_Fehler", satz),
-    erklaerung: erklaerung.flaeche,
+    // The explanation's canvas, once its module is there.
+    erklaerung: null,
 };
 
 // Without its module or its .wasm the page says so, rather than showing menus that do nothing.
 let modul;
 try {
-    const AstoramaKern = await ladeKern();
-    modul = await AstoramaKern({ seite });
+    modul = await kernGeladen;
 } catch (fehler) {
     fenster.remove();
     const meldung = element("Ladefehler");
@@ -424,8 +442,19 @@ kern.eingabezeile = (roh, grenze) => {
     const zeile = eingabezeileImKern(grenze);
     return zeile === 0 ? null : dekodierer.decode(modul.HEAPU8.subarray(zeile, zeile + eingabebytes()));
 };
-erklaerung.verbinde(modul);
-if (testlauf) globalThis.astoramaErklaerung = erklaerung;
+
+// The explanation's window, from its own module; null until that is loaded.
+let erklaerung = null;
+const ladeErklaerung = beiBedarf(
+    () => import("./erklaerung.js"),
+    ({ erstelleErklaerung }) => {
+        erklaerung = erstelleErklaerung(testlauf);
+        seite.erklaerung = erklaerung.flaeche;
+        erklaerung.verbinde(modul);
+        if (testlauf) globalThis.astoramaErklaerung = erklaerung;
+        return erklaerung;
+    },
+);
 
 // --- Menus -----------------------------------------------------------------------------
 
@@ -484,13 +513,14 @@ function fuehreAus(eintrag) {
     verlasseLeiste();
     if (eintrag.id === "MI_Neu") mitStapel(() => kern.neu());
     else if (eintrag.id === "MI_Beenden") beenden();
-    else if (eintrag.dataset.erklaere !== undefined) erklaerung.oeffne(Number(eintrag.dataset.erklaere));
+    else if (eintrag.dataset.erklaere !== undefined)
+        ladeErklaerung().then((e) => e.oeffne(Number(eintrag.dataset.erklaere)));
     else mitStapel(() => kern.beantworte(Number(eintrag.dataset.frage)));
 }
 
 function beenden() {
     kern.schliesse();
-    erklaerung.schliesse();
+    erklaerung?.schliesse();
     fenster.remove();
     const ende = element("Ende");
     ende.hidden = false;
@@ -603,16 +633,30 @@ document.addEventListener("pointerdown", (ereignis) => {
 const RAND = 8;
 const wurzel = document.documentElement;
 
+// At scale 1 the style sheet's own values hold, and nothing is set: the start then needs
+// no second layout.
+let faktorJetzt = 1;
+
+function setzeFaktor(faktor) {
+    faktorJetzt = faktor;
+    if (faktor === 1) {
+        wurzel.style.removeProperty("--faktor");
+        wurzel.style.removeProperty("--frei");
+        return;
+    }
+    wurzel.style.setProperty("--faktor", String(faktor));
+    // Dialogs are scaled as the window is, and never wider than the screen.
+    wurzel.style.setProperty("--frei", `${(innerWidth - 2 * RAND) / faktor}px`);
+}
+
 function passeEin() {
     if (!fenster.isConnected) return;
-    wurzel.style.setProperty("--faktor", "1");
+    if (faktorJetzt !== 1) setzeFaktor(1);
     const { width, height } = fenster.getBoundingClientRect();
     const platz = Math.min(innerWidth / (width + 2 * RAND), innerHeight / (height + 2 * RAND));
     const grob = matchMedia("(pointer: coarse)").matches;
     const faktor = Math.max(1, grob ? Math.floor(platz * 100) / 100 : Math.floor(platz));
-    wurzel.style.setProperty("--faktor", String(faktor));
-    // Dialogs are scaled as the window is, and never wider than the screen.
-    wurzel.style.setProperty("--frei", `${(innerWidth - 2 * RAND) / faktor}px`);
+    if (faktor !== 1) setzeFaktor(faktor);
     malNeu();
 }
 
@@ -635,19 +679,19 @@ for (const abfrage of ["(prefers-color-scheme: dark)", "(forced-colors: active)"
 beobachtePixelrate();
 passeEin();
 
-// Installed or served, the page's files are kept for starts without a network; the one
-// file, which has no manifest, needs none of that. Only once the page has loaded, so that
-// the worker's fetching never delays the window.
-function registriereDienst() {
-    navigator.serviceWorker.register("dienst.js").catch(() => {});
-}
-if ("serviceWorker" in navigator && document.querySelector("link[rel=manifest]")) {
-    if (document.readyState === "complete") registriereDienst();
-    else addEventListener("load", registriereDienst, { once: true });
-}
-
 memo.focus();
 if (testlauf) {
     fenster.dataset.bereit = "ja";
     globalThis.astoramaBereit = performance.now();
 }
+
+// What the window does not need to start comes once it has started and the page is idle:
+// the service worker (installed or served, the page's files are kept for starts without
+// a network; the one file, which has no manifest, needs none of that), then the
+// explanation's module, so that its first use does not wait for it.
+const wennFrei = (arbeit) => (globalThis.requestIdleCallback ?? setTimeout)(arbeit);
+wennFrei(() => {
+    if ("serviceWorker" in navigator && document.querySelector("link[rel=manifest]"))
+        navigator.serviceWorker.register("dienst.js").catch(() => {});
+    wennFrei(() => ladeErklaerung().catch(() => {}));
+});

@@ -22,15 +22,13 @@ const TYPEN = {
     ".png": "image/png",
 };
 
-// Returns { browser, basis, datei, wurzeladresse, beende }: basis is the page over HTTP,
-// datei the one file from file://, both with the tests' hooks (?test); wurzeladresse is the
-// server's root without them. zusatz: more Chromium switches.
-export async function starteBrowser(zusatz = []) {
+// Serves the files of verzeichnis on a port of its own; returns the server and its root.
+export async function starteServer(verzeichnis = ausgabe) {
     const server = http.createServer(async (anfrage, antwort) => {
         const name = decodeURIComponent(new URL(anfrage.url, "http://x").pathname).replace(/^\/$/, "/index.html");
-        const datei = path.join(ausgabe, path.normalize(name));
+        const datei = path.join(verzeichnis, path.normalize(name));
         try {
-            if (!datei.startsWith(ausgabe + path.sep)) throw new Error("außerhalb");
+            if (!datei.startsWith(verzeichnis + path.sep)) throw new Error("außerhalb");
             const inhalt = await readFile(datei);
             antwort.writeHead(200, { "Content-Type": TYPEN[path.extname(datei)] ?? "application/octet-stream" });
             antwort.end(inhalt);
@@ -39,7 +37,15 @@ export async function starteBrowser(zusatz = []) {
         }
     });
     await new Promise((fertig) => server.listen(0, "127.0.0.1", fertig));
-    const basis = `http://127.0.0.1:${server.address().port}/?test`;
+    return { server, wurzeladresse: `http://127.0.0.1:${server.address().port}/` };
+}
+
+// Returns { browser, basis, datei, wurzeladresse, beende }: basis is the page over HTTP,
+// datei the one file from file://, both with the tests' hooks (?test); wurzeladresse is the
+// server's root without them. zusatz: more Chromium switches.
+export async function starteBrowser(zusatz = []) {
+    const { server, wurzeladresse } = await starteServer();
+    const basis = `${wurzeladresse}?test`;
 
     const profil = await mkdtemp(path.join(tmpdir(), "astorama-chromium-"));
     const args = [
@@ -60,7 +66,7 @@ export async function starteBrowser(zusatz = []) {
     return {
         browser,
         basis,
-        wurzeladresse: `http://127.0.0.1:${server.address().port}/`,
+        wurzeladresse,
         datei: `${pathToFileURL(path.join(ausgabe, "astorama.html")).href}?test`,
         async beende() {
             await browser.close();
