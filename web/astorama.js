@@ -183,6 +183,9 @@ memo.addEventListener("input", () => {
 // The caret as a textarea keeps it: where it was when the memo lost the focus, and at the
 // end after new lines; the focus brings it back there (a click then puts it where it hits).
 let memoStelle = null;
+// Setting the caret lays the page out: while the input dialog closes into new lines, it
+// is set once they are in, not also for the focus the closing gives back.
+let stelleSpaeter = false;
 
 function stelleAnsEnde() {
     memoStelle = document.createRange();
@@ -192,6 +195,7 @@ function stelleAnsEnde() {
 }
 
 function setzeStelle() {
+    if (stelleSpaeter) return;
     const auswahl = getSelection();
     auswahl.removeAllRanges();
     auswahl.addRange(memoStelle);
@@ -340,8 +344,14 @@ eingabeZeile.addEventListener("paste", (ereignis) => {
 function beendeEingabe(text) {
     if (!eingabeOffen) return;
     eingabeOffen = false;
-    if (eingabe.open) eingabe.close();
-    mitStapel(() => kern.neuBeenden(text, text === null ? 0 : kodierer.encode(text).length));
+    stelleSpaeter = true;
+    try {
+        if (eingabe.open) eingabe.close();
+        mitStapel(() => kern.neuBeenden(text, text === null ? 0 : kodierer.encode(text).length));
+    } finally {
+        stelleSpaeter = false;
+    }
+    if (document.activeElement === memo && memoStelle && memo.contains(memoStelle.startContainer)) setzeStelle();
     erklaerung?.baumGeaendert();
 }
 
