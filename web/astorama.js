@@ -139,31 +139,55 @@ const ZEILEN_JE_BLOCK = 1000;
 let memoText = "";
 let memoGetippt = false;
 
-function memoBlock(text) {
+// A block out of view is laid out only once it comes into view (the style sheet's
+// content-visibility), so that a command's many lines cost what its last ones cost: those
+// are a block of their own, laid out at once, enough to fill the memo. Until then a block
+// counts the height its lines would take, with about ZEICHEN_JE_ZEILE characters a line.
+const ZEILEN_SICHTBAR = 32;
+const ZEICHEN_JE_ZEILE = 23;
+
+function memoBlock(zeilen, sichtbar) {
     const block = document.createElement("div");
-    block.textContent = text;
+    block.textContent = zeilen.join("\n");
+    if (sichtbar) block.className = "zuletzt";
+    // A block once shown keeps its own height out of view ("auto").
+    let hoehe = 0;
+    for (const zeile of zeilen) hoehe += Math.max(1, Math.ceil(zeile.length / ZEICHEN_JE_ZEILE));
+    block.style.containIntrinsicBlockSize = `auto ${hoehe}lh`;
     return block;
+}
+
+// The blocks for these lines: an empty line never at a block's edge, where it would not
+// show.
+function memoBloecke(zeilen) {
+    const bloecke = [];
+    const ende = Math.max(0, zeilen.length - ZEILEN_SICHTBAR);
+    let von = 0;
+    while (von < zeilen.length) {
+        let bis = Math.min(von + ZEILEN_JE_BLOCK, ende);
+        while (bis < zeilen.length && bis > von && (zeilen[bis - 1] === "" || zeilen[bis] === "")) ++bis;
+        if (bis <= von) bis = zeilen.length;
+        bloecke.push(memoBlock(zeilen.slice(von, bis), bis === zeilen.length));
+        von = bis;
+    }
+    memo.querySelector(":scope > .zuletzt")?.classList.remove("zuletzt");
+    return bloecke;
 }
 
 function memoWert() {
     if (memoGetippt) {
+        // innerText leaves out what is not laid out: for it, every block is.
+        memo.classList.add("ganz");
         memoText = memo.innerText;
+        memo.classList.remove("ganz");
         memoGetippt = false;
     }
     return memoText;
 }
 
 function setzeMemo(text) {
-    const bloecke = [];
-    for (let von = 0; von < text.length;) {
-        let bis = von;
-        for (let n = 0; n < ZEILEN_JE_BLOCK && bis !== -1; ++n) bis = text.indexOf("\n", bis + 1);
-        if (bis === -1) bis = text.length;
-        bloecke.push(memoBlock(text.slice(von, bis)));
-        von = bis + 1;
-    }
-    memo.replaceChildren(...bloecke);
     memoText = String(text);
+    memo.replaceChildren(...(memoText === "" ? [] : memoBloecke(memoText.split("\n"))));
     memoGetippt = false;
     stelleAnsEnde();
 }
@@ -171,7 +195,7 @@ function setzeMemo(text) {
 function haengeAnsMemo(zeilen) {
     const neu = zeilen.join("\n");
     const alt = memoWert();
-    memo.append(memoBlock(neu));
+    memo.append(...memoBloecke(zeilen));
     memoText = alt.length > 0 ? `${alt}\n${neu}` : neu;
 }
 

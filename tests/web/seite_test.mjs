@@ -577,6 +577,20 @@ for (const [fassung, adresse] of FASSUNGEN) {
             }
         });
 
+        // The lines out of view are not laid out; what is typed still joins all of them.
+        test("Getipptes kommt zum ganzen Listing hinzu, auch zu dem außer Sicht", async () => {
+            const seite = await oeffne(adresse());
+            try {
+                await neuVonPreOrder(seite, Array(128).fill("1").join(","));
+                await neuVonPreOrder(seite);
+                const vorher = await seite.$eval("#M_Ausgabe", (m) => m.value);
+                await seite.keyboard.type("7");
+                assert.equal(await seite.$eval("#M_Ausgabe", (m) => m.value), `${vorher}7`);
+            } finally {
+                await seite.close();
+            }
+        });
+
         // Each row: where the caret or selection is, what is typed or pasted there.
         const ABGEWIESEN = [
             ["ein Zeichen mitten in der Zeile", [100, 100], (s) => s.keyboard.type("2")],
