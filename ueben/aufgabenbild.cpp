@@ -2,17 +2,6 @@
 
 #include <cstddef>
 
-TErklaerung Aufgabenbild(const TBinBaum* baum)
-{
-    // Knotenanzahl enters every node and numbers them as the checker does.
-    TErklaerung bild = Erklaere(TFrage::Knotenanzahl, baum);
-    TSchritt leer;
-    if (!bild.knoten.empty()) leer.fokus = 0;
-    bild.schritte = {leer};
-    bild.antwort.clear();
-    return bild;
-}
-
 std::optional<int> KnotenBei(const TAnordnung& anordnung, int x, int y)
 {
     for (std::size_t k = 0; k < anordnung.plaetze.size(); ++k) {

@@ -19,6 +19,7 @@
 #include "erklaerung/schritte.h"
 #include "erklaerung/spur.h"
 #include "tree/textgrenze.h"
+#include "ueben/anzeige.h"
 #include "ueben/aufgabenbild.h"
 #include "ueben/sitzung.h"
 #include "views/memo.h"
@@ -489,7 +490,7 @@ EMSCRIPTEN_KEEPALIVE void uebungNeueAufgabe()
 {
     if (!Uebung()) return;
     const TAufgabe& aufgabe = Uebung()->uebung.NeueAufgabe();
-    TErklaerung bild = Aufgabenbild(aufgabe.Baum());
+    TErklaerung bild = Aufgabenbild(aufgabe);
     TAnordnung anordnung = OrdneAn(bild, Seitenmass());
     Uebung()->gezeigt = TGezeigteAufgabe{std::move(bild), std::move(anordnung)};
     Uebung()->pruefung = {};
@@ -502,16 +503,6 @@ EMSCRIPTEN_KEEPALIVE int uebungZeichne()
     TSeitenErklaerflaeche flaeche(1);
     ZeichneSchritt(Uebung()->gezeigt->bild, Uebung()->gezeigt->anordnung, 0, flaeche);
     return 1;
-}
-
-// The question's kind, counted as AlleUebungsfragen from 0; -1 without a task.
-EMSCRIPTEN_KEEPALIVE int uebungFrageart()
-{
-    const TAufgabe* aufgabe = Aufgabe();
-    if (aufgabe == nullptr) return -1;
-    for (std::size_t i = 0; i < AlleUebungsfragen.size(); ++i)
-        if (AlleUebungsfragen[i] == aufgabe->Frage()) return static_cast<int>(i);
-    return -1;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* uebungFragetext()
@@ -532,17 +523,43 @@ EMSCRIPTEN_KEEPALIVE const char* uebungSaat()
     return Ausgabe(Aufgabe() != nullptr ? std::to_string(Uebung()->uebung.Saat()) : std::string());
 }
 
-// The nodes' values in pre-order, one a line: the choices for the node that breaks the order.
+// The nodes to choose, in pre-order, one name a line (Knotenwahl); the k-th is node k.
 EMSCRIPTEN_KEEPALIVE const char* uebungKnoten()
 {
     std::string zeilen;
-    if (Uebung() && Uebung()->gezeigt) {
-        for (const TErklaerKnoten& knoten : Uebung()->gezeigt->bild.knoten) {
+    if (const TAufgabe* aufgabe = Aufgabe()) {
+        for (const TKnotenwahl& wahl : Knotenwahl(*aufgabe)) {
             if (!zeilen.empty()) zeilen += '\n';
-            zeilen += std::to_string(knoten.wert);
+            zeilen += wahl.name;
         }
     }
     return Ausgabe(std::move(zeilen));
+}
+
+// How the task is answered: 0 a count, 1 JA or NEIN, 2 a node, 3 a tree text; -1 without a
+// task. And the most characters its answer line takes.
+EMSCRIPTEN_KEEPALIVE int uebungAntwortart()
+{
+    const TAufgabe* aufgabe = Aufgabe();
+    return aufgabe != nullptr ? static_cast<int>(Antwortart(aufgabe->Frage())) : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE int uebungMaxZeichen()
+{
+    const TAufgabe* aufgabe = Aufgabe();
+    return static_cast<int>(
+        aufgabe != nullptr && Antwortart(aufgabe->Frage()) == TAntwortart::Zahl ? MaxZahlZiffern : MaxTextZeichen);
+}
+
+// The answers Pruefe takes for a chosen node and for a JA/NEIN button.
+EMSCRIPTEN_KEEPALIVE const char* uebungKnotenantwort(int knoten)
+{
+    return Ausgabe(Knotenantwort(knoten));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* uebungJaNeinAntwort(int ja)
+{
+    return Ausgabe(JaNeinAntwort(ja != 0));
 }
 
 // The node (pre-order from 0) whose frame holds (x, y) at the layout's coordinates; -1 for none.
@@ -634,10 +651,5 @@ EMSCRIPTEN_KEEPALIVE const char* uebungFehlername(int fehler)
 EMSCRIPTEN_KEEPALIVE int maxZufallsKnoten()
 {
     return MaxZufallsKnoten;
-}
-
-EMSCRIPTEN_KEEPALIVE int maxTextZeichen()
-{
-    return static_cast<int>(MaxTextZeichen);
 }
 }

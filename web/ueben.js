@@ -61,11 +61,10 @@ const MARKUP = `
   </form>
 </dialog>`;
 
-// The questions as the C++ layer counts them (AlleUebungsfragen): which answer each takes.
-const ZAHLEN = [0, 1, 2];
-const JA_NEIN = [3, 4];
-const ORDNUNGSKNOTEN = 5;
-const PREORDER = 6;
+// How a task is answered, as the C++ layer counts it (TAntwortart).
+const ZAHL = 0;
+const JA_NEIN = 1;
+const KNOTEN = 2;
 
 // The session's start seed, decimal: from the random device, or for tests ?test&saat=N.
 function startsaat(testlauf) {
@@ -116,7 +115,10 @@ export function erstelleUebung({ modul, seite, erklaerung, eingabezeile, hinweis
         beginne: modul.cwrap("uebungBeginne", "number", ["string"]),
         neueAufgabe: modul.cwrap("uebungNeueAufgabe", null, []),
         zeichne: modul.cwrap("uebungZeichne", "number", []),
-        frageart: modul.cwrap("uebungFrageart", "number", []),
+        antwortart: modul.cwrap("uebungAntwortart", "number", []),
+        maxZeichen: modul.cwrap("uebungMaxZeichen", "number", []),
+        knotenantwort: modul.cwrap("uebungKnotenantwort", "string", ["number"]),
+        jaNeinAntwort: modul.cwrap("uebungJaNeinAntwort", "string", ["number"]),
         fragetext: modul.cwrap("uebungFragetext", "string", []),
         text: modul.cwrap("uebungText", "string", []),
         saat: modul.cwrap("uebungSaat", "string", []),
@@ -132,10 +134,8 @@ export function erstelleUebung({ modul, seite, erklaerung, eingabezeile, hinweis
         fragenname: modul.cwrap("uebungFragenname", "string", ["number"]),
         fehlername: modul.cwrap("uebungFehlername", "string", ["number"]),
         maxKnoten: modul.cwrap("maxZufallsKnoten", "number", []),
-        maxZeichen: modul.cwrap("maxTextZeichen", "number", []),
     };
     const kodierer = new TextEncoder();
-    const maxZeichen = kern.maxZeichen();
 
     const flaeche = erklaerung.neueFlaeche(bild, platz, leinwand);
     seite.aufgabe = flaeche;
@@ -147,6 +147,7 @@ export function erstelleUebung({ modul, seite, erklaerung, eingabezeile, hinweis
     let art = -1;
     let fokusDavor = null;
     let alterWert = ""; // the answer line's last text the rule took
+    let maxZeichen = 0;
 
     function zeichne() {
         if (fenster.open && art !== -1) kern.zeichne();
@@ -158,7 +159,8 @@ export function erstelleUebung({ modul, seite, erklaerung, eingabezeile, hinweis
 
     function neueAufgabe() {
         kern.neueAufgabe();
-        art = kern.frageart();
+        art = kern.antwortart();
+        maxZeichen = kern.maxZeichen();
         frage.textContent = kern.fragetext();
         saat.textContent = `Saat: ${kern.saat()}`;
         rueckmeldung.textContent = "";
@@ -166,12 +168,12 @@ export function erstelleUebung({ modul, seite, erklaerung, eingabezeile, hinweis
         antwort.value = "";
         alterWert = "";
         zurErklaerung.disabled = true;
-        const mitZeile = ZAHLEN.includes(art) || art === PREORDER;
+        const mitZeile = art !== JA_NEIN && art !== KNOTEN;
         antwort.hidden = !mitZeile;
-        antwort.inputMode = ZAHLEN.includes(art) ? "numeric" : "text";
-        knotenwahl.hidden = art !== ORDNUNGSKNOTEN;
-        pruefen.hidden = JA_NEIN.includes(art);
-        ja.hidden = nein.hidden = !JA_NEIN.includes(art);
+        antwort.inputMode = art === ZAHL ? "numeric" : "text";
+        knotenwahl.hidden = art !== KNOTEN;
+        pruefen.hidden = art === JA_NEIN;
+        ja.hidden = nein.hidden = art !== JA_NEIN;
         const leer = document.createElement("option");
         leer.value = "";
         knotenwahl.replaceChildren(
@@ -191,7 +193,7 @@ export function erstelleUebung({ modul, seite, erklaerung, eingabezeile, hinweis
         flaeche.einpassen = true;
         zeichne();
         if (flaeche.veraltet()) zeichne();
-        const erstes = mitZeile ? antwort : art === ORDNUNGSKNOTEN ? knotenwahl : ja;
+        const erstes = mitZeile ? antwort : art === KNOTEN ? knotenwahl : ja;
         erstes.focus();
     }
 
@@ -242,14 +244,15 @@ export function erstelleUebung({ modul, seite, erklaerung, eingabezeile, hinweis
 
     form.addEventListener("submit", (ereignis) => {
         ereignis.preventDefault();
-        antworte(art === ORDNUNGSKNOTEN ? knotenwahl.value : antwort.value);
+        if (art !== KNOTEN) antworte(antwort.value);
+        else antworte(knotenwahl.value === "" ? "" : kern.knotenantwort(Number(knotenwahl.value)));
     });
-    ja.addEventListener("click", () => antworte("JA"));
-    nein.addEventListener("click", () => antworte("NEIN"));
+    ja.addEventListener("click", () => antworte(kern.jaNeinAntwort(1)));
+    nein.addEventListener("click", () => antworte(kern.jaNeinAntwort(0)));
 
     // A click on a node chooses it.
     leinwand.addEventListener("click", (ereignis) => {
-        if (art !== ORDNUNGSKNOTEN) return;
+        if (art !== KNOTEN) return;
         const rahmen = platz.getBoundingClientRect();
         const x = Math.floor((ereignis.clientX - rahmen.left) / flaeche.massstab);
         const y = Math.floor((ereignis.clientY - rahmen.top) / flaeche.massstab);
