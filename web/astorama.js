@@ -377,6 +377,9 @@ const seite = {
     antwort: zeigeAntwort,
     fehler: (satz) => zeigeBox("D_Fehler", satz),
     erklaerung: erklaerung.flaeche,
+    // The C++ layer's drawing surfaces: 0 the explanation's, 1 the practice task's (set by ueben.js).
+    aufgabe: null,
+    flaeche: (ziel) => (ziel === 1 ? seite.aufgabe : erklaerung.flaeche),
 };
 
 // Without its module or its .wasm the page says so, rather than showing menus that do nothing.
@@ -427,6 +430,32 @@ kern.eingabezeile = (roh, grenze) => {
 erklaerung.verbinde(modul);
 if (testlauf) globalThis.astoramaErklaerung = erklaerung;
 
+// --- Practice --------------------------------------------------------------------------
+
+// ueben.js is loaded when the menu "Üben" is first used, so that the page starts without
+// it; the one-file edition puts it inline instead of this line.
+const ladeUeben = async () => import("./ueben.js");
+let uebung = null;
+function ueben() {
+    uebung ??= ladeUeben()
+        .then(({ erstelleUebung }) =>
+            erstelleUebung({
+                modul,
+                seite,
+                erklaerung,
+                eingabezeile: kern.eingabezeile,
+                hinweisZuLang: kern.hinweisZuLang,
+                testlauf,
+            }),
+        )
+        .catch((fehler) => {
+            uebung = null;
+            throw fehler;
+        });
+    return uebung;
+}
+if (testlauf) globalThis.astoramaUebung = () => uebung;
+
 // --- Menus -----------------------------------------------------------------------------
 
 const kopfeintraege = [...leiste.querySelectorAll(":scope > .menue > [role=menuitem]")];
@@ -464,6 +493,7 @@ function oeffneMenue(kopf, wohin) {
     schliesseMenues();
     kopf.setAttribute("aria-expanded", "true");
     menueVon(kopf).hidden = false;
+    if (kopf.id === "Ueben1") ueben().catch(() => {});
     const eintraege = eintraegeVon(kopf);
     if (wohin === "erster") eintraege[0].focus();
     else if (wohin === "letzter") eintraege[eintraege.length - 1].focus();
@@ -485,12 +515,17 @@ function fuehreAus(eintrag) {
     if (eintrag.id === "MI_Neu") mitStapel(() => kern.neu());
     else if (eintrag.id === "MI_Beenden") beenden();
     else if (eintrag.dataset.erklaere !== undefined) erklaerung.oeffne(Number(eintrag.dataset.erklaere));
+    else if (eintrag.dataset.ueben !== undefined)
+        ueben()
+            .then((u) => u[eintrag.dataset.ueben]())
+            .catch(() => {});
     else mitStapel(() => kern.beantworte(Number(eintrag.dataset.frage)));
 }
 
 function beenden() {
     kern.schliesse();
     erklaerung.schliesse();
+    uebung?.then((u) => u.schliesse());
     fenster.remove();
     const ende = element("Ende");
     ende.hidden = false;

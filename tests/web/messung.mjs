@@ -23,6 +23,7 @@ for (const datei of [
     "astorama.css",
     "astorama.js",
     "erklaerung.js",
+    "ueben.js",
     "astorama-kern.js",
     "astorama-kern.wasm",
     "dienst.js",
