@@ -147,7 +147,7 @@ describe("Erklären auf der Seite", () => {
             assert.deepEqual(menue[2], ["Erklaeren1", "Erklären", ERKLAERUNGEN.map(([, id, text]) => `${id}:${text}`)]);
             assert.deepEqual(
                 menue.map(([id]) => id),
-                ["MI_Datei", "Teste1", "Erklaeren1"],
+                ["MI_Datei", "Teste1", "Erklaeren1", "Ueben1"],
             );
 
             await seite.keyboard.press("F10");
@@ -158,8 +158,8 @@ describe("Erklären auf der Seite", () => {
             assert.equal(await fokus(seite), "ErHoehe");
             await seite.keyboard.press("ArrowUp");
             assert.equal(await fokus(seite), "ErAVLBaum");
-            await seite.keyboard.press("ArrowRight"); // round to "Datei"
-            assert.equal(await fokus(seite), "MI_Neu");
+            await seite.keyboard.press("ArrowRight"); // on to "Üben"
+            assert.equal(await fokus(seite), "MI_NeueAufgabe");
             await seite.keyboard.press("Escape");
             await seite.keyboard.press("Escape");
             assert.equal(await fokus(seite), "M_Ausgabe");
