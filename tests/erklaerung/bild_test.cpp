@@ -39,6 +39,24 @@ std::vector<AufzeichnendeErklaerflaeche::Rahmenzug> Ringe(const AufzeichnendeErk
     return ringe;
 }
 
+// A frame per node (in the nodes' order), then one ring around the step's node.
+void PruefeRing(const TAnordnung& anordnung, const TSchritt& schritt, const AufzeichnendeErklaerflaeche& flaeche)
+{
+    const std::size_t n = anordnung.plaetze.size();
+    ASSERT_EQ(flaeche.rahmen.size(), n + (schritt.fokus ? 1 : 0));
+    for (std::size_t i = 0; i < n; ++i) EXPECT_NE(flaeche.rahmen[i].rolle, TRolle::Fokus) << "node " << i;
+    const auto ringe = Ringe(flaeche);
+    ASSERT_EQ(ringe.size(), schritt.fokus ? 1U : 0U);
+    if (!schritt.fokus) return;
+    const TRechteck& knoten = anordnung.plaetze.at(static_cast<std::size_t>(*schritt.fokus)).rahmen;
+    const TRechteck& ring = ringe.front().rechteck;
+    EXPECT_EQ(
+        std::make_tuple(ring.x, ring.y, ring.breite, ring.hoehe),
+        std::make_tuple(
+            knoten.x - FokusRand, knoten.y - FokusRand, knoten.breite + 2 * FokusRand, knoten.hoehe + 2 * FokusRand))
+        << "ring not around node " << *schritt.fokus;
+}
+
 // One drawn step by itself: the size, an edge per child, a frame per node (in the nodes'
 // order) and then one ring around the step's node, each value once inside its frame,
 // each line of each note as a note.
@@ -54,22 +72,7 @@ void PruefeZeichnung(
     EXPECT_EQ(flaeche.hoehe, anordnung.hoehe);
     EXPECT_EQ(flaeche.linien.size(), n == 0 ? 0 : n - 1);
     for (const auto& linie : flaeche.linien) EXPECT_EQ(linie.rolle, TRolle::Kante);
-    ASSERT_EQ(flaeche.rahmen.size(), n + (schritt.fokus ? 1 : 0));
-    for (std::size_t i = 0; i < n; ++i) EXPECT_NE(flaeche.rahmen[i].rolle, TRolle::Fokus) << "node " << i;
-    const auto ringe = Ringe(flaeche);
-    ASSERT_EQ(ringe.size(), schritt.fokus ? 1U : 0U);
-    if (schritt.fokus) {
-        const TRechteck& knoten = anordnung.plaetze.at(static_cast<std::size_t>(*schritt.fokus)).rahmen;
-        const TRechteck& ring = ringe.front().rechteck;
-        EXPECT_EQ(
-            std::make_tuple(ring.x, ring.y, ring.breite, ring.hoehe),
-            std::make_tuple(
-                knoten.x - FokusRand,
-                knoten.y - FokusRand,
-                knoten.breite + 2 * FokusRand,
-                knoten.hoehe + 2 * FokusRand))
-            << "ring not around node " << *schritt.fokus;
-    }
+    PruefeRing(anordnung, schritt, flaeche);
     std::size_t werte = 0;
     std::size_t notizzeilen = 0;
     for (const auto& t : flaeche.texte) {

@@ -259,6 +259,41 @@ private:
             qPrintable(wo + " rechts außen"));
     }
 
+    // The step's node fokus has a ring of its own, a few pixels around its frame, in the
+    // ring's colour on all four sides; where the ring would stand around any other node,
+    // there is only background.
+    void PruefeRing(int fokus, qreal zoom, const QColor& textfarbe)
+    {
+        const QImage bild = Feld().grab().toImage();
+        const TErklaerfarben& farben = Feld().Farben();
+        QCOMPARE(farben.Farbe(TRolle::Fokus), textfarbe); // the numbers' colour
+        QVERIFY(Kontrast(farben.Farbe(TRolle::Fokus), farben.hintergrund) >= 4.5);
+        // The middle of the ring's line, which lies 3 to 6 pixels outside the frame.
+        const qreal mitte = FokusRand - 1.5;
+        for (std::size_t k = 0; k < Feld().Anordnung().plaetze.size(); ++k) {
+            const TRechteck& r = Feld().Anordnung().plaetze.at(k).rahmen;
+            const qreal mitteX = r.x + r.breite / 2.0;
+            const qreal mitteY = r.y + r.hoehe / 2.0;
+            const std::array<std::pair<const char*, QPointF>, 4> seiten{{
+                {"links", {r.x - mitte, mitteY}},
+                {"rechts", {r.x + r.breite + mitte, mitteY}},
+                {"oben", {mitteX, r.y - mitte}},
+                {"unten", {mitteX, r.y + r.hoehe + mitte}},
+            }};
+            for (const auto& [seite, punkt] : seiten) {
+                const QColor farbe = Pixel(bild, punkt * zoom);
+                const QString wo =
+                    QStringLiteral("Knoten %1 %2: %3").arg(k).arg(QLatin1String(seite)).arg(farbe.name());
+                if (static_cast<int>(k) == fokus) {
+                    QVERIFY2(farbe == farben.Farbe(TRolle::Fokus), qPrintable(wo));
+                } else if (std::string_view(seite) == "links" || std::string_view(seite) == "rechts") {
+                    // Above and below, edges pass; beside a node is only background.
+                    QVERIFY2(farbe == farben.hintergrund, qPrintable(wo));
+                }
+            }
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -724,9 +759,8 @@ private slots:
     }
     // clang-format on
 
-    // The step's node has a ring of its own, a few pixels around its frame, in the ring's
-    // colour on all four sides; where the ring would stand around any other node, there is
-    // only background.
+    // At steps whose node carries different marks, in any scheme and at two zooms, the
+    // ring stands around that node and no other.
     void fokusring()
     {
         QFETCH(QString, eingabe);
@@ -746,35 +780,7 @@ private slots:
         }
         const std::size_t gezeigt = Gezeigt();
         QCOMPARE(gezeigt, schritt < 0 ? Feld().Erklaerung().schritte.size() - 1 : static_cast<std::size_t>(schritt));
-        const int fokus = Feld().Erklaerung().schritte.at(gezeigt).fokus.value();
-        const QImage bild = Feld().grab().toImage();
-        const TErklaerfarben& farben = Feld().Farben();
-        QCOMPARE(farben.Farbe(TRolle::Fokus), palette.color(QPalette::Text)); // the numbers' colour
-        QVERIFY(Kontrast(farben.Farbe(TRolle::Fokus), farben.hintergrund) >= 4.5);
-        // The middle of the ring's line, which lies 3 to 6 pixels outside the frame.
-        const qreal mitte = FokusRand - 1.5;
-        for (std::size_t k = 0; k < Feld().Anordnung().plaetze.size(); ++k) {
-            const TRechteck& r = Feld().Anordnung().plaetze.at(k).rahmen;
-            const qreal mitteX = r.x + r.breite / 2.0;
-            const qreal mitteY = r.y + r.hoehe / 2.0;
-            const std::array<std::pair<const char*, QPointF>, 4> seiten{{
-                {"links", {r.x - mitte, mitteY}},
-                {"rechts", {r.x + r.breite + mitte, mitteY}},
-                {"oben", {mitteX, r.y - mitte}},
-                {"unten", {mitteX, r.y + r.hoehe + mitte}},
-            }};
-            for (const auto& [seite, punkt] : seiten) {
-                const QColor farbe = Pixel(bild, punkt * zoom);
-                const QString wo =
-                    QStringLiteral("Knoten %1 %2: %3").arg(k).arg(QLatin1String(seite)).arg(farbe.name());
-                if (static_cast<int>(k) == fokus) {
-                    QVERIFY2(farbe == farben.Farbe(TRolle::Fokus), qPrintable(wo));
-                } else if (std::string_view(seite) == "links" || std::string_view(seite) == "rechts") {
-                    // Above and below, edges pass; beside a node is only background.
-                    QVERIFY2(farbe == farben.hintergrund, qPrintable(wo));
-                }
-            }
-        }
+        PruefeRing(Feld().Erklaerung().schritte.at(gezeigt).fokus.value(), zoom, palette.color(QPalette::Text));
     }
 
     // A table reads best one row a line.
