@@ -285,6 +285,8 @@ const char* Rollenname(TRolle rolle)
         return "fehler";
     case TRolle::Ursache:
         return "ursache";
+    case TRolle::Fokus:
+        return "fokus";
     }
     return "text";
 }
