@@ -5,6 +5,9 @@
 
 namespace {
 
+// A note stands below the room of the focus ring, not under it.
+constexpr int Notizabstand = FokusRand + RahmenRandY;
+
 // The outline of a subtree: per level below its root, the leftmost and rightmost pixel
 // of its nodes (frames and notes), relative to the root's centre.
 struct TUmriss {
@@ -88,7 +91,7 @@ private:
 
     static int BlockHoehe(const TKnotenPlatz& platz)
     {
-        return platz.notiz.hoehe > 0 ? platz.rahmen.hoehe + RahmenRandY + platz.notiz.hoehe : platz.rahmen.hoehe;
+        return platz.notiz.hoehe > 0 ? platz.rahmen.hoehe + Notizabstand + platz.notiz.hoehe : platz.rahmen.hoehe;
     }
 
     // Levels stand far enough apart that the edges between them can be seen.
@@ -144,7 +147,7 @@ private:
         platz.rahmen.x = mitteX - platz.rahmen.breite / 2;
         platz.rahmen.y = obenY;
         platz.notiz.x = mitteX - platz.notiz.breite / 2;
-        platz.notiz.y = obenY + platz.rahmen.hoehe + RahmenRandY;
+        platz.notiz.y = obenY + platz.rahmen.hoehe + Notizabstand;
         const TErklaerKnoten& knoten = FKnoten[static_cast<std::size_t>(k)];
         for (const int kind : {knoten.links, knoten.rechts}) {
             if (kind < 0) continue;
@@ -154,6 +157,11 @@ private:
 };
 
 } // namespace
+
+TRechteck Fokusring(const TRechteck& rahmen)
+{
+    return {rahmen.x - FokusRand, rahmen.y - FokusRand, rahmen.breite + 2 * FokusRand, rahmen.hoehe + 2 * FokusRand};
+}
 
 TAnordnung OrdneAn(const TErklaerung& erklaerung, const TTextmass& mass)
 {

@@ -29,6 +29,13 @@ struct TKnotenPlatz {
 inline constexpr int RahmenRandX = 6;
 inline constexpr int RahmenRandY = 3;
 
+// Room kept free around every frame for the ring that shows the step's own node: a thick
+// line a little apart from the frame, so it stays clear beside any mark's line.
+inline constexpr int FokusRand = 6;
+
+// Where that ring lies: the frame grown by FokusRand on every side.
+TRechteck Fokusring(const TRechteck& rahmen);
+
 struct TAnordnung {
     int breite = 0; // what the whole drawing needs at the given text metrics
     int hoehe = 0;

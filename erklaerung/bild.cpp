@@ -79,5 +79,15 @@ void ZeichneSchritt(
             std::to_string(erklaerung.knoten[i].wert),
             TRolle::Text);
     }
+    if (bild.fokus) {
+        // The ring follows the frame's shape, so the gap between them is even all round
+        // (a round ring would cut a square frame's corners).
+        flaeche.Rahmen(
+            Fokusring(platz(*bild.fokus).rahmen),
+            Aussehen(bild.marken, *bild.fokus).rund,
+            TRolle::Fokus,
+            TLinie::Dick,
+            false);
+    }
     for (const auto& [k, notiz] : bild.notizen) ZeichneNotiz(platz(k), notiz, anordnung.zeilenhoehe, flaeche);
 }

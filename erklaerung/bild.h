@@ -9,8 +9,8 @@
 #include "erklaerung/schritte.h"
 
 // The roles a stroke or a text plays; the surface maps each to a colour with at least
-// 3:1 contrast against its background.
-enum class TRolle { Kante, Knoten, Text, Notiz, Aktiv, Fertig, Blatt, Pfad, Fehler, Ursache };
+// 3:1 contrast against its background. Fokus is the ring around the step's own node.
+enum class TRolle { Kante, Knoten, Text, Notiz, Aktiv, Fertig, Blatt, Pfad, Fehler, Ursache, Fokus };
 
 enum class TLinie { Duenn, Dick, Gestrichelt, Gepunktet, Doppelt };
 
@@ -30,6 +30,8 @@ protected:
     Erklaerflaeche& operator=(Erklaerflaeche&&) = default;
 };
 
-// Draws step index schritt (0-based) at the layout's coordinates.
+// Draws step index schritt (0-based) at the layout's coordinates. The step's own node gets
+// a second, thick ring around its frame (at Fokusring), whatever its mark: in the last
+// step, when every node may be "fertig", it still shows which node the step is about.
 void ZeichneSchritt(
     const TErklaerung& erklaerung, const TAnordnung& anordnung, std::size_t schritt, Erklaerflaeche& flaeche);

@@ -428,8 +428,11 @@ const seite = {
     meldung: zeigeMeldung,
     antwort: zeigeAntwort,
     fehler: (satz) => zeigeBox("D_Fehler", satz),
-    // The explanation's canvas, once its module is there.
+    // The explanation's canvas, once its module is there; the C++ layer's drawing surfaces:
+    // 0 the explanation's, 1 the practice task's (set by ueben.js).
     erklaerung: null,
+    aufgabe: null,
+    flaeche: (ziel) => (ziel === 1 ? seite.aufgabe : erklaerung?.flaeche),
 };
 
 // Without its module or its .wasm the page says so, rather than showing menus that do nothing.
@@ -490,6 +493,29 @@ const ladeErklaerung = beiBedarf(
     },
 );
 
+// --- Practice --------------------------------------------------------------------------
+
+// ueben.js is loaded when the menu "Üben" is first used, so that the page starts without
+// it; it draws with the explanation's module, which comes with it.
+let uebung = null;
+const ladeUebung = beiBedarf(
+    () => Promise.all([import("./ueben.js"), ladeErklaerung()]),
+    ([{ erstelleUebung }, erklaerung]) =>
+        erstelleUebung({
+            modul,
+            seite,
+            erklaerung,
+            eingabezeile: kern.eingabezeile,
+            hinweisZuLang: kern.hinweisZuLang,
+            testlauf,
+        }),
+);
+function ueben() {
+    uebung = ladeUebung();
+    return uebung;
+}
+if (testlauf) globalThis.astoramaUebung = () => uebung;
+
 // --- Menus -----------------------------------------------------------------------------
 
 const kopfeintraege = [...leiste.querySelectorAll(":scope > .menue > [role=menuitem]")];
@@ -527,6 +553,7 @@ function oeffneMenue(kopf, wohin) {
     schliesseMenues();
     kopf.setAttribute("aria-expanded", "true");
     menueVon(kopf).hidden = false;
+    if (kopf.id === "Ueben1") ueben().catch(() => {});
     const eintraege = eintraegeVon(kopf);
     if (wohin === "erster") eintraege[0].focus();
     else if (wohin === "letzter") eintraege[eintraege.length - 1].focus();
@@ -549,12 +576,20 @@ function fuehreAus(eintrag) {
     else if (eintrag.id === "MI_Beenden") beenden();
     else if (eintrag.dataset.erklaere !== undefined)
         ladeErklaerung().then((e) => e.oeffne(Number(eintrag.dataset.erklaere)));
+    else if (eintrag.dataset.ueben !== undefined)
+        ueben()
+            .then((u) => u[eintrag.dataset.ueben]())
+            .catch(() => {});
     else mitStapel(() => kern.beantworte(Number(eintrag.dataset.frage)));
 }
 
 function beenden() {
     kern.schliesse();
     erklaerung?.schliesse();
+    uebung?.then(
+        (u) => u.schliesse(),
+        () => {},
+    );
     fenster.remove();
     const ende = element("Ende");
     ende.hidden = false;

@@ -8,6 +8,7 @@ const DATEIEN = [
     "astorama.css",
     "astorama.js",
     "erklaerung.js",
+    "ueben.js",
     "astorama-kern.js",
     "astorama-kern.wasm",
     "astorama.webmanifest",

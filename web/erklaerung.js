@@ -228,6 +228,8 @@ export function erstelleErklaerung(testlauf = false) {
     const flaeche = erstelleFlaeche(bild, platz, leinwand, testlauf);
     let kern = null;
     let frage = -1;
+    // Whether the practice task's tree is explained, not the window's.
+    let vonAufgabe = false;
     let spur = null;
     let schritt = 0;
     let takt = null;
@@ -284,24 +286,27 @@ export function erstelleErklaerung(testlauf = false) {
     const weiter = gehe(() => schritt + 1);
     const ende = gehe(() => letzter());
 
-    // The question's steps on the tree as it is now, from the first.
-    function beginne() {
+    // The question's steps on the tree as it is now, from the first or from step ab.
+    function beginne(ab = 0) {
         halteAn();
-        spur = JSON.parse(kern.erklaereJson(frage));
+        spur = JSON.parse(vonAufgabe ? kern.erklaereAufgabeJson(frage) : kern.erklaereJson(frage));
         bild.scrollTo(0, 0);
         flaeche.einpassen = true;
-        zeige(0);
+        zeige(ab);
     }
 
-    function oeffne(welche) {
+    // welche: the question as the items of "Teste" count it; schritt: the step to show
+    // first; aufgabe: on the practice task's tree rather than the window's.
+    function oeffne(welche, { schritt: ab = 0, aufgabe = false } = {}) {
         frage = welche;
+        vonAufgabe = aufgabe;
         titel.textContent = `Erklärung: ${kern.fragetext(frage)}`;
         if (!fenster.open) {
             const aktiv = document.activeElement;
             fokusDavor = aktiv instanceof HTMLElement && !fenster.contains(aktiv) ? aktiv : null;
             fenster.show();
         }
-        beginne();
+        beginne(ab);
         knopf.weiter.focus();
     }
 
@@ -409,16 +414,22 @@ export function erstelleErklaerung(testlauf = false) {
         verbinde(modul) {
             kern = {
                 erklaereJson: modul.cwrap("ErklaereJson", "string", ["number"]),
+                erklaereAufgabeJson: modul.cwrap("ErklaereAufgabeJson", "string", ["number"]),
                 zeichne: modul.cwrap("ZeichneErklaerSchritt", "number", ["number"]),
                 stapel: modul.cwrap("ErklaerStapel", "string", ["number"]),
                 fragetext: modul.cwrap("fragetext", "string", ["number"]),
             };
         },
         oeffne,
-        // After "Neu von PreOrder" an open explanation starts over on the new tree.
+        // After "Neu von PreOrder" an open explanation starts over on the new tree; one of
+        // a practice task stays with its task.
         baumGeaendert() {
-            if (fenster.open) beginne();
+            if (fenster.open && !vonAufgabe) beginne();
         },
+        // A surface like the window's on another canvas (bild scrolls, platz is the
+        // picture's room), for the practice task's tree.
+        neueFlaeche: (anderesBild, anderePlatz, andereLeinwand) =>
+            erstelleFlaeche(anderesBild, anderePlatz, andereLeinwand, testlauf),
         schliesse,
         // For tests: the trace shown and what the canvas holds.
         get spur() {

@@ -19,6 +19,8 @@
 #include "erklaerung/schritte.h"
 #include "erklaerung/spur.h"
 #include "tree/textgrenze.h"
+#include "ueben/anzeige.h"
+#include "ueben/sitzung.h"
 #include "views/memo.h"
 #include "views/zeichnung.h"
 #include "zufall/zufall.h"
@@ -231,22 +233,24 @@ EMSCRIPTEN_KEEPALIVE const char* zufallsbaum(const char* saat, int von, int bis,
 
 // --- The explanation window ----------------------------------------------------------------
 // erklaerung.js draws on its canvas; the steps, their layout and their drawing are the core's.
+// The practice's task is drawn the same way on a canvas of its own: surface 1, where the
+// explanation's is 0 (Module.seite.flaeche picks it).
 
 // NOLINTBEGIN: the JavaScript bodies are not C++.
-EM_JS(void, ErklaerLeere, (int breite, int hoehe), { Module.seite.erklaerung.leere(breite, hoehe); });
-EM_JS(void, ErklaerLinie, (int x1, int y1, int x2, int y2, const char* rolle, const char* art), {
-    Module.seite.erklaerung.linie(x1, y1, x2, y2, UTF8ToString(rolle), UTF8ToString(art));
+EM_JS(void, ErklaerLeere, (int ziel, int breite, int hoehe), { Module.seite.flaeche(ziel).leere(breite, hoehe); });
+EM_JS(void, ErklaerLinie, (int ziel, int x1, int y1, int x2, int y2, const char* rolle, const char* art), {
+    Module.seite.flaeche(ziel).linie(x1, y1, x2, y2, UTF8ToString(rolle), UTF8ToString(art));
 });
 EM_JS(
     void,
     ErklaerRahmen,
-    (int x, int y, int breite, int hoehe, int rund, const char* rolle, const char* art, int gefuellt),
+    (int ziel, int x, int y, int breite, int hoehe, int rund, const char* rolle, const char* art, int gefuellt),
     {
-        Module.seite.erklaerung.rahmen(
+        Module.seite.flaeche(ziel).rahmen(
             x, y, breite, hoehe, Boolean(rund), UTF8ToString(rolle), UTF8ToString(art), Boolean(gefuellt));
     });
-EM_JS(void, ErklaerText, (int x, int y, const char* text, const char* rolle), {
-    Module.seite.erklaerung.text(x, y, UTF8ToString(text), UTF8ToString(rolle));
+EM_JS(void, ErklaerText, (int ziel, int x, int y, const char* text, const char* rolle), {
+    Module.seite.flaeche(ziel).text(x, y, UTF8ToString(text), UTF8ToString(rolle));
 });
 EM_JS(int, ErklaerTextbreite, (const char* text), { return Module.seite.erklaerung.textbreite(UTF8ToString(text)); });
 EM_JS(int, ErklaerTexthoehe, (), { return Module.seite.erklaerung.texthoehe(); });
@@ -281,6 +285,8 @@ const char* Rollenname(TRolle rolle)
         return "fehler";
     case TRolle::Ursache:
         return "ursache";
+    case TRolle::Fokus:
+        return "fokus";
     }
     return "text";
 }
@@ -304,14 +310,17 @@ const char* Linienname(TLinie linie)
 
 class TSeitenErklaerflaeche final : public Erklaerflaeche {
 public:
-    void Leere(int breite, int hoehe) override { ErklaerLeere(breite, hoehe); }
+    explicit TSeitenErklaerflaeche(int ziel = 0) : FZiel(ziel) {}
+
+    void Leere(int breite, int hoehe) override { ErklaerLeere(FZiel, breite, hoehe); }
     void Linie(int x1, int y1, int x2, int y2, TRolle rolle, TLinie art) override
     {
-        ErklaerLinie(x1, y1, x2, y2, Rollenname(rolle), Linienname(art));
+        ErklaerLinie(FZiel, x1, y1, x2, y2, Rollenname(rolle), Linienname(art));
     }
     void Rahmen(const TRechteck& rechteck, bool rund, TRolle rolle, TLinie art, bool gefuellt) override
     {
         ErklaerRahmen(
+            FZiel,
             rechteck.x,
             rechteck.y,
             rechteck.breite,
@@ -323,9 +332,17 @@ public:
     }
     void Text(int x, int y, const std::string& text, TRolle rolle) override
     {
-        ErklaerText(x, y, text.c_str(), Rollenname(rolle));
+        ErklaerText(FZiel, x, y, text.c_str(), Rollenname(rolle));
     }
+
+private:
+    int FZiel;
 };
+
+TTextmass Seitenmass()
+{
+    return {[](const std::string& text) { return ErklaerTextbreite(text.c_str()); }, ErklaerTexthoehe()};
+}
 
 // The explanation the window shows, with its layout at the page's font; laid out once,
 // since every step of it is drawn on the same places.
@@ -348,26 +365,30 @@ const TSchritt* GezeigterSchritt(int schritt)
     return &gezeigt->erklaerung.schritte[static_cast<std::size_t>(schritt)];
 }
 
-} // namespace
-
-extern "C" {
-
-// Explains question frage (counted as the items of "Teste") on the current tree and keeps
-// it for drawing; returns its trace as JSON, UTF-8, "" for no such question. Valid until
-// the next call.
-EMSCRIPTEN_KEEPALIVE const char* ErklaereJson(int frage)
+// Explains question frage (counted as the items of "Teste") on baum and keeps it for drawing;
+// returns its trace as JSON, UTF-8, "" for no such question. Valid until the next call.
+const char* ErklaereAuf(int frage, const TBinBaum* baum)
 {
     static std::string json;
     json.clear();
     GezeigteErklaerung().reset();
     if (frage < 0 || static_cast<std::size_t>(frage) >= AlleFragen.size()) return json.c_str();
     const TFrage welche = AlleFragen[static_cast<std::size_t>(frage)];
-    TErklaerung erklaerung = Erklaere(welche, Befehle().Baum());
-    const TTextmass mass{[](const std::string& text) { return ErklaerTextbreite(text.c_str()); }, ErklaerTexthoehe()};
-    TAnordnung anordnung = OrdneAn(erklaerung, mass);
+    TErklaerung erklaerung = Erklaere(welche, baum);
+    TAnordnung anordnung = OrdneAn(erklaerung, Seitenmass());
     json = AlsJson(erklaerung, FragenName(welche));
     GezeigteErklaerung() = TGezeigteErklaerung{std::move(erklaerung), std::move(anordnung)};
     return json.c_str();
+}
+
+} // namespace
+
+extern "C" {
+
+// ErklaereAuf on the current tree.
+EMSCRIPTEN_KEEPALIVE const char* ErklaereJson(int frage)
+{
+    return ErklaereAuf(frage, Befehle().Baum());
 }
 
 // Draws step schritt (from 0) of the explanation kept by ErklaereJson and shows its node;
@@ -399,5 +420,237 @@ EMSCRIPTEN_KEEPALIVE const char* ErklaerStapel(int schritt)
         zeilen += Stapelzeile(GezeigteErklaerung()->erklaerung, knoten);
     }
     return zeilen.c_str();
+}
+}
+
+// --- Practice ------------------------------------------------------------------------------
+// ueben.js shows the session; the tasks, the checking, the score and the settings' limits
+// are TUebung's.
+
+namespace {
+
+struct TGezeigteAufgabe {
+    TErklaerung bild;
+    TAnordnung anordnung;
+};
+
+struct TSeitenUebung {
+    TUebung uebung;
+    std::optional<TGezeigteAufgabe> gezeigt;
+    TPruefung pruefung;
+};
+
+std::optional<TSeitenUebung>& Uebung()
+{
+    static std::optional<TSeitenUebung> uebung;
+    return uebung;
+}
+
+// A text handed to the page, valid until the next call that returns one.
+const char* Ausgabe(std::string text)
+{
+    static std::string ausgabe;
+    ausgabe = std::move(text);
+    return ausgabe.c_str();
+}
+
+const TAufgabe* Aufgabe()
+{
+    return Uebung() ? Uebung()->uebung.Aufgabe() : nullptr;
+}
+
+int Fragenummer(TFrage frage)
+{
+    for (std::size_t i = 0; i < AlleFragen.size(); ++i)
+        if (AlleFragen[i] == frage) return static_cast<int>(i);
+    return -1;
+}
+
+// frage counts "Gemischt" as -1, then AlleUebungsfragen from 0.
+std::optional<TUebungsfrage> Uebungsfrage(int frage)
+{
+    if (frage < 0 || static_cast<std::size_t>(frage) >= AlleUebungsfragen.size()) return std::nullopt;
+    return AlleUebungsfragen[static_cast<std::size_t>(frage)];
+}
+
+} // namespace
+
+extern "C" {
+
+// Starts a session from saat (decimal); 0, and nothing started, for a seed that is no number.
+EMSCRIPTEN_KEEPALIVE int uebungBeginne(const char* saat)
+{
+    const std::optional<std::uint64_t> zahl = SaatAusText(saat);
+    if (!zahl) return 0;
+    Uebung().emplace(TSeitenUebung{TUebung(*zahl), std::nullopt, {}});
+    return 1;
+}
+
+// Draws the next task and lays its tree out for surface 1.
+EMSCRIPTEN_KEEPALIVE void uebungNeueAufgabe()
+{
+    if (!Uebung()) return;
+    const TAufgabe& aufgabe = Uebung()->uebung.NeueAufgabe();
+    TErklaerung bild = Aufgabenbild(aufgabe);
+    TAnordnung anordnung = OrdneAn(bild, Seitenmass());
+    Uebung()->gezeigt = TGezeigteAufgabe{std::move(bild), std::move(anordnung)};
+    Uebung()->pruefung = {};
+}
+
+// Draws the current task's tree on surface 1; 0 without a task.
+EMSCRIPTEN_KEEPALIVE int uebungZeichne()
+{
+    if (!Uebung() || !Uebung()->gezeigt) return 0;
+    TSeitenErklaerflaeche flaeche(1);
+    ZeichneSchritt(Uebung()->gezeigt->bild, Uebung()->gezeigt->anordnung, 0, flaeche);
+    return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* uebungFragetext()
+{
+    const TAufgabe* aufgabe = Aufgabe();
+    return Ausgabe(aufgabe != nullptr ? aufgabe->Fragetext() : std::string());
+}
+
+// The task's tree text and its seed, decimal.
+EMSCRIPTEN_KEEPALIVE const char* uebungText()
+{
+    const TAufgabe* aufgabe = Aufgabe();
+    return Ausgabe(aufgabe != nullptr ? aufgabe->Text() : std::string());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* uebungSaat()
+{
+    return Ausgabe(Aufgabe() != nullptr ? std::to_string(Uebung()->uebung.Saat()) : std::string());
+}
+
+// The nodes to choose, in pre-order, one name a line (Knotenwahl); the k-th is node k.
+EMSCRIPTEN_KEEPALIVE const char* uebungKnoten()
+{
+    std::string zeilen;
+    if (const TAufgabe* aufgabe = Aufgabe()) {
+        for (const TKnotenwahl& wahl : Knotenwahl(*aufgabe)) {
+            if (!zeilen.empty()) zeilen += '\n';
+            zeilen += wahl.name;
+        }
+    }
+    return Ausgabe(std::move(zeilen));
+}
+
+// How the task is answered: 0 a count, 1 JA or NEIN, 2 a node, 3 a tree text; -1 without a
+// task. And the most characters its answer line takes.
+EMSCRIPTEN_KEEPALIVE int uebungAntwortart()
+{
+    const TAufgabe* aufgabe = Aufgabe();
+    return aufgabe != nullptr ? static_cast<int>(Antwortart(aufgabe->Frage())) : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE int uebungMaxZeichen()
+{
+    const TAufgabe* aufgabe = Aufgabe();
+    return static_cast<int>(
+        aufgabe != nullptr && Antwortart(aufgabe->Frage()) == TAntwortart::Zahl ? MaxZahlZiffern : MaxTextZeichen);
+}
+
+// The answers Pruefe takes for a chosen node and for a JA/NEIN button.
+EMSCRIPTEN_KEEPALIVE const char* uebungKnotenantwort(int knoten)
+{
+    return Ausgabe(Knotenantwort(knoten));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* uebungJaNeinAntwort(int ja)
+{
+    return Ausgabe(JaNeinAntwort(ja != 0));
+}
+
+// The node (pre-order from 0) whose frame holds (x, y) at the layout's coordinates; -1 for none.
+EMSCRIPTEN_KEEPALIVE int uebungKnotenBei(int x, int y)
+{
+    if (!Uebung() || !Uebung()->gezeigt) return -1;
+    return KnotenBei(Uebung()->gezeigt->anordnung, x, y).value_or(-1);
+}
+
+// Checks antwort (UTF-8, bytes long) and counts it: 0 no answer, 1 wrong, 2 right. What the
+// checker said is read with the calls below.
+EMSCRIPTEN_KEEPALIVE int uebungAntworte(const char* antwort, int bytes)
+{
+    if (!Uebung()) return 0;
+    Uebung()->pruefung = Uebung()->uebung.Antworte(std::string(antwort, static_cast<std::size_t>(bytes)));
+    const TPruefung& pruefung = Uebung()->pruefung;
+    return !pruefung.beantwortet ? 0 : pruefung.richtig ? 2 : 1;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* uebungRueckmeldung()
+{
+    return Ausgabe(Uebung() ? Uebung()->pruefung.rueckmeldung : std::string());
+}
+
+// Where the explanation opens for the last answer: the question as the items of "Teste"
+// count it, -1 for none, and the step.
+EMSCRIPTEN_KEEPALIVE int uebungErklaerFrage()
+{
+    if (!Uebung() || !Uebung()->pruefung.erklaerung) return -1;
+    return Fragenummer(Uebung()->pruefung.erklaerung->frage);
+}
+
+EMSCRIPTEN_KEEPALIVE int uebungErklaerSchritt()
+{
+    if (!Uebung() || !Uebung()->pruefung.erklaerung) return 0;
+    return static_cast<int>(Uebung()->pruefung.erklaerung->schritt);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* uebungPunkte()
+{
+    return Ausgabe(Uebung() ? Uebung()->uebung.Punkte().Text() : TPunktestand{}.Text());
+}
+
+// ErklaereAuf on the current task's tree.
+EMSCRIPTEN_KEEPALIVE const char* ErklaereAufgabeJson(int frage)
+{
+    const TAufgabe* aufgabe = Aufgabe();
+    return aufgabe != nullptr ? ErklaereAuf(frage, aufgabe->Baum()) : Ausgabe(std::string());
+}
+
+// The settings for the next task, as TUebung holds them after Begrenze. fehler counts from
+// 0: none, order, balance; frage as Uebungsfrage counts.
+EMSCRIPTEN_KEEPALIVE void uebungSetzeEinstellungen(int von, int bis, int hoehe, int suchbaum, int fehler, int frage)
+{
+    if (!Uebung() || fehler < 0 || fehler > static_cast<int>(TFehlerart::Balance)) return;
+    Uebung()->uebung.SetzeEinstellungen(
+        {{von, bis, hoehe, suchbaum != 0, static_cast<TFehlerart>(fehler)}, Uebungsfrage(frage)});
+}
+
+// The settings held: "von,bis,hoehe,suchbaum,fehler,frage", counted as above.
+EMSCRIPTEN_KEEPALIVE const char* uebungEinstellungen()
+{
+    if (!Uebung()) return Ausgabe(std::string());
+    const TUebungsEinstellungen& e = Uebung()->uebung.Einstellungen();
+    int frage = -1;
+    for (std::size_t i = 0; i < AlleUebungsfragen.size(); ++i)
+        if (e.frage == AlleUebungsfragen[i]) frage = static_cast<int>(i);
+    return Ausgabe(
+        std::to_string(e.baum.knotenVon) + ',' + std::to_string(e.baum.knotenBis) + ','
+        + std::to_string(e.baum.hoeheMax) + ',' + (e.baum.suchbaum ? "1" : "0") + ','
+        + std::to_string(static_cast<int>(e.baum.fehler)) + ',' + std::to_string(frage));
+}
+
+// The settings' choices, "" past the last: the questions from -1 ("Gemischt"), the faults from 0.
+EMSCRIPTEN_KEEPALIVE const char* uebungFragenname(int frage)
+{
+    return Ausgabe(
+        frage >= -1 && frage < static_cast<int>(AlleUebungsfragen.size()) ? Fragenname(Uebungsfrage(frage))
+                                                                          : std::string());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* uebungFehlername(int fehler)
+{
+    return Ausgabe(
+        fehler >= 0 && fehler <= static_cast<int>(TFehlerart::Balance) ? Fehlername(static_cast<TFehlerart>(fehler))
+                                                                       : std::string());
+}
+
+EMSCRIPTEN_KEEPALIVE int maxZufallsKnoten()
+{
+    return MaxZufallsKnoten;
 }
 }

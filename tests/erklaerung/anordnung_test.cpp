@@ -91,6 +91,16 @@ void PruefeAnordnung(const TErklaerung& erklaerung, const TAnordnung& anordnung,
             ASSERT_FALSE(Ueberlappen(flaechen[a], flaechen[b])) << text << " frames/notes " << a << " and " << b;
         }
     }
+    // The ring around any node, should it be the step's, lies in the drawing and over no
+    // other frame and no note, its own included.
+    for (std::size_t i = 0; i < erklaerung.knoten.size(); ++i) {
+        const TRechteck ring = Fokusring(anordnung.plaetze[i].rahmen);
+        ASSERT_TRUE(Enthaelt(anordnung, ring)) << text << " ring " << i;
+        for (std::size_t b = 0; b < flaechen.size(); ++b) {
+            if (b == 2 * i) continue; // its own frame, which it surrounds
+            ASSERT_FALSE(Ueberlappen(ring, flaechen[b])) << text << " ring " << i << " and frame/note " << b;
+        }
+    }
 }
 
 TEST(Anordnung, ZufallsbaeumeOhneUeberlappung)

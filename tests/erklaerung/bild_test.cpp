@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -27,8 +29,37 @@ bool Innen(int x, int y, const TRechteck& r)
 
 using Stil = std::tuple<bool, TLinie, bool>; // round, line, filled
 
-// One drawn step by itself: the size, an edge per child, a frame per node, each value
-// once inside its frame, each line of each note as a note.
+// The rings a drawing gave, in call order.
+std::vector<AufzeichnendeErklaerflaeche::Rahmenzug> Ringe(const AufzeichnendeErklaerflaeche& flaeche)
+{
+    std::vector<AufzeichnendeErklaerflaeche::Rahmenzug> ringe;
+    for (const auto& r : flaeche.rahmen) {
+        if (r.rolle == TRolle::Fokus) ringe.push_back(r);
+    }
+    return ringe;
+}
+
+// A frame per node (in the nodes' order), then one ring around the step's node.
+void PruefeRing(const TAnordnung& anordnung, const TSchritt& schritt, const AufzeichnendeErklaerflaeche& flaeche)
+{
+    const std::size_t n = anordnung.plaetze.size();
+    ASSERT_EQ(flaeche.rahmen.size(), n + (schritt.fokus ? 1 : 0));
+    for (std::size_t i = 0; i < n; ++i) EXPECT_NE(flaeche.rahmen[i].rolle, TRolle::Fokus) << "node " << i;
+    const auto ringe = Ringe(flaeche);
+    ASSERT_EQ(ringe.size(), schritt.fokus ? 1U : 0U);
+    if (!schritt.fokus) return;
+    const TRechteck& knoten = anordnung.plaetze.at(static_cast<std::size_t>(*schritt.fokus)).rahmen;
+    const TRechteck& ring = ringe.front().rechteck;
+    EXPECT_EQ(
+        std::make_tuple(ring.x, ring.y, ring.breite, ring.hoehe),
+        std::make_tuple(
+            knoten.x - FokusRand, knoten.y - FokusRand, knoten.breite + 2 * FokusRand, knoten.hoehe + 2 * FokusRand))
+        << "ring not around node " << *schritt.fokus;
+}
+
+// One drawn step by itself: the size, an edge per child, a frame per node (in the nodes'
+// order) and then one ring around the step's node, each value once inside its frame,
+// each line of each note as a note.
 void PruefeZeichnung(
     const TErklaerung& erklaerung,
     const TAnordnung& anordnung,
@@ -41,7 +72,7 @@ void PruefeZeichnung(
     EXPECT_EQ(flaeche.hoehe, anordnung.hoehe);
     EXPECT_EQ(flaeche.linien.size(), n == 0 ? 0 : n - 1);
     for (const auto& linie : flaeche.linien) EXPECT_EQ(linie.rolle, TRolle::Kante);
-    EXPECT_EQ(flaeche.rahmen.size(), n);
+    PruefeRing(anordnung, schritt, flaeche);
     std::size_t werte = 0;
     std::size_t notizzeilen = 0;
     for (const auto& t : flaeche.texte) {
@@ -77,7 +108,7 @@ std::map<int, std::set<Stil>> ZeichneAlle(const std::vector<std::pair<std::strin
             ZeichneSchritt(erklaerung, anordnung, s, flaeche);
             SCOPED_TRACE(text + " step " + std::to_string(s + 1));
             PruefeZeichnung(erklaerung, anordnung, schritt, flaeche);
-            for (std::size_t i = 0; i < flaeche.rahmen.size(); ++i) {
+            for (std::size_t i = 0; i < erklaerung.knoten.size(); ++i) {
                 const auto& r = flaeche.rahmen[i];
                 EXPECT_EQ(r.rechteck.x, anordnung.plaetze[i].rahmen.x);
                 const auto marke = schritt.marken.find(static_cast<int>(i));
@@ -99,6 +130,7 @@ TEST(Bild, MarkenNachFormUndLinieUnterscheidbar)
          {"", TFrage::Suchbaum}});
     // Every mark came up, each always drawn alike.
     ASSERT_EQ(stile.size(), 7U);
+    if (HasFatalFailure()) return;
     std::set<std::pair<bool, TLinie>> formen;
     std::set<Stil> alle;
     for (const auto& [marke, stil] : stile) {
@@ -133,5 +165,89 @@ TEST(Bild, NotizzeilenUntereinanderImNotizraum)
     for (const auto& linie : flaeche.linien) EXPECT_FALSE(Innen(linie.x1, linie.y1, raum));
     EXPECT_THROW(ZeichneSchritt(erklaerung, anordnung, 3, flaeche), std::out_of_range);
 }
+
+// A step whose node the ring must show. schritt counts from 0, -1 is the last step.
+struct Ringfall {
+    const char* name;
+    std::string text;
+    TFrage frage;
+    int schritt;
+    std::optional<int> fokus;
+    std::optional<TMarke> marke; // the node's mark in that step
+    bool rund;                   // the node's frame, and so its ring
+};
+
+void PrintTo(const Ringfall& fall, std::ostream* aus)
+{
+    *aus << fall.name;
+}
+
+class Fokusring : public testing::TestWithParam<Ringfall> {};
+
+// Exactly one ring, around the step's node where the layout puts it, in that node's shape,
+// thick, not filled, over every node's frame; nothing else in its role.
+TEST_P(Fokusring, UmDenKnotenDesSchritts)
+{
+    const Ringfall& fall = GetParam();
+    const auto baum = baeume::Lies(fall.text);
+    const TErklaerung erklaerung = Erklaere(fall.frage, baum.get());
+    const TAnordnung anordnung = OrdneAn(erklaerung, Mass());
+    const std::size_t s = fall.schritt < 0 ? erklaerung.schritte.size() - 1 : static_cast<std::size_t>(fall.schritt);
+    const TSchritt& schritt = erklaerung.schritte.at(s);
+    ASSERT_EQ(schritt.fokus, fall.fokus);
+    if (fall.marke) {
+        ASSERT_EQ(schritt.marken.at(*fall.fokus), *fall.marke);
+    }
+    if (fall.frage == TFrage::AVLBaum && fall.schritt < 0) {
+        // The case the ring is for: the focus carries the same mark as every other node.
+        for (std::size_t k = 0; k < erklaerung.knoten.size(); ++k)
+            ASSERT_EQ(schritt.marken.at(static_cast<int>(k)), TMarke::Fertig) << k;
+    }
+
+    AufzeichnendeErklaerflaeche flaeche;
+    ZeichneSchritt(erklaerung, anordnung, s, flaeche);
+    PruefeZeichnung(erklaerung, anordnung, schritt, flaeche);
+    for (const auto& linie : flaeche.linien) EXPECT_NE(linie.rolle, TRolle::Fokus);
+    for (const auto& text : flaeche.texte) EXPECT_NE(text.rolle, TRolle::Fokus);
+    const auto ringe = Ringe(flaeche);
+    if (!fall.fokus) {
+        EXPECT_TRUE(ringe.empty());
+        return;
+    }
+    ASSERT_EQ(ringe.size(), 1U);
+    const auto& ring = ringe.front();
+    const TRechteck& knoten = anordnung.plaetze.at(static_cast<std::size_t>(*fall.fokus)).rahmen;
+    EXPECT_EQ(ring.rechteck.x, knoten.x - FokusRand);
+    EXPECT_EQ(ring.rechteck.y, knoten.y - FokusRand);
+    EXPECT_EQ(ring.rechteck.x + ring.rechteck.breite, knoten.x + knoten.breite + FokusRand);
+    EXPECT_EQ(ring.rechteck.y + ring.rechteck.hoehe, knoten.y + knoten.hoehe + FokusRand);
+    EXPECT_EQ(ring.rund, fall.rund);
+    EXPECT_EQ(flaeche.rahmen.at(static_cast<std::size_t>(*fall.fokus)).rund, fall.rund);
+    EXPECT_EQ(ring.art, TLinie::Dick);
+    EXPECT_FALSE(ring.gefuellt);
+    // Drawn after every edge and frame, so none lies over it.
+    EXPECT_EQ(flaeche.rahmen.back().rolle, TRolle::Fokus);
+    const std::size_t letzteKante = flaeche.protokoll.rfind('L');
+    if (letzteKante != std::string::npos) {
+        EXPECT_GT(flaeche.protokoll.rfind('R'), letzteKante);
+    }
+}
+
+// A table reads best one row a line.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Bild,
+    Fokusring,
+    testing::Values(
+        Ringfall{"WurzelErsterSchritt", "10,5,#,#,15,20,#,#,12,#,#", TFrage::Suchbaum, 0, 0, TMarke::Fertig, false},
+        Ringfall{"BlattRund", baeume::Standardtext, TFrage::Blattanzahl, 4, 3, TMarke::Blatt, true},
+        Ringfall{"BlattBeimEintritt", baeume::Standardtext, TFrage::Hoehe, 3, 3, TMarke::Aktiv, false},
+        Ringfall{"AVLLetzterAlleFertig", baeume::Standardtext, TFrage::AVLBaum, -1, 8, TMarke::Fertig, false},
+        Ringfall{"HoeheLetzterPfad", baeume::Standardtext, TFrage::Hoehe, -1, 0, TMarke::Pfad, false},
+        Ringfall{"SuchbaumFehler", "10,5,#,#,15,20,#,#,12,#,#", TFrage::Suchbaum, -1, 2, TMarke::Fehler, false},
+        Ringfall{"EinKnoten", "7", TFrage::Knotenanzahl, -1, 0, TMarke::Fertig, false},
+        Ringfall{"LeererBaumOhneFokus", "", TFrage::Suchbaum, 0, std::nullopt, std::nullopt, false}),
+    testing::PrintToStringParamName());
+// clang-format on
 
 } // namespace

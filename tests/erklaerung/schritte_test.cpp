@@ -241,6 +241,18 @@ void PruefePruefschritte(const TErklaerung& erklaerung, const std::string& text)
     }
 }
 
+// Each sentence begins with the step's node, by its value: the node the drawing rings is
+// the one a screen reader hears first.
+void PruefeSatzNenntKnoten(const TErklaerung& erklaerung, const std::string& text)
+{
+    for (const TSchritt& schritt : erklaerung.schritte) {
+        if (!schritt.fokus) continue;
+        const std::string knoten = "Knoten " + std::to_string(erklaerung.knoten.at(*schritt.fokus).wert);
+        ASSERT_TRUE(schritt.satz.starts_with(knoten + ":") || schritt.satz.starts_with(knoten + " "))
+            << text << ": " << schritt.satz;
+    }
+}
+
 TEST(Erklaerung, StimmtMitDerAntwortUeberein)
 {
     Zufallsbaum zufall(20261231);
@@ -261,6 +273,7 @@ TEST(Erklaerung, StimmtMitDerAntwortUeberein)
                     ASSERT_NE(notiz.find_first_not_of("0123456789-\n "), std::string::npos) << text;
                 }
             }
+            PruefeSatzNenntKnoten(erklaerung, text);
             if (frage == TFrage::Suchbaum || frage == TFrage::AVLBaum) {
                 PruefePruefschritte(erklaerung, text);
             } else {

@@ -1,6 +1,9 @@
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include <QAction>
 #include <QClipboard>
@@ -254,6 +257,41 @@ private:
         QVERIFY2(
             staerkste({r.x + r.breite + aussen, mitteOben}, {r.x + r.breite + aussen, mitteUnten}) < 1.5,
             qPrintable(wo + " rechts außen"));
+    }
+
+    // The step's node fokus has a ring of its own, a few pixels around its frame, in the
+    // ring's colour on all four sides; where the ring would stand around any other node,
+    // there is only background.
+    void PruefeRing(int fokus, qreal zoom, const QColor& textfarbe)
+    {
+        const QImage bild = Feld().grab().toImage();
+        const TErklaerfarben& farben = Feld().Farben();
+        QCOMPARE(farben.Farbe(TRolle::Fokus), textfarbe); // the numbers' colour
+        QVERIFY(Kontrast(farben.Farbe(TRolle::Fokus), farben.hintergrund) >= 4.5);
+        // The middle of the ring's line, which lies 3 to 6 pixels outside the frame.
+        const qreal mitte = FokusRand - 1.5;
+        for (std::size_t k = 0; k < Feld().Anordnung().plaetze.size(); ++k) {
+            const TRechteck& r = Feld().Anordnung().plaetze.at(k).rahmen;
+            const qreal mitteX = r.x + r.breite / 2.0;
+            const qreal mitteY = r.y + r.hoehe / 2.0;
+            const std::array<std::pair<const char*, QPointF>, 4> seiten{{
+                {"links", {r.x - mitte, mitteY}},
+                {"rechts", {r.x + r.breite + mitte, mitteY}},
+                {"oben", {mitteX, r.y - mitte}},
+                {"unten", {mitteX, r.y + r.hoehe + mitte}},
+            }};
+            for (const auto& [seite, punkt] : seiten) {
+                const QColor farbe = Pixel(bild, punkt * zoom);
+                const QString wo =
+                    QStringLiteral("Knoten %1 %2: %3").arg(k).arg(QLatin1String(seite)).arg(farbe.name());
+                if (static_cast<int>(k) == fokus) {
+                    QVERIFY2(farbe == farben.Farbe(TRolle::Fokus), qPrintable(wo));
+                } else if (std::string_view(seite) == "links" || std::string_view(seite) == "rechts") {
+                    // Above and below, edges pass; beside a node is only background.
+                    QVERIFY2(farbe == farben.hintergrund, qPrintable(wo));
+                }
+            }
+        }
     }
 
 private slots:
@@ -703,6 +741,46 @@ private slots:
             if (QTest::currentTestFailed()) return;
             QTest::keyClick(Fenster(), Qt::Key_Right);
         }
+    }
+
+    // A table reads best one row a line.
+    // clang-format off
+    void fokusring_data()
+    {
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<TFrage>("frage");
+        QTest::addColumn<int>("schritt"); // from 0; -1 the last
+        QTest::addColumn<qreal>("zoom");
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("Vorgabe/AVL-Baum letzter, alle fertig") << Vorgabe << TFrage::AVLBaum << -1 << 1.0 << QPalette();
+        QTest::newRow("Vorgabe/Blattanzahl Blatt rund, doppelt") << Vorgabe << TFrage::Blattanzahl << 4 << 2.0 << QPalette();
+        QTest::newRow("Fehlerhaft/Suchbaum Wurzel, dunkel") << Fehlerhaft << TFrage::Suchbaum << 0 << 1.0 << Dunkel();
+        QTest::newRow("Vorgabe/Höhe letzter, weiß auf schwarz") << Vorgabe << TFrage::Hoehe << -1 << 2.0 << Kontrastreich();
+    }
+    // clang-format on
+
+    // At steps whose node carries different marks, in any scheme and at two zooms, the
+    // ring stands around that node and no other.
+    void fokusring()
+    {
+        QFETCH(QString, eingabe);
+        QFETCH(TFrage, frage);
+        QFETCH(int, schritt);
+        QFETCH(qreal, zoom);
+        QFETCH(QPalette, palette);
+        Neu(eingabe);
+        Oeffne(frage);
+        Fenster()->setPalette(palette);
+        QTest::keyClick(Fenster(), Qt::Key_0, Qt::ControlModifier);
+        while (!qFuzzyCompare(Feld().Zoom(), zoom)) QTest::keyClick(Fenster(), Qt::Key_Plus, Qt::ControlModifier);
+        if (schritt < 0) {
+            QTest::keyClick(Fenster(), Qt::Key_End);
+        } else {
+            for (int k = 0; k < schritt; ++k) QTest::keyClick(Fenster(), Qt::Key_Right);
+        }
+        const std::size_t gezeigt = Gezeigt();
+        QCOMPARE(gezeigt, schritt < 0 ? Feld().Erklaerung().schritte.size() - 1 : static_cast<std::size_t>(schritt));
+        PruefeRing(Feld().Erklaerung().schritte.at(gezeigt).fokus.value(), zoom, palette.color(QPalette::Text));
     }
 
     // A table reads best one row a line.

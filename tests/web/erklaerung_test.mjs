@@ -147,7 +147,7 @@ describe("Erklären auf der Seite", () => {
             assert.deepEqual(menue[2], ["Erklaeren1", "Erklären", ERKLAERUNGEN.map(([, id, text]) => `${id}:${text}`)]);
             assert.deepEqual(
                 menue.map(([id]) => id),
-                ["MI_Datei", "Teste1", "Erklaeren1"],
+                ["MI_Datei", "Teste1", "Erklaeren1", "Ueben1"],
             );
 
             await seite.keyboard.press("F10");
@@ -158,8 +158,8 @@ describe("Erklären auf der Seite", () => {
             assert.equal(await fokus(seite), "ErHoehe");
             await seite.keyboard.press("ArrowUp");
             assert.equal(await fokus(seite), "ErAVLBaum");
-            await seite.keyboard.press("ArrowRight"); // round to "Datei"
-            assert.equal(await fokus(seite), "MI_Neu");
+            await seite.keyboard.press("ArrowRight"); // on to "Üben"
+            assert.equal(await fokus(seite), "MI_NeueAufgabe");
             await seite.keyboard.press("Escape");
             await seite.keyboard.press("Escape");
             assert.equal(await fokus(seite), "M_Ausgabe");
@@ -356,6 +356,73 @@ describe("Erklären auf der Seite", () => {
         });
     }
 
+    // The step's own node has a ring around its frame, in every scheme; beside every other
+    // node there is only background. The core keeps FOKUSRAND pixels around each frame for
+    // it; the canvas strokes the ring's 3 px line along that rectangle.
+    const FOKUSRAND = 6;
+    const RINGE = [
+        ["AVL-Baum, letzter Schritt, alle fertig", VORGABE, "ErAVLBaum", ["End"], "light", []],
+        ["Blattanzahl, ein Blatt (rund), dunkel", VORGABE, "ErBlattanzahl", Array(4).fill("ArrowRight"), "dark", []],
+        [
+            "Suchbaum, die Wurzel, hoher Kontrast",
+            BEISPIEL,
+            "ErSuchbaum",
+            [],
+            "light",
+            [{ name: "forced-colors", value: "active" }],
+        ],
+    ];
+    for (const [name, text, eintrag, tasten, schema, merkmale] of RINGE) {
+        test(`der Ring um den Knoten des Schritts: ${name}`, async () => {
+            const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
+            try {
+                const protokoll = await seite.createCDPSession();
+                await protokoll.send("Emulation.setEmulatedMedia", {
+                    features: [{ name: "prefers-color-scheme", value: schema }, ...merkmale],
+                });
+                await neuVonPreOrder(seite, text);
+                await erklaere(seite, eintrag);
+                for (const taste of tasten) await seite.keyboard.press(taste);
+                const bild = await seite.evaluate((rand) => {
+                    const { flaeche, spur, schritt } = globalThis.astoramaErklaerung;
+                    const sicht = document.getElementById("F_Erklaerung_Bild");
+                    const leinwand = document.getElementById("PB_Erklaerung");
+                    const daten = leinwand.getContext("2d").getImageData(0, 0, leinwand.width, leinwand.height).data;
+                    const [m, rate] = [flaeche.massstab, devicePixelRatio];
+                    const pixel = (x, y) => {
+                        const px = Math.floor((x * m - sicht.scrollLeft) * rate);
+                        const py = Math.floor((y * m - sicht.scrollTop) * rate);
+                        const i = (py * leinwand.width + px) * 4;
+                        return `rgb(${daten[i]}, ${daten[i + 1]}, ${daten[i + 2]})`;
+                    };
+                    // The frames come in the nodes' order.
+                    const rahmen = flaeche.zeichnung.filter((z) => z.art === "rahmen").slice(0, spur.knoten.length);
+                    return {
+                        fokus: spur.schritte[schritt].fokus,
+                        marken: spur.schritte[schritt].marken,
+                        grund: flaeche.farbe("grund"),
+                        ring: flaeche.farbe("fokus"),
+                        text: flaeche.farbe("text"),
+                        seiten: rahmen.map((r) => [
+                            pixel(r.x - rand + 0.5, r.y + r.hoehe / 2),
+                            pixel(r.x + r.breite + rand + 0.5, r.y + r.hoehe / 2),
+                        ]),
+                    };
+                }, FOKUSRAND);
+                assert.equal(bild.ring, bild.text, "der Ring in der Farbe der Zahlen");
+                assert.notEqual(bild.ring, bild.grund);
+                if (eintrag === "ErAVLBaum") assert.ok(Object.values(bild.marken).every((marke) => marke === "fertig"));
+                const soll = bild.seiten.map((_, k) =>
+                    k === bild.fokus ? [bild.ring, bild.ring] : [bild.grund, bild.grund],
+                );
+                assert.deepEqual(bild.seiten, soll, `Knoten ${bild.fokus}`);
+                assert.deepEqual(seite.fehler, []);
+            } finally {
+                await seite.close();
+            }
+        });
+    }
+
     test("der Satz steht in einer höflichen Live-Region", async () => {
         const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
         try {
@@ -542,6 +609,7 @@ describe("Erklären auf der Seite", () => {
                 "pfad",
                 "fehler",
                 "ursache",
+                "fokus",
             ];
             const SCHEMATA = [
                 ["hell", [{ name: "prefers-color-scheme", value: "light" }]],

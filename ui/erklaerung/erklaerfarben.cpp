@@ -52,6 +52,9 @@ TErklaerfarben Erklaerfarben(const QPalette& palette)
     setze(TRolle::Pfad, QColor(140, 60, 200));
     setze(TRolle::Fehler, QColor(215, 0, 0));
     setze(TRolle::Ursache, QColor(210, 100, 0));
+    // The step's node in the numbers' own colour: the strongest contrast there is, and no
+    // hue that could be taken for a mark.
+    setze(TRolle::Fokus, text);
     return farben;
 }
 

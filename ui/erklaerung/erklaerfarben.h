@@ -14,7 +14,7 @@ class QPalette;
 // or a high-contrast scheme as well as under the light one.
 struct TErklaerfarben {
     QColor hintergrund;
-    std::array<QColor, static_cast<std::size_t>(TRolle::Ursache) + 1> rollen;
+    std::array<QColor, static_cast<std::size_t>(TRolle::Fokus) + 1> rollen;
 
     const QColor& Farbe(TRolle rolle) const { return rollen.at(static_cast<std::size_t>(rolle)); }
 };

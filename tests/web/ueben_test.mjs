@@ -1,0 +1,302 @@
+// The page's practice, "Üben", in headless Chromium against the tasks the native tests pin:
+//   node --test tests/web/ueben_test.mjs   (after the web build, reads build-web/)
+import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
+import path from "node:path";
+import { after, before, describe, test } from "node:test";
+import { fileURLToPath } from "node:url";
+
+import { axeVerletzungen, oeffneSeite, starteBrowser, waehle } from "./browser.mjs";
+
+const wurzel = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+
+// The questions as the learner reads them, by the settings' names.
+const FRAGETEXTE = {
+    Höhe: "Wie hoch ist dieser Baum?",
+    Knotenanzahl: "Wie viele Knoten hat dieser Baum?",
+    Blattanzahl: "Wie viele Blätter hat dieser Baum?",
+    Suchbaum: "Ist dieser Baum ein Suchbaum?",
+    "AVL-Baum": "Ist dieser Baum ein AVL-Baum?",
+    Ordnungsknoten: "Welcher Knoten verletzt die Ordnung?",
+    PreOrder: "Schreibe den Baum in PreOrder.",
+};
+// The explanation's title by the command line's name of its question.
+const ERKLAERTITEL = {
+    hoehe: "Höhe",
+    knotenanzahl: "Knotenanzahl",
+    blattanzahl: "Blattanzahl",
+    suchbaum: "Suchbaum",
+    avl: "AVL-Baum",
+};
+
+async function aufgaben() {
+    const inhalt = await readFile(path.join(wurzel, "tests/ueben/aufgaben.txt"), "utf8");
+    return inhalt
+        .split("\n")
+        .filter((zeile) => zeile !== "" && !zeile.startsWith("#"))
+        .map((zeile) => {
+            const [name, saat, frage, text, antwort, ergebnis, erklaerung, schritt, rueckmeldung] = zeile.split("\t");
+            return { name, saat, frage, text, antwort, ergebnis, erklaerung, schritt, rueckmeldung };
+        });
+}
+
+let umgebung;
+let zeilen;
+
+before(async () => {
+    zeilen = await aufgaben();
+    umgebung = await starteBrowser();
+});
+
+after(async () => {
+    await umgebung?.beende();
+});
+
+async function neueAufgabe(seite) {
+    await waehle(seite, "Ueben1", "MI_NeueAufgabe");
+    await seite.waitForSelector("#F_Uebung[open]");
+    await seite.waitForFunction(() => document.getElementById("LB_Saat").textContent !== "");
+}
+
+const text = (seite, id) => seite.$eval(`#${id}`, (e) => e.textContent);
+
+// The values of the nodes drawn on PB_Aufgabe, in the order their frames were drawn.
+const gezeichneteWerte = (seite) =>
+    seite.evaluate(async () =>
+        (await globalThis.astoramaUebung()).flaeche.zeichnung.filter((t) => t.art === "text").map((t) => t.text),
+    );
+
+// Node k's centre on the screen.
+async function knotenMitte(seite, k) {
+    return seite.evaluate(async (knoten) => {
+        const { flaeche } = await globalThis.astoramaUebung();
+        const r = flaeche.zeichnung.filter((t) => t.art === "rahmen")[knoten];
+        const platz = document.getElementById("F_Uebung_Platz").getBoundingClientRect();
+        return {
+            x: platz.left + (r.x + r.breite / 2) * flaeche.massstab,
+            y: platz.top + (r.y + r.hoehe / 2) * flaeche.massstab,
+        };
+    }, k);
+}
+
+describe("Menü Üben", () => {
+    test("steht nach Erklären, mit Neue Aufgabe und Einstellungen", async () => {
+        const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
+        const koepfe = await seite.$$eval("#MM_Baum > .menue > [role=menuitem]", (k) => k.map((e) => e.id));
+        assert.deepEqual(koepfe.slice(-2), ["Erklaeren1", "Ueben1"]);
+        assert.equal(await text(seite, "Ueben1"), "Üben");
+        const eintraege = await seite.$$eval("#Ueben1_Liste [role=menuitem]", (e) =>
+            e.map((x) => [x.id, x.textContent]),
+        );
+        assert.deepEqual(eintraege, [
+            ["MI_NeueAufgabe", "Neue Aufgabe"],
+            ["MI_UebenEinstellungen", "Einstellungen…"],
+        ]);
+        // Alt+Ü opens it, as Alt with a head's letter does; then the item's letter.
+        // The keyboard of the tests has no Ü: the event as a German keyboard sends it.
+        await seite.evaluate(() =>
+            document.activeElement.dispatchEvent(
+                new KeyboardEvent("keydown", { key: "Ü", code: "BracketLeft", altKey: true, bubbles: true }),
+            ),
+        );
+        assert.equal(await seite.evaluate(() => document.activeElement.id), "MI_NeueAufgabe");
+        await seite.keyboard.press("n");
+        await seite.waitForSelector("#F_Uebung[open]");
+        assert.deepEqual(seite.fehler, []);
+        await seite.close();
+    });
+
+    test("ueben.js wird erst geladen, wenn Üben gebraucht wird", async () => {
+        const seite = await umgebung.browser.newPage();
+        const geladen = [];
+        seite.on("request", (a) => geladen.push(new URL(a.url()).pathname));
+        await seite.goto(umgebung.basis);
+        await seite.waitForSelector("#F_Baum[data-bereit]");
+        await seite.evaluate(() => new Promise((weiter) => setTimeout(weiter, 300)));
+        assert.ok(geladen.includes("/astorama.js"), geladen.join(" "));
+        assert.ok(!geladen.includes("/ueben.js"), geladen.join(" "));
+        assert.equal(await seite.$("#F_Uebung"), null);
+        await seite.click("#Ueben1");
+        await seite.waitForSelector("#F_Uebung", { timeout: 5000 });
+        assert.ok(geladen.includes("/ueben.js"), geladen.join(" "));
+        await seite.close();
+    });
+});
+
+describe("Aufgaben", () => {
+    // Each question kind with a right and a typical wrong answer, given as a learner does.
+    test("Frage, Baum, Rückmeldung, Punkte und Erklärung wie im Kern", async (t) => {
+        for (const zeile of zeilen) {
+            await t.test(zeile.name, async () => {
+                const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=${zeile.saat}`);
+                await neueAufgabe(seite);
+                assert.equal(await text(seite, "LB_Frage"), FRAGETEXTE[zeile.frage]);
+                assert.equal(await text(seite, "LB_Saat"), `Saat: ${zeile.saat}`);
+                assert.equal(await text(seite, "LB_Punkte"), "0 von 0 richtig");
+                assert.equal(await seite.evaluate(async () => (await globalThis.astoramaUebung()).text()), zeile.text);
+                assert.deepEqual(
+                    await gezeichneteWerte(seite),
+                    zeile.text.split(",").filter((w) => w !== "#"),
+                );
+
+                const sichtbar = (id) => seite.$eval(`#${id}`, (e) => !e.hidden && e.offsetParent !== null);
+                if (zeile.frage === "Suchbaum" || zeile.frage === "AVL-Baum") {
+                    assert.equal(await sichtbar("ED_Antwort"), false);
+                    await seite.click(zeile.antwort === "JA" ? "#BT_Ja" : "#BT_Nein");
+                } else if (zeile.frage === "Ordnungsknoten") {
+                    assert.equal(await sichtbar("BT_Ja"), false);
+                    const { x, y } = await knotenMitte(seite, Number(zeile.antwort));
+                    await seite.mouse.click(x, y);
+                    assert.equal(await seite.$eval("#CB_Knoten", (e) => e.value), zeile.antwort);
+                    await seite.click("#BT_Pruefen");
+                } else {
+                    assert.equal(await sichtbar("CB_Knoten"), false);
+                    await seite.click("#ED_Antwort");
+                    await seite.keyboard.type(zeile.antwort);
+                    await seite.click("#BT_Pruefen");
+                }
+                assert.equal(await text(seite, "LB_Rueckmeldung"), zeile.rueckmeldung);
+                const punkte = { richtig: "1 von 1 richtig", falsch: "0 von 1 richtig", keine: "0 von 0 richtig" };
+                assert.equal(await text(seite, "LB_Punkte"), punkte[zeile.ergebnis]);
+
+                const gesperrt = await seite.$eval("#BT_Erklaerung", (e) => e.disabled);
+                assert.equal(gesperrt, zeile.erklaerung === "-");
+                if (zeile.erklaerung !== "-") {
+                    await seite.click("#BT_Erklaerung");
+                    await seite.waitForSelector("#F_Erklaerung[open]");
+                    assert.equal(
+                        await text(seite, "F_Erklaerung_Titel"),
+                        `Erklärung: ${ERKLAERTITEL[zeile.erklaerung]}`,
+                    );
+                    const { schritt, werte } = await seite.evaluate(() => ({
+                        schritt: globalThis.astoramaErklaerung.schritt,
+                        werte: globalThis.astoramaErklaerung.spur.knoten.map((k) => String(k.wert)),
+                    }));
+                    assert.equal(schritt, Number(zeile.schritt));
+                    assert.deepEqual(
+                        werte,
+                        zeile.text.split(",").filter((w) => w !== "#"),
+                    );
+                }
+                assert.deepEqual(seite.fehler, []);
+                await seite.close();
+            });
+        }
+    });
+
+    test("die nächste Aufgabe hat die nächste Saat; Escape schließt und gibt den Fokus zurück", async () => {
+        const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=4`);
+        await neueAufgabe(seite);
+        await seite.click("#BT_NeueAufgabe");
+        assert.equal(await text(seite, "LB_Saat"), "Saat: 5");
+        assert.equal(await text(seite, "LB_Frage"), FRAGETEXTE.Ordnungsknoten);
+        await seite.keyboard.press("Escape");
+        await seite.waitForSelector("#F_Uebung:not([open])");
+        assert.equal(await seite.evaluate(() => document.activeElement.id), "M_Ausgabe");
+        await seite.close();
+    });
+});
+
+describe("Einstellungen", () => {
+    test("gehen durch die Grenzen des Kerns und gelten für die nächste Aufgabe", async () => {
+        const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=4`);
+        await waehle(seite, "Ueben1", "MI_UebenEinstellungen");
+        await seite.waitForSelector("#F_UebenEinstellungen[open]");
+        const werte = () =>
+            seite.evaluate(() =>
+                ["SE_KnotenVon", "SE_KnotenBis", "SE_HoeheMax", "CB_Fehler", "CB_Frage"].map(
+                    (id) => document.getElementById(id).value,
+                ),
+            );
+        assert.deepEqual(await werte(), ["5", "12", "5", "0", "-1"]);
+        const namen = await seite.$$eval("#CB_Frage option", (o) => o.map((x) => x.textContent));
+        assert.deepEqual(namen, ["Gemischt", ...Object.keys(FRAGETEXTE)]);
+        const fehler = await seite.$$eval("#CB_Fehler option", (o) => o.map((x) => x.textContent));
+        assert.deepEqual(fehler, ["Kein Fehler", "Ordnung verletzt", "Balance verletzt"]);
+        for (const [id, wert] of [
+            ["SE_KnotenVon", "3"],
+            ["SE_KnotenBis", "99"],
+            ["SE_HoeheMax", "2"],
+        ]) {
+            // Focused rather than clicked: the dialog is zoomed as the window is.
+            await seite.$eval(`#${id}`, (feld) => {
+                feld.focus();
+                feld.select();
+            });
+            await seite.keyboard.type(wert);
+        }
+        await seite.select("#CB_Frage", "0");
+        await seite.keyboard.press("Enter");
+        await seite.waitForSelector("#F_UebenEinstellungen:not([open])");
+        assert.equal(await seite.evaluate(() => document.activeElement.id), "M_Ausgabe");
+
+        await neueAufgabe(seite);
+        assert.equal(await text(seite, "LB_Frage"), FRAGETEXTE.Höhe);
+        assert.equal((await gezeichneteWerte(seite)).length, 3);
+        // Two levels hold three nodes at most: "bis" is held as 3.
+        await waehle(seite, "Ueben1", "MI_UebenEinstellungen");
+        await seite.waitForSelector("#F_UebenEinstellungen[open]");
+        assert.deepEqual(await werte(), ["3", "3", "2", "0", "0"]);
+        await seite.$eval("#F_UebenEinstellungen_Abbruch", (knopf) => knopf.click());
+        await seite.waitForSelector("#F_UebenEinstellungen:not([open])");
+        assert.deepEqual(seite.fehler, []);
+        await seite.close();
+    });
+});
+
+describe("Zugang", () => {
+    test("axe findet nichts am offenen Fenster, hell, dunkel und mit erzwungenen Farben", async () => {
+        const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=1`);
+        await neueAufgabe(seite);
+        const protokoll = await seite.createCDPSession();
+        for (const merkmale of [
+            [{ name: "prefers-color-scheme", value: "light" }],
+            [{ name: "prefers-color-scheme", value: "dark" }],
+            [{ name: "forced-colors", value: "active" }],
+        ]) {
+            await protokoll.send("Emulation.setEmulatedMedia", { features: merkmale });
+            await seite.evaluate(() => new Promise((weiter) => requestAnimationFrame(weiter)));
+            assert.deepEqual(await axeVerletzungen(seite), [], merkmale[0].value);
+        }
+        await seite.close();
+    });
+
+    test("auf dem Telefon (375 × 667, Finger) ist nichts abgeschnitten und jedes Ziel 44 px groß", async () => {
+        for (const saat of ["1", "4", "7"]) {
+            const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=${saat}`, {
+                breite: 375,
+                hoehe: 667,
+                finger: true,
+            });
+            await neueAufgabe(seite);
+            const probleme = await seite.evaluate(() => {
+                const gefunden = [];
+                const fenster = document.getElementById("F_Uebung");
+                if (fenster.scrollWidth > fenster.clientWidth) gefunden.push("F_Uebung breiter als der Schirm");
+                for (const e of fenster.querySelectorAll("button, input, select, #LB_Frage, #LB_Punkte, #LB_Saat")) {
+                    if (e.hidden || e.offsetParent === null) continue;
+                    const r = e.getBoundingClientRect();
+                    if (r.left < 0 || r.top < 0 || r.right > innerWidth || r.bottom > innerHeight)
+                        gefunden.push(`${e.id} außerhalb`);
+                    if (e.matches("button, input, select") && (r.width < 44 || r.height < 44))
+                        gefunden.push(`${e.id} ${r.width}×${r.height}`);
+                }
+                return gefunden;
+            });
+            assert.deepEqual(probleme, [], `Saat ${saat}`);
+            await seite.close();
+        }
+    });
+});
+
+test("die eine Datei übt auch von file://", async () => {
+    const seite = await oeffneSeite(umgebung.browser, `${umgebung.datei}&saat=6`);
+    await neueAufgabe(seite);
+    assert.equal(await text(seite, "LB_Frage"), FRAGETEXTE.Knotenanzahl);
+    await seite.click("#ED_Antwort");
+    await seite.keyboard.type("10");
+    await seite.keyboard.press("Enter");
+    assert.equal(await text(seite, "LB_Rueckmeldung"), "Richtig! Der Baum hat 10 Knoten.");
+    assert.deepEqual(seite.fehler, []);
+    await seite.close();
+});
