@@ -26,9 +26,9 @@ class TF_Erklaerung : public QWidget {
 public:
     explicit TF_Erklaerung(QWidget* parent = nullptr);
 
-    // Explains frage on baum from step 1 and brings the window to the front. The tree is
-    // read at once; the window keeps no pointer to it.
-    void Erklaere(TFrage frage, const TBinBaum* baum);
+    // Explains frage on baum from step schritt (from 0; past the last, the last) and brings
+    // the window to the front. The tree is read at once; the window keeps no pointer to it.
+    void Erklaere(TFrage frage, const TBinBaum* baum, std::size_t schritt = 0);
 
     // The main window's tree was replaced: a shown explanation starts over on the new one.
     void NeuerBaum(const TBinBaum* baum);
