@@ -343,6 +343,15 @@ private slots:
         QCOMPARE(zeile.text(), QStringLiteral("123")); // a count takes digits only
         QTest::keyClicks(&zeile, QStringLiteral("4"));
         QCOMPARE(zeile.text().size(), static_cast<qsizetype>(MaxZahlZiffern));
+
+        // After a wrong answer, one that is none leaves its explanation at hand.
+        Gib(Antwort(Soll(FStart), Versuch::Falsch));
+        QVERIFY(Knopf("BT_Erklaerung").isEnabled());
+        zeile.clear();
+        QTest::keyClick(&zeile, Qt::Key_Return);
+        QCOMPARE(Label("LB_Rueckmeldung").text(), Q(Pruefe(Soll(FStart), "").rueckmeldung));
+        QVERIFY(Knopf("BT_Erklaerung").isEnabled());
+        QCOMPARE(Label("LB_Punkte").text(), QStringLiteral("0 von 1 richtig"));
     }
 
     // A tree's text under the input line's rule: no line breaks, at most 255 characters.
