@@ -204,6 +204,47 @@ private:
         return gezeigt;
     }
 
+    // The tree of soll, unmarked.
+    void PruefeBild(const TAufgabe& soll)
+    {
+        const TErklaerung bild = Aufgabenbild(soll);
+        const TErklaerung& gezeigt = Feld().Erklaerung();
+        QCOMPARE(gezeigt.knoten.size(), bild.knoten.size());
+        for (std::size_t i = 0; i < bild.knoten.size(); ++i) {
+            QCOMPARE(gezeigt.knoten[i].wert, bild.knoten[i].wert);
+            QCOMPARE(gezeigt.knoten[i].links, bild.knoten[i].links);
+            QCOMPARE(gezeigt.knoten[i].rechts, bild.knoten[i].rechts);
+        }
+        QCOMPARE(gezeigt.schritte.size(), std::size_t{1});
+        QVERIFY(gezeigt.schritte[0].marken.empty());
+    }
+
+    // The one widget that answers soll's question shows, with the keyboard's focus in it.
+    void PruefeAntwortfeld(const TAufgabe& soll)
+    {
+        const TAntwortart art = Antwortart(soll.Frage());
+        const bool zeile = art == TAntwortart::Zahl || art == TAntwortart::Text;
+        QCOMPARE(Element<QLineEdit>("ED_Antwort").isVisible(), zeile);
+        QCOMPARE(Knopf("BT_Ja").isVisible(), art == TAntwortart::JaNein);
+        QCOMPARE(Knopf("BT_Nein").isVisible(), art == TAntwortart::JaNein);
+        QCOMPARE(Knopf("BT_Pruefen").isVisible(), art != TAntwortart::JaNein);
+        auto& liste = Element<QComboBox>("CB_Knoten");
+        QCOMPARE(liste.isVisible(), art == TAntwortart::Knoten);
+        if (art == TAntwortart::Knoten) {
+            QStringList namen;
+            for (const TKnotenwahl& wahl : Knotenwahl(soll)) namen << Q(wahl.name);
+            QStringList gelistet;
+            for (int i = 0; i < liste.count(); ++i) gelistet << liste.itemText(i);
+            QCOMPARE(gelistet, namen);
+            QCOMPARE(liste.currentIndex(), -1);
+        }
+        QWidget* eingabe = zeile         ? static_cast<QWidget*>(&Element<QLineEdit>("ED_Antwort"))
+            : art == TAntwortart::Knoten ? static_cast<QWidget*>(&liste)
+                                         : static_cast<QWidget*>(&Knopf("BT_Ja"));
+        QCOMPARE(Fenster().focusWidget(), eingabe);
+        QCOMPARE(Label("LB_Frage").buddy(), eingabe);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -241,38 +282,8 @@ private slots:
         QCOMPARE(Label("LB_Rueckmeldung").text(), QString());
         QVERIFY(!Knopf("BT_Erklaerung").isEnabled());
 
-        const TErklaerung bild = Aufgabenbild(soll);
-        const TErklaerung& gezeigt = Feld().Erklaerung();
-        QCOMPARE(gezeigt.knoten.size(), bild.knoten.size());
-        for (std::size_t i = 0; i < bild.knoten.size(); ++i) {
-            QCOMPARE(gezeigt.knoten[i].wert, bild.knoten[i].wert);
-            QCOMPARE(gezeigt.knoten[i].links, bild.knoten[i].links);
-            QCOMPARE(gezeigt.knoten[i].rechts, bild.knoten[i].rechts);
-        }
-        QCOMPARE(gezeigt.schritte.size(), std::size_t{1});
-        QVERIFY(gezeigt.schritte[0].marken.empty());
-
-        const TAntwortart art = Antwortart(frage);
-        const bool zeile = art == TAntwortart::Zahl || art == TAntwortart::Text;
-        QCOMPARE(Element<QLineEdit>("ED_Antwort").isVisible(), zeile);
-        QCOMPARE(Knopf("BT_Ja").isVisible(), art == TAntwortart::JaNein);
-        QCOMPARE(Knopf("BT_Nein").isVisible(), art == TAntwortart::JaNein);
-        QCOMPARE(Knopf("BT_Pruefen").isVisible(), art != TAntwortart::JaNein);
-        auto& liste = Element<QComboBox>("CB_Knoten");
-        QCOMPARE(liste.isVisible(), art == TAntwortart::Knoten);
-        if (art == TAntwortart::Knoten) {
-            QStringList namen;
-            for (const TKnotenwahl& wahl : Knotenwahl(soll)) namen << Q(wahl.name);
-            QStringList gelistet;
-            for (int i = 0; i < liste.count(); ++i) gelistet << liste.itemText(i);
-            QCOMPARE(gelistet, namen);
-            QCOMPARE(liste.currentIndex(), -1);
-        }
-        QWidget* eingabe = zeile         ? static_cast<QWidget*>(&Element<QLineEdit>("ED_Antwort"))
-            : art == TAntwortart::Knoten ? static_cast<QWidget*>(&liste)
-                                         : static_cast<QWidget*>(&Knopf("BT_Ja"));
-        QCOMPARE(Fenster().focusWidget(), eingabe);
-        QCOMPARE(Label("LB_Frage").buddy(), eingabe);
+        PruefeBild(soll);
+        PruefeAntwortfeld(soll);
     }
 
     void antworten_data()
@@ -448,7 +459,7 @@ private slots:
 
     // Without a mouse: type and Enter, Alt+E for the explanation, Escape back; the nodes
     // chosen by arrow keys in the drawing; JA/NEIN by their letters; Alt+A the next task.
-    void tastatur()
+    void tastaturZahl()
     {
         Beginne(SaatFuer(TUebungsfrage::Hoehe));
         Fenster().activateWindow();
@@ -465,7 +476,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(Erklaerung()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!Erklaerung()->isVisible());
+    }
 
+    void tastaturKnoten()
+    {
         Beginne(SaatFuer(TUebungsfrage::Ordnungsknoten));
         Fenster().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&Fenster()));
@@ -482,7 +496,10 @@ private slots:
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
         QTRY_COMPARE(Label("LB_Saat").text(), QStringLiteral("Saat: %1").arg(FStart + 1));
+    }
 
+    void tastaturJaNein()
+    {
         Beginne(SaatFuer(TUebungsfrage::Suchbaum));
         Fenster().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&Fenster()));

@@ -33,7 +33,13 @@ TF_UebenEinstellungen::TF_UebenEinstellungen(const TUebungsEinstellungen& werte,
     setObjectName(QStringLiteral("F_UebenEinstellungen"));
     setWindowTitle(QStringLiteral("Einstellungen zum Üben"));
     setFont(Fensterschrift());
+    ErzeugeFelder(werte);
+    OrdneFelderAn();
+    SE_KnotenVon->setFocus();
+}
 
+void TF_UebenEinstellungen::ErzeugeFelder(const TUebungsEinstellungen& werte)
+{
     SE_KnotenVon = Zahlfeld("SE_KnotenVon", werte.baum.knotenVon, this);
     SE_KnotenBis = Zahlfeld("SE_KnotenBis", werte.baum.knotenBis, this);
     SE_HoeheMax = Zahlfeld("SE_HoeheMax", werte.baum.hoeheMax, this);
@@ -56,7 +62,10 @@ TF_UebenEinstellungen::TF_UebenEinstellungen(const TUebungsEinstellungen& werte,
         CB_Frage->addItem(QString::fromStdString(Fragenname(frage)), static_cast<int>(frage));
     }
     CB_Frage->setCurrentIndex(CB_Frage->findData(werte.frage ? static_cast<int>(*werte.frage) : -1));
+}
 
+void TF_UebenEinstellungen::OrdneFelderAn()
+{
     auto* knoten = new QHBoxLayout;
     auto* bis = new QLabel(QStringLiteral("bis"), this);
     bis->setBuddy(SE_KnotenBis);
@@ -85,7 +94,6 @@ TF_UebenEinstellungen::TF_UebenEinstellungen(const TUebungsEinstellungen& werte,
     auto* haupt = new QVBoxLayout(this);
     haupt->addLayout(form);
     haupt->addWidget(knoepfe);
-    SE_KnotenVon->setFocus();
 }
 
 TUebungsEinstellungen TF_UebenEinstellungen::Werte() const

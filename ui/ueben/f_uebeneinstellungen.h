@@ -19,6 +19,9 @@ public:
     TUebungsEinstellungen Werte() const;
 
 private:
+    void ErzeugeFelder(const TUebungsEinstellungen& werte);
+    void OrdneFelderAn();
+
     QSpinBox* SE_KnotenVon = nullptr;
     QSpinBox* SE_KnotenBis = nullptr;
     QSpinBox* SE_HoeheMax = nullptr;

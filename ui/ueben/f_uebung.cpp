@@ -74,6 +74,13 @@ TF_Uebung::TF_Uebung(std::uint64_t startsaat, QWidget* parent) : QWidget(parent,
 
 void TF_Uebung::ErzeugeSteuerelemente()
 {
+    ErzeugeZeichnung();
+    ErzeugeAntwortfelder();
+    ErzeugeAnzeigen();
+}
+
+void TF_Uebung::ErzeugeZeichnung()
+{
     PB_Aufgabe = new TAufgabenfeld;
     PB_Aufgabe->setObjectName(QStringLiteral("PB_Aufgabe"));
     PB_Aufgabe->setFont(Zeichnungsschrift());
@@ -85,7 +92,19 @@ void TF_Uebung::ErzeugeSteuerelemente()
     SB_Aufgabe->setWidgetResizable(false);
     SB_Aufgabe->setWidget(PB_Aufgabe);
     SB_Aufgabe->setFocusPolicy(Qt::NoFocus); // the field itself takes the keys when a node is asked
+}
 
+QPushButton* TF_Uebung::Knopf(const char* name, const QString& text, void (TF_Uebung::*handler)())
+{
+    auto* knopf = new QPushButton(text, this);
+    knopf->setObjectName(QString::fromLatin1(name));
+    knopf->setAutoDefault(false);
+    connect(knopf, &QPushButton::clicked, this, handler);
+    return knopf;
+}
+
+void TF_Uebung::ErzeugeAntwortfelder()
+{
     LB_Frage = new QLabel(this);
     LB_Frage->setObjectName(QStringLiteral("LB_Frage"));
     LB_Frage->setTextFormat(Qt::PlainText);
@@ -104,15 +123,8 @@ void TF_Uebung::ErzeugeSteuerelemente()
         QToolTip::showText(ED_Antwort->mapToGlobal(QPoint(0, ED_Antwort->height())), Text(HinweisZuLang()), ED_Antwort);
     });
 
-    const auto knopf = [this](const char* name, const QString& text, auto handler) {
-        auto* k = new QPushButton(text, this);
-        k->setObjectName(QString::fromLatin1(name));
-        k->setAutoDefault(false);
-        connect(k, &QPushButton::clicked, this, handler);
-        return k;
-    };
-    BT_Ja = knopf("BT_Ja", QStringLiteral("&JA"), [this] { Antworte(JaNeinAntwort(true)); });
-    BT_Nein = knopf("BT_Nein", QStringLiteral("&NEIN"), [this] { Antworte(JaNeinAntwort(false)); });
+    BT_Ja = Knopf("BT_Ja", QStringLiteral("&JA"), &TF_Uebung::AntworteJa);
+    BT_Nein = Knopf("BT_Nein", QStringLiteral("&NEIN"), &TF_Uebung::AntworteNein);
 
     CB_Knoten = new QComboBox(this);
     CB_Knoten->setObjectName(QStringLiteral("CB_Knoten"));
@@ -124,8 +136,11 @@ void TF_Uebung::ErzeugeSteuerelemente()
         CB_Knoten->setCurrentIndex(CB_Knoten->findData(knoten));
     });
 
-    BT_Pruefen = knopf("BT_Pruefen", QStringLiteral("&Prüfen"), &TF_Uebung::Pruefen);
+    BT_Pruefen = Knopf("BT_Pruefen", QStringLiteral("&Prüfen"), &TF_Uebung::Pruefen);
+}
 
+void TF_Uebung::ErzeugeAnzeigen()
+{
     LB_Rueckmeldung = new QLabel(this);
     LB_Rueckmeldung->setObjectName(QStringLiteral("LB_Rueckmeldung"));
     LB_Rueckmeldung->setTextFormat(Qt::PlainText);
@@ -134,7 +149,7 @@ void TF_Uebung::ErzeugeSteuerelemente()
     LB_Rueckmeldung->setMinimumHeight(3 * fontMetrics().height()); // two sentences, so nothing below jumps
     LB_Rueckmeldung->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    BT_Erklaerung = knopf("BT_Erklaerung", QStringLiteral("&Erklärung zeigen"), &TF_Uebung::ZeigeErklaerung);
+    BT_Erklaerung = Knopf("BT_Erklaerung", QStringLiteral("&Erklärung zeigen"), &TF_Uebung::ZeigeErklaerung);
     BT_Erklaerung->setEnabled(false);
 
     LB_Punkte = new QLabel(this);
@@ -143,7 +158,7 @@ void TF_Uebung::ErzeugeSteuerelemente()
     LB_Saat->setObjectName(QStringLiteral("LB_Saat"));
     LB_Saat->setTextInteractionFlags(Qt::TextSelectableByMouse); // to copy it for a sheet
 
-    BT_NeueAufgabe = knopf("BT_NeueAufgabe", QStringLiteral("Neue &Aufgabe"), &TF_Uebung::NeueAufgabe);
+    BT_NeueAufgabe = Knopf("BT_NeueAufgabe", QStringLiteral("Neue &Aufgabe"), &TF_Uebung::NeueAufgabe);
 }
 
 void TF_Uebung::OrdneSteuerelementeAn()
@@ -206,7 +221,18 @@ void TF_Uebung::ZeigeAufgabe()
     SB_Aufgabe->verticalScrollBar()->setValue(0);
 
     LB_Frage->setText(Text(aufgabe.Fragetext()));
+    QWidget* eingabe = ZeigeAntwortfeld(aufgabe);
+    LB_Rueckmeldung->clear();
+    BT_Erklaerung->setEnabled(false);
+    LB_Punkte->setText(Text(FUebung.Punkte().Text()));
+    LB_Saat->setText(QStringLiteral("Saat: %1").arg(static_cast<qulonglong>(FUebung.Saat())));
+    eingabe->setFocus();
+}
 
+// Only the widget that answers the question shows; it is returned.
+QWidget* TF_Uebung::ZeigeAntwortfeld(const TAufgabe& aufgabe)
+{
+    const TAntwortart art = Antwortart(aufgabe.Frage());
     const bool zeile = art == TAntwortart::Zahl || art == TAntwortart::Text;
     ED_Antwort->clear();
     if (art == TAntwortart::Text) {
@@ -237,12 +263,7 @@ void TF_Uebung::ZeigeAufgabe()
     CB_Knoten->setAccessibleName(LB_Frage->text());
     BT_Ja->setAccessibleDescription(LB_Frage->text());
     BT_Nein->setAccessibleDescription(LB_Frage->text());
-
-    LB_Rueckmeldung->clear();
-    BT_Erklaerung->setEnabled(false);
-    LB_Punkte->setText(Text(FUebung.Punkte().Text()));
-    LB_Saat->setText(QStringLiteral("Saat: %1").arg(static_cast<qulonglong>(FUebung.Saat())));
-    eingabe->setFocus();
+    return eingabe;
 }
 
 // A small tree fills the view, up to twice its size; a large one keeps its own and scrolls.
@@ -271,6 +292,16 @@ void TF_Uebung::Pruefen()
     } else {
         Antworte(ED_Antwort->text().toStdString());
     }
+}
+
+void TF_Uebung::AntworteJa()
+{
+    Antworte(JaNeinAntwort(true));
+}
+
+void TF_Uebung::AntworteNein()
+{
+    Antworte(JaNeinAntwort(false));
 }
 
 void TF_Uebung::Antworte(const std::string& antwort)

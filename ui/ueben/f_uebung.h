@@ -44,10 +44,17 @@ protected:
 
 private:
     void ErzeugeSteuerelemente();
+    void ErzeugeZeichnung();
+    void ErzeugeAntwortfelder();
+    void ErzeugeAnzeigen();
+    QPushButton* Knopf(const char* name, const QString& text, void (TF_Uebung::*handler)());
     void OrdneSteuerelementeAn();
     void ZeigeAufgabe();
+    QWidget* ZeigeAntwortfeld(const TAufgabe& aufgabe);
     void PasseZoomAn();
     void Pruefen();
+    void AntworteJa();
+    void AntworteNein();
     void Antworte(const std::string& antwort);
     void ZeigeErklaerung();
 
