@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "erklaerung/anordnung.h"
 #include "erklaerung/schritte.h"
 #include "ueben/aufgabe.h"
 
@@ -39,4 +41,9 @@ std::string JaNeinAntwort(bool ja);
 // The task's tree as the explanation draws it, in one step that marks and notes nothing
 // (so the layout keeps no room for notes): lay it out with OrdneAn, draw it with
 // ZeichneSchritt(bild, anordnung, 0, ...).
+// Its one step has no focus either, so no node is ringed.
 TErklaerung Aufgabenbild(const TAufgabe& aufgabe);
+
+// The node whose frame holds (x, y), at the layout's coordinates; none between the nodes.
+// A click on it chooses the node for "Welcher Knoten verletzt die Ordnung?".
+std::optional<int> KnotenBei(const TAnordnung& anordnung, int x, int y);

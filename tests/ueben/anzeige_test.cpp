@@ -106,6 +106,7 @@ TEST(Anzeige, AufgabenbildZeigtDenBaumOhneMarkenUndNotizen)
     ASSERT_EQ(bild.schritte.size(), 1U);
     EXPECT_TRUE(bild.schritte[0].marken.empty());
     EXPECT_TRUE(bild.schritte[0].notizen.empty());
+    EXPECT_FALSE(bild.schritte[0].fokus) << "no node is ringed";
     const TTextmass mass{[](const std::string& text) { return static_cast<int>(text.size()) * 7; }, 13};
     for (const TKnotenPlatz& platz : OrdneAn(bild, mass).plaetze) EXPECT_EQ(platz.notiz.breite, 0);
 }
