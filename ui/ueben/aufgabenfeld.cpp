@@ -1,10 +1,13 @@
 #include "ui/ueben/aufgabenfeld.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "ueben/anzeige.h"
 
 namespace {
 
@@ -41,10 +44,12 @@ QRect TAufgabenfeld::Rahmen(int knoten) const
 
 int TAufgabenfeld::KnotenBei(QPoint punkt) const
 {
-    for (int k = 0; k < static_cast<int>(Anordnung().plaetze.size()); ++k) {
-        if (Rahmen(k).contains(punkt)) return k;
-    }
-    return -1;
+    // The core hits at the layout's coordinates; the field shows them zoomed.
+    const auto knoten = ::KnotenBei(
+        Anordnung(),
+        static_cast<int>(std::floor(punkt.x() / Zoom())),
+        static_cast<int>(std::floor(punkt.y() / Zoom())));
+    return knoten.value_or(-1);
 }
 
 QPoint TAufgabenfeld::Knotenmitte(int knoten) const
