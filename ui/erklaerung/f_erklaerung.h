@@ -17,9 +17,10 @@ class QScrollArea;
 class QTimer;
 class TErklaerfeld;
 
-// The window that explains one answer step by step on the main window's tree: the
-// drawing, the step's sentence, the open calls and the buttons to step through. Every
-// key that steps works wherever in the window the focus is.
+// The window that explains one answer step by step on the main window's tree (or, in
+// the practice window's own, on the task's tree, which the main window's never
+// replaces): the drawing, the step's sentence, the open calls and the buttons to step
+// through. Every key that steps works wherever in the window the focus is.
 class TF_Erklaerung : public QWidget {
     Q_OBJECT
 
