@@ -23,6 +23,7 @@
 #include "tree/textgrenze.h"
 #include "ueben/anzeige.h"
 #include "ui/ausgabe/schriften.h"
+#include "ui/erklaerung/erklaerzugang.h"
 #include "ui/erklaerung/f_erklaerung.h"
 #include "ui/fenster/meldung.h"
 #include "ui/fenster/preorderzeile.h"
@@ -67,6 +68,7 @@ TF_Uebung::TF_Uebung(std::uint64_t startsaat, QWidget* parent) : QWidget(parent,
     setObjectName(QStringLiteral("F_Uebung"));
     setWindowTitle(QStringLiteral("Üben"));
     setFont(Fensterschrift());
+    RichteErklaerZugangEin(); // a frame for a screen reader, its drawing an image
     ErzeugeSteuerelemente();
     OrdneSteuerelementeAn();
     resize(Fenstergroesse);
