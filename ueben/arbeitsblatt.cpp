@@ -150,8 +150,9 @@ TArbeitsblatt ErstelleArbeitsblatt(const TBlattEinstellungen& einstellungen)
         + (e.aufgaben == 1 ? "1 Aufgabe" : std::to_string(e.aufgaben) + " Aufgaben") + " mit " + Knotenbereich(e);
     blatt.wiederholung = "Dasselbe Blatt noch einmal: astorama --worksheet BLATT.pdf --seed " + saat + " --tasks "
         + std::to_string(e.aufgaben) + " --nodes " + std::to_string(e.knotenVon) + "-" + std::to_string(e.knotenBis);
-    blatt.anleitung = "Zeichne jeden Baum nach und beantworte die fünf Fragen zu ihm. "
-                      "Im Text steht # für einen leeren Teilbaum.";
+    blatt.anleitung =
+        "Beantworte zu jedem Baum die fünf Fragen. Über jeder Zeichnung steht der Baum in PreOrder-Notation; "
+        "# steht für einen leeren Teilbaum.";
     blatt.loesungstitel = "Lösungen";
     blatt.loesungszeile = "zum Arbeitsblatt mit der Saat " + saat;
 
