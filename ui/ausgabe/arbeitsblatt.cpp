@@ -1,6 +1,7 @@
 #include "ui/ausgabe/arbeitsblatt.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <new>
@@ -310,9 +311,9 @@ private:
         y += Absatz;
         const qreal spalte = (FBreite - 20) / 2;
         qreal unten = 0;
-        const std::pair<const char*, const TErklaerung*> schritte[] = {
-            {"Suchbaum: der letzte Schritt der Erklärung", &aufgabe.suchbaum},
-            {"AVL-Baum: der letzte Schritt der Erklärung", &aufgabe.avl}};
+        const std::array<std::pair<const char*, const TErklaerung*>, 2> schritte{
+            {{"Suchbaum: der letzte Schritt der Erklärung", &aufgabe.suchbaum},
+             {"AVL-Baum: der letzte Schritt der Erklärung", &aufgabe.avl}}};
         qreal x = 0;
         for (const auto& [titel, erklaerung] : schritte) {
             const QPointF oben = o + QPointF(x, y);
@@ -346,6 +347,23 @@ void MaleFuss(QPainter& maler, const QRectF& flaeche, const QFont& schrift, cons
         text);
 }
 
+// The blocks page by page: a block that does not fit below the last begins the next page.
+std::vector<std::vector<const TBlockstelle*>> Seiten(const std::vector<TBlockstelle>& bloecke, qreal nutzbar)
+{
+    std::vector<std::vector<const TBlockstelle*>> seiten(1);
+    qreal y = 0;
+    for (const TBlockstelle& stelle : bloecke) {
+        const qreal hoehe = stelle.block(nullptr, QPointF());
+        if (!seiten.back().empty() && (stelle.neueSeite || y + hoehe > nutzbar)) {
+            seiten.emplace_back();
+            y = 0;
+        }
+        seiten.back().push_back(&stelle);
+        y += hoehe + Blockabstand;
+    }
+    return seiten;
+}
+
 QByteArray Pdf(const TArbeitsblatt& blatt)
 {
     QByteArray daten;
@@ -367,17 +385,7 @@ QByteArray Pdf(const TArbeitsblatt& blatt)
     // The pages, measured first so that each footer can name their number.
     const TSeitensatz satz(blatt, schriften, flaeche.width());
     const std::vector<TBlockstelle> bloecke = satz.Bloecke();
-    std::vector<std::vector<const TBlockstelle*>> seiten(1);
-    qreal y = 0;
-    for (const TBlockstelle& stelle : bloecke) {
-        const qreal hoehe = stelle.block(nullptr, QPointF());
-        if (!seiten.back().empty() && (stelle.neueSeite || y + hoehe > nutzbar)) {
-            seiten.emplace_back();
-            y = 0;
-        }
-        seiten.back().push_back(&stelle);
-        y += hoehe + Blockabstand;
-    }
+    const std::vector<std::vector<const TBlockstelle*>> seiten = Seiten(bloecke, nutzbar);
 
     QPainter maler;
     if (!maler.begin(&pdf)) return {};

@@ -179,7 +179,8 @@ struct TOptionen {
         QStringLiteral("K")};
     QCommandLineOption knoten{
         QStringLiteral("nodes"),
-        QStringLiteral("Knoten je Baum des Arbeitsblatts, VON-BIS von 1 bis %1, vorgegeben 5-9.").arg(MaxZufallsKnoten),
+        QStringLiteral("Knoten je Baum des Arbeitsblatts, von A bis B, jede Zahl von 1 bis %1; vorgegeben 5-9.")
+            .arg(MaxZufallsKnoten),
         QStringLiteral("A-B")};
 
     explicit TOptionen(QCommandLineParser& leser)
