@@ -17,7 +17,7 @@ TEST_PACKAGES := clang libclang-rt-14-dev \
             fonts-urw-base35 \
             xvfb xauth xdotool xclip x11-utils imagemagick weston qt6-wayland wl-clipboard \
             at-spi2-core dbus-x11 python3-gi gir1.2-atspi-2.0 \
-            desktop-file-utils appstream lintian groff-base man-db dpkg-dev file \
+            desktop-file-utils appstream lintian groff-base man-db dpkg-dev file debootstrap \
             clang-format clang-tidy poppler-utils
 
 # The browser edition and its tests; npm comes with nodejs from some sources, so it is

@@ -2,7 +2,7 @@
 # Random input for the real program in a real X server: the input dialog with trees,
 # garbage, long and Unicode texts; the five answers; typing and pasting into the memo
 # and the dialog's line with and without a clipboard owner; resizing; context menus,
-# copying and saving the drawing.
+# copying and saving the drawing; the explanation window.
 # Fails when the program dies, writes a sanitizer report, keeps a dialog from showing
 # or closing, or does not end with status 0 after Alt+D, B.
 # MONKEY_SEKUNDEN (default 60) sets the length, MONKEY_SEED the seed: the same seed
@@ -408,6 +408,34 @@ aktion_teste() {
     warte_bis_zu 5 || { gesund; fehler "answer box does not close on Return"; }
 }
 
+# "Erklären" by Alt+E and a letter: the explanation window, stepped, played, zoomed and
+# its drawing's menu opened by keys, then closed with Escape.
+aktion_erklaeren() {
+    local buchstaben=(h k b s a) namen=(Höhe Knotenanzahl Blattanzahl Suchbaum AVL-Baum) k n i erklaerung
+    local tasten=(Right Right Right Left Home End space space ctrl+plus ctrl+minus ctrl+0 Tab shift+Tab Menu)
+    zufall 5
+    k=$zahl
+    notiere "Erklären, ${namen[k]} by Alt+E, ${buchstaben[k]}"
+    xdo key alt+e
+    warte_auf menu 5 || { gesund; fehler "no menu Erklären within 5 s"; }
+    xdo key "${buchstaben[k]}"
+    warte_auf fenster 8 || { gesund; fehler "no explanation window within 8 s for ${namen[k]}"; }
+    erklaerung=$gefunden
+    xdo windowfocus --sync "$erklaerung"
+    zufall 12
+    n=$zahl
+    for ((i = 0; i < n; i++)); do
+        waehle "${tasten[@]}"
+        notiere "explanation: key $wahl"
+        xdo key "$wahl"
+        [ "$wahl" = Menu ] && { sleep 0.2; xdo key Escape; }
+    done
+    gesund
+    xdo windowfocus --sync "$erklaerung"
+    xdo key Escape
+    warte_bis_zu 5 || { gesund; fehler "explanation window does not close on Escape"; }
+}
+
 # The memo's place in the window, below a menu bar of about 19 pixels.
 memo_punkt() { zufall 180; mx=$((222 + zahl)); zufall 130; my=$((56 + zahl)); }
 
@@ -562,7 +590,8 @@ while ((SECONDS < ende)); do
     zufall 100
     if ((zahl < 22)); then was=dialog
     elif ((zahl < 36)); then was=teste
-    elif ((zahl < 56)); then was=memo_einfuegen
+    elif ((zahl < 42)); then was=erklaeren
+    elif ((zahl < 58)); then was=memo_einfuegen
     elif ((zahl < 66)); then was=memo_tippen
     elif ((zahl < 72)); then was=kopieren
     elif ((zahl < 81)); then was=kontextmenue

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The real program as a screen reader meets it, through AT-SPI in a real X server: the
-# drawing is an image described by its tree, an answer box names its question, and an
-# error box reads exactly its message. Skipped (77) without the accessibility bus.
+# drawing is an image described by its tree, an answer box names its question, the
+# explanation's drawing tells its step, and an error box reads exactly its message.
+# Skipped (77) without the accessibility bus.
 set -u
 
 programm=$1
@@ -55,6 +56,19 @@ for k in Right Return; do timeout 5 xdotool key "$k"; sleep 0.3; done
 erwarte "alert | astorama | Höhe: 4"
 erwarte "  label | 4 | "
 timeout 5 xdotool key Return || fehler "xdotool key Return"
+
+# "Erklären", "Höhe": the explanation is a window of its own, its drawing an image that
+# tells the step, and a step moved by the arrow key is told anew.
+taste alt+e
+sleep 0.3
+timeout 5 xdotool key h || fehler "xdotool key h"
+satz="Hoehe(5) beginnt – die Höhe ist die größere der beiden Teilbaumhöhen plus 1."
+erwarte "frame | Erklärung: Höhe | "
+erwarte "      image | Zeichnung | Knoten 5: $satz"
+for _ in 1 2; do timeout 5 xdotool key Right; sleep 0.2; done
+erwarte "      image | Zeichnung | Knoten 1: ${satz//5/1}"
+timeout 5 xdotool key Escape || fehler "xdotool key Escape"
+sleep 0.3
 
 # A long bad token: the error box reads the message itself, without break hints.
 oeffne_eingabe

@@ -28,6 +28,7 @@
 #include "ui/ausgabe/export.h"
 #include "ui/ausgabe/schriften.h"
 #include "ui/erklaerung/erklaerfeld.h"
+#include "ui/erklaerung/erklaerzugang.h"
 #include "ui/erklaerung/flacherbalken.h"
 #include "ui/erklaerung/schrittbild.h"
 #include "ui/fenster/meldung.h"
@@ -50,6 +51,7 @@ constexpr std::size_t GrosseAenderung = 8;
 TF_Erklaerung::TF_Erklaerung(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("F_Erklaerung"));
+    RichteErklaerZugangEin();
     setFont(Fensterschrift());
     ErzeugeSteuerelemente();
     ErzeugeZeichnungsmenue();
@@ -247,6 +249,7 @@ void TF_Erklaerung::ZeigeSchritt()
     const TErklaerung& erklaerung = PB_Erklaerung->Erklaerung();
     const TSchritt& schritt = erklaerung.schritte.at(Schritt());
     L_Satz->setText(QString::fromStdString(schritt.satz));
+    MeldeSchritt(*PB_Erklaerung, L_Satz->text());
     ZeigeStapel(erklaerung, schritt.stapel);
     L_Schritt->setText(QStringLiteral("Schritt %1 von %2").arg(Schritt() + 1).arg(Schrittzahl()));
     const bool amAnfang = Schritt() == 0;

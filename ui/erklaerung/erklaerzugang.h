@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The explanation as a screen reader meets it: its window is a frame of its own (a plain
+// QWidget window would be a mere filler), its drawing an image described by the step it
+// shows, and each new step is announced, since the focus stays on the button that moved it.
+// Once per application; windows of the same kind may join by their class name.
+void RichteErklaerZugangEin();
+
+// The drawing now shows the step of satz.
+void MeldeSchritt(QWidget& zeichnung, const QString& satz);
