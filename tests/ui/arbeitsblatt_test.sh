@@ -209,6 +209,9 @@ zeile "schreibgeschützte Datei" "" 1 "$(nicht_gespeichert "$ordner/alt.pdf" 'Di
 mkdir "$ordner/ordner.pdf"
 zeile "Ordner statt Datei" "" 1 "$(nicht_gespeichert "$ordner/ordner.pdf" 'Es ist ein Ordner\.')" \
     --worksheet "$ordner/ordner.pdf" --seed 3
+zeile "Name kein UTF-8" "" 1 \
+    "$(nicht_gespeichert "$ordner/�.pdf" 'Der Dateiname ist kein gültiges UTF-8 und ließe sich nur unter einem anderen Namen anlegen\.')" \
+    --worksheet "$ordner/"$'\xff.pdf' --seed 3
 zeile "Größenlimit" "ulimit -f 8" 1 "$(nicht_gespeichert "$neu" 'Die Datei wäre größer, als das System erlaubt\.')" \
     --worksheet "$neu" --seed 3
 
