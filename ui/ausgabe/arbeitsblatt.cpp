@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <new>
@@ -17,6 +18,7 @@
 
 #include "erklaerung/anordnung.h"
 #include "erklaerung/bild.h"
+#include "tree/masse.h"
 #include "tree/preorder.h"
 #include "ui/ausgabe/export.h"
 #include "ui/ausgabe/malerflaeche.h"
@@ -32,9 +34,10 @@ namespace {
 constexpr int Aufloesung = 96;
 constexpr qreal RandMm = 18;
 
-constexpr qreal Absatz = 10;         // between the parts of a block
-constexpr qreal Blockabstand = 26;   // between two blocks
-constexpr qreal Baumhoehe = 200;     // the box of a task's drawing
+constexpr qreal Absatz = 10;       // between the parts of a block
+constexpr qreal Blockabstand = 26; // between two blocks
+constexpr qreal Baumhoehe = 200;   // the box of a task's drawing
+constexpr qreal Baummindesthoehe = 90;
 constexpr qreal Schritthoehe = 200;  // the box of a key's step
 constexpr qreal Fragenzeile = 28;    // a question with its room to answer
 constexpr qreal Antwortspalte = 330; // where the room to answer begins
@@ -180,6 +183,26 @@ QString Q(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// How high a task's drawing may be in a box of the given width. The drawing's layout
+// gives each level's nodes equal shares of its width, so the deepest level of a tall tree
+// has slots narrower than its numbers: such a tree is drawn lower, and so with smaller
+// numbers, until each number has its slot (down to a least height, that of a very deep tree).
+qreal Zeichenhoehe(const std::string& text, qreal breite)
+{
+    std::string rest = text;
+    const std::unique_ptr<TIntBinBaum> baum = BaumAusPreOrder(rest);
+    const QFontMetricsF masse(Zeichnungsschrift());
+    qreal breiteste = 0;
+    for (const QString& wert : QString::fromStdString(text).split(u',')) {
+        breiteste = std::max(breiteste, masse.horizontalAdvance(wert));
+    }
+    const qreal ebenen = std::pow(2.0, std::max(0, Hoehe(baum.get()) - 1));
+    const qreal layoutbreite = (breiteste + 4) * ebenen; // what the deepest level needs
+    // The layout's box keeps the paint box's height; its width follows the drawing's shape.
+    const qreal hoehe = breite * Zeichnungsgroesse.height() / std::max<qreal>(1, layoutbreite);
+    return std::clamp(hoehe, Baummindesthoehe, Baumhoehe);
+}
+
 void MaleBaum(QPainter& maler, const QRectF& box, const std::string& text)
 {
     std::string rest = text;
@@ -266,8 +289,9 @@ private:
     qreal Aufgabe(QPainter* m, QPointF o, const TBlattAufgabe& aufgabe) const
     {
         qreal y = Baumkopf(m, o, aufgabe) + Absatz / 2;
-        if (m != nullptr) MaleBaum(*m, QRectF(o.x(), o.y() + y, FBreite, Baumhoehe), aufgabe.text);
-        y += Baumhoehe + Absatz;
+        const qreal hoehe = Zeichenhoehe(aufgabe.text, FBreite);
+        if (m != nullptr) MaleBaum(*m, QRectF(o.x(), o.y() + y, FBreite, hoehe), aufgabe.text);
+        y += hoehe + Absatz;
         const QFontMetricsF masse(FSchriften.text);
         char buchstabe = 'a';
         for (const TBlattFrage& frage : aufgabe.fragen) {
