@@ -456,6 +456,20 @@ void MeldeFehler(const QString& meldung)
     Schreibe(stderr, Programmname(QCoreApplication::arguments()) + QStringLiteral(": ") + meldung + u'\n');
 }
 
+int SchreibeInDatei(const QString& datei, const std::function<QByteArray()>& machen)
+{
+    try {
+        if (const std::optional<QString> grund = SchreibeDatei(datei, machen())) {
+            MeldeFehler(QStringLiteral("„%1“ wurde nicht gespeichert. %2").arg(datei, *grund));
+            return 1;
+        }
+        return 0;
+    } catch (const std::exception& fehler) {
+        MeldeFehler(QString::fromStdString(Fehlersatz(fehler)));
+        return 1;
+    }
+}
+
 int GibAus(const QString& text)
 {
     const QByteArray daten = text.toUtf8();
@@ -500,17 +514,9 @@ QByteArray Zeichnungsdatei(const TBefehlszeile& befehl, const TIntBinBaum* baum)
 int Exportiere(const TBefehlszeile& befehl)
 {
     if (!befehl.frage.isEmpty()) return ExportiereErklaerung(befehl);
-    try {
+    return SchreibeInDatei(befehl.datei, [&befehl] {
         std::string text = befehl.text.toStdString();
         const std::unique_ptr<TIntBinBaum> baum = BaumAusPreOrder(text);
-        // Empty data is refused before anything is written.
-        if (const std::optional<QString> grund = SchreibeDatei(befehl.datei, Zeichnungsdatei(befehl, baum.get()))) {
-            MeldeFehler(QStringLiteral("„%1“ wurde nicht gespeichert. %2").arg(befehl.datei, *grund));
-            return 1;
-        }
-        return 0;
-    } catch (const std::exception& fehler) {
-        MeldeFehler(QString::fromStdString(Fehlersatz(fehler)));
-        return 1;
-    }
+        return Zeichnungsdatei(befehl, baum.get());
+    });
 }

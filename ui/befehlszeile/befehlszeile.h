@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QSize>
 #include <QStringList>
 
@@ -31,6 +33,11 @@ TBefehlszeile PruefeDateiname(const TBefehlszeile& befehl, const QList<QByteArra
 
 // Writes "astorama: meldung" as one line on stderr, the program named as it was called.
 void MeldeFehler(const QString& meldung);
+
+// Writes the bytes that machen makes into datei, whole or not at all (SchreibeDatei); the
+// reason it was not saved, or what machen threw, goes to stderr in German. Empty data is
+// refused before anything is written. Returns the exit status: 0, or 1.
+int SchreibeInDatei(const QString& datei, const std::function<QByteArray()>& machen);
 
 // Writes text to stdout and flushes it; when not all of it arrives, says why on stderr in
 // German. Returns the exit status: 0, or 1 when the output is lost.
