@@ -10,14 +10,15 @@ PACKAGES := cmake ninja-build g++ \
             qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libxkbcommon-dev \
             fonts-liberation fonts-dejavu-core
 # What the tests need besides (`make test`): the second compiler and its sanitizers,
-# the test libraries, an X server and its tools, the package checks, the linters.
+# the test libraries, an X server and its tools, the package checks, the linters, and
+# poppler's pdftotext, which reads a worksheet back.
 TEST_PACKAGES := clang libclang-rt-14-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
             fonts-urw-base35 \
             xvfb xauth xdotool xclip x11-utils imagemagick weston qt6-wayland wl-clipboard \
             at-spi2-core dbus-x11 python3-gi gir1.2-atspi-2.0 \
             desktop-file-utils appstream lintian groff-base man-db dpkg-dev file debootstrap \
-            clang-format clang-tidy
+            clang-format clang-tidy poppler-utils
 
 # The browser edition and its tests; npm comes with nodejs from some sources, so it is
 # installed only when the command is missing.

@@ -12,8 +12,12 @@
 //               each implementing the sinks of views/ and the boxes of befehle/oberflaeche.h
 //   -> screen
 //
-// tree/, views/ and befehle/ know no toolkit; nothing flows back up, so a rule that
-// two front ends share lives here or below, once.
+// Beside the commands, on the same tree and below the front ends: erklaerung/ (the steps
+// of an answer), zufall/ (random trees from a seed) and ueben/ (tasks, the checker, the
+// worksheet's content).
+//
+// tree/, views/, befehle/ and those three know no toolkit; nothing flows back up, so a
+// rule that two front ends share lives here or below, once.
 
 #include <cstddef>
 #include <memory>

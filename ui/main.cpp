@@ -11,6 +11,7 @@
 #include <QTranslator>
 
 #include "ui/befehlszeile/befehlszeile.h"
+#include "ui/befehlszeile/blattbefehl.h"
 #include "ui/befehlszeile/erklaerbefehl.h"
 #include "ui/desktop/anwendung.h"
 #include "ui/desktop/kontraststil.h"
@@ -25,6 +26,7 @@ int OhneFenster(const TBefehlszeile& befehl)
     switch (befehl.art) {
     case TBefehlszeile::Art::Fenster:
     case TBefehlszeile::Art::Exportiere:
+    case TBefehlszeile::Art::Arbeitsblatt:
         return -1;
     case TBefehlszeile::Art::Hilfe:
     case TBefehlszeile::Art::Version:
@@ -40,7 +42,7 @@ int OhneFenster(const TBefehlszeile& befehl)
     return 2;
 }
 
-// The export draws without a window and so needs no display: always on the offscreen
+// The export and the worksheet draw without a window and so needs no display: always on the offscreen
 // platform, whatever platform the environment or the arguments name, so that an
 // unreachable one cannot stop it and every export looks the same. Qt's own arguments
 // are not passed on; only argv[0] is.
@@ -52,7 +54,7 @@ int ExportiereOhneFenster(const char* programm, const TBefehlszeile& befehl, QTr
     std::array<char*, 2> argv{name.data(), nullptr};
     const QGuiApplication anwendung(argc, argv.data());
     LadeQtTexte(qtTexte);
-    return Exportiere(befehl);
+    return befehl.art == TBefehlszeile::Art::Arbeitsblatt ? SchreibeArbeitsblatt(befehl) : Exportiere(befehl);
 }
 
 // A standard channel the caller closed gets a placeholder, so that no file the program
@@ -101,7 +103,8 @@ int main(int argc, char* argv[])
         befehl = PruefeDateiname(LiesBefehlszeile(QCoreApplication::arguments()), RoheArgumente(argc, argv));
         if (const int status = OhneFenster(befehl); status >= 0) return status;
     }
-    if (befehl.art == TBefehlszeile::Art::Exportiere) return ExportiereOhneFenster(argv[0], befehl, qtTexte);
+    if (befehl.art == TBefehlszeile::Art::Exportiere || befehl.art == TBefehlszeile::Art::Arbeitsblatt)
+        return ExportiereOhneFenster(argv[0], befehl, qtTexte);
 
     QApplication anwendung(argc, argv);
     LadeQtTexte(qtTexte);

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Installs the .deb on a fresh minimal Debian 12 (debootstrap --variant=minbase, no
-# recommended packages) and starts the program there: does the package bring all it needs?
+# recommended packages), writes a worksheet and starts the program there: does the package
+# bring all it needs?
 #
 #   tests/paket/sauberes_system.sh PAKET.deb
 #
@@ -71,6 +72,17 @@ echo "== the program"
 pruefe "astorama --version" '^Astorama [0-9]' "$(im_system astorama --version 2>&1 || true)"
 pruefe "Qt's German texts" 'qtbase_de\.qm' "$(im_system sh -c 'ls /usr/share/qt6/translations/qtbase_de.qm' 2>&1 || true)"
 install -d -m 700 "$wurzel/run/user/0"
+# A worksheet needs no display, only what the package brought: Qt's PDF writer and fonts.
+status=0
+im_system env XDG_RUNTIME_DIR=/run/user/0 astorama --worksheet /tmp/blatt.pdf --seed 7 >"$wurzel/tmp/blatt.log" 2>&1 \
+    || status=$?
+pruefe "astorama --worksheet, exit status" '^0$' "$status"
+[ "$status" = 0 ] || cat "$wurzel/tmp/blatt.log"
+pruefe "the worksheet is a PDF" '^%PDF-' "$(head -c 8 "$wurzel/tmp/blatt.pdf" 2>&1 || true)"
+if command -v pdftotext >/dev/null; then   # read on this machine: the root has no reader
+    text=$(pdftotext "$wurzel/tmp/blatt.pdf" - 2>&1 | tr '\n' ' ')
+    pruefe "the worksheet's text: its seed, then the key" '^ja$' "$([[ $text =~ Saat:\ 7\ .*Lösungen ]] && echo ja || echo "nein: ${text:0:200}")"
+fi
 # The window without a display: still running after five seconds means it came up.
 status=0
 im_system env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=/run/user/0 timeout 5 astorama \

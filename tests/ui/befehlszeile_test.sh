@@ -262,6 +262,8 @@ pruefe "Hilfe nennt --explain" 0 stdout '--explain <FRAGE> +Erklärt die Antwort
 pphys() { python3 -c 'import sys,struct; d=open(sys.argv[1],"rb").read(); i=d.find(b"pHYs"); print(*struct.unpack(">IIB", d[i+4:i+13]))' "$1"; }
 pruefe "Hilfe nennt --transparent" 0 stdout '--transparent +Zeichnet für --export auf durchsichtigen' --help
 pruefe "Hilfe nennt --dpi"         0 stdout '--dpi <DPI> +Auflösung des PNG für --export'              --help
+pruefe "Hilfe nennt --worksheet"   0 stdout '--worksheet <BLATT> +Schreibt ohne Fenster ein Arbeitsblatt'      --help
+pruefe "Hilfe nennt --nodes"       0 stdout '--nodes <A-B> +Knoten je Baum des Arbeitsblatts'              --help
 pruefe "Export durchsichtig" 0 stdout '^$' --export "$ablage/d.png" --transparent "$vorgabe"
 file "$ablage/d.png" | grep -q 'PNG image data, 193 x 145, 8-bit/color RGBA' || { echo "FEHLER Export durchsichtig: $(file "$ablage/d.png")"; fehler=1; }
 for zeile in "96 193x145 193 x 145 3780" "300 193x145 603 x 453 11811" "300 800x600 2500 x 1875 11811" "2400 10x10 250 x 250 94488"; do

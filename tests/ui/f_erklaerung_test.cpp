@@ -315,7 +315,7 @@ private slots:
     void menue()
     {
         const QList<QAction*> menues = Haupt().menuBar()->actions();
-        QCOMPARE(menues.size(), 3);
+        QCOMPARE(menues.size(), 4); // Üben follows
         QCOMPARE(menues.at(0)->text(), QStringLiteral("&Datei"));
         QCOMPARE(menues.at(1)->text(), QStringLiteral("Teste"));
         QCOMPARE(menues.at(2)->text(), QStringLiteral("&Erklären"));

@@ -2,7 +2,7 @@
 # Random input for the real program in a real X server: the input dialog with trees,
 # garbage, long and Unicode texts; the five answers; typing and pasting into the memo
 # and the dialog's line with and without a clipboard owner; resizing; context menus,
-# copying and saving the drawing; the explanation window.
+# copying and saving the drawing; the explanation window; practice and its settings.
 # Fails when the program dies, writes a sanitizer report, keeps a dialog from showing
 # or closing, or does not end with status 0 after Alt+D, B.
 # MONKEY_SEKUNDEN (default 60) sets the length, MONKEY_SEED the seed: the same seed
@@ -436,6 +436,60 @@ aktion_erklaeren() {
     warte_bis_zu 5 || { gesund; fehler "explanation window does not close on Escape"; }
 }
 
+# "Üben" by Alt+Ü: a task answered with keys (digits, garbage, a tree text, JA/NEIN, a
+# node by arrows), its explanation opened, new tasks drawn; or the settings filled in
+# at random and taken or dropped. What stays open, the next step closes.
+aktion_ueben() {
+    local tasten=(Return alt+p alt+j alt+n alt+e alt+a Tab shift+Tab Left Right Home End Up Down BackSpace)
+    local texte=(3 17 999 x "" " 4 " ja NEIN "5,3,#,#,8" "1,,2" "-" "12345") n i uebung einstellungen
+    xdo key alt+udiaeresis
+    warte_auf menu 5 || { gesund; fehler "no menu Üben within 5 s"; }
+    zufall 4
+    if ((zahl == 0)); then
+        notiere "Üben, Einstellungen by Alt+Ü, E"
+        xdo key e
+        einstellungen=$(timeout 8 xdotool search --sync --onlyvisible --name '^Einstellungen zum Üben$' 2>/dev/null | head -n 1)
+        [ -n "$einstellungen" ] || { gesund; fehler "no settings dialog within 8 s"; }
+        xdo windowfocus --sync "$einstellungen"
+        zufall 8
+        n=$zahl
+        for ((i = 0; i < n; i++)); do
+            waehle Tab Tab Up Down ctrl+a space "$((RANDOM % 60))" -3 x
+            notiere "settings: $wahl"
+            case $wahl in
+                [0-9]* | -* | x) tippe "$wahl" ;;
+                *) xdo key "$wahl" ;;
+            esac
+        done
+        waehle Return Escape
+        notiere "settings: $wahl"
+        xdo key "$wahl"
+        return
+    fi
+    notiere "Üben, Neue Aufgabe by Alt+Ü, N"
+    xdo key n
+    uebung=$(timeout 8 xdotool search --sync --onlyvisible --name '^Üben$' 2>/dev/null | head -n 1)
+    [ -n "$uebung" ] || { gesund; fehler "no window 'Üben' within 8 s"; }
+    zufall 10
+    n=$((zahl + 1))
+    for ((i = 0; i < n; i++)); do
+        xdo windowfocus --sync "$uebung"
+        zufall 3
+        if ((zahl == 0)); then
+            waehle "${texte[@]}"
+            notiere "task: type '$wahl', Return"
+            tippe "$wahl"
+            xdo key Return
+        else
+            waehle "${tasten[@]}"
+            notiere "task: key $wahl"
+            xdo key "$wahl"
+        fi
+        sleep 0.05
+    done
+    gesund
+}
+
 # The memo's place in the window, below a menu bar of about 19 pixels.
 memo_punkt() { zufall 180; mx=$((222 + zahl)); zufall 130; my=$((56 + zahl)); }
 
@@ -591,8 +645,9 @@ while ((SECONDS < ende)); do
     if ((zahl < 22)); then was=dialog
     elif ((zahl < 36)); then was=teste
     elif ((zahl < 42)); then was=erklaeren
-    elif ((zahl < 58)); then was=memo_einfuegen
-    elif ((zahl < 66)); then was=memo_tippen
+    elif ((zahl < 48)); then was=ueben
+    elif ((zahl < 60)); then was=memo_einfuegen
+    elif ((zahl < 67)); then was=memo_tippen
     elif ((zahl < 72)); then was=kopieren
     elif ((zahl < 81)); then was=kontextmenue
     elif ((zahl < 89)); then was=groesse

@@ -560,6 +560,8 @@ private slots:
         QTest::newRow("Blattanzahl1") << "Teste1" << "Teste" << 2 << "Blattanzahl1" << "Blattanzahl";
         QTest::newRow("Suchbaum1") << "Teste1" << "Teste" << 3 << "Suchbaum1" << "Suchbaum";
         QTest::newRow("AVLBaum1") << "Teste1" << "Teste" << 4 << "AVLBaum1" << "AVL-Baum";
+        QTest::newRow("MI_NeueAufgabe") << "Ueben1" << "&Üben" << 0 << "MI_NeueAufgabe" << "&Neue Aufgabe";
+        QTest::newRow("MI_UebenEinstellungen") << "Ueben1" << "&Üben" << 1 << "MI_UebenEinstellungen" << "&Einstellungen…";
     }
     // clang-format on
 
@@ -586,15 +588,25 @@ private slots:
         QCOMPARE(Fenster().findChildren<QAction*>(name).size(), 1);
     }
 
-    void menueLeisteHatDreiMenues()
+    void menueLeisteHatVierMenues()
     {
         const QList<QAction*> menues = Fenster().menuBar()->actions();
-        QCOMPARE(menues.size(), 3);
+        QCOMPARE(menues.size(), 4);
         QCOMPARE(menues.at(0)->text(), QStringLiteral("&Datei"));
         QCOMPARE(menues.at(1)->text(), QStringLiteral("Teste"));
         QCOMPARE(menues.at(2)->text(), QStringLiteral("&Erklären"));
+        QCOMPARE(menues.at(3)->text(), QStringLiteral("&Üben"));
+        QCOMPARE(menues.at(3)->menu()->objectName(), QStringLiteral("Ueben1"));
         QCOMPARE(menues.at(0)->menu()->actions().size(), 3);
         QCOMPARE(menues.at(1)->menu()->actions().size(), 5);
+        QCOMPARE(menues.at(3)->menu()->actions().size(), 2);
+        // No two menus share a letter.
+        QSet<QKeySequence> buchstaben;
+        for (const QAction* menue : menues) {
+            if (!QKeySequence::mnemonic(menue->text()).isEmpty())
+                buchstaben.insert(QKeySequence::mnemonic(menue->text()));
+        }
+        QCOMPARE(buchstaben.size(), 3);
     }
 
     void schriften()

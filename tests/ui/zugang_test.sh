@@ -24,6 +24,7 @@ bei_fehler() {
     [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null
     [ -s "$ablage/baum.txt" ] && sed 's/^/  gelesen: /' "$ablage/baum.txt" >&2
 }
+export ASTORAMA_UEBEN_SAAT=2 # the practice window's first task
 . "$(dirname "$0")/xserver.sh"
 trap 'aufraeumen; [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null' EXIT
 
@@ -67,6 +68,18 @@ erwarte "frame | Erklärung: Höhe | "
 erwarte "      image | Zeichnung | Knoten 5: $satz"
 for _ in 1 2; do timeout 5 xdotool key Right; sleep 0.2; done
 erwarte "      image | Zeichnung | Knoten 1: ${satz//5/1}"
+timeout 5 xdotool key Escape || fehler "xdotool key Escape"
+sleep 0.3
+
+# "Üben", "Neue Aufgabe" (seed 2 asks for the leaves): a frame of its own; the checker's
+# sentence is read as the window shows it.
+taste alt+udiaeresis
+sleep 0.3
+timeout 5 xdotool key n || fehler "xdotool key n"
+erwarte "frame | Üben | "
+erwarte "  label | Wie viele Blätter hat dieser Baum? | "
+timeout 5 xdotool type 7 && timeout 5 xdotool key Return || fehler "xdotool type"
+erwarte "  label | Der Baum hat 6 Blätter, nicht 7: Knoten 40 hat ein Kind und ist darum kein Blatt – ein Blatt hat keine Kinder. | "
 timeout 5 xdotool key Escape || fehler "xdotool key Escape"
 sleep 0.3
 

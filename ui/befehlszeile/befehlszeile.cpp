@@ -7,11 +7,13 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <variant>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include "befehle/antworten.h"
@@ -21,6 +23,7 @@
 #include "ui/ausgabe/export.h"
 #include "ui/ausgabe/schriften.h"
 #include "ui/befehlszeile/erklaerbefehl.h"
+#include "zufall/zufallsbaum.h"
 
 namespace {
 
@@ -160,6 +163,25 @@ struct TOptionen {
         QStringLiteral("step"),
         QStringLiteral("Der Schritt, den --export mit --explain zeichnet, von 1 an gezählt; vorgegeben der letzte."),
         QStringLiteral("K")};
+    QCommandLineOption arbeitsblatt{
+        QStringLiteral("worksheet"),
+        QStringLiteral("Schreibt ohne Fenster ein Arbeitsblatt mit Zufallsbäumen, je fünf Fragen und den Lösungen "
+                       "als A4-PDF in BLATT."),
+        QStringLiteral("BLATT")};
+    QCommandLineOption saat{
+        QStringLiteral("seed"),
+        QStringLiteral("Saat des Arbeitsblatts, eine ganze Zahl von 0 bis 18446744073709551615; vorgegeben eine "
+                       "zufällige. Sie steht auf dem Blatt, dieselbe Saat gibt dasselbe Blatt."),
+        QStringLiteral("N")};
+    QCommandLineOption aufgaben{
+        QStringLiteral("tasks"),
+        QStringLiteral("Anzahl der Aufgaben des Arbeitsblatts, 1 bis %1, vorgegeben 4.").arg(MaxBlattAufgaben),
+        QStringLiteral("K")};
+    QCommandLineOption knoten{
+        QStringLiteral("nodes"),
+        QStringLiteral("Knoten je Baum des Arbeitsblatts, von A bis B, jede Zahl von 1 bis %1; vorgegeben 5-9.")
+            .arg(MaxZufallsKnoten),
+        QStringLiteral("A-B")};
 
     explicit TOptionen(QCommandLineParser& leser)
     {
@@ -169,7 +191,20 @@ struct TOptionen {
             QStringLiteral("Binärbäume in PreOrder-Notation eingeben, zeichnen und untersuchen.\n"
                            "Ohne Optionen öffnet sich das Fenster."));
         for (const QCommandLineOption& option :
-             {hilfe, version, drucke, exportiere, groesse, durchsichtig, dpi, erklaere, json, schritt}) {
+             {hilfe,
+              version,
+              drucke,
+              exportiere,
+              groesse,
+              durchsichtig,
+              dpi,
+              erklaere,
+              json,
+              schritt,
+              arbeitsblatt,
+              saat,
+              aufgaben,
+              knoten}) {
             leser.addOption(option);
         }
         leser.addPositionalArgument(
@@ -313,6 +348,60 @@ TBefehlszeile LiesBaumauftrag(const QCommandLineParser& leser, const TOptionen& 
     return LiesExport(leser, optionen, programm, befehl);
 }
 
+// --seed, --tasks and --nodes belong to --worksheet: the message of the first without it.
+std::optional<QString> NurMitArbeitsblatt(const QCommandLineParser& leser, const TOptionen& optionen)
+{
+    if (leser.isSet(optionen.arbeitsblatt)) return std::nullopt;
+    for (const QCommandLineOption* option : {&optionen.saat, &optionen.aufgaben, &optionen.knoten}) {
+        if (leser.isSet(*option)) return QStringLiteral("--%1 gilt nur mit --worksheet.").arg(option->names().first());
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Wert(const QCommandLineParser& leser, const QCommandLineOption& option)
+{
+    if (!leser.isSet(option)) return std::nullopt;
+    return leser.value(option).toStdString();
+}
+
+// --worksheet with its settings; the seed, when none is given, drawn here: six digits are
+// easy to type again.
+TBefehlszeile LiesArbeitsblatt(const QCommandLineParser& leser, const TOptionen& optionen, const QString& programm)
+{
+    for (const QCommandLineOption* option : {&optionen.drucke, &optionen.exportiere, &optionen.erklaere}) {
+        if (leser.isSet(*option)) {
+            return Fehler(
+                programm, QStringLiteral("--worksheet und --%1 gehen nicht zusammen.").arg(option->names().first()), 2);
+        }
+    }
+    if (const std::optional<QString> meldung = FalschBenutzt(leser, optionen)) return Fehler(programm, *meldung, 2);
+    if (!leser.positionalArguments().isEmpty()) {
+        return Fehler(
+            programm,
+            QStringLiteral("Unbekanntes Argument „%1“: ein Arbeitsblatt braucht keinen TEXT, "
+                           "seine Bäume kommen aus der Saat.")
+                .arg(leser.positionalArguments().first()),
+            2);
+    }
+    TBefehlszeile befehl;
+    befehl.art = TBefehlszeile::Art::Arbeitsblatt;
+    befehl.datei = leser.value(optionen.arbeitsblatt);
+    if (!befehl.datei.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        return Fehler(
+            programm,
+            QStringLiteral("Unbekanntes Dateiformat „%1“: das Arbeitsblatt muss auf .pdf enden.").arg(befehl.datei),
+            1);
+    }
+    const TBlattAngaben angaben{
+        Wert(leser, optionen.saat), Wert(leser, optionen.aufgaben), Wert(leser, optionen.knoten)};
+    const std::uint64_t zufallssaat = QRandomGenerator::system()->bounded(100000U, 1000000U);
+    const auto gelesen = LiesBlattEinstellungen(angaben, zufallssaat);
+    if (const auto* meldung = std::get_if<std::string>(&gelesen))
+        return Fehler(programm, QString::fromStdString(*meldung), 2);
+    befehl.blatt = std::get<TBlattEinstellungen>(gelesen);
+    return befehl;
+}
+
 } // namespace
 
 TBefehlszeile LiesBefehlszeile(const QStringList& argumente)
@@ -331,6 +420,9 @@ TBefehlszeile LiesBefehlszeile(const QStringList& argumente)
             TBefehlszeile::Art::Version,
             QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n');
     }
+    if (const std::optional<QString> meldung = NurMitArbeitsblatt(leser, optionen))
+        return Fehler(programm, *meldung, 2);
+    if (leser.isSet(optionen.arbeitsblatt)) return LiesArbeitsblatt(leser, optionen, programm);
     if (leser.isSet(optionen.drucke) || leser.isSet(optionen.exportiere) || leser.isSet(optionen.erklaere)) {
         return LiesBaumauftrag(leser, optionen, programm);
     }
@@ -345,7 +437,7 @@ TBefehlszeile LiesBefehlszeile(const QStringList& argumente)
 
 TBefehlszeile PruefeDateiname(const TBefehlszeile& befehl, const QList<QByteArray>& roh)
 {
-    if (befehl.art != TBefehlszeile::Art::Exportiere) return befehl;
+    if (befehl.art != TBefehlszeile::Art::Exportiere && befehl.art != TBefehlszeile::Art::Arbeitsblatt) return befehl;
     // The value stands alone or after "=" in one of the arguments.
     const QByteArray name = QFile::encodeName(befehl.datei);
     for (const QByteArray& argument : roh) {
@@ -362,6 +454,20 @@ TBefehlszeile PruefeDateiname(const TBefehlszeile& befehl, const QList<QByteArra
 void MeldeFehler(const QString& meldung)
 {
     Schreibe(stderr, Programmname(QCoreApplication::arguments()) + QStringLiteral(": ") + meldung + u'\n');
+}
+
+int SchreibeInDatei(const QString& datei, const std::function<QByteArray()>& machen)
+{
+    try {
+        if (const std::optional<QString> grund = SchreibeDatei(datei, machen())) {
+            MeldeFehler(QStringLiteral("„%1“ wurde nicht gespeichert. %2").arg(datei, *grund));
+            return 1;
+        }
+        return 0;
+    } catch (const std::exception& fehler) {
+        MeldeFehler(QString::fromStdString(Fehlersatz(fehler)));
+        return 1;
+    }
 }
 
 int GibAus(const QString& text)
@@ -408,17 +514,9 @@ QByteArray Zeichnungsdatei(const TBefehlszeile& befehl, const TIntBinBaum* baum)
 int Exportiere(const TBefehlszeile& befehl)
 {
     if (!befehl.frage.isEmpty()) return ExportiereErklaerung(befehl);
-    try {
+    return SchreibeInDatei(befehl.datei, [&befehl] {
         std::string text = befehl.text.toStdString();
         const std::unique_ptr<TIntBinBaum> baum = BaumAusPreOrder(text);
-        // Empty data is refused before anything is written.
-        if (const std::optional<QString> grund = SchreibeDatei(befehl.datei, Zeichnungsdatei(befehl, baum.get()))) {
-            MeldeFehler(QStringLiteral("„%1“ wurde nicht gespeichert. %2").arg(befehl.datei, *grund));
-            return 1;
-        }
-        return 0;
-    } catch (const std::exception& fehler) {
-        MeldeFehler(QString::fromStdString(Fehlersatz(fehler)));
-        return 1;
-    }
+        return Zeichnungsdatei(befehl, baum.get());
+    });
 }

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <functional>
+
 #include <QSize>
 #include <QStringList>
 
+#include "ueben/arbeitsblatt.h"
+
 // What the command line asks of the program.
 struct TBefehlszeile {
-    enum class Art { Fenster, Hilfe, Version, Fehler, Drucke, Exportiere, Erklaere };
+    enum class Art { Fenster, Hilfe, Version, Fehler, Drucke, Exportiere, Erklaere, Arbeitsblatt };
     Art art = Art::Fenster;
     QString ausgabe;           // the help, the version or the error, ready for stdout or stderr
     int status = 0;            // the exit status of an error: 2 for a misused command line, 1 for a bad value
-    QString datei;             // --export
+    QString datei;             // --export, --worksheet
     QSize groesse{193, 145};   // invalid for an explained step without --size: as large as its layout
     QString frage;             // --explain as given (known to name a question), empty without it
     bool json = false;         // --json: the trace instead of the step lines
@@ -17,6 +21,7 @@ struct TBefehlszeile {
     bool durchsichtig = false; // --transparent
     int dpi = 96;              // --dpi, PNG only
     QString text;              // the tree of --print and --export
+    TBlattEinstellungen blatt; // --worksheet: --seed (or a drawn one), --tasks, --nodes
 };
 
 // Reads the arguments (argv[0] first); Qt's own window options pass through untouched.
@@ -28,6 +33,11 @@ TBefehlszeile PruefeDateiname(const TBefehlszeile& befehl, const QList<QByteArra
 
 // Writes "astorama: meldung" as one line on stderr, the program named as it was called.
 void MeldeFehler(const QString& meldung);
+
+// Writes the bytes that machen makes into datei, whole or not at all (SchreibeDatei); the
+// reason it was not saved, or what machen threw, goes to stderr in German. Empty data is
+// refused before anything is written. Returns the exit status: 0, or 1.
+int SchreibeInDatei(const QString& datei, const std::function<QByteArray()>& machen);
 
 // Writes text to stdout and flushes it; when not all of it arrives, says why on stderr in
 // German. Returns the exit status: 0, or 1 when the output is lost.

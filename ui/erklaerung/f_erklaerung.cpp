@@ -196,11 +196,12 @@ void TF_Erklaerung::ErzeugeZeichnungsmenue()
     }
 }
 
-void TF_Erklaerung::Erklaere(TFrage frage, const TBinBaum* baum)
+void TF_Erklaerung::Erklaere(TFrage frage, const TBinBaum* baum, std::size_t schritt)
 {
     show();
     if (layout() != nullptr) layout()->activate(); // the viewport's size, to scroll to the node
     Beginne(frage, baum);
+    GeheZu(schritt);
     raise();
     activateWindow();
 }

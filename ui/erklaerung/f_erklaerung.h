@@ -17,18 +17,19 @@ class QScrollArea;
 class QTimer;
 class TErklaerfeld;
 
-// The window that explains one answer step by step on the main window's tree: the
-// drawing, the step's sentence, the open calls and the buttons to step through. Every
-// key that steps works wherever in the window the focus is.
+// The window that explains one answer step by step on the main window's tree (or, in
+// the practice window's own, on the task's tree, which the main window's never
+// replaces): the drawing, the step's sentence, the open calls and the buttons to step
+// through. Every key that steps works wherever in the window the focus is.
 class TF_Erklaerung : public QWidget {
     Q_OBJECT
 
 public:
     explicit TF_Erklaerung(QWidget* parent = nullptr);
 
-    // Explains frage on baum from step 1 and brings the window to the front. The tree is
-    // read at once; the window keeps no pointer to it.
-    void Erklaere(TFrage frage, const TBinBaum* baum);
+    // Explains frage on baum from step schritt (from 0; past the last, the last) and brings
+    // the window to the front. The tree is read at once; the window keeps no pointer to it.
+    void Erklaere(TFrage frage, const TBinBaum* baum, std::size_t schritt = 0);
 
     // The main window's tree was replaced: a shown explanation starts over on the new one.
     void NeuerBaum(const TBinBaum* baum);

@@ -28,6 +28,7 @@
 #include "ui/fenster/zeichenfeld.h"
 #include "ui/fenster/zeichenfeldzugang.h"
 #include "ui/fenster/zentrieren.h"
+#include "ui/ueben/f_uebung.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ TF_Baum::TF_Baum(QWidget* parent) : QMainWindow(parent)
     FBefehle = std::make_unique<TBaumBefehle>(*PB_Baum, *FMemoZeilen, eingabe, meldung, fehler);
     ErzeugeMenue();
     ErzeugeErklaermenue();
+    ErzeugeUebenmenue();
     ErzeugeZeichnungsmenue();
     resize(Fenstergroesse); // until the first show knows the frame
 }
@@ -179,6 +181,26 @@ void TF_Baum::Erklaere(TFrage frage)
         if (F_Erklaerung == nullptr) F_Erklaerung = new TF_Erklaerung(this);
         F_Erklaerung->Erklaere(frage, Baum());
     });
+}
+
+// Tasks on random trees in a window of their own; the tree in this window stays as it is.
+void TF_Baum::ErzeugeUebenmenue()
+{
+    Ueben1 = menuBar()->addMenu(QStringLiteral("&Üben"));
+    Ueben1->setObjectName(QStringLiteral("Ueben1"));
+    MI_NeueAufgabe = Ueben1->addAction(
+        QStringLiteral("&Neue Aufgabe"), this, [this] { FuehreAus(this, [this] { Uebung().NeueAufgabe(); }); });
+    MI_NeueAufgabe->setObjectName(QStringLiteral("MI_NeueAufgabe"));
+    MI_UebenEinstellungen = Ueben1->addAction(QStringLiteral("&Einstellungen…"), this, [this] {
+        FuehreAus(this, [this] { Uebung().ZeigeEinstellungen(this); });
+    });
+    MI_UebenEinstellungen->setObjectName(QStringLiteral("MI_UebenEinstellungen"));
+}
+
+TF_Uebung& TF_Baum::Uebung()
+{
+    if (F_Uebung == nullptr) F_Uebung = new TF_Uebung(UebungsStartsaat(), this);
+    return *F_Uebung;
 }
 
 // Centred on the screen at the outer size, once the frame is known.

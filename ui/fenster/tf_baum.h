@@ -14,6 +14,7 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class TF_Erklaerung;
+class TF_Uebung;
 class TMemoZeilen;
 class TZeichenfeld;
 
@@ -60,6 +61,8 @@ private:
     void ErzeugeMenue();
     void ErzeugeZeichnungsmenue();
     void ErzeugeErklaermenue();
+    void ErzeugeUebenmenue();
+    TF_Uebung& Uebung(); // made at first use, then reused
     void Erklaere(TFrage frage);
     void PasseZeichnungsbefehleAn(); // the drawing's commands need a tree
     TZeichenstil Zeichnungsstil() const;
@@ -78,6 +81,10 @@ private:
     QAction* AVLBaum1 = nullptr;
     QMenu* Erklaeren1 = nullptr;
     TF_Erklaerung* F_Erklaerung = nullptr; // made at the first explanation, then reused
+    QMenu* Ueben1 = nullptr;
+    QAction* MI_NeueAufgabe = nullptr;
+    QAction* MI_UebenEinstellungen = nullptr;
+    TF_Uebung* F_Uebung = nullptr; // holds the session for the program's run
     QAction* MI_ZeichnungKopieren = nullptr;
     QAction* MI_ZeichnungSpeichern = nullptr;
 

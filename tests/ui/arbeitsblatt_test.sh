@@ -1,0 +1,237 @@
+#!/bin/bash
+# The worksheet from the command line, read back as a teacher's check would read it: the
+# PDF's text (pdftotext) holds the seed, each tree's text and no other text of that form
+# on the task pages, "Lösungen" at a line's start, and in the key for each tree the five
+# answers --print gives for it; the same seed gives the same text; bad settings give a
+# German message, their status, and no file. Without a display.
+# Usage: arbeitsblatt_test.sh PROGRAM
+set -u
+programm=$1
+fehler=0
+
+for werkzeug in pdftotext pdfinfo; do
+    if ! command -v "$werkzeug" >/dev/null; then
+        echo "FEHLER: $werkzeug fehlt (Paket poppler-utils, make test-deps)"
+        exit 1
+    fi
+done
+
+# No display, and a platform that would need one: the sheet is drawn offscreen anyway.
+unset DISPLAY WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+ablage=$(mktemp -d)
+chmod 700 "$ablage"
+export XDG_RUNTIME_DIR=$ablage
+montiert=()
+aufraeumen() {
+    for punkt in "${montiert[@]}"; do umount "$punkt" 2>/dev/null; done
+    rm -rf "$ablage"
+}
+trap aufraeumen EXIT
+
+ok() { echo "ok     $1"; }
+falsch() {
+    echo "FEHLER $1"
+    fehler=1
+}
+erwarte() { if eval "$2"; then ok "$1"; else falsch "$1"; fi; }
+
+# The form of a tree's text on the sheet; a line ending in "," goes on in the next. The
+# form feed pdftotext puts between pages is no part of a line.
+baumform='^-?[0-9]+(,(-?[0-9]+|#))*$'
+zusammen() { tr -d '\f' | sed -e ':a' -e '/,$/N; s/,\n/,/; ta'; }
+
+# blatt NAME ARGUMENTS...: makes the sheet, which must succeed silently; its text in
+# NAME.txt, the task pages' in NAME.aufgaben, the key's in NAME.loesungen (lines joined).
+blatt() {
+    local name=$1
+    shift
+    local status=0
+    "$programm" --worksheet "$ablage/$name.pdf" "$@" >"$ablage/$name.aus" 2>"$ablage/$name.err" || status=$?
+    if [ "$status" -ne 0 ] || [ -s "$ablage/$name.aus" ] || [ -s "$ablage/$name.err" ]; then
+        falsch "$name: status $status, stdout $(cat "$ablage/$name.aus"), stderr $(cat "$ablage/$name.err")"
+        return 1
+    fi
+    pdftotext "$ablage/$name.pdf" "$ablage/$name.txt"
+    zusammen <"$ablage/$name.txt" >"$ablage/$name.zeilen"
+    sed -n '/^Lösungen$/q;p' "$ablage/$name.zeilen" >"$ablage/$name.aufgaben"
+    sed -n '/^Lösungen$/,$p' "$ablage/$name.zeilen" >"$ablage/$name.loesungen"
+}
+
+# pruefe_blatt NAME SEED TASKS VON BIS: what a sheet must hold.
+pruefe_blatt() {
+    local name=$1 saat=$2 anzahl=$3 von=$4 bis=$5
+    local aufgaben=$ablage/$name.aufgaben loesungen=$ablage/$name.loesungen
+    erwarte "$name: A4" 'pdfinfo "$ablage/$name.pdf" | grep -q "^Page size: *595 x 842 pts (A4)"'
+    erwarte "$name: die Saat steht auf dem Blatt" 'grep -qx "Saat: $saat – .*" "$aufgaben"'
+    erwarte "$name: wie man es wieder macht" \
+        'grep -qx "Dasselbe Blatt noch einmal: astorama --worksheet BLATT.pdf --seed $saat --tasks $anzahl --nodes $von-$bis" "$aufgaben"'
+    erwarte "$name: „Lösungen“ beginnt eine Zeile" 'grep -q "^Lösungen" "$loesungen"'
+
+    local -a baeume
+    mapfile -t baeume < <(grep -E "$baumform" "$aufgaben")
+    erwarte "$name: $anzahl Bäume auf den Aufgabenseiten, kein anderer Text dieser Form" '[ "${#baeume[@]}" -eq "$anzahl" ]'
+    erwarte "$name: jeder Baum ein anderer" '[ "$(printf "%s\n" "${baeume[@]}" | sort -u | wc -l)" -eq "$anzahl" ]'
+    erwarte "$name: der Schlüssel hat dieselben Bäume in derselben Folge" \
+        '[ "$(grep -E "$baumform" "$loesungen")" = "$(printf "%s\n" "${baeume[@]}")" ]'
+    erwarte "$name: keine Antwort auf den Aufgabenseiten" '! grep -qE "^(JA|NEIN), ist|^Höhe: " "$aufgaben"'
+
+    local baum antworten knoten nummer=0
+    for baum in "${baeume[@]}"; do
+        nummer=$((nummer + 1))
+        antworten=$("$programm" --print -- "$baum" | tail -n 5)
+        # The five lines after the tree's line in the key are --print's answers.
+        erwarte "$name: Aufgabe $nummer, der Schlüssel antwortet wie --print" \
+            '[ "$(grep -A5 -xF -- "$baum" "$loesungen" | tail -n 5)" = "$antworten" ]'
+        knoten=$(sed -n 's/^Knotenanzahl: //p' <<<"$antworten")
+        erwarte "$name: Aufgabe $nummer hat $von bis $bis Knoten ($knoten)" '[ "$knoten" -ge "$von" ] && [ "$knoten" -le "$bis" ]'
+        erwarte "$name: Aufgabe $nummer mit Überschrift vor dem Baum" \
+            '[ "$(grep -B1 -xF -- "$baum" "$aufgaben" | head -n 1)" = "Aufgabe $nummer" ]'
+    done
+
+    # Page by page: no task and no key entry cut by a page break, the key on pages of its own.
+    local seiten seite text schluessel=0
+    seiten=$(pdfinfo "$ablage/$name.pdf" | sed -n 's/^Pages: *//p')
+    for seite in $(seq "$seiten"); do
+        text=$(pdftotext -f "$seite" -l "$seite" "$ablage/$name.pdf" - | zusammen)
+        local koepfe fragen schritte
+        koepfe=$(grep -c '^Aufgabe [0-9]*$' <<<"$text")
+        fragen=$(grep -c '^e) Ist dieser Baum ein AVL-Baum?$' <<<"$text")
+        schritte=$(grep -c '^AVL-Baum: der letzte Schritt der Erklärung$' <<<"$text")
+        [ "$(head -n 1 <<<"$text")" = "Lösungen" ] && schluessel=1
+        if [ "$schluessel" = 1 ]; then
+            erwarte "$name: Seite $seite, Schlüssel ganz ($koepfe Aufgaben)" '[ "$koepfe" -eq "$schritte" ] && [ "$fragen" -eq 0 ]'
+        else
+            erwarte "$name: Seite $seite, Aufgaben ganz ($koepfe)" '[ "$koepfe" -eq "$fragen" ] && [ "$schritte" -eq 0 ]'
+        fi
+    done
+}
+
+if blatt fest --seed 4711 --tasks 3 --nodes 4-8; then
+    pruefe_blatt fest 4711 3 4 8
+    blatt fest2 --seed 4711 --tasks 3 --nodes 4-8 &&
+        erwarte "dieselbe Saat, derselbe Text" 'cmp -s "$ablage/fest.txt" "$ablage/fest2.txt"'
+    blatt andere --seed 4712 --tasks 3 --nodes 4-8 &&
+        erwarte "andere Saat, andere Bäume" \
+            '[ -z "$(comm -12 <(grep -E "$baumform" "$ablage/fest.aufgaben" | sort) <(grep -E "$baumform" "$ablage/andere.aufgaben" | sort))" ]'
+    blatt mehr --seed 4711 --tasks 4 --nodes 4-8 &&
+        erwarte "die Aufgaben sind ein Teil der Saat, nicht der Anzahl" \
+            '[ "$(grep -E "$baumform" "$ablage/mehr.aufgaben" | head -n 3)" = "$(grep -E "$baumform" "$ablage/fest.aufgaben")" ]'
+fi
+
+# Without settings: a drawn seed of six digits, four tasks, five to nine nodes; that seed
+# makes the same sheet again.
+if blatt vorgabe; then
+    saat=$(sed -n 's/^Saat: \([0-9]*\) – 4 Aufgaben mit 5 bis 9 Knoten$/\1/p' "$ablage/vorgabe.aufgaben")
+    erwarte "ohne Angaben: eine Saat aus sechs Ziffern ($saat)" '[[ $saat =~ ^[1-9][0-9]{5}$ ]]'
+    pruefe_blatt vorgabe "$saat" 4 5 9
+    blatt wieder --seed "$saat" && erwarte "die gedruckte Saat macht das Blatt wieder" 'cmp -s "$ablage/vorgabe.txt" "$ablage/wieder.txt"'
+fi
+
+# The largest trees: their texts break after a comma and still read back whole.
+blatt gross --seed 1 --tasks 3 --nodes 40-40 && pruefe_blatt gross 1 3 40 40
+erwarte "große Bäume: Zeilen enden auf „,“" 'grep -qE "^-?[0-9]+(,(-?[0-9]+|#))*,$" "$ablage/gross.txt"'
+blatt klein --seed 0 --tasks 1 --nodes 1-1 && pruefe_blatt klein 0 1 1 1
+blatt viele --seed 99 --tasks 50 --nodes 2-12 && pruefe_blatt viele 99 50 2 12
+
+# Bad settings: the message, the status, and the folder left as it was.
+abbild() { (cd "$1" && find . -mindepth 1 -printf '%y %m %p\n' | sort && find . -type f -exec sha256sum {} + | sort); }
+ordner=$ablage/ziel
+mkdir "$ordner"
+head -c 3000 /dev/urandom >"$ordner/alt.pdf"
+chmod 444 "$ordner/alt.pdf"
+hilfe='„astorama --help“ zeigt die möglichen Optionen\.'
+knotenform='erwartet VON-BIS, zwei ganze Zahlen von 1 bis 40, etwa 5-9\.'
+nicht_gespeichert() { printf 'astorama: „%s“ wurde nicht gespeichert\\. %s' "$1" "$2"; }
+
+# zeile NAME HINDRANCE STATUS MESSAGE ARGUMENTS...: MESSAGE an extended regular expression
+# for the whole of stderr; HINDRANCE runs in the program's shell before it starts.
+zeile() {
+    local name=$1 hemmnis=$2 status_erwartet=$3 muster=$4
+    shift 4
+    local vorher nachher status=0 err
+    vorher=$(abbild "$ordner")
+    err=$( (
+        eval "$hemmnis"
+        exec timeout 60 "$programm" "$@"
+    ) 2>&1 >/dev/null) || status=$?
+    nachher=$(abbild "$ordner")
+    if [ "$status" -ne "$status_erwartet" ] || ! [[ $err =~ ^${muster}$ ]] || [ "$vorher" != "$nachher" ]; then
+        falsch "$name: status $status (erwartet $status_erwartet)"
+        sed 's/^/  stderr: /' <<<"$err"
+        diff <(echo "$vorher") <(echo "$nachher") | sed 's/^/  Ordner: /'
+    else
+        ok "$name"
+    fi
+}
+neu=$ordner/neu.pdf
+zeile "--tasks 0" "" 2 "astorama: Ungültige Anzahl der Aufgaben „0“: erwartet eine ganze Zahl von 1 bis 50\.
+$hilfe" --worksheet "$neu" --tasks 0
+zeile "--tasks 51" "" 2 "astorama: Ungültige Anzahl der Aufgaben „51“: erwartet eine ganze Zahl von 1 bis 50\.
+$hilfe" --worksheet "$neu" --tasks 51
+zeile "--tasks vier" "" 2 "astorama: Ungültige Anzahl der Aufgaben „vier“: erwartet eine ganze Zahl von 1 bis 50\.
+$hilfe" --worksheet "$neu" --tasks vier
+zeile "--nodes 9-3" "" 2 "astorama: Ungültige Knotenzahl „9-3“: VON ist größer als BIS\.
+$hilfe" --worksheet "$neu" --nodes 9-3
+zeile "--nodes 0-4" "" 2 "astorama: Ungültige Knotenzahl „0-4“: jeder Baum hat 1 bis 40 Knoten\.
+$hilfe" --worksheet "$neu" --nodes 0-4
+zeile "--nodes 5-41" "" 2 "astorama: Ungültige Knotenzahl „5-41“: jeder Baum hat 1 bis 40 Knoten\.
+$hilfe" --worksheet "$neu" --nodes 5-41
+zeile "--nodes 7" "" 2 "astorama: Ungültige Knotenzahl „7“: $knotenform
+$hilfe" --worksheet "$neu" --nodes 7
+zeile "--nodes=5-x" "" 2 "astorama: Ungültige Knotenzahl „5-x“: $knotenform
+$hilfe" --worksheet "$neu" --nodes=5-x
+zeile "--seed abc" "" 2 "astorama: Ungültige Saat „abc“: erwartet eine ganze Zahl von 0 bis 18446744073709551615\.
+$hilfe" --worksheet "$neu" --seed abc
+zeile "--seed -5" "" 2 "astorama: Ungültige Saat „-5“: erwartet eine ganze Zahl von 0 bis 18446744073709551615\.
+$hilfe" --worksheet "$neu" --seed -5
+zeile "--seed ohne Wert" "" 2 "astorama: Nach '--seed' fehlt der Wert\.
+$hilfe" --worksheet "$neu" --seed
+zeile "--seed ohne --worksheet" "" 2 "astorama: --seed gilt nur mit --worksheet\.
+$hilfe" --seed 5
+zeile "--nodes mit --print" "" 2 "astorama: --nodes gilt nur mit --worksheet\.
+$hilfe" --print --nodes 3-5 1,2
+zeile "--worksheet mit --print" "" 2 "astorama: --worksheet und --print gehen nicht zusammen\.
+$hilfe" --worksheet "$neu" --print 1,2
+zeile "--worksheet mit --export" "" 2 "astorama: --worksheet und --export gehen nicht zusammen\.
+$hilfe" --worksheet "$neu" --export "$ordner/a.png" 1,2
+zeile "--worksheet mit --size" "" 2 "astorama: --size gilt nur mit --export\.
+$hilfe" --worksheet "$neu" --size 10x10
+zeile "--worksheet mit TEXT" "" 2 "astorama: Unbekanntes Argument „1,2“: ein Arbeitsblatt braucht keinen TEXT, seine Bäume kommen aus der Saat\.
+$hilfe" --worksheet "$neu" 1,2
+zeile "--worksheet ohne .pdf" "" 1 \
+    "astorama: Unbekanntes Dateiformat „$ordner/neu.png“: das Arbeitsblatt muss auf \.pdf enden\." \
+    --worksheet "$ordner/neu.png"
+zeile "Ordner fehlt" "" 1 "$(nicht_gespeichert "$ordner/fehlt/neu.pdf" 'Der Ordner existiert nicht\.')" \
+    --worksheet "$ordner/fehlt/neu.pdf" --seed 3
+zeile "schreibgeschützte Datei" "" 1 "$(nicht_gespeichert "$ordner/alt.pdf" 'Die Datei ist schreibgeschützt\.')" \
+    --worksheet "$ordner/alt.pdf" --seed 3
+mkdir "$ordner/ordner.pdf"
+zeile "Ordner statt Datei" "" 1 "$(nicht_gespeichert "$ordner/ordner.pdf" 'Es ist ein Ordner\.')" \
+    --worksheet "$ordner/ordner.pdf" --seed 3
+zeile "Name kein UTF-8" "" 1 \
+    "$(nicht_gespeichert "$ordner/�.pdf" 'Der Dateiname ist kein gültiges UTF-8 und ließe sich nur unter einem anderen Namen anlegen\.')" \
+    --worksheet "$ordner/"$'\xff.pdf' --seed 3
+zeile "Größenlimit" "ulimit -f 8" 1 "$(nicht_gespeichert "$neu" 'Die Datei wäre größer, als das System erlaubt\.')" \
+    --worksheet "$neu" --seed 3
+
+# A full disk: as root on a small tmpfs filled to its last block.
+if [ "$(id -u)" -eq 0 ] && mkdir "$ablage/voll" && mount -t tmpfs -o size=256k tmpfs "$ablage/voll" 2>/dev/null; then
+    montiert+=("$ablage/voll")
+    ordner=$ablage/voll
+    head -c 3000 /dev/urandom >"$ordner/alt.pdf"
+    cat /dev/zero >"$ordner/fueller" 2>/dev/null
+    platz='Auf dem Datenträger ist kein Platz mehr\.'
+    zeile "volle Platte, neue Datei" "" 1 "$(nicht_gespeichert "$ordner/neu.pdf" "$platz")" \
+        --worksheet "$ordner/neu.pdf" --seed 3
+    zeile "volle Platte, über alte Datei" "" 1 "$(nicht_gespeichert "$ordner/alt.pdf" "$platz")" \
+        --worksheet "$ordner/alt.pdf" --seed 3
+    # Room for a part of the sheet only: the write fails midway.
+    rm "$ordner/fueller"
+    head -c 150000 /dev/zero >"$ordner/fueller"
+    zeile "halbvolle Platte, über alte Datei" "" 1 "$(nicht_gespeichert "$ordner/alt.pdf" "$platz")" \
+        --worksheet "$ordner/alt.pdf" --seed 3
+else
+    echo "übersprungen: volle Platte (braucht root und tmpfs)"
+fi
+exit "$fehler"

@@ -1,0 +1,552 @@
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "erklaerung/schritte.h"
+#include "tests/ui/dialogantwort.h"
+#include "tree/masse.h"
+#include "ueben/anzeige.h"
+#include "ueben/pruefung.h"
+#include "ueben/sitzung.h"
+#include "ui/desktop/anwendung.h"
+#include "ui/erklaerung/f_erklaerung.h"
+#include "ui/fenster/tf_baum.h"
+#include "ui/ueben/aufgabenfeld.h"
+#include "ui/ueben/f_uebeneinstellungen.h"
+#include "ui/ueben/f_uebung.h"
+
+namespace {
+
+enum class Versuch { Richtig, Falsch };
+
+// The first start seed whose first task asks frage under the default settings.
+std::uint64_t SaatFuer(TUebungsfrage frage)
+{
+    for (std::uint64_t saat = 1;; ++saat) {
+        if (ZufallsAufgabe(saat, {}).Frage() == frage) return saat;
+    }
+}
+
+// What a learner answers, as the checker takes it: the right answer, or the typical slip
+// (a height off by one, a node forgotten, an inner node taken for a leaf, the other
+// button, the root instead of the node out of order, the root alone written down).
+std::string Antwort(const TAufgabe& aufgabe, Versuch versuch)
+{
+    const bool richtig = versuch == Versuch::Richtig;
+    const TBinBaum* baum = aufgabe.Baum();
+    switch (aufgabe.Frage()) {
+    case TUebungsfrage::Hoehe:
+        return std::to_string(Hoehe(baum) + (richtig ? 0 : 1));
+    case TUebungsfrage::Knotenanzahl:
+        return std::to_string(Knotenanzahl(baum) - (richtig ? 0 : 1));
+    case TUebungsfrage::Blattanzahl:
+        return std::to_string(Blattanzahl(baum) + (richtig ? 0 : 1));
+    case TUebungsfrage::Suchbaum:
+        return JaNeinAntwort(IstSuchbaum(baum) == richtig);
+    case TUebungsfrage::AVLBaum:
+        return JaNeinAntwort(IstAVLBaum(baum) == richtig);
+    case TUebungsfrage::Ordnungsknoten: {
+        const int k = *aufgabe.Ordnungsknoten();
+        return Knotenantwort(richtig ? k : (k == 0 ? 1 : 0));
+    }
+    case TUebungsfrage::PreOrder:
+        return richtig ? aufgabe.Text() : aufgabe.Text().substr(0, aufgabe.Text().find(','));
+    }
+    return {};
+}
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TUebungsfrage)
+Q_DECLARE_METATYPE(Versuch)
+Q_DECLARE_METATYPE(TFehlerart)
+
+class TF_UebungTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir FKonfiguration;
+    std::unique_ptr<TF_Uebung> FFenster;
+    TF_Uebung* FAktiv = nullptr; // the window the helpers act on
+    std::uint64_t FStart = 0;
+
+    TF_Uebung& Fenster() { return *FAktiv; }
+    template <typename T> T& Element(const char* name)
+    {
+        auto* element = Fenster().findChild<T*>(QString::fromLatin1(name));
+        Q_ASSERT(element != nullptr);
+        return *element;
+    }
+    QLabel& Label(const char* name) { return Element<QLabel>(name); }
+    QPushButton& Knopf(const char* name) { return Element<QPushButton>(name); }
+    TAufgabenfeld& Feld() { return Element<TAufgabenfeld>("PB_Aufgabe"); }
+    TF_Erklaerung* Erklaerung() { return Fenster().findChild<TF_Erklaerung*>(QStringLiteral("F_Erklaerung")); }
+
+    // A session from start, its first task shown.
+    void Beginne(std::uint64_t start)
+    {
+        FStart = start;
+        FFenster = std::make_unique<TF_Uebung>(start);
+        FAktiv = FFenster.get();
+        Fenster().NeueAufgabe();
+        QVERIFY(QTest::qWaitForWindowExposed(&Fenster()));
+    }
+
+    // What the core makes of task n of the session under einstellungen.
+    static TAufgabe Soll(std::uint64_t saat, const TUebungsEinstellungen& einstellungen = {})
+    {
+        return ZufallsAufgabe(saat, einstellungen.baum, einstellungen.frage);
+    }
+
+    // The middle of node k's frame, from the layout and the field's zoom.
+    QPoint Knotenmitte(int k)
+    {
+        const TRechteck& r = Feld().Anordnung().plaetze.at(static_cast<std::size_t>(k)).rahmen;
+        const qreal zoom = Feld().Zoom();
+        return QPointF((r.x + r.breite / 2.0) * zoom, (r.y + r.hoehe / 2.0) * zoom).toPoint();
+    }
+
+    // Gives antwort through the widgets the question shows: typed and Enter, a button
+    // clicked, a node clicked in the drawing and then "Prüfen".
+    void Gib(const std::string& antwort)
+    {
+        switch (Antwortart(Fenster().Uebung().Aufgabe()->Frage())) {
+        case TAntwortart::Zahl:
+        case TAntwortart::Text: {
+            auto& zeile = Element<QLineEdit>("ED_Antwort");
+            QVERIFY(zeile.isVisible());
+            zeile.clear();
+            QTest::keyClicks(&zeile, Q(antwort));
+            QCOMPARE(zeile.text(), Q(antwort));
+            QTest::keyClick(&zeile, Qt::Key_Return);
+            break;
+        }
+        case TAntwortart::JaNein: {
+            QPushButton& knopf = Knopf(antwort == "JA" ? "BT_Ja" : "BT_Nein");
+            QVERIFY(knopf.isVisible());
+            QTest::mouseClick(&knopf, Qt::LeftButton);
+            break;
+        }
+        case TAntwortart::Knoten: {
+            const int k = std::stoi(antwort);
+            QTest::mouseClick(&Feld(), Qt::LeftButton, {}, Knotenmitte(k));
+            auto& liste = Element<QComboBox>("CB_Knoten");
+            QCOMPARE(liste.currentData().toInt(), k);
+            QCOMPARE(Feld().Wahl(), k);
+            QTest::mouseClick(&Knopf("BT_Pruefen"), Qt::LeftButton);
+            break;
+        }
+        }
+    }
+
+    // The task window's explanation shows step stelle of the core's explanation of the task.
+    void PruefeErklaerung(const TErklaerstelle& stelle)
+    {
+        TF_Erklaerung* fenster = Erklaerung();
+        QVERIFY(fenster != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(fenster));
+        QCOMPARE(fenster->Frage(), stelle.frage);
+        QCOMPARE(fenster->windowTitle(), QStringLiteral("Erklärung: %1").arg(Q(Fragetext(stelle.frage))));
+        const TErklaerung soll = Erklaere(stelle.frage, Fenster().Uebung().Aufgabe()->Baum());
+        QCOMPARE(
+            fenster->findChild<QLabel*>(QStringLiteral("L_Schritt"))->text(),
+            QStringLiteral("Schritt %1 von %2").arg(stelle.schritt + 1).arg(soll.schritte.size()));
+        QCOMPARE(
+            fenster->findChild<QLabel*>(QStringLiteral("L_Satz"))->text(), Q(soll.schritte.at(stelle.schritt).satz));
+    }
+
+    // The settings dialog answered with werte (OK) or cancelled.
+    void Einstellen(const TUebungsEinstellungen& werte, bool ok)
+    {
+        DialogAntwort<TF_UebenEinstellungen> antwort([&](TF_UebenEinstellungen& d) {
+            d.findChild<QSpinBox*>(QStringLiteral("SE_KnotenVon"))->setValue(werte.baum.knotenVon);
+            d.findChild<QSpinBox*>(QStringLiteral("SE_KnotenBis"))->setValue(werte.baum.knotenBis);
+            d.findChild<QSpinBox*>(QStringLiteral("SE_HoeheMax"))->setValue(werte.baum.hoeheMax);
+            d.findChild<QCheckBox*>(QStringLiteral("CB_Suchbaum"))->setChecked(werte.baum.suchbaum);
+            auto* fehler = d.findChild<QComboBox*>(QStringLiteral("CB_Fehler"));
+            fehler->setCurrentIndex(fehler->findText(Q(Fehlername(werte.baum.fehler))));
+            auto* frage = d.findChild<QComboBox*>(QStringLiteral("CB_Frage"));
+            frage->setCurrentIndex(frage->findText(Q(Fragenname(werte.frage))));
+            QTest::mouseClick(::Knopf(d, ok ? QStringLiteral("OK") : QStringLiteral("Abbruch")), Qt::LeftButton);
+        });
+        Fenster().ZeigeEinstellungen(&Fenster());
+        QVERIFY(antwort.Erledigt());
+    }
+
+    // What the dialog shows when it opens.
+    TUebungsEinstellungen Gezeigt()
+    {
+        TUebungsEinstellungen gezeigt;
+        DialogAntwort<TF_UebenEinstellungen> antwort([&](TF_UebenEinstellungen& d) {
+            gezeigt = d.Werte();
+            d.reject();
+        });
+        Fenster().ZeigeEinstellungen(&Fenster());
+        return gezeigt;
+    }
+
+    // The tree of soll, unmarked.
+    void PruefeBild(const TAufgabe& soll)
+    {
+        const TErklaerung bild = Aufgabenbild(soll);
+        const TErklaerung& gezeigt = Feld().Erklaerung();
+        QCOMPARE(gezeigt.knoten.size(), bild.knoten.size());
+        for (std::size_t i = 0; i < bild.knoten.size(); ++i) {
+            QCOMPARE(gezeigt.knoten[i].wert, bild.knoten[i].wert);
+            QCOMPARE(gezeigt.knoten[i].links, bild.knoten[i].links);
+            QCOMPARE(gezeigt.knoten[i].rechts, bild.knoten[i].rechts);
+        }
+        QCOMPARE(gezeigt.schritte.size(), std::size_t{1});
+        QVERIFY(gezeigt.schritte[0].marken.empty());
+    }
+
+    // The one widget that answers soll's question shows, with the keyboard's focus in it.
+    void PruefeAntwortfeld(const TAufgabe& soll)
+    {
+        const TAntwortart art = Antwortart(soll.Frage());
+        const bool zeile = art == TAntwortart::Zahl || art == TAntwortart::Text;
+        QCOMPARE(Element<QLineEdit>("ED_Antwort").isVisible(), zeile);
+        QCOMPARE(Knopf("BT_Ja").isVisible(), art == TAntwortart::JaNein);
+        QCOMPARE(Knopf("BT_Nein").isVisible(), art == TAntwortart::JaNein);
+        QCOMPARE(Knopf("BT_Pruefen").isVisible(), art != TAntwortart::JaNein);
+        auto& liste = Element<QComboBox>("CB_Knoten");
+        QCOMPARE(liste.isVisible(), art == TAntwortart::Knoten);
+        if (art == TAntwortart::Knoten) {
+            QStringList namen;
+            for (const TKnotenwahl& wahl : Knotenwahl(soll)) namen << Q(wahl.name);
+            QStringList gelistet;
+            for (int i = 0; i < liste.count(); ++i) gelistet << liste.itemText(i);
+            QCOMPARE(gelistet, namen);
+            QCOMPARE(liste.currentIndex(), -1);
+        }
+        QWidget* eingabe = zeile         ? static_cast<QWidget*>(&Element<QLineEdit>("ED_Antwort"))
+            : art == TAntwortart::Knoten ? static_cast<QWidget*>(&liste)
+                                         : static_cast<QWidget*>(&Knopf("BT_Ja"));
+        QCOMPARE(Fenster().focusWidget(), eingabe);
+        QCOMPARE(Label("LB_Frage").buddy(), eingabe);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(FKonfiguration.isValid());
+        qputenv("XDG_CONFIG_HOME", FKonfiguration.path().toLocal8Bit());
+        RichteAnwendungEin();
+    }
+
+    void cleanup()
+    {
+        FAktiv = nullptr;
+        FFenster.reset();
+    }
+
+    void aufgabe_data()
+    {
+        QTest::addColumn<TUebungsfrage>("frage");
+        for (const TUebungsfrage frage : AlleUebungsfragen) QTest::newRow(Fragenname(frage).c_str()) << frage;
+    }
+
+    // The window shows the core's task for its seed: the question, the tree unmarked, the
+    // seed, the score, and the one widget that answers, with the keyboard's focus in it.
+    void aufgabe()
+    {
+        QFETCH(TUebungsfrage, frage);
+        Beginne(SaatFuer(frage));
+        const TAufgabe soll = Soll(FStart);
+        QCOMPARE(Fenster().objectName(), QStringLiteral("F_Uebung"));
+        QCOMPARE(Fenster().windowTitle(), QStringLiteral("Üben"));
+        QVERIFY(Fenster().isWindow());
+        QVERIFY(!Fenster().isModal());
+        QCOMPARE(Label("LB_Frage").text(), Q(soll.Fragetext()));
+        QCOMPARE(Label("LB_Saat").text(), QStringLiteral("Saat: %1").arg(FStart));
+        QCOMPARE(Label("LB_Punkte").text(), QStringLiteral("0 von 0 richtig"));
+        QCOMPARE(Label("LB_Rueckmeldung").text(), QString());
+        QVERIFY(!Knopf("BT_Erklaerung").isEnabled());
+
+        PruefeBild(soll);
+        PruefeAntwortfeld(soll);
+    }
+
+    void antworten_data()
+    {
+        QTest::addColumn<TUebungsfrage>("frage");
+        QTest::addColumn<Versuch>("versuch");
+        for (const TUebungsfrage frage : AlleUebungsfragen) {
+            QTest::newRow((Fragenname(frage) + "/richtig").c_str()) << frage << Versuch::Richtig;
+            QTest::newRow((Fragenname(frage) + "/falsch").c_str()) << frage << Versuch::Falsch;
+        }
+    }
+
+    // An answer through the real widgets: the checker's sentence, the score of the first
+    // answer only, and after a wrong one the explanation at the checker's step.
+    void antworten()
+    {
+        QFETCH(TUebungsfrage, frage);
+        QFETCH(Versuch, versuch);
+        Beginne(SaatFuer(frage));
+        const TAufgabe soll = Soll(FStart);
+        const std::string antwort = Antwort(soll, versuch);
+        const TPruefung pruefung = Pruefe(soll, antwort);
+        QCOMPARE(pruefung.richtig, versuch == Versuch::Richtig);
+
+        Gib(antwort);
+        QCOMPARE(Label("LB_Rueckmeldung").text(), Q(pruefung.rueckmeldung));
+        const QString punkte =
+            versuch == Versuch::Richtig ? QStringLiteral("1 von 1 richtig") : QStringLiteral("0 von 1 richtig");
+        QCOMPARE(Label("LB_Punkte").text(), punkte);
+        QCOMPARE(Knopf("BT_Erklaerung").isEnabled(), pruefung.erklaerung.has_value());
+        QCOMPARE(Erklaerung() == nullptr || !Erklaerung()->isVisible(), true);
+
+        if (pruefung.erklaerung) {
+            QTest::mouseClick(&Knopf("BT_Erklaerung"), Qt::LeftButton);
+            PruefeErklaerung(*pruefung.erklaerung);
+        }
+
+        // Tried again the other way: the sentence follows, the score does not.
+        const std::string nochmal = Antwort(soll, versuch == Versuch::Richtig ? Versuch::Falsch : Versuch::Richtig);
+        Gib(nochmal);
+        QCOMPARE(Label("LB_Rueckmeldung").text(), Q(Pruefe(soll, nochmal).rueckmeldung));
+        QCOMPARE(Label("LB_Punkte").text(), punkte);
+
+        // The next task: the seed after, the score kept, no explanation at hand.
+        QTest::mouseClick(&Knopf("BT_NeueAufgabe"), Qt::LeftButton);
+        QCOMPARE(Label("LB_Saat").text(), QStringLiteral("Saat: %1").arg(FStart + 1));
+        QCOMPARE(Label("LB_Frage").text(), Q(Soll(FStart + 1).Fragetext()));
+        QCOMPARE(Label("LB_Punkte").text(), punkte);
+        QCOMPARE(Label("LB_Rueckmeldung").text(), QString());
+        QVERIFY(!Knopf("BT_Erklaerung").isEnabled());
+        QVERIFY(Erklaerung() == nullptr || !Erklaerung()->isVisible());
+    }
+
+    // No number, no node: the checker's sentence, and nothing counted.
+    void keineAntwort()
+    {
+        Beginne(SaatFuer(TUebungsfrage::Ordnungsknoten));
+        QTest::mouseClick(&Knopf("BT_Pruefen"), Qt::LeftButton);
+        QCOMPARE(Label("LB_Rueckmeldung").text(), Q(Pruefe(Soll(FStart), "").rueckmeldung));
+        QCOMPARE(Label("LB_Punkte").text(), QStringLiteral("0 von 0 richtig"));
+        // A click beside every node chooses none.
+        QTest::mouseClick(&Feld(), Qt::LeftButton, {}, QPoint(1, 1));
+        QCOMPARE(Element<QComboBox>("CB_Knoten").currentIndex(), -1);
+
+        Beginne(SaatFuer(TUebungsfrage::Hoehe));
+        auto& zeile = Element<QLineEdit>("ED_Antwort");
+        QTest::keyClicks(&zeile, QStringLiteral("x1a2 3"));
+        QCOMPARE(zeile.text(), QStringLiteral("123")); // a count takes digits only
+        QTest::keyClicks(&zeile, QStringLiteral("4"));
+        QCOMPARE(zeile.text().size(), static_cast<qsizetype>(MaxZahlZiffern));
+
+        // After a wrong answer, one that is none leaves its explanation at hand.
+        Gib(Antwort(Soll(FStart), Versuch::Falsch));
+        QVERIFY(Knopf("BT_Erklaerung").isEnabled());
+        zeile.clear();
+        QTest::keyClick(&zeile, Qt::Key_Return);
+        QCOMPARE(Label("LB_Rueckmeldung").text(), Q(Pruefe(Soll(FStart), "").rueckmeldung));
+        QVERIFY(Knopf("BT_Erklaerung").isEnabled());
+        QCOMPARE(Label("LB_Punkte").text(), QStringLiteral("0 von 1 richtig"));
+    }
+
+    // A tree's text under the input line's rule: no line breaks, at most 255 characters.
+    void preOrderZeile()
+    {
+        Beginne(SaatFuer(TUebungsfrage::PreOrder));
+        auto& zeile = Element<QLineEdit>("ED_Antwort");
+        const QString lang(255, u'1');
+        zeile.insert(lang);
+        QCOMPARE(zeile.text(), lang);
+        zeile.insert(QStringLiteral("1"));
+        QCOMPARE(zeile.text(), lang);
+        zeile.clear();
+        zeile.insert(QStringLiteral("1,\n2"));
+        QCOMPARE(zeile.text(), QStringLiteral("1,2"));
+    }
+
+    void einstellungen_data()
+    {
+        QTest::addColumn<int>("von");
+        QTest::addColumn<int>("bis");
+        QTest::addColumn<int>("hoehe");
+        QTest::addColumn<bool>("suchbaum");
+        QTest::addColumn<TFehlerart>("fehler");
+        QTest::addColumn<int>("frage"); // -1: Gemischt
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("wie gewählt") << 3 << 3 << 2 << true << TFehlerart::Keiner
+                                     << static_cast<int>(TUebungsfrage::Knotenanzahl) << true;
+        QTest::newRow("bis über der Höhe")
+            << 4 << 30 << 3 << false << TFehlerart::Keiner << static_cast<int>(TUebungsfrage::Hoehe) << true;
+        QTest::newRow("Ordnung macht Suchbaum") << 6 << 9 << 1 << false << TFehlerart::Ordnung << -1 << true;
+        QTest::newRow("Balance") << 1 << 40 << 4 << true << TFehlerart::Balance
+                                 << static_cast<int>(TUebungsfrage::AVLBaum) << true;
+        QTest::newRow("Abbruch") << 3 << 3 << 2 << true << TFehlerart::Keiner
+                                 << static_cast<int>(TUebungsfrage::PreOrder) << false;
+    }
+
+    // On OK the next task follows the settings as Begrenze leaves them; the dialog shows
+    // those when it opens again. Abbruch changes nothing.
+    void einstellungen()
+    {
+        QFETCH(int, von);
+        QFETCH(int, bis);
+        QFETCH(int, hoehe);
+        QFETCH(bool, suchbaum);
+        QFETCH(TFehlerart, fehler);
+        QFETCH(int, frage);
+        QFETCH(bool, ok);
+        Beginne(77);
+        const QString vorher = Label("LB_Frage").text();
+        TUebungsEinstellungen werte{{von, bis, hoehe, suchbaum, fehler}, std::nullopt};
+        if (frage >= 0) werte.frage = static_cast<TUebungsfrage>(frage);
+        Einstellen(werte, ok);
+        QCOMPARE(Label("LB_Frage").text(), vorher); // the task shown stays
+
+        TUebungsEinstellungen soll;
+        if (ok) soll = {Begrenze(werte.baum), werte.frage};
+        QVERIFY(Gezeigt() == soll);
+        QTest::mouseClick(&Knopf("BT_NeueAufgabe"), Qt::LeftButton);
+        const TAufgabe aufgabe = Soll(FStart + 1, soll);
+        QCOMPARE(Q(Fenster().Uebung().Aufgabe()->Text()), Q(aufgabe.Text()));
+        QCOMPARE(Label("LB_Frage").text(), Q(aufgabe.Fragetext()));
+        QCOMPARE(Feld().Erklaerung().knoten.size(), static_cast<std::size_t>(Knotenanzahl(aufgabe.Baum())));
+        if (ok) {
+            QVERIFY(Knotenanzahl(aufgabe.Baum()) >= soll.baum.knotenVon);
+            QVERIFY(Knotenanzahl(aufgabe.Baum()) <= soll.baum.knotenBis);
+        }
+    }
+
+    // The dialog's names and texts, its fields' ranges.
+    void einstellungsdialog()
+    {
+        TF_UebenEinstellungen dialog(TUebungsEinstellungen{});
+        QCOMPARE(dialog.objectName(), QStringLiteral("F_UebenEinstellungen"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Einstellungen zum Üben"));
+        for (const char* name : {"SE_KnotenVon", "SE_KnotenBis", "SE_HoeheMax"}) {
+            auto* feld = dialog.findChild<QSpinBox*>(QString::fromLatin1(name));
+            QVERIFY(feld != nullptr);
+            QCOMPARE(feld->minimum(), 1);
+            QCOMPARE(feld->maximum(), MaxZufallsKnoten);
+        }
+        QCOMPARE(dialog.findChild<QCheckBox*>(QStringLiteral("CB_Suchbaum"))->text(), QStringLiteral("Suchbaum"));
+        QStringList fragen;
+        auto* frage = dialog.findChild<QComboBox*>(QStringLiteral("CB_Frage"));
+        for (int i = 0; i < frage->count(); ++i) fragen << frage->itemText(i);
+        QStringList soll{Q(Fragenname(std::nullopt))};
+        for (const TUebungsfrage f : AlleUebungsfragen) soll << Q(Fragenname(f));
+        QCOMPARE(fragen, soll);
+        QCOMPARE(dialog.findChild<QComboBox*>(QStringLiteral("CB_Fehler"))->count(), 3);
+        dialog.show();
+        QVERIFY(::Knopf(dialog, QStringLiteral("OK")) != nullptr);
+        QVERIFY(::Knopf(dialog, QStringLiteral("Abbruch")) != nullptr);
+    }
+
+    // Without a mouse: type and Enter, Alt+E for the explanation, Escape back; the nodes
+    // chosen by arrow keys in the drawing; JA/NEIN by their letters; Alt+A the next task.
+    void tastaturZahl()
+    {
+        Beginne(SaatFuer(TUebungsfrage::Hoehe));
+        Fenster().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Fenster()));
+        const TAufgabe hoehe = Soll(FStart);
+        QTest::keyClicks(QApplication::focusWidget(), Q(Antwort(hoehe, Versuch::Falsch)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        const TPruefung falsch = Pruefe(hoehe, Antwort(hoehe, Versuch::Falsch));
+        QCOMPARE(Label("LB_Rueckmeldung").text(), Q(falsch.rueckmeldung));
+        // A button's letter clicks it a moment later, as the button is seen pressed.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+        QTRY_VERIFY(Erklaerung() != nullptr && Erklaerung()->isVisible());
+        PruefeErklaerung(*falsch.erklaerung);
+        QVERIFY(QTest::qWaitForWindowActive(Erklaerung()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!Erklaerung()->isVisible());
+    }
+
+    void tastaturKnoten()
+    {
+        Beginne(SaatFuer(TUebungsfrage::Ordnungsknoten));
+        Fenster().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Fenster()));
+        const int k = *Soll(FStart).Ordnungsknoten();
+        QCOMPARE(QApplication::focusWidget(), &Element<QComboBox>("CB_Knoten"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), &Feld());
+        for (int i = 0; i <= k; ++i) QTest::keyClick(&Feld(), Qt::Key_Right);
+        QCOMPARE(Feld().Wahl(), k);
+        QCOMPARE(Element<QComboBox>("CB_Knoten").currentData().toInt(), k);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+        QTRY_COMPARE(Label("LB_Rueckmeldung").text(), Q(Pruefe(Soll(FStart), Knotenantwort(k)).rueckmeldung));
+        QCOMPARE(Label("LB_Punkte").text(), QStringLiteral("1 von 1 richtig"));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+        QTRY_COMPARE(Label("LB_Saat").text(), QStringLiteral("Saat: %1").arg(FStart + 1));
+    }
+
+    void tastaturJaNein()
+    {
+        Beginne(SaatFuer(TUebungsfrage::Suchbaum));
+        Fenster().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Fenster()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+        QTRY_COMPARE(Label("LB_Rueckmeldung").text(), Q(Pruefe(Soll(FStart), "NEIN").rueckmeldung));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!Fenster().isVisible());
+    }
+
+    // The menu opens the one window; the environment fixes its start seed; closing it
+    // keeps the session.
+    void ausDemHauptfenster()
+    {
+        qputenv(SaatVariable, "4711");
+        TF_Baum haupt;
+        haupt.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&haupt));
+        auto* neu = haupt.findChild<QAction*>(QStringLiteral("MI_NeueAufgabe"));
+        QVERIFY(neu != nullptr);
+        neu->trigger();
+        auto* fenster = haupt.findChild<TF_Uebung*>(QStringLiteral("F_Uebung"));
+        QVERIFY(fenster != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(fenster));
+        FAktiv = fenster;
+        QCOMPARE(Label("LB_Saat").text(), QStringLiteral("Saat: 4711"));
+        QCOMPARE(Q(Fenster().Uebung().Aufgabe()->Text()), Q(Soll(4711).Text()));
+        Gib(Antwort(Soll(4711), Versuch::Richtig));
+        QCOMPARE(Label("LB_Punkte").text(), QStringLiteral("1 von 1 richtig"));
+
+        fenster->close();
+        neu->trigger();
+        QCOMPARE(haupt.findChildren<TF_Uebung*>().size(), 1);
+        QVERIFY(fenster->isVisible());
+        QCOMPARE(Label("LB_Saat").text(), QStringLiteral("Saat: 4712"));
+        QCOMPARE(Label("LB_Punkte").text(), QStringLiteral("1 von 1 richtig"));
+        FAktiv = nullptr;
+
+        // Unless it holds a number, the seed is drawn.
+        qputenv(SaatVariable, "zwölf");
+        TF_Baum zweites;
+        zweites.findChild<QAction*>(QStringLiteral("MI_NeueAufgabe"))->trigger();
+        auto* anderes = zweites.findChild<TF_Uebung*>();
+        QVERIFY(anderes != nullptr);
+        QVERIFY(anderes->findChild<QLabel*>(QStringLiteral("LB_Saat"))->text().startsWith(QStringLiteral("Saat: ")));
+        qunsetenv(SaatVariable);
+    }
+};
+
+QTEST_MAIN(TF_UebungTest)
+#include "f_uebung_test.moc"

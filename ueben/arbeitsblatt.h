@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "befehle/antworten.h"
+#include "erklaerung/schritte.h"
+
+// A worksheet for paper: random trees with the five questions of "Teste" about each, and
+// its answer key. What it holds follows from its settings alone (no date, no version), so
+// that the seed printed on it makes the same sheet again.
+
+struct TBlattEinstellungen {
+    std::uint64_t saat = 0;
+    int aufgaben = 4;
+    int knotenVon = 5;
+    int knotenBis = 9;
+
+    bool operator==(const TBlattEinstellungen&) const = default;
+};
+
+// The most tasks a sheet has: two to a page, more would be a booklet.
+inline constexpr int MaxBlattAufgaben = 50;
+
+// The settings as written on the command line; none where the option was not given.
+struct TBlattAngaben {
+    std::optional<std::string> saat;     // decimal, 0 to 2^64 - 1
+    std::optional<std::string> aufgaben; // 1 to MaxBlattAufgaben
+    std::optional<std::string> knoten;   // "VON-BIS", each 1 to MaxZufallsKnoten, VON <= BIS
+};
+
+// The settings, with zufallssaat where no seed is given; or the German sentence that says
+// what is wrong with the first bad one.
+std::variant<TBlattEinstellungen, std::string>
+LiesBlattEinstellungen(const TBlattAngaben& angaben, std::uint64_t zufallssaat);
+
+// One question about a tree, and its answer as the answer box gives it.
+struct TBlattFrage {
+    TFrage frage = TFrage::Hoehe;
+    std::string text;    // „Wie hoch ist dieser Baum?“
+    bool jaNein = false; // answered by JA or NEIN, otherwise by a count
+    std::string loesung; // the line of --print: "Höhe: 4", "NEIN, ist kein Suchbaum"
+};
+
+struct TBlattAufgabe {
+    std::string ueberschrift; // "Aufgabe 1"
+    std::string text;         // the tree's text, without spaces
+    std::vector<TBlattFrage> fragen;
+    // The explanations whose last step the key shows, the fault (if any) marked.
+    TErklaerung suchbaum;
+    TErklaerung avl;
+};
+
+struct TArbeitsblatt {
+    TBlattEinstellungen einstellungen;
+    std::string titel;        // "Arbeitsblatt: Binäre Bäume"
+    std::string saatzeile;    // "Saat: 17 – 4 Aufgaben mit 5 bis 9 Knoten"
+    std::string wiederholung; // the command that makes the same sheet again
+    std::string anleitung;    // what to do, one sentence
+    std::vector<TBlattAufgabe> aufgaben;
+    std::string loesungstitel; // "Lösungen"
+    std::string loesungszeile; // "zum Arbeitsblatt mit der Saat 17"
+};
+
+// The sheet for einstellungen, which LiesBlattEinstellungen has let through. Task after
+// task takes a tree's seed and its kind (a search tree, one with a node out of order, one
+// with a node out of balance, or none) from one TZufall(saat), so that sheets of
+// neighbouring seeds share no tree.
+TArbeitsblatt ErstelleArbeitsblatt(const TBlattEinstellungen& einstellungen);
