@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "views/beschreibung.h"
+
 TAntwortart Antwortart(TUebungsfrage frage)
 {
     switch (frage) {
@@ -61,4 +63,9 @@ std::optional<int> KnotenBei(const TAnordnung& anordnung, int x, int y)
         if (x >= r.x && x < r.x + r.breite && y >= r.y && y < r.y + r.hoehe) return static_cast<int>(k);
     }
     return std::nullopt;
+}
+
+std::string Aufgabenbeschreibung(const TAufgabe& aufgabe)
+{
+    return Knotenbeschreibung(aufgabe.Baum());
 }

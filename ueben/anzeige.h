@@ -44,6 +44,10 @@ std::string JaNeinAntwort(bool ja);
 // Its one step has no focus either, so no node is ringed.
 TErklaerung Aufgabenbild(const TAufgabe& aufgabe);
 
+// The task's tree in words for a screen reader: every node with its children, but none of
+// the counts the tree's own description opens with, which would answer the question.
+std::string Aufgabenbeschreibung(const TAufgabe& aufgabe);
+
 // The node whose frame holds (x, y), at the layout's coordinates; none between the nodes.
 // A click on it chooses the node for "Welcher Knoten verletzt die Ordnung?".
 std::optional<int> KnotenBei(const TAnordnung& anordnung, int x, int y);

@@ -26,13 +26,19 @@ void BeschreibeKnoten(const TBinBaum* baum, std::string& text)
 
 } // namespace
 
+std::string Knotenbeschreibung(const TBinBaum* baum)
+{
+    if (IstLeer(baum)) return "Kein Baum.";
+    std::string text = "Wurzel " + baum->AlsText() + '.';
+    BeschreibeKnoten(baum, text);
+    return text;
+}
+
 std::string Baumbeschreibung(const TBinBaum* baum)
 {
     if (IstLeer(baum)) return "Kein Baum.";
-    std::string text = "Baum mit " + std::to_string(Knotenanzahl(baum)) + " Knoten, Höhe " + std::to_string(Hoehe(baum))
-        + ". Wurzel " + baum->AlsText() + '.';
-    BeschreibeKnoten(baum, text);
-    return text;
+    return "Baum mit " + std::to_string(Knotenanzahl(baum)) + " Knoten, Höhe " + std::to_string(Hoehe(baum)) + ". "
+        + Knotenbeschreibung(baum);
 }
 
 std::string Zeichenansage(const TBinBaum* baum)

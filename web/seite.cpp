@@ -512,6 +512,13 @@ EMSCRIPTEN_KEEPALIVE const char* uebungFragetext()
     return Ausgabe(aufgabe != nullptr ? aufgabe->Fragetext() : std::string());
 }
 
+// The task's tree in words for a screen reader, without the counts it asks for.
+EMSCRIPTEN_KEEPALIVE const char* uebungBeschreibung()
+{
+    const TAufgabe* aufgabe = Aufgabe();
+    return Ausgabe(aufgabe != nullptr ? Aufgabenbeschreibung(*aufgabe) : std::string());
+}
+
 // The task's tree text and its seed, decimal.
 EMSCRIPTEN_KEEPALIVE const char* uebungText()
 {

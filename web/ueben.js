@@ -13,9 +13,11 @@ const MARKUP = `
     </div>
     <div id="F_Uebung_Bild" class="erklaerbild uebbild">
       <div id="F_Uebung_Platz" class="erklaerplatz">
-        <canvas id="PB_Aufgabe" role="img" aria-label="Zeichnung" width="0" height="0"></canvas>
+        <canvas id="PB_Aufgabe" role="img" aria-label="Zeichnung" aria-describedby="PB_Aufgabe_Beschreibung"
+                width="0" height="0"></canvas>
       </div>
     </div>
+    <div hidden><p id="PB_Aufgabe_Beschreibung"></p></div>
     <p id="LB_Frage"></p>
     <form id="F_Uebung_Form" class="uebantwort">
       <input id="ED_Antwort" type="text" spellcheck="false" autocomplete="off" autocapitalize="off"
@@ -121,6 +123,7 @@ export function erstelleUebung({ modul, seite, erklaerung, eingabezeile, hinweis
         jaNeinAntwort: modul.cwrap("uebungJaNeinAntwort", "string", ["number"]),
         fragetext: modul.cwrap("uebungFragetext", "string", []),
         text: modul.cwrap("uebungText", "string", []),
+        beschreibung: modul.cwrap("uebungBeschreibung", "string", []),
         saat: modul.cwrap("uebungSaat", "string", []),
         knoten: modul.cwrap("uebungKnoten", "string", []),
         knotenBei: modul.cwrap("uebungKnotenBei", "number", ["number", "number"]),
@@ -162,6 +165,7 @@ export function erstelleUebung({ modul, seite, erklaerung, eingabezeile, hinweis
         art = kern.antwortart();
         maxZeichen = kern.maxZeichen();
         frage.textContent = kern.fragetext();
+        element("PB_Aufgabe_Beschreibung").textContent = kern.beschreibung();
         saat.textContent = `Saat: ${kern.saat()}`;
         rueckmeldung.textContent = "";
         hinweis.textContent = "";

@@ -111,4 +111,15 @@ TEST(Anzeige, AufgabenbildZeigtDenBaumOhneMarkenUndNotizen)
     for (const TKnotenPlatz& platz : OrdneAn(bild, mass).plaetze) EXPECT_EQ(platz.notiz.breite, 0);
 }
 
+// The words a screen reader gets for the task's tree tell every node, but not the counts
+// the question asks for.
+TEST(Anzeige, AufgabenbeschreibungOhneDieAntwort)
+{
+    const TAufgabe aufgabe("20,10,5,#,#,15,#,#,30", TUebungsfrage::Hoehe);
+    EXPECT_EQ(
+        Aufgabenbeschreibung(aufgabe),
+        "Wurzel 20. 20 hat links 10 und rechts 30. 10 hat links 5 und rechts 15. 5 ist ein Blatt. 15 ist ein Blatt. "
+        "30 ist ein Blatt.");
+}
+
 } // namespace

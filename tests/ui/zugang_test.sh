@@ -71,12 +71,14 @@ erwarte "      image | Zeichnung | Knoten 1: ${satz//5/1}"
 timeout 5 xdotool key Escape || fehler "xdotool key Escape"
 sleep 0.3
 
-# "Üben", "Neue Aufgabe" (seed 2 asks for the leaves): a frame of its own; the checker's
-# sentence is read as the window shows it.
+# "Üben", "Neue Aufgabe" (seed 2 asks for the leaves): a frame of its own, its drawing an
+# image told by its nodes, not by the counts asked for; the checker's sentence is read as
+# the window shows it.
 taste alt+udiaeresis
 sleep 0.3
 timeout 5 xdotool key n || fehler "xdotool key n"
 erwarte "frame | Üben | "
+erwarte "      image | Zeichnung | Wurzel 29. 29 hat links 12 und rechts 46. 12 hat links 3 und rechts 22. 3 ist ein Blatt. 22 hat links 16 und rechts 26. 16 ist ein Blatt. 26 ist ein Blatt. 46 hat links 40 und rechts 68. 40 hat nur links 38. 38 ist ein Blatt. 68 hat links 65 und rechts 81. 65 ist ein Blatt. 81 ist ein Blatt."
 erwarte "  label | Wie viele Blätter hat dieser Baum? | "
 timeout 5 xdotool type 7 && timeout 5 xdotool key Return || fehler "xdotool type"
 erwarte "  label | Der Baum hat 6 Blätter, nicht 7: Knoten 40 hat ein Kind und ist darum kein Blatt – ein Blatt hat keine Kinder. | "

@@ -4,6 +4,7 @@
 
 #include "baeume.h"
 #include "tabellen.h"
+#include "tree/masse.h"
 #include "views/beschreibung.h"
 
 namespace {
@@ -25,6 +26,22 @@ TEST_P(Beschreibung, SagtJedenKnotenMitSeinenKindern)
     const auto baum = Lies(GetParam().text);
     EXPECT_EQ(Baumbeschreibung(baum.get()), GetParam().beschreibung);
     EXPECT_EQ(Zeichenansage(baum.get()), GetParam().ansage);
+}
+
+// Without the opening counts, the same words about the nodes.
+TEST_P(Beschreibung, KnotenOhneZahlenDesBaums)
+{
+    const auto baum = Lies(GetParam().text);
+    const std::string knoten = Knotenbeschreibung(baum.get());
+    const std::string& ganz = GetParam().beschreibung;
+    if (IstLeer(baum.get())) {
+        EXPECT_EQ(knoten, "Kein Baum.");
+        return;
+    }
+    EXPECT_TRUE(knoten.starts_with("Wurzel ")) << knoten;
+    EXPECT_EQ(ganz.substr(ganz.find(". Wurzel ") + 2), knoten);
+    EXPECT_EQ(knoten.find("Höhe"), std::string::npos);
+    EXPECT_EQ(knoten.find("Knoten"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -60,6 +60,17 @@ async function neueAufgabe(seite) {
 
 const text = (seite, id) => seite.$eval(`#${id}`, (e) => e.textContent);
 
+// What a screen reader is told of PB_Aufgabe, from Chromium's accessibility tree.
+async function bildBeschreibung(seite) {
+    const alle = [];
+    const sammle = (k) => {
+        alle.push(k);
+        (k.children ?? []).forEach(sammle);
+    };
+    sammle(await seite.accessibility.snapshot({ interestingOnly: false }));
+    return alle.find((k) => k.role === "image" && k.name === "Zeichnung")?.description;
+}
+
 // The values of the nodes drawn on PB_Aufgabe, in the order their frames were drawn.
 const gezeichneteWerte = (seite) =>
     seite.evaluate(async () =>
@@ -182,6 +193,23 @@ describe("Aufgaben", () => {
                 await seite.close();
             });
         }
+    });
+
+    test("ein Vorleser hört den Baum der Aufgabe an seinen Knoten, nicht an den gefragten Zahlen", async () => {
+        const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=2`);
+        await neueAufgabe(seite);
+        const erste = await bildBeschreibung(seite);
+        assert.equal(
+            erste,
+            "Wurzel 29. 29 hat links 12 und rechts 46. 12 hat links 3 und rechts 22. 3 ist ein Blatt. " +
+                "22 hat links 16 und rechts 26. 16 ist ein Blatt. 26 ist ein Blatt. 46 hat links 40 und rechts 68. " +
+                "40 hat nur links 38. 38 ist ein Blatt. 68 hat links 65 und rechts 81. 65 ist ein Blatt. 81 ist ein Blatt.",
+        );
+        await seite.click("#BT_NeueAufgabe");
+        const zweite = await bildBeschreibung(seite);
+        assert.notEqual(zweite, erste, "die Beschreibung folgt der Aufgabe");
+        assert.match(zweite, /^Wurzel -?\d+\./);
+        await seite.close();
     });
 
     test("die nächste Aufgabe hat die nächste Saat; Escape schließt und gibt den Fokus zurück", async () => {

@@ -10,7 +10,9 @@ QAccessibleInterface* Zugang(const QString& klasse, QObject* objekt)
 {
     auto* widget = qobject_cast<QWidget*>(objekt);
     if (widget == nullptr) return nullptr;
-    if (klasse == QLatin1String("TErklaerfeld")) return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (klasse == QLatin1String("TErklaerfeld") || klasse == QLatin1String("TAufgabenfeld")) {
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    }
     if ((klasse == QLatin1String("TF_Erklaerung") || klasse == QLatin1String("TF_Uebung")) && widget->isWindow()) {
         return new QAccessibleWidget(widget, QAccessible::Window);
     }

@@ -217,6 +217,7 @@ void TF_Uebung::ZeigeAufgabe()
     if (F_Erklaerung != nullptr) F_Erklaerung->close();
 
     PB_Aufgabe->Zeige(Aufgabenbild(aufgabe));
+    PB_Aufgabe->setAccessibleDescription(Text(Aufgabenbeschreibung(aufgabe)));
     PB_Aufgabe->SetzeWaehlbar(art == TAntwortart::Knoten);
     PasseZoomAn();
     SB_Aufgabe->horizontalScrollBar()->setValue(0);
