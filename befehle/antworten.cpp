@@ -11,12 +11,12 @@ std::string JaNein(bool ja, const std::string& was)
     return ja ? "JA, ist ein " + was : "NEIN, ist kein " + was;
 }
 
+} // namespace
+
 bool IstZahl(TFrage frage)
 {
     return frage == TFrage::Hoehe || frage == TFrage::Knotenanzahl || frage == TFrage::Blattanzahl;
 }
-
-} // namespace
 
 std::string Fragetext(TFrage frage)
 {
@@ -54,12 +54,22 @@ std::string Antwort(TFrage frage, const TBinBaum* baum)
 
 std::string Antwortzeile(TFrage frage, const TBinBaum* baum)
 {
-    return IstZahl(frage) ? Fragetext(frage) + ": " + Antwort(frage, baum) : Antwort(frage, baum);
+    return Antwortzeile(frage, Antwort(frage, baum));
+}
+
+std::string Antwortzeile(TFrage frage, const std::string& antwort)
+{
+    return IstZahl(frage) ? Antwortbeschreibung(frage, antwort) : antwort;
 }
 
 std::string Antwortbeschreibung(TFrage frage, const TBinBaum* baum)
 {
-    return Fragetext(frage) + ": " + Antwort(frage, baum);
+    return Antwortbeschreibung(frage, Antwort(frage, baum));
+}
+
+std::string Antwortbeschreibung(TFrage frage, const std::string& antwort)
+{
+    return Fragetext(frage) + ": " + antwort;
 }
 
 namespace {

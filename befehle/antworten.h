@@ -18,12 +18,19 @@ std::string Fragetext(TFrage frage);
 // ("JA, ist ein Suchbaum", "NEIN, ist kein AVL-Baum"), UTF-8.
 std::string Antwort(TFrage frage, const TBinBaum* baum);
 
+// Whether the answer is a count (Höhe, Knotenanzahl, Blattanzahl) rather than a sentence.
+bool IstZahl(TFrage frage);
+
 // One line of a written answer sheet: "Höhe: 4" for a count, the sentence alone otherwise.
+// The second form takes the answer as Antwort gave it.
 std::string Antwortzeile(TFrage frage, const TBinBaum* baum);
+std::string Antwortzeile(TFrage frage, const std::string& antwort);
 
 // What an answer box tells a screen reader beside its text: the question with the
-// answer, „Höhe: 4“, „Suchbaum: JA, ist ein Suchbaum“.
+// answer, „Höhe: 4“, „Suchbaum: JA, ist ein Suchbaum“. The second form takes the answer
+// as Antwort gave it.
 std::string Antwortbeschreibung(TFrage frage, const TBinBaum* baum);
+std::string Antwortbeschreibung(TFrage frage, const std::string& antwort);
 
 // The answer sheet of a tree text: its listing, then the five answers, one line each.
 // Throws what the reader throws (EConvertError, ETextZuLang).

@@ -66,7 +66,10 @@ void TBaumBefehle::ZeigeBaum()
 void TBaumBefehle::Beantworte(TFrage frage)
 {
     MitFehleranzeige(
-        [&] { FMeldung.ZeigeAntwort(Antwort(frage, FBaum.get()), Antwortbeschreibung(frage, FBaum.get())); },
+        [&] {
+            const std::string antwort = Antwort(frage, FBaum.get());
+            FMeldung.ZeigeAntwort(antwort, Antwortbeschreibung(frage, antwort));
+        },
         ImFehlerfeld(FFehler));
 }
 

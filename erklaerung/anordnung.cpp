@@ -15,19 +15,6 @@ struct TUmriss {
     std::vector<int> rechts;
 };
 
-// The lines of a note, as the drawing writes them.
-std::vector<std::string> Zeilen(const std::string& notiz)
-{
-    std::vector<std::string> zeilen;
-    std::size_t anfang = 0;
-    for (;;) {
-        const std::size_t ende = notiz.find('\n', anfang);
-        zeilen.push_back(notiz.substr(anfang, ende - anfang));
-        if (ende == std::string::npos) return zeilen;
-        anfang = ende + 1;
-    }
-}
-
 class TAnordner {
 public:
     TAnordner(const TErklaerung& erklaerung, const TTextmass& mass)
@@ -73,7 +60,7 @@ private:
         for (const TSchritt& schritt : erklaerung.schritte) {
             for (const auto& [k, notiz] : schritt.notizen) {
                 const auto i = static_cast<std::size_t>(k);
-                const std::vector<std::string> zeilen = Zeilen(notiz);
+                const std::vector<std::string> zeilen = Notizzeilen(notiz);
                 for (const std::string& zeile : zeilen) notizBreite[i] = std::max(notizBreite[i], FMass.breite(zeile));
                 notizZeilen[i] = std::max(notizZeilen[i], static_cast<int>(zeilen.size()));
             }
@@ -157,6 +144,18 @@ private:
 };
 
 } // namespace
+
+std::vector<std::string> Notizzeilen(const std::string& notiz)
+{
+    std::vector<std::string> zeilen;
+    std::size_t anfang = 0;
+    for (;;) {
+        const std::size_t ende = notiz.find('\n', anfang);
+        zeilen.push_back(notiz.substr(anfang, ende - anfang));
+        if (ende == std::string::npos) return zeilen;
+        anfang = ende + 1;
+    }
+}
 
 TRechteck Fokusring(const TRechteck& rahmen)
 {

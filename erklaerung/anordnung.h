@@ -36,6 +36,9 @@ inline constexpr int FokusRand = 6;
 // Where that ring lies: the frame grown by FokusRand on every side.
 TRechteck Fokusring(const TRechteck& rahmen);
 
+// The lines of a note, as the drawing writes them and the layout keeps room for them.
+std::vector<std::string> Notizzeilen(const std::string& notiz);
+
 struct TAnordnung {
     int breite = 0; // what the whole drawing needs at the given text metrics
     int hoehe = 0;

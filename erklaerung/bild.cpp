@@ -40,13 +40,10 @@ int Unterkante(const TKnotenPlatz& platz)
 
 void ZeichneNotiz(const TKnotenPlatz& platz, const std::string& notiz, int zeilenhoehe, Erklaerflaeche& flaeche)
 {
-    std::size_t anfang = 0;
-    for (int zeile = 0;; ++zeile) {
-        const std::size_t ende = notiz.find('\n', anfang);
-        flaeche.Text(
-            platz.notiz.x, platz.notiz.y + zeile * zeilenhoehe, notiz.substr(anfang, ende - anfang), TRolle::Notiz);
-        if (ende == std::string::npos) return;
-        anfang = ende + 1;
+    int y = platz.notiz.y;
+    for (const std::string& zeile : Notizzeilen(notiz)) {
+        flaeche.Text(platz.notiz.x, y, zeile, TRolle::Notiz);
+        y += zeilenhoehe;
     }
 }
 

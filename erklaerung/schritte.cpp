@@ -307,8 +307,8 @@ TErklaerung Erklaere(TFrage frage, const TBinBaum* baum)
     if (IstLeer(baum)) {
         erklaerung.schritte.push_back({std::nullopt, {}, LeererBaum(frage), {}, {}, {}});
     } else {
-        erklaerung.schritte.reserve(2 * static_cast<std::size_t>(Knotenanzahl(baum)));
         TProtokoll protokoll(erklaerung, baum);
+        erklaerung.schritte.reserve(2 * erklaerung.knoten.size()); // the nodes are numbered by now
         Beobachte(frage, baum, protokoll);
         if (frage == TFrage::Hoehe) MarkierePfad(erklaerung);
     }

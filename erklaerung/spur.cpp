@@ -279,9 +279,7 @@ std::string AlsTextzeilen(const TErklaerung& erklaerung)
         aus += "Schritt " + std::to_string(i + 1) + "/" + anzahl + ": " + erklaerung.schritte[i].satz + "\n";
     }
     // As the answer sheet writes it: a count after its question, a sentence alone.
-    const bool zahl = erklaerung.frage == TFrage::Hoehe || erklaerung.frage == TFrage::Knotenanzahl
-        || erklaerung.frage == TFrage::Blattanzahl;
-    aus += zahl ? Fragetext(erklaerung.frage) + ": " + erklaerung.antwort : erklaerung.antwort;
+    aus += Antwortzeile(erklaerung.frage, erklaerung.antwort);
     aus += '\n';
     return aus;
 }

@@ -11,16 +11,14 @@
 
 namespace {
 
-// A count of at most nine digits, written as digits only; none for anything else.
+// A count of at most nine digits, written as digits only (as a seed is); none for
+// anything else.
 std::optional<int> Anzahl(std::string_view text)
 {
-    if (text.empty() || text.size() > 9) return std::nullopt;
-    int wert = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        wert = wert * 10 + (c - '0');
-    }
-    return wert;
+    if (text.size() > 9) return std::nullopt;
+    const std::optional<std::uint64_t> wert = SaatAusText(text);
+    if (!wert) return std::nullopt;
+    return static_cast<int>(*wert);
 }
 
 std::string Zitat(const std::string& text)
@@ -70,23 +68,6 @@ int HoeheFuer(int bis)
     return hoehe + 1;
 }
 
-TUebungsfrage AlsUebungsfrage(TFrage frage)
-{
-    switch (frage) {
-    case TFrage::Hoehe:
-        break;
-    case TFrage::Knotenanzahl:
-        return TUebungsfrage::Knotenanzahl;
-    case TFrage::Blattanzahl:
-        return TUebungsfrage::Blattanzahl;
-    case TFrage::Suchbaum:
-        return TUebungsfrage::Suchbaum;
-    case TFrage::AVLBaum:
-        return TUebungsfrage::AVLBaum;
-    }
-    return TUebungsfrage::Hoehe;
-}
-
 std::string Knotenbereich(const TBlattEinstellungen& e)
 {
     if (e.knotenVon == e.knotenBis) return std::to_string(e.knotenVon) + " Knoten";
@@ -101,9 +82,8 @@ TBlattAufgabe Aufgabe(int nummer, const std::string& text)
     std::string rest = text;
     const std::unique_ptr<TIntBinBaum> baum = BaumAusPreOrder(rest);
     for (const TFrage frage : AlleFragen) {
-        const bool jaNein = frage == TFrage::Suchbaum || frage == TFrage::AVLBaum;
         aufgabe.fragen.push_back(
-            {frage, Aufgabentext(AlsUebungsfrage(frage)), jaNein, Antwortzeile(frage, baum.get())});
+            {frage, Aufgabentext(AlsUebungsfrage(frage)), !IstZahl(frage), Antwortzeile(frage, baum.get())});
     }
     aufgabe.suchbaum = Erklaere(TFrage::Suchbaum, baum.get());
     aufgabe.avl = Erklaere(TFrage::AVLBaum, baum.get());

@@ -30,6 +30,43 @@ std::string Aufgabentext(TUebungsfrage frage)
     return {};
 }
 
+std::optional<TFrage> AlsFrage(TUebungsfrage frage)
+{
+    switch (frage) {
+    case TUebungsfrage::Hoehe:
+        return TFrage::Hoehe;
+    case TUebungsfrage::Knotenanzahl:
+        return TFrage::Knotenanzahl;
+    case TUebungsfrage::Blattanzahl:
+        return TFrage::Blattanzahl;
+    case TUebungsfrage::Suchbaum:
+        return TFrage::Suchbaum;
+    case TUebungsfrage::AVLBaum:
+        return TFrage::AVLBaum;
+    case TUebungsfrage::Ordnungsknoten:
+    case TUebungsfrage::PreOrder:
+        break;
+    }
+    return std::nullopt;
+}
+
+TUebungsfrage AlsUebungsfrage(TFrage frage)
+{
+    switch (frage) {
+    case TFrage::Hoehe:
+        break;
+    case TFrage::Knotenanzahl:
+        return TUebungsfrage::Knotenanzahl;
+    case TFrage::Blattanzahl:
+        return TUebungsfrage::Blattanzahl;
+    case TFrage::Suchbaum:
+        return TUebungsfrage::Suchbaum;
+    case TFrage::AVLBaum:
+        return TUebungsfrage::AVLBaum;
+    }
+    return TUebungsfrage::Hoehe;
+}
+
 TAufgabe::TAufgabe(std::string text, TUebungsfrage frage) : FText(std::move(text)), FFrage(frage)
 {
     std::string rest = FText;
@@ -54,22 +91,6 @@ const TBinBaum* KnotenNummer(const TBinBaum* baum, int& bis)
     return KnotenNummer(Rechts(*baum), bis);
 }
 
-TFrage AlsFrage(TUebungsfrage frage)
-{
-    switch (frage) {
-    case TUebungsfrage::Knotenanzahl:
-        return TFrage::Knotenanzahl;
-    case TUebungsfrage::Blattanzahl:
-        return TFrage::Blattanzahl;
-    case TUebungsfrage::Suchbaum:
-        return TFrage::Suchbaum;
-    case TUebungsfrage::AVLBaum:
-        return TFrage::AVLBaum;
-    default:
-        return TFrage::Hoehe;
-    }
-}
-
 } // namespace
 
 std::string TAufgabe::Loesung() const
@@ -82,7 +103,7 @@ std::string TAufgabe::Loesung() const
     case TUebungsfrage::PreOrder:
         return FText;
     default:
-        return Antwort(AlsFrage(FFrage), FBaum.get());
+        return Antwort(*AlsFrage(FFrage), FBaum.get());
     }
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "befehle/antworten.h"
 #include "tree/binbaum.h"
 #include "zufall/zufallsbaum.h"
 
@@ -24,6 +25,11 @@ inline constexpr std::array<TUebungsfrage, 7> AlleUebungsfragen{
 
 // The question as the learner reads it: „Wie hoch ist dieser Baum?“, …, UTF-8.
 std::string Aufgabentext(TUebungsfrage frage);
+
+// The question of "Teste" a task asks, for the five it shares with that menu; none for
+// Ordnungsknoten and PreOrder. AlsUebungsfrage goes back.
+std::optional<TFrage> AlsFrage(TUebungsfrage frage);
+TUebungsfrage AlsUebungsfrage(TFrage frage);
 
 // A tree and one question about it. Copies share the tree, which no one changes.
 class TAufgabe {

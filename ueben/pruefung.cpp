@@ -161,8 +161,9 @@ std::string Blaetter(int anzahl)
 
 TPruefung PruefeHoehe(const TBinBaum* baum, int zahl)
 {
-    const std::string h = Zahl(Hoehe(baum));
-    if (zahl == Hoehe(baum)) return Richtig("Die Höhe ist " + h + ".");
+    const int hoehe = Hoehe(baum);
+    const std::string h = Zahl(hoehe);
+    if (zahl == hoehe) return Richtig("Die Höhe ist " + h + ".");
     const TLeser e(Erklaere(TFrage::Hoehe, baum));
     return Falsch(
         "Die Höhe ist " + h + ", nicht " + Zahl(zahl) + ": der längste Weg von der Wurzel zu einem Blatt hat " + h
@@ -173,8 +174,9 @@ TPruefung PruefeHoehe(const TBinBaum* baum, int zahl)
 
 TPruefung PruefeKnotenanzahl(const TBinBaum* baum, int zahl)
 {
-    const std::string n = Zahl(Knotenanzahl(baum));
-    if (zahl == Knotenanzahl(baum)) return Richtig("Der Baum hat " + n + " Knoten.");
+    const int anzahl = Knotenanzahl(baum);
+    const std::string n = Zahl(anzahl);
+    if (zahl == anzahl) return Richtig("Der Baum hat " + n + " Knoten.");
     const TLeser e(Erklaere(TFrage::Knotenanzahl, baum));
     return Falsch(
         "Der Baum hat " + n + " Knoten, nicht " + Zahl(zahl)
