@@ -262,16 +262,16 @@ function memoZeile(zeile, laenge) {
 // --- The drawing in words ------------------------------------------------------------
 
 // The canvas's description follows the drawing, and each new drawing is announced once;
-// the words are the C++ layer's.
+// the words are the C++ layer's, and change only with a drawing.
 const beschreibung = element("PB_Baum_Beschreibung");
 const ansage = element("Ansage");
 let gezeichnet = 0;
 
 function beschreibeZeichnung() {
-    beschreibung.textContent = kern.zeichnungsbeschreibung();
     const zeichnungen = kern.zeichnungen();
     if (zeichnungen === gezeichnet) return;
     gezeichnet = zeichnungen;
+    beschreibung.textContent = kern.zeichnungsbeschreibung();
     ansage.textContent = kern.zeichenansage();
 }
 
@@ -457,7 +457,8 @@ const kern = {
     zeichenansage: modul.cwrap("zeichenansage", "string", []),
     zeichnungen: modul.cwrap("zeichnungen", "number", []),
 };
-beschreibeZeichnung();
+// Before the first drawing: the empty canvas, not announced.
+beschreibung.textContent = kern.zeichnungsbeschreibung();
 // The input line's rule; null: the line refuses the text. A long paste goes over in pieces
 // that never part a surrogate pair, each with its length in bytes, since a NUL in it does
 // not end it; a lone surrogate becomes U+FFFD first, as TextEncoder counts it. The answer

@@ -1,13 +1,24 @@
-# Writes the service worker with the version of the files it keeps: the first 16 hex
-# digits of a SHA-256 over their hashes. Called as
+# Writes the service worker with the files it keeps, by name, and their version: the first
+# 16 hex digits of a SHA-256 over their hashes. Called as
 # cmake -DVORLAGE= -DZIEL= -DDATEIEN= -P dienst.cmake
 set(hashes "")
+set(namen "")
 foreach(datei ${DATEIEN})
     file(SHA256 "${datei}" hash)
     string(APPEND hashes "${hash}")
+    get_filename_component(name "${datei}" NAME)
+    list(APPEND namen "\"${name}\"")
 endforeach()
+list(JOIN namen ", " namen)
 string(SHA256 version "${hashes}")
 string(SUBSTRING "${version}" 0 16 version)
 file(READ "${VORLAGE}" text)
+foreach(stelle "@VERSION@" "\"@NAMEN@\"")
+    string(FIND "${text}" "${stelle}" position)
+    if(position EQUAL -1)
+        message(FATAL_ERROR "dienst.cmake: '${stelle}' fehlt")
+    endif()
+endforeach()
 string(REPLACE "@VERSION@" "${version}" text "${text}")
+string(REPLACE "\"@NAMEN@\"" "${namen}" text "${text}")
 file(WRITE "${ZIEL}" "${text}")

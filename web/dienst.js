@@ -2,20 +2,8 @@
 // page starts without a network. Files come from the kept copy; a new build has another
 // version below, is fetched in the background and taken at the next start.
 const VERSION = "@VERSION@";
-const DATEIEN = [
-    "./",
-    "index.html",
-    "astorama.css",
-    "astorama.js",
-    "erklaerung.js",
-    "ueben.js",
-    "astorama-kern.js",
-    "astorama-kern.wasm",
-    "astorama.webmanifest",
-    "astorama.svg",
-    "astorama-128.png",
-    "astorama-256.png",
-];
+// The page's folder and the files the version is made of; dienst.cmake fills them in.
+const DATEIEN = ["./", "@NAMEN@"];
 const NAME = `astorama-${VERSION}`;
 
 self.addEventListener("install", (ereignis) => {

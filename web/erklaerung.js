@@ -191,6 +191,11 @@ function erstelleFlaeche(bild, platz, leinwand, testlauf) {
             Math.min(gross[0], bild.clientWidth) !== sicht[0] ||
             Math.min(gross[1], bild.clientHeight) !== sicht[1] ||
             (window.devicePixelRatio || 1) !== pixelrate,
+        // Draws with zeichne, once more if the drawing scrolled or resized the picture.
+        male(zeichne) {
+            zeichne();
+            if (this.veraltet()) zeichne();
+        },
         get massstab() {
             return massstab;
         },
@@ -240,9 +245,8 @@ export function erstelleErklaerung(testlauf = false) {
     function zeige(k) {
         schritt = Math.max(0, Math.min(k, letzter()));
         flaeche.folge = true;
-        kern.zeichne(schritt);
         // Scrolled to the step's node: drawn once more where it now stands.
-        if (flaeche.veraltet()) kern.zeichne(schritt);
+        flaeche.male(() => kern.zeichne(schritt));
         satz.textContent = spur.schritte[schritt].satz;
         // A step opens or closes a call or two: the lines that stay are kept.
         const text = kern.stapel(schritt);
@@ -328,8 +332,7 @@ export function erstelleErklaerung(testlauf = false) {
         flaeche.massstab = faktor === 0 ? 1 : flaeche.massstab * faktor;
         if (spur === null) return;
         flaeche.folge = true;
-        kern.zeichne(schritt);
-        if (flaeche.veraltet()) kern.zeichne(schritt);
+        flaeche.male(() => kern.zeichne(schritt));
     }
     const ZOOMTASTEN = { "+": ZOOMSTUFE, "=": ZOOMSTUFE, "-": 1 / ZOOMSTUFE, 0: 0 };
     fenster.addEventListener("keydown", (ereignis) => {

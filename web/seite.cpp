@@ -1,10 +1,12 @@
 // The page's side of the commands: the canvas, the textarea and the dialogs live in
 // astorama.js, which hands them over as Module.seite; this file forwards to them.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include <emscripten/em_js.h>
@@ -124,6 +126,45 @@ TBaumBefehle& Befehle()
     return befehle;
 }
 
+// A text handed to the page, valid until the next call that returns one: cwrap copies it
+// at once.
+const char* Ausgabe(std::string text)
+{
+    static std::string ausgabe;
+    ausgabe = std::move(text);
+    return ausgabe.c_str();
+}
+
+// The page's numbers for the choices; nullopt for one beyond them. frage counts the items
+// of "Teste" from 0 ("Höhe").
+std::optional<TFrage> Testfrage(int frage)
+{
+    if (frage < 0 || static_cast<std::size_t>(frage) >= AlleFragen.size()) return std::nullopt;
+    return AlleFragen[static_cast<std::size_t>(frage)];
+}
+
+// frage counts "Gemischt" as -1, then AlleUebungsfragen from 0.
+std::optional<TUebungsfrage> Uebungsfrage(int frage)
+{
+    if (frage < 0 || static_cast<std::size_t>(frage) >= AlleUebungsfragen.size()) return std::nullopt;
+    return AlleUebungsfragen[static_cast<std::size_t>(frage)];
+}
+
+// fehler counts from 0: none, order, balance.
+std::optional<TFehlerart> Fehlerart(int fehler)
+{
+    if (fehler < 0 || fehler > static_cast<int>(TFehlerart::Balance)) return std::nullopt;
+    return static_cast<TFehlerart>(fehler);
+}
+
+// The page's number for a choice: where wert stands in liste, -1 for nowhere.
+template <typename T, std::size_t N> int Stelle(const std::array<T, N>& liste, std::type_identity_t<T> wert)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (liste[i] == wert) return static_cast<int>(i);
+    return -1;
+}
+
 } // namespace
 
 // What astorama.js calls: the menu's commands and the input dialog's answer.
@@ -142,11 +183,10 @@ EMSCRIPTEN_KEEPALIVE void neuBeenden(const char* text, int bytes)
                         : std::nullopt);
 }
 
-// frage counts the items of "Teste" from 0 ("Höhe").
+// frage as Testfrage counts.
 EMSCRIPTEN_KEEPALIVE void beantworte(int frage)
 {
-    if (frage < 0 || static_cast<std::size_t>(frage) >= AlleFragen.size()) return;
-    Befehle().Beantworte(AlleFragen[static_cast<std::size_t>(frage)]);
+    if (const std::optional<TFrage> welche = Testfrage(frage)) Befehle().Beantworte(*welche);
 }
 
 EMSCRIPTEN_KEEPALIVE void schliesse()
@@ -183,19 +223,14 @@ EMSCRIPTEN_KEEPALIVE int eingabebytes()
 // The hint for a refused edit, UTF-8; valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* hinweisZuLang(int maxZeichen)
 {
-    static std::string hinweis;
-    hinweis = HinweisZuLang(static_cast<std::size_t>(maxZeichen));
-    return hinweis.c_str();
+    return Ausgabe(HinweisZuLang(static_cast<std::size_t>(maxZeichen)));
 }
 
 // The item's text for the menu "Teste", UTF-8; valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* fragetext(int frage)
 {
-    static std::string text;
-    text = frage >= 0 && static_cast<std::size_t>(frage) < AlleFragen.size()
-        ? Fragetext(AlleFragen[static_cast<std::size_t>(frage)])
-        : std::string();
-    return text.c_str();
+    const std::optional<TFrage> welche = Testfrage(frage);
+    return Ausgabe(welche ? Fragetext(*welche) : std::string());
 }
 
 // The drawing in words (UTF-8, valid until the next command), and how many drawings
@@ -221,13 +256,10 @@ EMSCRIPTEN_KEEPALIVE int zeichnungen()
 // number. Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* zufallsbaum(const char* saat, int von, int bis, int hoehe, int suchbaum, int fehler)
 {
-    static std::string text;
     const std::optional<std::uint64_t> zahl = SaatAusText(saat);
-    const bool bekannt = fehler >= 0 && fehler <= static_cast<int>(TFehlerart::Balance);
-    text = zahl && bekannt
-        ? ErzeugeZufallsbaum(*zahl, {von, bis, hoehe, suchbaum != 0, static_cast<TFehlerart>(fehler)}).text
-        : std::string();
-    return text.c_str();
+    const std::optional<TFehlerart> art = Fehlerart(fehler);
+    return Ausgabe(
+        zahl && art ? ErzeugeZufallsbaum(*zahl, {von, bis, hoehe, suchbaum != 0, *art}).text : std::string());
 }
 }
 
@@ -369,16 +401,14 @@ const TSchritt* GezeigterSchritt(int schritt)
 // returns its trace as JSON, UTF-8, "" for no such question. Valid until the next call.
 const char* ErklaereAuf(int frage, const TBinBaum* baum)
 {
-    static std::string json;
-    json.clear();
     GezeigteErklaerung().reset();
-    if (frage < 0 || static_cast<std::size_t>(frage) >= AlleFragen.size()) return json.c_str();
-    const TFrage welche = AlleFragen[static_cast<std::size_t>(frage)];
-    TErklaerung erklaerung = Erklaere(welche, baum);
+    const std::optional<TFrage> welche = Testfrage(frage);
+    if (!welche) return Ausgabe(std::string());
+    TErklaerung erklaerung = Erklaere(*welche, baum);
     TAnordnung anordnung = OrdneAn(erklaerung, Seitenmass());
-    json = AlsJson(erklaerung, FragenName(welche));
+    std::string json = AlsJson(erklaerung, FragenName(*welche));
     GezeigteErklaerung() = TGezeigteErklaerung{std::move(erklaerung), std::move(anordnung)};
-    return json.c_str();
+    return Ausgabe(std::move(json));
 }
 
 } // namespace
@@ -411,15 +441,14 @@ EMSCRIPTEN_KEEPALIVE int ZeichneErklaerSchritt(int schritt)
 // Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* ErklaerStapel(int schritt)
 {
-    static std::string zeilen;
-    zeilen.clear();
-    const TSchritt* gezeigt = GezeigterSchritt(schritt);
-    if (gezeigt == nullptr) return zeilen.c_str();
-    for (const int knoten : gezeigt->stapel) {
-        if (!zeilen.empty()) zeilen += '\n';
-        zeilen += Stapelzeile(GezeigteErklaerung()->erklaerung, knoten);
+    std::string zeilen;
+    if (const TSchritt* gezeigt = GezeigterSchritt(schritt)) {
+        for (const int knoten : gezeigt->stapel) {
+            if (!zeilen.empty()) zeilen += '\n';
+            zeilen += Stapelzeile(GezeigteErklaerung()->erklaerung, knoten);
+        }
     }
-    return zeilen.c_str();
+    return Ausgabe(std::move(zeilen));
 }
 }
 
@@ -446,31 +475,9 @@ std::optional<TSeitenUebung>& Uebung()
     return uebung;
 }
 
-// A text handed to the page, valid until the next call that returns one.
-const char* Ausgabe(std::string text)
-{
-    static std::string ausgabe;
-    ausgabe = std::move(text);
-    return ausgabe.c_str();
-}
-
 const TAufgabe* Aufgabe()
 {
     return Uebung() ? Uebung()->uebung.Aufgabe() : nullptr;
-}
-
-int Fragenummer(TFrage frage)
-{
-    for (std::size_t i = 0; i < AlleFragen.size(); ++i)
-        if (AlleFragen[i] == frage) return static_cast<int>(i);
-    return -1;
-}
-
-// frage counts "Gemischt" as -1, then AlleUebungsfragen from 0.
-std::optional<TUebungsfrage> Uebungsfrage(int frage)
-{
-    if (frage < 0 || static_cast<std::size_t>(frage) >= AlleUebungsfragen.size()) return std::nullopt;
-    return AlleUebungsfragen[static_cast<std::size_t>(frage)];
 }
 
 } // namespace
@@ -597,7 +604,7 @@ EMSCRIPTEN_KEEPALIVE const char* uebungRueckmeldung()
 EMSCRIPTEN_KEEPALIVE int uebungErklaerFrage()
 {
     if (!Uebung() || !Uebung()->pruefung.erklaerung) return -1;
-    return Fragenummer(Uebung()->pruefung.erklaerung->frage);
+    return Stelle(AlleFragen, Uebung()->pruefung.erklaerung->frage);
 }
 
 EMSCRIPTEN_KEEPALIVE int uebungErklaerSchritt()
@@ -622,9 +629,9 @@ EMSCRIPTEN_KEEPALIVE const char* ErklaereAufgabeJson(int frage)
 // 0: none, order, balance; frage as Uebungsfrage counts.
 EMSCRIPTEN_KEEPALIVE void uebungSetzeEinstellungen(int von, int bis, int hoehe, int suchbaum, int fehler, int frage)
 {
-    if (!Uebung() || fehler < 0 || fehler > static_cast<int>(TFehlerart::Balance)) return;
-    Uebung()->uebung.SetzeEinstellungen(
-        {{von, bis, hoehe, suchbaum != 0, static_cast<TFehlerart>(fehler)}, Uebungsfrage(frage)});
+    const std::optional<TFehlerart> art = Fehlerart(fehler);
+    if (!Uebung() || !art) return;
+    Uebung()->uebung.SetzeEinstellungen({{von, bis, hoehe, suchbaum != 0, *art}, Uebungsfrage(frage)});
 }
 
 // The settings held: "von,bis,hoehe,suchbaum,fehler,frage", counted as above.
@@ -632,9 +639,7 @@ EMSCRIPTEN_KEEPALIVE const char* uebungEinstellungen()
 {
     if (!Uebung()) return Ausgabe(std::string());
     const TUebungsEinstellungen& e = Uebung()->uebung.Einstellungen();
-    int frage = -1;
-    for (std::size_t i = 0; i < AlleUebungsfragen.size(); ++i)
-        if (e.frage == AlleUebungsfragen[i]) frage = static_cast<int>(i);
+    const int frage = e.frage ? Stelle(AlleUebungsfragen, *e.frage) : -1;
     return Ausgabe(
         std::to_string(e.baum.knotenVon) + ',' + std::to_string(e.baum.knotenBis) + ','
         + std::to_string(e.baum.hoeheMax) + ',' + (e.baum.suchbaum ? "1" : "0") + ','
@@ -651,9 +656,8 @@ EMSCRIPTEN_KEEPALIVE const char* uebungFragenname(int frage)
 
 EMSCRIPTEN_KEEPALIVE const char* uebungFehlername(int fehler)
 {
-    return Ausgabe(
-        fehler >= 0 && fehler <= static_cast<int>(TFehlerart::Balance) ? Fehlername(static_cast<TFehlerart>(fehler))
-                                                                       : std::string());
+    const std::optional<TFehlerart> art = Fehlerart(fehler);
+    return Ausgabe(art ? Fehlername(*art) : std::string());
 }
 
 EMSCRIPTEN_KEEPALIVE int maxZufallsKnoten()

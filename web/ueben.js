@@ -195,8 +195,7 @@ export function erstelleUebung({ modul, seite, erklaerung, eingabezeile, hinweis
         zeigePunkte();
         bild.scrollTo(0, 0);
         flaeche.einpassen = true;
-        zeichne();
-        if (flaeche.veraltet()) zeichne();
+        flaeche.male(zeichne);
         const erstes = mitZeile ? antwort : art === KNOTEN ? knotenwahl : ja;
         erstes.focus();
     }

@@ -9,8 +9,8 @@ import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
 
 import { ERKLAERUNGEN, axeVerletzungen, erklaere, neuVonPreOrder, oeffneSeite, starteBrowser } from "./browser.mjs";
+import { VORGABE } from "./vorgabe.mjs";
 
-const VORGABE = "5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,9,#,#";
 const BEISPIEL = "10,5,#,#,15,20,#,#,12,#,#";
 
 // The page and the command line explain from the same core: their traces are the same.

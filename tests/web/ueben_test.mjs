@@ -6,7 +6,7 @@ import path from "node:path";
 import { after, before, describe, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { axeVerletzungen, oeffneSeite, starteBrowser, waehle } from "./browser.mjs";
+import { ERKLAERUNGEN, axeVerletzungen, oeffneSeite, starteBrowser, waehle } from "./browser.mjs";
 
 const wurzel = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 
@@ -21,13 +21,7 @@ const FRAGETEXTE = {
     PreOrder: "Schreibe den Baum in PreOrder.",
 };
 // The explanation's title by the command line's name of its question.
-const ERKLAERTITEL = {
-    hoehe: "Höhe",
-    knotenanzahl: "Knotenanzahl",
-    blattanzahl: "Blattanzahl",
-    suchbaum: "Suchbaum",
-    avl: "AVL-Baum",
-};
+const ERKLAERTITEL = Object.fromEntries(ERKLAERUNGEN.map(([name, , titel]) => [name, titel]));
 
 async function aufgaben() {
     const inhalt = await readFile(path.join(wurzel, "tests/ueben/aufgaben.txt"), "utf8");
