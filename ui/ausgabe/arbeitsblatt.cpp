@@ -207,8 +207,7 @@ void MaleBaum(QPainter& maler, const QRectF& box, const std::string& text)
 {
     std::string rest = text;
     const std::unique_ptr<TIntBinBaum> baum = BaumAusPreOrder(rest);
-    TZeichenstil stil = Papierstil();
-    stil.pixelmitte = false; // lines exactly on the layout's points
+    const TZeichenstil stil = Vektorstil(Papierstil());
     const TMassstab massstab = MassstabFuer(box.size().toSize());
     maler.save();
     maler.translate(box.topLeft() + massstab.versatz);

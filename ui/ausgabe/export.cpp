@@ -85,13 +85,13 @@ template <typename Male> QByteArray Svg(QSize groesse, const Male& male)
     return daten;
 }
 
+} // namespace
+
 TZeichenstil Vektorstil(TZeichenstil stil)
 {
     stil.pixelmitte = false; // lines exactly on the layout's points
     return stil;
 }
-
-} // namespace
 
 QImage ZeichnungAlsBild(const TBinBaum* baum, QSize groesse, const TZeichenstil& stil, qreal verhaeltnis)
 {
