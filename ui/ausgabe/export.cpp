@@ -254,7 +254,7 @@ std::optional<QString> PruefeZiel(TZiel& ziel)
     }
     ziel.vorhanden = true;
     const mode_t art = ziel.angaben.st_mode;
-    if (S_ISDIR(art)) return QStringLiteral("Es ist ein Ordner.");
+    if (S_ISDIR(art)) return Fehlergrund(EISDIR);
     if (S_ISFIFO(art)) return QStringLiteral("Es ist eine benannte Pipe (FIFO), keine gewöhnliche Datei.");
     if (S_ISCHR(art) || S_ISBLK(art)) return QStringLiteral("Es ist ein Gerät, keine gewöhnliche Datei.");
     if (S_ISSOCK(art)) return QStringLiteral("Es ist ein Socket, keine gewöhnliche Datei.");
