@@ -195,6 +195,8 @@ zeile "--worksheet mit --print" "" 2 "astorama: --worksheet und --print gehen ni
 $hilfe" --worksheet "$neu" --print 1,2
 zeile "--worksheet mit --export" "" 2 "astorama: --worksheet und --export gehen nicht zusammen\.
 $hilfe" --worksheet "$neu" --export "$ordner/a.png" 1,2
+zeile "--worksheet mit --explain" "" 2 "astorama: --worksheet und --explain gehen nicht zusammen\.
+$hilfe" --worksheet "$neu" --explain hoehe 1,2
 zeile "--worksheet mit --size" "" 2 "astorama: --size gilt nur mit --export\.
 $hilfe" --worksheet "$neu" --size 10x10
 zeile "--worksheet mit TEXT" "" 2 "astorama: Unbekanntes Argument „1,2“: ein Arbeitsblatt braucht keinen TEXT, seine Bäume kommen aus der Saat\.

@@ -4,7 +4,8 @@
 # window "Astorama") and $prog.
 # The program inherits the caller's environment. Background jobs the caller starts
 # (clipboard owners) are ended on exit too; a caller's bei_fehler runs last on a failure,
-# its vor_dem_start once the server is up, before the program starts.
+# its vor_dem_start once the server is up, before the program starts, its beim_aufraeumen
+# last on exit (for what it started that is no job of the shell).
 
 ablage=$(mktemp -d)
 chmod 700 "$ablage"
@@ -18,6 +19,7 @@ aufraeumen() {
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$ablage"
+    if declare -F beim_aufraeumen >/dev/null; then beim_aufraeumen; fi
 }
 trap aufraeumen EXIT
 fehler() {

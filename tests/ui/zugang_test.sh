@@ -21,12 +21,13 @@ vor_dem_start() {
     sleep 0.5
 }
 bei_fehler() {
-    [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null
     [ -s "$ablage/baum.txt" ] && sed 's/^/  gelesen: /' "$ablage/baum.txt" >&2
+}
+beim_aufraeumen() {
+    [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null
 }
 export ASTORAMA_UEBEN_SAAT=2 # the practice window's first task
 . "$(dirname "$0")/xserver.sh"
-trap 'aufraeumen; [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null' EXIT
 
 # Reads what the screen reader finds until it shows the line, at most 5 s.
 erwarte() {

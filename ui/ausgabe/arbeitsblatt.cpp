@@ -207,8 +207,7 @@ void MaleBaum(QPainter& maler, const QRectF& box, const std::string& text)
 {
     std::string rest = text;
     const std::unique_ptr<TIntBinBaum> baum = BaumAusPreOrder(rest);
-    TZeichenstil stil = Papierstil();
-    stil.pixelmitte = false; // lines exactly on the layout's points
+    const TZeichenstil stil = Vektorstil(Papierstil());
     const TMassstab massstab = MassstabFuer(box.size().toSize());
     maler.save();
     maler.translate(box.topLeft() + massstab.versatz);
@@ -257,7 +256,10 @@ public:
         std::vector<TBlockstelle> bloecke;
         bloecke.push_back({[this](QPainter* m, QPointF o) { return Kopf(m, o); }});
         for (const TBlattAufgabe& aufgabe : FBlatt.aufgaben) {
-            bloecke.push_back({[this, &aufgabe](QPainter* m, QPointF o) { return Aufgabe(m, o, aufgabe); }});
+            // The drawing's height, worked out once for measuring and for painting.
+            const qreal hoehe = Zeichenhoehe(aufgabe.text, FBreite);
+            bloecke.push_back(
+                {[this, &aufgabe, hoehe](QPainter* m, QPointF o) { return Aufgabe(m, o, aufgabe, hoehe); }});
         }
         bloecke.push_back({[this](QPainter* m, QPointF o) { return Loesungskopf(m, o); }, true});
         for (const TBlattAufgabe& aufgabe : FBlatt.aufgaben) {
@@ -286,10 +288,9 @@ private:
         return y;
     }
 
-    qreal Aufgabe(QPainter* m, QPointF o, const TBlattAufgabe& aufgabe) const
+    qreal Aufgabe(QPainter* m, QPointF o, const TBlattAufgabe& aufgabe, qreal hoehe) const
     {
         qreal y = Baumkopf(m, o, aufgabe) + Absatz / 2;
-        const qreal hoehe = Zeichenhoehe(aufgabe.text, FBreite);
         if (m != nullptr) MaleBaum(*m, QRectF(o.x(), o.y() + y, FBreite, hoehe), aufgabe.text);
         y += hoehe + Absatz;
         const QFontMetricsF masse(FSchriften.text);

@@ -85,13 +85,13 @@ template <typename Male> QByteArray Svg(QSize groesse, const Male& male)
     return daten;
 }
 
+} // namespace
+
 TZeichenstil Vektorstil(TZeichenstil stil)
 {
     stil.pixelmitte = false; // lines exactly on the layout's points
     return stil;
 }
-
-} // namespace
 
 QImage ZeichnungAlsBild(const TBinBaum* baum, QSize groesse, const TZeichenstil& stil, qreal verhaeltnis)
 {
@@ -254,7 +254,7 @@ std::optional<QString> PruefeZiel(TZiel& ziel)
     }
     ziel.vorhanden = true;
     const mode_t art = ziel.angaben.st_mode;
-    if (S_ISDIR(art)) return QStringLiteral("Es ist ein Ordner.");
+    if (S_ISDIR(art)) return Fehlergrund(EISDIR);
     if (S_ISFIFO(art)) return QStringLiteral("Es ist eine benannte Pipe (FIFO), keine gewöhnliche Datei.");
     if (S_ISCHR(art) || S_ISBLK(art)) return QStringLiteral("Es ist ein Gerät, keine gewöhnliche Datei.");
     if (S_ISSOCK(art)) return QStringLiteral("Es ist ein Socket, keine gewöhnliche Datei.");

@@ -25,6 +25,9 @@ inline constexpr QSize Zeichnungsgroesse{193, 145};
 // A drawing for paper: black on white whatever the desktop's colours, or black on nothing.
 TZeichenstil Papierstil(bool durchsichtig = false);
 
+// The style for a picture without pixels (SVG, PDF): its lines not moved to pixel centres.
+TZeichenstil Vektorstil(TZeichenstil stil);
+
 // The drawing in a box of the given size, as pixels at the given ratio; a null image when
 // the memory for its pixels is not there. A background with alpha stays see-through.
 QImage ZeichnungAlsBild(const TBinBaum* baum, QSize groesse, const TZeichenstil& stil, qreal verhaeltnis = 1);

@@ -263,9 +263,16 @@ LiesPapier(const QCommandLineParser& leser, const TOptionen& optionen, const QSt
 }
 
 // The options that do not go together, or hold no known value; the message, or none.
-// --json belongs to --explain, --step to its picture.
+// --worksheet goes with no tree's option, --json belongs to --explain, --step to its picture.
 std::optional<QString> FalschBenutzt(const QCommandLineParser& leser, const TOptionen& optionen)
 {
+    if (leser.isSet(optionen.arbeitsblatt)) {
+        for (const QCommandLineOption* option : {&optionen.drucke, &optionen.exportiere, &optionen.erklaere}) {
+            if (leser.isSet(*option)) {
+                return QStringLiteral("--worksheet und --%1 gehen nicht zusammen.").arg(option->names().first());
+            }
+        }
+    }
     const bool drucke = leser.isSet(optionen.drucke);
     const bool exportiere = leser.isSet(optionen.exportiere);
     const bool erklaere = leser.isSet(optionen.erklaere);
@@ -324,10 +331,10 @@ LiesExport(const QCommandLineParser& leser, const TOptionen& optionen, const QSt
     return befehl;
 }
 
-// --print, --export or --explain with their tree; the options are known to hold one of them.
+// --print, --export or --explain with their tree; the options are known to hold one of
+// them, and to fit together.
 TBefehlszeile LiesBaumauftrag(const QCommandLineParser& leser, const TOptionen& optionen, const QString& programm)
 {
-    if (const std::optional<QString> meldung = FalschBenutzt(leser, optionen)) return Fehler(programm, *meldung, 2);
     const QStringList texte = leser.positionalArguments();
     if (texte.size() != 1) return Fehler(programm, QStringLiteral("Es braucht genau einen TEXT, den Baum."), 2);
 
@@ -364,17 +371,10 @@ std::optional<std::string> Wert(const QCommandLineParser& leser, const QCommandL
     return leser.value(option).toStdString();
 }
 
-// --worksheet with its settings; the seed, when none is given, drawn here: six digits are
-// easy to type again.
+// --worksheet with its settings, the options known to fit together; the seed, when none is
+// given, drawn here: six digits are easy to type again.
 TBefehlszeile LiesArbeitsblatt(const QCommandLineParser& leser, const TOptionen& optionen, const QString& programm)
 {
-    for (const QCommandLineOption* option : {&optionen.drucke, &optionen.exportiere, &optionen.erklaere}) {
-        if (leser.isSet(*option)) {
-            return Fehler(
-                programm, QStringLiteral("--worksheet und --%1 gehen nicht zusammen.").arg(option->names().first()), 2);
-        }
-    }
-    if (const std::optional<QString> meldung = FalschBenutzt(leser, optionen)) return Fehler(programm, *meldung, 2);
     if (!leser.positionalArguments().isEmpty()) {
         return Fehler(
             programm,
@@ -422,12 +422,11 @@ TBefehlszeile LiesBefehlszeile(const QStringList& argumente)
     }
     if (const std::optional<QString> meldung = NurMitArbeitsblatt(leser, optionen))
         return Fehler(programm, *meldung, 2);
+    if (const std::optional<QString> meldung = FalschBenutzt(leser, optionen)) return Fehler(programm, *meldung, 2);
     if (leser.isSet(optionen.arbeitsblatt)) return LiesArbeitsblatt(leser, optionen, programm);
     if (leser.isSet(optionen.drucke) || leser.isSet(optionen.exportiere) || leser.isSet(optionen.erklaere)) {
         return LiesBaumauftrag(leser, optionen, programm);
     }
-    if (leser.isSet(optionen.groesse)) return Fehler(programm, QStringLiteral("--size gilt nur mit --export."), 2);
-    if (const std::optional<QString> meldung = FalschBenutzt(leser, optionen)) return Fehler(programm, *meldung, 2);
     if (!leser.positionalArguments().isEmpty()) {
         return Fehler(
             programm, QStringLiteral("Unbekanntes Argument „%1“.").arg(leser.positionalArguments().first()), 2);

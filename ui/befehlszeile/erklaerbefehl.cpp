@@ -85,13 +85,7 @@ int ExportiereErklaerung(const TBefehlszeile& befehl)
                             .arg(befehl.datei, KeinSolcherSchritt(befehl.schritt, anzahl)));
             return 1;
         }
-        // Empty data is refused before anything is written.
-        const QByteArray daten = Schrittdatei(befehl, erklaerung, *schritt - 1);
-        if (const std::optional<QString> grund = SchreibeDatei(befehl.datei, daten)) {
-            MeldeFehler(QStringLiteral("„%1“ wurde nicht gespeichert. %2").arg(befehl.datei, *grund));
-            return 1;
-        }
-        return 0;
+        return SchreibeInDatei(befehl.datei, [&] { return Schrittdatei(befehl, erklaerung, *schritt - 1); });
     } catch (const std::exception& fehler) {
         MeldeFehler(QString::fromStdString(Fehlersatz(fehler)));
         return 1;
