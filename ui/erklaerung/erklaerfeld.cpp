@@ -52,6 +52,15 @@ void TErklaerfeld::SetzeZoom(qreal zoom)
     update();
 }
 
+std::optional<qreal> TErklaerfeld::PassenderZoom(QSize platz, int rand, qreal groesster) const
+{
+    if (FAnordnung.breite <= 0 || FAnordnung.hoehe <= 0) return std::nullopt;
+    const QSize frei = platz - QSize(2 * rand, 2 * rand);
+    const qreal passt = std::min(
+        static_cast<qreal>(frei.width()) / FAnordnung.breite, static_cast<qreal>(frei.height()) / FAnordnung.hoehe);
+    return std::clamp(passt, qreal{1}, groesster);
+}
+
 QSize TErklaerfeld::sizeHint() const
 {
     return {qCeil(std::max(1, FAnordnung.breite) * FZoom), qCeil(std::max(1, FAnordnung.hoehe) * FZoom)};

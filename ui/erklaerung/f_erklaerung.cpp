@@ -40,7 +40,8 @@ constexpr QSize Fenstergroesse(760, 560);
 // The sizes Ctrl++ and Ctrl+- step through: whole and half sizes keep lines crisp.
 constexpr std::array<qreal, 9> Zoomstufen{0.5, 0.75, 1, 1.25, 1.5, 2, 2.5, 3, 4};
 constexpr qreal GroesserStart = 2;
-// Room kept around the step's node when it is scrolled into view.
+// Room kept around the tree when it is fitted to the view, and around the step's node
+// when it is scrolled into view.
 constexpr int Sichtrand = 40;
 
 // Beyond this many lines changed the list is written anew.
@@ -217,7 +218,10 @@ void TF_Erklaerung::Beginne(TFrage frage, const TBinBaum* baum)
     FFrage = frage;
     setWindowTitle(QStringLiteral("Erklärung: %1").arg(QString::fromStdString(Fragetext(frage))));
     PB_Erklaerung->Zeige(::Erklaere(frage, baum));
-    PB_Erklaerung->SetzeZoom(PassenderZoom());
+    // A small tree fills the view, up to twice the size; a large one starts at its own
+    // size and scrolls, so its numbers stay readable.
+    PB_Erklaerung->SetzeZoom(
+        PB_Erklaerung->PassenderZoom(SB_Erklaerung->viewport()->size(), Sichtrand, GroesserStart).value_or(1));
     FStapel.clear();
     const bool bild = !PB_Erklaerung->Erklaerung().knoten.empty();
     MI_ErklaerungKopieren->setEnabled(bild);
@@ -300,18 +304,6 @@ void TF_Erklaerung::HalteFokusSichtbar()
     if (sichtbar.contains(rahmen.adjusted(-Sichtrand, -Sichtrand, Sichtrand, Sichtrand))) return;
     const QPoint mitte = rahmen.center();
     SB_Erklaerung->ensureVisible(mitte.x(), mitte.y(), sichtbar.width() / 2, sichtbar.height() / 2);
-}
-
-// A small tree fills the view, up to twice the size; a large one starts at its own size
-// and scrolls, so its numbers stay readable.
-qreal TF_Erklaerung::PassenderZoom() const
-{
-    const TAnordnung& anordnung = PB_Erklaerung->Anordnung();
-    if (anordnung.breite <= 0 || anordnung.hoehe <= 0) return 1;
-    const QSize platz = SB_Erklaerung->viewport()->size() - QSize(2 * Sichtrand, 2 * Sichtrand);
-    const qreal passt = std::min(
-        static_cast<qreal>(platz.width()) / anordnung.breite, static_cast<qreal>(platz.height()) / anordnung.hoehe);
-    return std::clamp(passt, qreal{1}, GroesserStart);
 }
 
 void TF_Erklaerung::Zoome(int richtung)

@@ -56,7 +56,6 @@ private:
     bool Taste(const QKeyEvent& event);
     void GeheZu(std::size_t schritt);
     void ZeigeSchritt();
-    qreal PassenderZoom() const;
     void Zoome(int richtung);
     void ZeigeStapel(const TErklaerung& erklaerung, const std::vector<int>& stapel);
     void HalteFokusSichtbar();

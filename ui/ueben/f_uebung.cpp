@@ -1,9 +1,9 @@
 #include "ui/ueben/f_uebung.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 #include <QAccessible>
@@ -272,12 +272,10 @@ QWidget* TF_Uebung::ZeigeAntwortfeld(const TAufgabe& aufgabe)
 // A small tree fills the view, up to twice its size; a large one keeps its own and scrolls.
 void TF_Uebung::PasseZoomAn()
 {
-    const TAnordnung& anordnung = PB_Aufgabe->Anordnung();
-    if (anordnung.breite <= 0 || anordnung.hoehe <= 0) return;
-    const QSize platz = SB_Aufgabe->viewport()->size() - QSize(2 * Sichtrand, 2 * Sichtrand);
-    const qreal passt = std::min(
-        static_cast<qreal>(platz.width()) / anordnung.breite, static_cast<qreal>(platz.height()) / anordnung.hoehe);
-    PB_Aufgabe->SetzeZoom(std::clamp(passt, qreal{1}, GroesterZoom));
+    if (const std::optional<qreal> zoom =
+            PB_Aufgabe->PassenderZoom(SB_Aufgabe->viewport()->size(), Sichtrand, GroesterZoom)) {
+        PB_Aufgabe->SetzeZoom(*zoom);
+    }
 }
 
 void TF_Uebung::resizeEvent(QResizeEvent* event)
