@@ -69,8 +69,13 @@ QSize TErklaerfeld::sizeHint() const
 QRect TErklaerfeld::Fokusrahmen() const
 {
     const std::optional<int> fokus = FErklaerung.schritte.at(FSchritt).fokus;
-    if (!fokus || *fokus < 0 || static_cast<std::size_t>(*fokus) >= FAnordnung.plaetze.size()) return {};
-    const TRechteck& r = FAnordnung.plaetze.at(static_cast<std::size_t>(*fokus)).rahmen;
+    return fokus ? Knotenrahmen(*fokus) : QRect();
+}
+
+QRect TErklaerfeld::Knotenrahmen(int knoten) const
+{
+    if (knoten < 0 || static_cast<std::size_t>(knoten) >= FAnordnung.plaetze.size()) return {};
+    const TRechteck& r = FAnordnung.plaetze.at(static_cast<std::size_t>(knoten)).rahmen;
     const QRectF logisch(r.x * FZoom, r.y * FZoom, r.breite * FZoom, r.hoehe * FZoom);
     return logisch.toAlignedRect();
 }

@@ -48,6 +48,9 @@ signals:
     void Zoomwunsch(int richtung);
 
 protected:
+    // The frame of node (in pre-order) in the field's coordinates, or null without it.
+    QRect Knotenrahmen(int knoten) const;
+
     void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void changeEvent(QEvent* event) override;
