@@ -10,7 +10,6 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -447,32 +446,23 @@ void TF_Erklaerung::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
+TSchrittbild TF_Erklaerung::Schrittbild() const
+{
+    return {
+        PB_Erklaerung->Erklaerung(), PB_Erklaerung->Anordnung(), Schritt(), PB_Erklaerung->font(), Papierfarben(), {}};
+}
+
 void TF_Erklaerung::Kopiere()
 {
-    const TSchrittbild bild{
-        PB_Erklaerung->Erklaerung(), PB_Erklaerung->Anordnung(), Schritt(), PB_Erklaerung->font(), Papierfarben(), {}};
+    const TSchrittbild bild = Schrittbild();
     const QImage pixel = SchrittAlsBild(bild, devicePixelRatioF());
     QGuiApplication::clipboard()->setMimeData(Zeichnungsablage(AlsPng(pixel), SchrittAlsSvg(bild)));
 }
 
 void TF_Erklaerung::Speichere()
 {
-    const std::optional<QString> datei = FrageDateiname(this);
-    if (!datei) return;
-    const std::optional<TBildformat> format = FormatAus(*datei);
-    if (!format) {
-        ZeigeFehler(
-            this,
-            QStringLiteral("„%1“ wurde nicht gespeichert. Die Datei muss auf .png oder .svg enden.")
-                .arg(QDir::toNativeSeparators(*datei)));
-        return;
-    }
-    const TSchrittbild bild{
-        PB_Erklaerung->Erklaerung(), PB_Erklaerung->Anordnung(), Schritt(), PB_Erklaerung->font(), Papierfarben(), {}};
-    const QByteArray daten =
-        *format == TBildformat::Svg ? SchrittAlsSvg(bild) : AlsPng(SchrittAlsBild(bild, devicePixelRatioF()));
-    if (const std::optional<QString> grund = SchreibeDatei(*datei, daten)) {
-        ZeigeFehler(
-            this, QStringLiteral("„%1“ wurde nicht gespeichert. %2").arg(QDir::toNativeSeparators(*datei), *grund));
-    }
+    SpeichereZeichnung(this, [this](TBildformat format) {
+        const TSchrittbild bild = Schrittbild();
+        return format == TBildformat::Svg ? SchrittAlsSvg(bild) : AlsPng(SchrittAlsBild(bild, devicePixelRatioF()));
+    });
 }

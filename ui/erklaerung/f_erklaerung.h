@@ -9,6 +9,7 @@
 #include "tree/binbaum.h"
 
 struct TErklaerung;
+struct TSchrittbild;
 class QAction;
 class QLabel;
 class QPlainTextEdit;
@@ -63,6 +64,8 @@ private:
     void Anhalten();
     void SchalteAbspielen();
     void Takt();
+    // The step shown, for paper.
+    TSchrittbild Schrittbild() const;
     void Kopiere();
     void Speichere();
 
