@@ -20,16 +20,6 @@ double Leuchtdichte(const QColor& farbe)
     return 0.2126 * kanal(rgb.redF()) + 0.7152 * kanal(rgb.greenF()) + 0.0722 * kanal(rgb.blueF());
 }
 
-QColor Gemischt(const QColor& vorne, const QColor& hinten, double anteil)
-{
-    const QColor v = vorne.toRgb();
-    const QColor h = hinten.toRgb();
-    return QColor::fromRgbF(
-        static_cast<float>(anteil * v.redF() + (1 - anteil) * h.redF()),
-        static_cast<float>(anteil * v.greenF() + (1 - anteil) * h.greenF()),
-        static_cast<float>(anteil * v.blueF() + (1 - anteil) * h.blueF()));
-}
-
 // Margin above 3:1, so that rounding to 8 bits per channel cannot bring it below.
 constexpr double Mindestkontrast = 3.2;
 
@@ -60,6 +50,16 @@ double Kontrast(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QColor Mische(const QColor& von, const QColor& zu, double anteil)
+{
+    const QColor a = von.toRgb();
+    const QColor b = zu.toRgb();
+    return QColor::fromRgbF(
+        static_cast<float>(a.redF() + (b.redF() - a.redF()) * anteil),
+        static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * anteil),
+        static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * anteil));
+}
+
 bool IstDunkel(const QPalette& palette)
 {
     return Leuchtdichte(palette.color(QPalette::Window)) < Leuchtdichte(palette.color(QPalette::WindowText));
@@ -71,7 +71,7 @@ QColor Rahmenfarbe(const QPalette& palette)
     const QColor fenster = palette.color(QPalette::Window);
     // Softer than the text where the scheme allows, so edges do not shout over content.
     for (double anteil = 0.6; anteil < 1.0; anteil += 0.05) {
-        const QColor farbe = Gemischt(text, fenster, anteil);
+        const QColor farbe = Mische(fenster, text, anteil);
         if (Deutlich(farbe, palette)) return farbe;
     }
     return text;
