@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -17,9 +16,7 @@
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QToolTip>
 
-#include "befehle/eingabezeile.h"
 #include "tree/textgrenze.h"
 #include "ueben/anzeige.h"
 #include "ui/ausgabe/schriften.h"
@@ -122,7 +119,7 @@ void TF_Uebung::ErzeugeAntwortfelder()
     connect(ED_Antwort, &QLineEdit::returnPressed, this, &TF_Uebung::Pruefen);
     connect(ED_Antwort, &QLineEdit::inputRejected, this, [this] {
         if (ED_Antwort->validator() != FTextPruefer) return; // a count: only digits go in, nothing to say
-        QToolTip::showText(ED_Antwort->mapToGlobal(QPoint(0, ED_Antwort->height())), Text(HinweisZuLang()), ED_Antwort);
+        ZeigeHinweisZuLang(*ED_Antwort);
     });
 
     BT_Ja = Knopf("BT_Ja", QStringLiteral("&JA"), &TF_Uebung::AntworteJa);
@@ -239,7 +236,7 @@ QWidget* TF_Uebung::ZeigeAntwortfeld(const TAufgabe& aufgabe)
     const bool zeile = art == TAntwortart::Zahl || art == TAntwortart::Text;
     ED_Antwort->clear();
     if (art == TAntwortart::Text) {
-        ED_Antwort->setMaxLength(std::numeric_limits<int>::max()); // the rule counts, not Qt
+        OhneQtGrenze(*ED_Antwort);
         ED_Antwort->setValidator(FTextPruefer);
     } else {
         ED_Antwort->setMaxLength(static_cast<int>(MaxZahlZiffern));
