@@ -89,22 +89,27 @@ void TKontrastStil::drawPrimitive(
     PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
 {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
-    if (option == nullptr || !IstDunkel(option->palette)) return;
+    if (option == nullptr) return;
+    // The scheme is asked only for the few primitives that get an edge: the style draws
+    // many more, each time a widget paints.
     switch (element) {
     case PE_Frame:
     case PE_FrameLineEdit:
         // The style marks a field's focus on its edge; that mark stays.
-        Umrande(
-            painter,
-            option->rect,
-            option->state.testFlag(State_HasFocus) ? Fokusfarbe(option->palette) : Rahmenfarbe(option->palette));
+        if (IstDunkel(option->palette)) {
+            Umrande(
+                painter,
+                option->rect,
+                option->state.testFlag(State_HasFocus) ? Fokusfarbe(option->palette) : Rahmenfarbe(option->palette));
+        }
         break;
     case PE_FrameMenu:
     case PE_PanelMenu:
-        Umrande(painter, option->rect, Rahmenfarbe(option->palette));
+        if (IstDunkel(option->palette)) Umrande(painter, option->rect, Rahmenfarbe(option->palette));
         break;
     case PE_FrameFocusRect:
-        if (Kontrast(option->palette.color(QPalette::Highlight), option->palette.color(QPalette::Window)) < 3.0)
+        if (IstDunkel(option->palette)
+            && Kontrast(option->palette.color(QPalette::Highlight), option->palette.color(QPalette::Window)) < 3.0)
             Umrande(painter, option->rect, Fokusfarbe(option->palette));
         break;
     default:
