@@ -30,6 +30,7 @@
 #include "ui/erklaerung/erklaerzugang.h"
 #include "ui/erklaerung/flacherbalken.h"
 #include "ui/erklaerung/schrittbild.h"
+#include "ui/fenster/knopf.h"
 #include "ui/fenster/meldung.h"
 #include "ui/fenster/speicherdialog.h"
 
@@ -122,20 +123,13 @@ void TF_Erklaerung::ErzeugeTexte()
 
 void TF_Erklaerung::ErzeugeKnoepfe()
 {
-    const auto knopf = [this](const char* name, const QString& text, auto handler) {
-        auto* k = new QPushButton(text, this);
-        k->setObjectName(QString::fromLatin1(name));
-        k->setAutoDefault(false);
-        connect(k, &QPushButton::clicked, this, handler);
-        return k;
-    };
-    B_Anfang = knopf("B_Anfang", QStringLiteral("Anfang"), [this] { GeheZu(0); });
-    B_Zurueck = knopf("B_Zurueck", QStringLiteral("Zurück"), [this] {
+    B_Anfang = NeuerKnopf(this, "B_Anfang", QStringLiteral("Anfang"), [this] { GeheZu(0); });
+    B_Zurueck = NeuerKnopf(this, "B_Zurueck", QStringLiteral("Zurück"), [this] {
         if (Schritt() > 0) GeheZu(Schritt() - 1);
     });
-    B_Weiter = knopf("B_Weiter", QStringLiteral("Weiter"), [this] { GeheZu(Schritt() + 1); });
-    B_Ende = knopf("B_Ende", QStringLiteral("Ende"), [this] { GeheZu(Schrittzahl() - 1); });
-    B_Abspielen = knopf("B_Abspielen", QStringLiteral("Abspielen"), [this] { SchalteAbspielen(); });
+    B_Weiter = NeuerKnopf(this, "B_Weiter", QStringLiteral("Weiter"), [this] { GeheZu(Schritt() + 1); });
+    B_Ende = NeuerKnopf(this, "B_Ende", QStringLiteral("Ende"), [this] { GeheZu(Schrittzahl() - 1); });
+    B_Abspielen = NeuerKnopf(this, "B_Abspielen", QStringLiteral("Abspielen"), [this] { SchalteAbspielen(); });
 
     T_Abspielen = new QTimer(this);
     T_Abspielen->setObjectName(QStringLiteral("T_Abspielen"));

@@ -22,6 +22,7 @@
 #include "ui/ausgabe/schriften.h"
 #include "ui/erklaerung/erklaerzugang.h"
 #include "ui/erklaerung/f_erklaerung.h"
+#include "ui/fenster/knopf.h"
 #include "ui/fenster/meldung.h"
 #include "ui/fenster/preorderzeile.h"
 #include "ui/ueben/aufgabenfeld.h"
@@ -93,15 +94,6 @@ void TF_Uebung::ErzeugeZeichnung()
     SB_Aufgabe->setFocusPolicy(Qt::NoFocus); // the field itself takes the keys when a node is asked
 }
 
-QPushButton* TF_Uebung::Knopf(const char* name, const QString& text, void (TF_Uebung::*handler)())
-{
-    auto* knopf = new QPushButton(text, this);
-    knopf->setObjectName(QString::fromLatin1(name));
-    knopf->setAutoDefault(false);
-    connect(knopf, &QPushButton::clicked, this, handler);
-    return knopf;
-}
-
 void TF_Uebung::ErzeugeAntwortfelder()
 {
     LB_Frage = new QLabel(this);
@@ -122,8 +114,8 @@ void TF_Uebung::ErzeugeAntwortfelder()
         ZeigeHinweisZuLang(*ED_Antwort);
     });
 
-    BT_Ja = Knopf("BT_Ja", QStringLiteral("&JA"), &TF_Uebung::AntworteJa);
-    BT_Nein = Knopf("BT_Nein", QStringLiteral("&NEIN"), &TF_Uebung::AntworteNein);
+    BT_Ja = NeuerKnopf(this, "BT_Ja", QStringLiteral("&JA"), &TF_Uebung::AntworteJa);
+    BT_Nein = NeuerKnopf(this, "BT_Nein", QStringLiteral("&NEIN"), &TF_Uebung::AntworteNein);
 
     CB_Knoten = new QComboBox(this);
     CB_Knoten->setObjectName(QStringLiteral("CB_Knoten"));
@@ -135,7 +127,7 @@ void TF_Uebung::ErzeugeAntwortfelder()
         CB_Knoten->setCurrentIndex(CB_Knoten->findData(knoten));
     });
 
-    BT_Pruefen = Knopf("BT_Pruefen", QStringLiteral("&Prüfen"), &TF_Uebung::Pruefen);
+    BT_Pruefen = NeuerKnopf(this, "BT_Pruefen", QStringLiteral("&Prüfen"), &TF_Uebung::Pruefen);
 }
 
 void TF_Uebung::ErzeugeAnzeigen()
@@ -148,7 +140,7 @@ void TF_Uebung::ErzeugeAnzeigen()
     LB_Rueckmeldung->setMinimumHeight(3 * fontMetrics().height()); // two sentences, so nothing below jumps
     LB_Rueckmeldung->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    BT_Erklaerung = Knopf("BT_Erklaerung", QStringLiteral("&Erklärung zeigen"), &TF_Uebung::ZeigeErklaerung);
+    BT_Erklaerung = NeuerKnopf(this, "BT_Erklaerung", QStringLiteral("&Erklärung zeigen"), &TF_Uebung::ZeigeErklaerung);
     BT_Erklaerung->setEnabled(false);
 
     LB_Punkte = new QLabel(this);
@@ -157,7 +149,7 @@ void TF_Uebung::ErzeugeAnzeigen()
     LB_Saat->setObjectName(QStringLiteral("LB_Saat"));
     LB_Saat->setTextInteractionFlags(Qt::TextSelectableByMouse); // to copy it for a sheet
 
-    BT_NeueAufgabe = Knopf("BT_NeueAufgabe", QStringLiteral("Neue &Aufgabe"), &TF_Uebung::NeueAufgabe);
+    BT_NeueAufgabe = NeuerKnopf(this, "BT_NeueAufgabe", QStringLiteral("Neue &Aufgabe"), &TF_Uebung::NeueAufgabe);
 }
 
 void TF_Uebung::OrdneSteuerelementeAn()
