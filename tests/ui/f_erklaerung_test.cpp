@@ -585,6 +585,23 @@ private slots:
         QVERIFY(bereich.viewport()->rect().contains(QRect(Feld().pos(), Feld().size())));
     }
 
+    // A tree far smaller than the view grows to twice its size and no further.
+    void kleinHoechstensDoppelt()
+    {
+        Neu(QStringLiteral("7,#,#"));
+        Oeffne(TFrage::Hoehe);
+        QCOMPARE(Feld().Zoom(), 2.0);
+        const auto& bereich = Element<QScrollArea>("SB_Erklaerung");
+        // Less than half the view each way: the fit alone would have zoomed further.
+        QVERIFY2(
+            Feld().width() * 2 < bereich.viewport()->width() && Feld().height() * 2 < bereich.viewport()->height(),
+            qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                           .arg(Feld().width())
+                           .arg(Feld().height())
+                           .arg(bereich.viewport()->width())
+                           .arg(bereich.viewport()->height())));
+    }
+
     // The picture and the SVG of the step shown, as the paint box copies.
     void kopieren()
     {

@@ -33,11 +33,6 @@ TMalerFlaeche::TMalerFlaeche(QPainter& maler, QSize groesse, TZeichenstil stil)
 {
 }
 
-void TMalerFlaeche::SetzeGroesse(QSize groesse)
-{
-    FGroesse = groesse;
-}
-
 void TMalerFlaeche::SetzeStil(TZeichenstil stil)
 {
     FStil = std::move(stil);

@@ -47,8 +47,7 @@ class TMalerFlaeche : public Zeichenflaeche {
 public:
     TMalerFlaeche(QPainter& maler, QSize groesse, TZeichenstil stil);
 
-    // For a surface whose device changes its size or look between drawings.
-    void SetzeGroesse(QSize groesse);
+    // For a surface whose device changes its look between drawings.
     void SetzeStil(TZeichenstil stil);
 
     int Width() const override;

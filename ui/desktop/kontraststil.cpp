@@ -20,16 +20,6 @@ double Leuchtdichte(const QColor& farbe)
     return 0.2126 * kanal(rgb.redF()) + 0.7152 * kanal(rgb.greenF()) + 0.0722 * kanal(rgb.blueF());
 }
 
-QColor Gemischt(const QColor& vorne, const QColor& hinten, double anteil)
-{
-    const QColor v = vorne.toRgb();
-    const QColor h = hinten.toRgb();
-    return QColor::fromRgbF(
-        static_cast<float>(anteil * v.redF() + (1 - anteil) * h.redF()),
-        static_cast<float>(anteil * v.greenF() + (1 - anteil) * h.greenF()),
-        static_cast<float>(anteil * v.blueF() + (1 - anteil) * h.blueF()));
-}
-
 // Margin above 3:1, so that rounding to 8 bits per channel cannot bring it below.
 constexpr double Mindestkontrast = 3.2;
 
@@ -60,6 +50,16 @@ double Kontrast(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QColor Mische(const QColor& von, const QColor& zu, double anteil)
+{
+    const QColor a = von.toRgb();
+    const QColor b = zu.toRgb();
+    return QColor::fromRgbF(
+        static_cast<float>(a.redF() + (b.redF() - a.redF()) * anteil),
+        static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * anteil),
+        static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * anteil));
+}
+
 bool IstDunkel(const QPalette& palette)
 {
     return Leuchtdichte(palette.color(QPalette::Window)) < Leuchtdichte(palette.color(QPalette::WindowText));
@@ -71,7 +71,7 @@ QColor Rahmenfarbe(const QPalette& palette)
     const QColor fenster = palette.color(QPalette::Window);
     // Softer than the text where the scheme allows, so edges do not shout over content.
     for (double anteil = 0.6; anteil < 1.0; anteil += 0.05) {
-        const QColor farbe = Gemischt(text, fenster, anteil);
+        const QColor farbe = Mische(fenster, text, anteil);
         if (Deutlich(farbe, palette)) return farbe;
     }
     return text;
@@ -89,22 +89,27 @@ void TKontrastStil::drawPrimitive(
     PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
 {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
-    if (option == nullptr || !IstDunkel(option->palette)) return;
+    if (option == nullptr) return;
+    // The scheme is asked only for the few primitives that get an edge: the style draws
+    // many more, each time a widget paints.
     switch (element) {
     case PE_Frame:
     case PE_FrameLineEdit:
         // The style marks a field's focus on its edge; that mark stays.
-        Umrande(
-            painter,
-            option->rect,
-            option->state.testFlag(State_HasFocus) ? Fokusfarbe(option->palette) : Rahmenfarbe(option->palette));
+        if (IstDunkel(option->palette)) {
+            Umrande(
+                painter,
+                option->rect,
+                option->state.testFlag(State_HasFocus) ? Fokusfarbe(option->palette) : Rahmenfarbe(option->palette));
+        }
         break;
     case PE_FrameMenu:
     case PE_PanelMenu:
-        Umrande(painter, option->rect, Rahmenfarbe(option->palette));
+        if (IstDunkel(option->palette)) Umrande(painter, option->rect, Rahmenfarbe(option->palette));
         break;
     case PE_FrameFocusRect:
-        if (Kontrast(option->palette.color(QPalette::Highlight), option->palette.color(QPalette::Window)) < 3.0)
+        if (IstDunkel(option->palette)
+            && Kontrast(option->palette.color(QPalette::Highlight), option->palette.color(QPalette::Window)) < 3.0)
             Umrande(painter, option->rect, Fokusfarbe(option->palette));
         break;
     default:

@@ -8,6 +8,9 @@ class QPalette;
 // Contrast of two colours as the web's accessibility guidelines count it: 1 to 21.
 double Kontrast(const QColor& a, const QColor& b);
 
+// The colour anteil of the way from von to zu, opaque.
+QColor Mische(const QColor& von, const QColor& zu, double anteil);
+
 // Edges for a light-on-dark scheme: the window's text colour, toned down over the window
 // as far as it keeps 3:1 against the window and the fields.
 QColor Rahmenfarbe(const QPalette& palette);

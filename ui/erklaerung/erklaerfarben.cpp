@@ -22,16 +22,6 @@ QColor Lesbar(const QColor& farbe, const QColor& hintergrund)
 
 } // namespace
 
-QColor Mische(const QColor& von, const QColor& zu, double anteil)
-{
-    const QColor a = von.toRgb();
-    const QColor b = zu.toRgb();
-    return QColor::fromRgbF(
-        static_cast<float>(a.redF() + (b.redF() - a.redF()) * anteil),
-        static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * anteil),
-        static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * anteil));
-}
-
 TErklaerfarben Erklaerfarben(const QPalette& palette)
 {
     TErklaerfarben farben;

@@ -5,7 +5,7 @@
 #include <QColor>
 
 #include "erklaerung/bild.h"
-#include "ui/desktop/kontraststil.h" // Kontrast
+#include "ui/desktop/kontraststil.h" // Kontrast, Mische
 
 class QPalette;
 
@@ -24,9 +24,6 @@ TErklaerfarben Erklaerfarben(const QPalette& palette);
 // For a step that leaves the window (copied, saved, exported): dark on white whatever the
 // desktop's scheme, as paper wants it.
 TErklaerfarben Papierfarben();
-
-// The colour anteil of the way from von to zu, opaque.
-QColor Mische(const QColor& von, const QColor& zu, double anteil);
 
 // The least contrast each role keeps against the background.
 inline constexpr double Mindestkontrast = 4.5;

@@ -52,6 +52,15 @@ void TErklaerfeld::SetzeZoom(qreal zoom)
     update();
 }
 
+std::optional<qreal> TErklaerfeld::PassenderZoom(QSize platz, int rand, qreal groesster) const
+{
+    if (FAnordnung.breite <= 0 || FAnordnung.hoehe <= 0) return std::nullopt;
+    const QSize frei = platz - QSize(2 * rand, 2 * rand);
+    const qreal passt = std::min(
+        static_cast<qreal>(frei.width()) / FAnordnung.breite, static_cast<qreal>(frei.height()) / FAnordnung.hoehe);
+    return std::clamp(passt, qreal{1}, groesster);
+}
+
 QSize TErklaerfeld::sizeHint() const
 {
     return {qCeil(std::max(1, FAnordnung.breite) * FZoom), qCeil(std::max(1, FAnordnung.hoehe) * FZoom)};
@@ -60,8 +69,13 @@ QSize TErklaerfeld::sizeHint() const
 QRect TErklaerfeld::Fokusrahmen() const
 {
     const std::optional<int> fokus = FErklaerung.schritte.at(FSchritt).fokus;
-    if (!fokus || *fokus < 0 || static_cast<std::size_t>(*fokus) >= FAnordnung.plaetze.size()) return {};
-    const TRechteck& r = FAnordnung.plaetze.at(static_cast<std::size_t>(*fokus)).rahmen;
+    return fokus ? Knotenrahmen(*fokus) : QRect();
+}
+
+QRect TErklaerfeld::Knotenrahmen(int knoten) const
+{
+    if (knoten < 0 || static_cast<std::size_t>(knoten) >= FAnordnung.plaetze.size()) return {};
+    const TRechteck& r = FAnordnung.plaetze.at(static_cast<std::size_t>(knoten)).rahmen;
     const QRectF logisch(r.x * FZoom, r.y * FZoom, r.breite * FZoom, r.hoehe * FZoom);
     return logisch.toAlignedRect();
 }

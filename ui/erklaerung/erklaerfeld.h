@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 #include <QRect>
 #include <QWidget>
@@ -29,6 +30,10 @@ public:
 
     qreal Zoom() const { return FZoom; }
     void SetzeZoom(qreal zoom);
+    // The zoom at which the layout fills platz, rand kept free on each side: at least 1,
+    // so a large tree keeps its own size and scrolls, at most groesster. None while
+    // nothing is laid out.
+    std::optional<qreal> PassenderZoom(QSize platz, int rand, qreal groesster) const;
 
     // The frame of the step's node in the field's coordinates, or null without one.
     QRect Fokusrahmen() const;
@@ -43,6 +48,9 @@ signals:
     void Zoomwunsch(int richtung);
 
 protected:
+    // The frame of node (in pre-order) in the field's coordinates, or null without it.
+    QRect Knotenrahmen(int knoten) const;
+
     void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void changeEvent(QEvent* event) override;

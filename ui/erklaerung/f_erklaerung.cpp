@@ -10,7 +10,6 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,6 +30,7 @@
 #include "ui/erklaerung/erklaerzugang.h"
 #include "ui/erklaerung/flacherbalken.h"
 #include "ui/erklaerung/schrittbild.h"
+#include "ui/fenster/knopf.h"
 #include "ui/fenster/meldung.h"
 #include "ui/fenster/speicherdialog.h"
 
@@ -40,7 +40,8 @@ constexpr QSize Fenstergroesse(760, 560);
 // The sizes Ctrl++ and Ctrl+- step through: whole and half sizes keep lines crisp.
 constexpr std::array<qreal, 9> Zoomstufen{0.5, 0.75, 1, 1.25, 1.5, 2, 2.5, 3, 4};
 constexpr qreal GroesserStart = 2;
-// Room kept around the step's node when it is scrolled into view.
+// Room kept around the tree when it is fitted to the view, and around the step's node
+// when it is scrolled into view.
 constexpr int Sichtrand = 40;
 
 // Beyond this many lines changed the list is written anew.
@@ -122,20 +123,13 @@ void TF_Erklaerung::ErzeugeTexte()
 
 void TF_Erklaerung::ErzeugeKnoepfe()
 {
-    const auto knopf = [this](const char* name, const QString& text, auto handler) {
-        auto* k = new QPushButton(text, this);
-        k->setObjectName(QString::fromLatin1(name));
-        k->setAutoDefault(false);
-        connect(k, &QPushButton::clicked, this, handler);
-        return k;
-    };
-    B_Anfang = knopf("B_Anfang", QStringLiteral("Anfang"), [this] { GeheZu(0); });
-    B_Zurueck = knopf("B_Zurueck", QStringLiteral("Zurück"), [this] {
+    B_Anfang = NeuerKnopf(this, "B_Anfang", QStringLiteral("Anfang"), [this] { GeheZu(0); });
+    B_Zurueck = NeuerKnopf(this, "B_Zurueck", QStringLiteral("Zurück"), [this] {
         if (Schritt() > 0) GeheZu(Schritt() - 1);
     });
-    B_Weiter = knopf("B_Weiter", QStringLiteral("Weiter"), [this] { GeheZu(Schritt() + 1); });
-    B_Ende = knopf("B_Ende", QStringLiteral("Ende"), [this] { GeheZu(Schrittzahl() - 1); });
-    B_Abspielen = knopf("B_Abspielen", QStringLiteral("Abspielen"), [this] { SchalteAbspielen(); });
+    B_Weiter = NeuerKnopf(this, "B_Weiter", QStringLiteral("Weiter"), [this] { GeheZu(Schritt() + 1); });
+    B_Ende = NeuerKnopf(this, "B_Ende", QStringLiteral("Ende"), [this] { GeheZu(Schrittzahl() - 1); });
+    B_Abspielen = NeuerKnopf(this, "B_Abspielen", QStringLiteral("Abspielen"), [this] { SchalteAbspielen(); });
 
     T_Abspielen = new QTimer(this);
     T_Abspielen->setObjectName(QStringLiteral("T_Abspielen"));
@@ -217,7 +211,10 @@ void TF_Erklaerung::Beginne(TFrage frage, const TBinBaum* baum)
     FFrage = frage;
     setWindowTitle(QStringLiteral("Erklärung: %1").arg(QString::fromStdString(Fragetext(frage))));
     PB_Erklaerung->Zeige(::Erklaere(frage, baum));
-    PB_Erklaerung->SetzeZoom(PassenderZoom());
+    // A small tree fills the view, up to twice the size; a large one starts at its own
+    // size and scrolls, so its numbers stay readable.
+    PB_Erklaerung->SetzeZoom(
+        PB_Erklaerung->PassenderZoom(SB_Erklaerung->viewport()->size(), Sichtrand, GroesserStart).value_or(1));
     FStapel.clear();
     const bool bild = !PB_Erklaerung->Erklaerung().knoten.empty();
     MI_ErklaerungKopieren->setEnabled(bild);
@@ -300,18 +297,6 @@ void TF_Erklaerung::HalteFokusSichtbar()
     if (sichtbar.contains(rahmen.adjusted(-Sichtrand, -Sichtrand, Sichtrand, Sichtrand))) return;
     const QPoint mitte = rahmen.center();
     SB_Erklaerung->ensureVisible(mitte.x(), mitte.y(), sichtbar.width() / 2, sichtbar.height() / 2);
-}
-
-// A small tree fills the view, up to twice the size; a large one starts at its own size
-// and scrolls, so its numbers stay readable.
-qreal TF_Erklaerung::PassenderZoom() const
-{
-    const TAnordnung& anordnung = PB_Erklaerung->Anordnung();
-    if (anordnung.breite <= 0 || anordnung.hoehe <= 0) return 1;
-    const QSize platz = SB_Erklaerung->viewport()->size() - QSize(2 * Sichtrand, 2 * Sichtrand);
-    const qreal passt = std::min(
-        static_cast<qreal>(platz.width()) / anordnung.breite, static_cast<qreal>(platz.height()) / anordnung.hoehe);
-    return std::clamp(passt, qreal{1}, GroesserStart);
 }
 
 void TF_Erklaerung::Zoome(int richtung)
@@ -455,32 +440,23 @@ void TF_Erklaerung::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
+TSchrittbild TF_Erklaerung::Schrittbild() const
+{
+    return {
+        PB_Erklaerung->Erklaerung(), PB_Erklaerung->Anordnung(), Schritt(), PB_Erklaerung->font(), Papierfarben(), {}};
+}
+
 void TF_Erklaerung::Kopiere()
 {
-    const TSchrittbild bild{
-        PB_Erklaerung->Erklaerung(), PB_Erklaerung->Anordnung(), Schritt(), PB_Erklaerung->font(), Papierfarben(), {}};
+    const TSchrittbild bild = Schrittbild();
     const QImage pixel = SchrittAlsBild(bild, devicePixelRatioF());
     QGuiApplication::clipboard()->setMimeData(Zeichnungsablage(AlsPng(pixel), SchrittAlsSvg(bild)));
 }
 
 void TF_Erklaerung::Speichere()
 {
-    const std::optional<QString> datei = FrageDateiname(this);
-    if (!datei) return;
-    const std::optional<TBildformat> format = FormatAus(*datei);
-    if (!format) {
-        ZeigeFehler(
-            this,
-            QStringLiteral("„%1“ wurde nicht gespeichert. Die Datei muss auf .png oder .svg enden.")
-                .arg(QDir::toNativeSeparators(*datei)));
-        return;
-    }
-    const TSchrittbild bild{
-        PB_Erklaerung->Erklaerung(), PB_Erklaerung->Anordnung(), Schritt(), PB_Erklaerung->font(), Papierfarben(), {}};
-    const QByteArray daten =
-        *format == TBildformat::Svg ? SchrittAlsSvg(bild) : AlsPng(SchrittAlsBild(bild, devicePixelRatioF()));
-    if (const std::optional<QString> grund = SchreibeDatei(*datei, daten)) {
-        ZeigeFehler(
-            this, QStringLiteral("„%1“ wurde nicht gespeichert. %2").arg(QDir::toNativeSeparators(*datei), *grund));
-    }
+    SpeichereZeichnung(this, [this](TBildformat format) {
+        const TSchrittbild bild = Schrittbild();
+        return format == TBildformat::Svg ? SchrittAlsSvg(bild) : AlsPng(SchrittAlsBild(bild, devicePixelRatioF()));
+    });
 }

@@ -9,6 +9,7 @@
 #include "tree/binbaum.h"
 
 struct TErklaerung;
+struct TSchrittbild;
 class QAction;
 class QLabel;
 class QPlainTextEdit;
@@ -56,7 +57,6 @@ private:
     bool Taste(const QKeyEvent& event);
     void GeheZu(std::size_t schritt);
     void ZeigeSchritt();
-    qreal PassenderZoom() const;
     void Zoome(int richtung);
     void ZeigeStapel(const TErklaerung& erklaerung, const std::vector<int>& stapel);
     void HalteFokusSichtbar();
@@ -64,6 +64,8 @@ private:
     void Anhalten();
     void SchalteAbspielen();
     void Takt();
+    // The step shown, for paper.
+    TSchrittbild Schrittbild() const;
     void Kopiere();
     void Speichere();
 

@@ -26,12 +26,21 @@ QValidator::State TPreOrderPruefer::validate(QString& eingabe, int& stelle) cons
 
 void RichteEingabezeileEin(QLineEdit& zeile, std::size_t maxZeichen)
 {
+    OhneQtGrenze(zeile);
+    zeile.setValidator(new TPreOrderPruefer(maxZeichen, &zeile));
+    QObject::connect(
+        &zeile, &QLineEdit::inputRejected, &zeile, [&zeile, maxZeichen] { ZeigeHinweisZuLang(zeile, maxZeichen); });
+}
+
+void OhneQtGrenze(QLineEdit& zeile)
+{
     // The validator keeps the limit in characters; Qt's own limit would cut a paste
     // before the rule sees it, and its default of 32767 lies within a paste's reach.
     zeile.setMaxLength(std::numeric_limits<int>::max());
-    zeile.setValidator(new TPreOrderPruefer(maxZeichen, &zeile));
-    const QString hinweis = QString::fromStdString(HinweisZuLang(maxZeichen));
-    QObject::connect(&zeile, &QLineEdit::inputRejected, &zeile, [&zeile, hinweis] {
-        QToolTip::showText(zeile.mapToGlobal(QPoint(0, zeile.height())), hinweis, &zeile);
-    });
+}
+
+void ZeigeHinweisZuLang(QLineEdit& zeile, std::size_t maxZeichen)
+{
+    QToolTip::showText(
+        zeile.mapToGlobal(QPoint(0, zeile.height())), QString::fromStdString(HinweisZuLang(maxZeichen)), &zeile);
 }

@@ -22,3 +22,8 @@ private:
 
 // Gives zeile the rule, and its hint as a tooltip whenever an edit or paste is refused.
 void RichteEingabezeileEin(QLineEdit& zeile, std::size_t maxZeichen = MaxTextZeichen);
+
+// Lifts Qt's own limit of zeile, so that the rule alone counts the characters.
+void OhneQtGrenze(QLineEdit& zeile);
+// The rule's hint as a tooltip just below zeile.
+void ZeigeHinweisZuLang(QLineEdit& zeile, std::size_t maxZeichen = MaxTextZeichen);

@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QStandardPaths>
 
+#include "ui/fenster/meldung.h"
+
 const QString FilterPng = QStringLiteral("PNG-Bild (*.png)");
 const QString FilterSvg = QStringLiteral("SVG-Grafik (*.svg)");
 
@@ -40,4 +42,22 @@ std::optional<QString> FrageDateiname(QWidget* fenster)
     dialog.selectFile(QStringLiteral("baum.png"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().constFirst();
+}
+
+void SpeichereZeichnung(QWidget* fenster, const std::function<QByteArray(TBildformat)>& daten)
+{
+    const std::optional<QString> datei = FrageDateiname(fenster);
+    if (!datei) return;
+    const std::optional<TBildformat> format = FormatAus(*datei);
+    if (!format) {
+        ZeigeFehler(
+            fenster,
+            QStringLiteral("„%1“ wurde nicht gespeichert. Die Datei muss auf .png oder .svg enden.")
+                .arg(QDir::toNativeSeparators(*datei)));
+        return;
+    }
+    if (const std::optional<QString> grund = SchreibeDatei(*datei, daten(*format))) {
+        ZeigeFehler(
+            fenster, QStringLiteral("„%1“ wurde nicht gespeichert. %2").arg(QDir::toNativeSeparators(*datei), *grund));
+    }
 }

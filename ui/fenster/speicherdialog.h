@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
+#include <QByteArray>
 #include <QString>
+
+#include "ui/ausgabe/export.h"
 
 class QWidget;
 
@@ -10,6 +14,11 @@ class QWidget;
 // suggested; a name without suffix gets the chosen filter's. The dialog itself asks
 // before an existing file is replaced.
 std::optional<QString> FrageDateiname(QWidget* fenster);
+
+// "Speichern unter" for a drawing: asks for the file, has daten make the bytes in the
+// format its suffix asks for, and writes them; says in an error box why a file was not
+// saved.
+void SpeichereZeichnung(QWidget* fenster, const std::function<QByteArray(TBildformat)>& daten);
 
 // The dialog's two filters, PNG first.
 extern const QString FilterPng;

@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDir>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -311,23 +310,10 @@ void TF_Baum::ZeichnungKopierenClick()
 void TF_Baum::ZeichnungSpeichernClick()
 {
     FuehreAus(this, [this] {
-        const std::optional<QString> datei = FrageDateiname(this);
-        if (!datei) return;
-        const std::optional<TBildformat> format = FormatAus(*datei);
-        if (!format) {
-            ::ZeigeFehler(
-                this,
-                QStringLiteral("„%1“ wurde nicht gespeichert. Die Datei muss auf .png oder .svg enden.")
-                    .arg(QDir::toNativeSeparators(*datei)));
-            return;
-        }
-        const QByteArray daten = *format == TBildformat::Svg
-            ? ZeichnungAlsSvg(Baum(), PB_Baum->size(), Zeichnungsstil())
-            : AlsPng(Zeichnungsbild());
-        if (const std::optional<QString> grund = SchreibeDatei(*datei, daten)) {
-            ::ZeigeFehler(
-                this, QStringLiteral("„%1“ wurde nicht gespeichert. %2").arg(QDir::toNativeSeparators(*datei), *grund));
-        }
+        SpeichereZeichnung(this, [this](TBildformat format) {
+            return format == TBildformat::Svg ? ZeichnungAlsSvg(Baum(), PB_Baum->size(), Zeichnungsstil())
+                                              : AlsPng(Zeichnungsbild());
+        });
     });
 }
 

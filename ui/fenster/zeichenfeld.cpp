@@ -48,7 +48,6 @@ void TZeichenfeld::PasseBildAn()
         maler.drawImage(QPoint(0, 0), FBild);
     }
     FBild = std::move(neu);
-    FFlaeche.SetzeGroesse(size());
 }
 
 const QImage& TZeichenfeld::Bild() const
@@ -57,13 +56,13 @@ const QImage& TZeichenfeld::Bild() const
     return FBild;
 }
 
-// The painter opens at a drawing's first stroke, with the box's style then; the repaint
-// it asks for closes it again, so the strokes up to that repaint need not ask.
+// The painter opens at a drawing's first stroke, in the style changeEvent last gave the
+// surface; the repaint it asks for closes it again, so the strokes up to that repaint
+// need not ask.
 TMalerFlaeche& TZeichenfeld::Flaeche()
 {
     if (!FMaler.isActive()) {
         FMaler.begin(&FBild);
-        FFlaeche.SetzeStil(Stil());
         update();
     }
     return FFlaeche;

@@ -50,6 +50,7 @@ private:
     // One painter for all the lines and numbers of a drawing, opened at the first and
     // closed before the image is shown, read or replaced.
     mutable QPainter FMaler;
-    // Keeps the pen across the painter's sessions; its style is the box's.
+    // Keeps the pen across the painter's sessions; its style is the box's. Its size goes
+    // unread: the box answers Width, Height and Refresh itself.
     TMalerFlaeche FFlaeche;
 };

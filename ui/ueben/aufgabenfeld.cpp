@@ -35,13 +35,6 @@ void TAufgabenfeld::SetzeWahl(int knoten)
     update();
 }
 
-QRect TAufgabenfeld::Rahmen(int knoten) const
-{
-    if (knoten < 0 || knoten >= static_cast<int>(Anordnung().plaetze.size())) return {};
-    const TRechteck& r = Anordnung().plaetze.at(static_cast<std::size_t>(knoten)).rahmen;
-    return QRectF(r.x * Zoom(), r.y * Zoom(), r.breite * Zoom(), r.hoehe * Zoom()).toAlignedRect();
-}
-
 int TAufgabenfeld::KnotenBei(QPoint punkt) const
 {
     // The core hits at the layout's coordinates; the field shows them zoomed.
@@ -50,11 +43,6 @@ int TAufgabenfeld::KnotenBei(QPoint punkt) const
         static_cast<int>(std::floor(punkt.x() / Zoom())),
         static_cast<int>(std::floor(punkt.y() / Zoom())));
     return knoten.value_or(-1);
-}
-
-QPoint TAufgabenfeld::Knotenmitte(int knoten) const
-{
-    return Rahmen(knoten).center();
 }
 
 void TAufgabenfeld::Waehle(int knoten)
@@ -71,7 +59,7 @@ void TAufgabenfeld::paintEvent(QPaintEvent* event)
     if (FWahl >= 0) {
         maler.setPen(QPen(Farben().Farbe(TRolle::Aktiv), Ringbreite));
         const int rand = Ringabstand + Ringbreite / 2;
-        maler.drawRect(Rahmen(FWahl).adjusted(-rand, -rand, rand, rand));
+        maler.drawRect(Knotenrahmen(FWahl).adjusted(-rand, -rand, rand, rand));
     }
     if (hasFocus()) {
         // Where the keys act, also before a node is chosen.

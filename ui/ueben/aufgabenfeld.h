@@ -14,7 +14,6 @@ public:
     explicit TAufgabenfeld(QWidget* parent = nullptr);
 
     void SetzeWaehlbar(bool waehlbar);
-    bool Waehlbar() const { return FWaehlbar; }
 
     // The chosen node's number in pre-order, -1 for none.
     int Wahl() const { return FWahl; }
@@ -22,8 +21,6 @@ public:
 
     // The node whose frame holds punkt (in the field's coordinates), or -1.
     int KnotenBei(QPoint punkt) const;
-    // The middle of node's frame in the field's coordinates.
-    QPoint Knotenmitte(int knoten) const;
 
 signals:
     // The learner chose a node, by click or by key.
@@ -35,7 +32,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QRect Rahmen(int knoten) const;
     void Waehle(int knoten);
 
     bool FWaehlbar = false;

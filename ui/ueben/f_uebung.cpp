@@ -1,9 +1,8 @@
 #include "ui/ueben/f_uebung.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdlib>
-#include <limits>
+#include <optional>
 #include <string_view>
 
 #include <QAccessible>
@@ -17,14 +16,13 @@
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QToolTip>
 
-#include "befehle/eingabezeile.h"
 #include "tree/textgrenze.h"
 #include "ueben/anzeige.h"
 #include "ui/ausgabe/schriften.h"
 #include "ui/erklaerung/erklaerzugang.h"
 #include "ui/erklaerung/f_erklaerung.h"
+#include "ui/fenster/knopf.h"
 #include "ui/fenster/meldung.h"
 #include "ui/fenster/preorderzeile.h"
 #include "ui/ueben/aufgabenfeld.h"
@@ -96,15 +94,6 @@ void TF_Uebung::ErzeugeZeichnung()
     SB_Aufgabe->setFocusPolicy(Qt::NoFocus); // the field itself takes the keys when a node is asked
 }
 
-QPushButton* TF_Uebung::Knopf(const char* name, const QString& text, void (TF_Uebung::*handler)())
-{
-    auto* knopf = new QPushButton(text, this);
-    knopf->setObjectName(QString::fromLatin1(name));
-    knopf->setAutoDefault(false);
-    connect(knopf, &QPushButton::clicked, this, handler);
-    return knopf;
-}
-
 void TF_Uebung::ErzeugeAntwortfelder()
 {
     LB_Frage = new QLabel(this);
@@ -122,11 +111,11 @@ void TF_Uebung::ErzeugeAntwortfelder()
     connect(ED_Antwort, &QLineEdit::returnPressed, this, &TF_Uebung::Pruefen);
     connect(ED_Antwort, &QLineEdit::inputRejected, this, [this] {
         if (ED_Antwort->validator() != FTextPruefer) return; // a count: only digits go in, nothing to say
-        QToolTip::showText(ED_Antwort->mapToGlobal(QPoint(0, ED_Antwort->height())), Text(HinweisZuLang()), ED_Antwort);
+        ZeigeHinweisZuLang(*ED_Antwort);
     });
 
-    BT_Ja = Knopf("BT_Ja", QStringLiteral("&JA"), &TF_Uebung::AntworteJa);
-    BT_Nein = Knopf("BT_Nein", QStringLiteral("&NEIN"), &TF_Uebung::AntworteNein);
+    BT_Ja = NeuerKnopf(this, "BT_Ja", QStringLiteral("&JA"), &TF_Uebung::AntworteJa);
+    BT_Nein = NeuerKnopf(this, "BT_Nein", QStringLiteral("&NEIN"), &TF_Uebung::AntworteNein);
 
     CB_Knoten = new QComboBox(this);
     CB_Knoten->setObjectName(QStringLiteral("CB_Knoten"));
@@ -138,7 +127,7 @@ void TF_Uebung::ErzeugeAntwortfelder()
         CB_Knoten->setCurrentIndex(CB_Knoten->findData(knoten));
     });
 
-    BT_Pruefen = Knopf("BT_Pruefen", QStringLiteral("&Prüfen"), &TF_Uebung::Pruefen);
+    BT_Pruefen = NeuerKnopf(this, "BT_Pruefen", QStringLiteral("&Prüfen"), &TF_Uebung::Pruefen);
 }
 
 void TF_Uebung::ErzeugeAnzeigen()
@@ -151,7 +140,7 @@ void TF_Uebung::ErzeugeAnzeigen()
     LB_Rueckmeldung->setMinimumHeight(3 * fontMetrics().height()); // two sentences, so nothing below jumps
     LB_Rueckmeldung->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    BT_Erklaerung = Knopf("BT_Erklaerung", QStringLiteral("&Erklärung zeigen"), &TF_Uebung::ZeigeErklaerung);
+    BT_Erklaerung = NeuerKnopf(this, "BT_Erklaerung", QStringLiteral("&Erklärung zeigen"), &TF_Uebung::ZeigeErklaerung);
     BT_Erklaerung->setEnabled(false);
 
     LB_Punkte = new QLabel(this);
@@ -160,7 +149,7 @@ void TF_Uebung::ErzeugeAnzeigen()
     LB_Saat->setObjectName(QStringLiteral("LB_Saat"));
     LB_Saat->setTextInteractionFlags(Qt::TextSelectableByMouse); // to copy it for a sheet
 
-    BT_NeueAufgabe = Knopf("BT_NeueAufgabe", QStringLiteral("Neue &Aufgabe"), &TF_Uebung::NeueAufgabe);
+    BT_NeueAufgabe = NeuerKnopf(this, "BT_NeueAufgabe", QStringLiteral("Neue &Aufgabe"), &TF_Uebung::NeueAufgabe);
 }
 
 void TF_Uebung::OrdneSteuerelementeAn()
@@ -239,7 +228,7 @@ QWidget* TF_Uebung::ZeigeAntwortfeld(const TAufgabe& aufgabe)
     const bool zeile = art == TAntwortart::Zahl || art == TAntwortart::Text;
     ED_Antwort->clear();
     if (art == TAntwortart::Text) {
-        ED_Antwort->setMaxLength(std::numeric_limits<int>::max()); // the rule counts, not Qt
+        OhneQtGrenze(*ED_Antwort);
         ED_Antwort->setValidator(FTextPruefer);
     } else {
         ED_Antwort->setMaxLength(static_cast<int>(MaxZahlZiffern));
@@ -272,12 +261,10 @@ QWidget* TF_Uebung::ZeigeAntwortfeld(const TAufgabe& aufgabe)
 // A small tree fills the view, up to twice its size; a large one keeps its own and scrolls.
 void TF_Uebung::PasseZoomAn()
 {
-    const TAnordnung& anordnung = PB_Aufgabe->Anordnung();
-    if (anordnung.breite <= 0 || anordnung.hoehe <= 0) return;
-    const QSize platz = SB_Aufgabe->viewport()->size() - QSize(2 * Sichtrand, 2 * Sichtrand);
-    const qreal passt = std::min(
-        static_cast<qreal>(platz.width()) / anordnung.breite, static_cast<qreal>(platz.height()) / anordnung.hoehe);
-    PB_Aufgabe->SetzeZoom(std::clamp(passt, qreal{1}, GroesterZoom));
+    if (const std::optional<qreal> zoom =
+            PB_Aufgabe->PassenderZoom(SB_Aufgabe->viewport()->size(), Sichtrand, GroesterZoom)) {
+        PB_Aufgabe->SetzeZoom(*zoom);
+    }
 }
 
 void TF_Uebung::resizeEvent(QResizeEvent* event)

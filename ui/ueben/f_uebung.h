@@ -47,7 +47,6 @@ private:
     void ErzeugeZeichnung();
     void ErzeugeAntwortfelder();
     void ErzeugeAnzeigen();
-    QPushButton* Knopf(const char* name, const QString& text, void (TF_Uebung::*handler)());
     void OrdneSteuerelementeAn();
     void ZeigeAufgabe();
     QWidget* ZeigeAntwortfeld(const TAufgabe& aufgabe);
