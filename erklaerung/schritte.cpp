@@ -305,7 +305,9 @@ TErklaerung Erklaere(TFrage frage, const TBinBaum* baum)
     erklaerung.frage = frage;
     erklaerung.antwort = Antwort(frage, baum);
     if (IstLeer(baum)) {
-        erklaerung.schritte.push_back({std::nullopt, {}, LeererBaum(frage), {}, {}, {}});
+        TSchritt leer;
+        leer.satz = LeererBaum(frage);
+        erklaerung.schritte.push_back(std::move(leer));
     } else {
         TProtokoll protokoll(erklaerung, baum);
         erklaerung.schritte.reserve(2 * erklaerung.knoten.size()); // the nodes are numbered by now

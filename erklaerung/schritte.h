@@ -87,15 +87,30 @@ private:
     }
 };
 
+// What a student may foresee before a step is shown: the question asked first, the right
+// answer (a number, "JA"/"NEIN", or a value) and, where the student chooses among given
+// answers, those answers.
+struct TVorhersage {
+    std::string frage;
+    std::string antwort;
+    std::vector<std::string> wahl; // empty: the answer is typed
+    bool operator==(const TVorhersage&) const = default;
+};
+
 // A note of the two checks may have two lines, split at '\n' ("max links 5 < 10" and
 // "min rechts 12 > 10"); a sentence never has.
 struct TSchritt {
-    std::optional<int> fokus;            // the node of the step; none only for the empty tree
-    std::vector<int> stapel;             // open calls, outermost first, ending with fokus
-    std::string satz;                    // one line of plain German
-    TKnotenTabelle<TMarke> marken;       // every mark in force
-    TKnotenTabelle<std::string> notizen; // e.g. "h = 3", "max links 20 ≥ 15"
-    TKnotenTabelle<int> ergebnisse;      // values returned so far (the three counts only)
+    std::optional<int> fokus;                        // the node of the step; none only for the empty tree
+    std::vector<int> stapel;                         // open calls, outermost first, ending with fokus
+    std::string satz;                                // one line of plain German
+    TKnotenTabelle<TMarke> marken;                   // every mark in force
+    TKnotenTabelle<std::string> notizen;             // e.g. "h = 3", "max links 20 ≥ 15"
+    TKnotenTabelle<int> ergebnisse;                  // values returned so far (the three counts only)
+    std::optional<TVorhersage> vorhersage;           // none where the step cannot be foreseen
+    std::optional<std::vector<int>> folge;           // traversals: the nodes written so far
+    std::optional<std::vector<int>> warteschlange;   // level order: the queue after the step
+    std::optional<std::vector<TErklaerKnoten>> baum; // operations: the tree after the step
+    std::string aktion;                              // operations: "vergleichen", "einfuegen", …
 };
 
 struct TErklaerung {

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -217,6 +218,64 @@ void Knotenliste(TPuffer& aus, const std::vector<TErklaerKnoten>& knoten)
     aus.Anhaengen(']');
 }
 
+void Zahlenliste(TPuffer& aus, const std::vector<int>& zahlen)
+{
+    aus.Anhaengen('[');
+    for (std::size_t i = 0; i < zahlen.size(); ++i) {
+        if (i > 0) aus.Anhaengen(", ");
+        aus.Zahl(zahlen[i]);
+    }
+    aus.Anhaengen(']');
+}
+
+// A number stays a number in the trace; "JA", "NEIN" and other words are strings.
+void Antwortwert(TPuffer& aus, const std::string& antwort)
+{
+    int zahl = 0;
+    const auto [ende, fehler] = std::from_chars(antwort.data(), antwort.data() + antwort.size(), zahl);
+    if (fehler == std::errc{} && ende == antwort.data() + antwort.size() && !antwort.empty()) {
+        aus.Zahl(zahl);
+    } else {
+        aus.Zeichenkette(antwort);
+    }
+}
+
+// The members only some explanations have are written only where they are set.
+void Zusaetze(TPuffer& aus, const TSchritt& schritt)
+{
+    if (schritt.vorhersage) {
+        aus.Anhaengen(", \"vorhersage\": {\"frage\": ");
+        aus.Zeichenkette(schritt.vorhersage->frage);
+        aus.Anhaengen(", \"antwort\": ");
+        Antwortwert(aus, schritt.vorhersage->antwort);
+        if (!schritt.vorhersage->wahl.empty()) {
+            aus.Anhaengen(", \"wahl\": [");
+            for (std::size_t i = 0; i < schritt.vorhersage->wahl.size(); ++i) {
+                if (i > 0) aus.Anhaengen(", ");
+                Antwortwert(aus, schritt.vorhersage->wahl[i]);
+            }
+            aus.Anhaengen(']');
+        }
+        aus.Anhaengen('}');
+    }
+    if (schritt.folge) {
+        aus.Anhaengen(", \"folge\": ");
+        Zahlenliste(aus, *schritt.folge);
+    }
+    if (schritt.warteschlange) {
+        aus.Anhaengen(", \"warteschlange\": ");
+        Zahlenliste(aus, *schritt.warteschlange);
+    }
+    if (schritt.baum) {
+        aus.Anhaengen(", \"knoten\": ");
+        Knotenliste(aus, *schritt.baum);
+    }
+    if (!schritt.aktion.empty()) {
+        aus.Anhaengen(", \"aktion\": ");
+        aus.Zeichenkette(schritt.aktion);
+    }
+}
+
 void Schritt(TPuffer& aus, TSchrittschreiber& schreiber, const TSchritt& schritt)
 {
     aus.Anhaengen("{\"fokus\": ");
@@ -246,6 +305,7 @@ void Schritt(TPuffer& aus, TSchrittschreiber& schreiber, const TSchritt& schritt
         aus, schreiber.schluessel, schritt.notizen, [&](const std::string& notiz) { aus.Zeichenkette(notiz); });
     aus.Anhaengen(", \"ergebnisse\": ");
     schreiber.ergebnisse.Schreibe(aus, schreiber.schluessel, schritt.ergebnisse, [&](int wert) { aus.Zahl(wert); });
+    Zusaetze(aus, schritt);
     aus.Anhaengen('}');
 }
 

@@ -148,3 +148,30 @@ TEST(Spur, LetzteZeileWieDasAntwortblatt)
 }
 
 } // namespace
+
+namespace {
+
+// The members only some explanations carry, each written only where it is set.
+TEST(Spur, ZusaetzeNurWoGesetzt)
+{
+    TErklaerung erklaerung = Erklaere(TFrage::Hoehe, nullptr);
+    TSchritt& schritt = erklaerung.schritte.front();
+    schritt.vorhersage = TVorhersage{"Was gibt Hoehe zurück?", "3", {}};
+    schritt.folge = std::vector<int>{};
+    schritt.warteschlange = std::vector<int>{2, 1};
+    schritt.baum = std::vector<TErklaerKnoten>{{7, -1, -1}};
+    schritt.aktion = "einfuegen";
+    const std::string json = AlsJson(erklaerung, "hoehe");
+    EXPECT_THAT(
+        json,
+        testing::HasSubstr(R"("ergebnisse": {}, "vorhersage": {"frage": "Was gibt Hoehe zurück?", "antwort": 3}, )"
+                           R"("folge": [], "warteschlange": [2, 1], )"
+                           R"("knoten": [{"wert": 7, "links": -1, "rechts": -1}], "aktion": "einfuegen"})"));
+    schritt = TSchritt{};
+    schritt.vorhersage = TVorhersage{"Ordnung hier?", "NEIN", {"JA", "NEIN"}};
+    EXPECT_THAT(
+        AlsJson(erklaerung, "hoehe"),
+        testing::HasSubstr(R"("vorhersage": {"frage": "Ordnung hier?", "antwort": "NEIN", "wahl": ["JA", "NEIN"]}})"));
+}
+
+} // namespace
