@@ -79,6 +79,7 @@ TEST_P(Durchlaeufe, AntwortzeileUndSpur)
         EXPECT_EQ(schritt.stapel, stapel);
     }
     std::vector<std::int16_t> werte;
+    werte.reserve(folge.size());
     for (const int k : folge) werte.push_back(static_cast<std::int16_t>(erklaerung.knoten.at(k).wert));
     EXPECT_EQ(std::string(Ordnungsname(fall.ordnung)) + ": " + Folgentext(werte), fall.zeile);
     EXPECT_EQ(Schlangen(erklaerung), fall.ordnung == TOrdnung::LevelOrder ? fall.schlangen : "keine");
