@@ -793,4 +793,5 @@ function zeigeNeufassung(neu) {
         neu.postMessage("uebernimm");
     });
     hinweis.replaceChildren("Eine neue Fassung ist da – ", knopf);
+    ansage.textContent = hinweis.textContent;
 }
