@@ -268,9 +268,10 @@ bool Ueberlappen(const TRechteck& a, const TRechteck& b)
 
 // Under the tree, each step shows the sequence written so far, value by value where the
 // layout keeps its place, and rings the value the step wrote.
-TEST(Bild, FolgeUnterDemBaumMitDemGeradeGeschriebenen)
+void PruefeFolge(const std::string& text)
 {
-    const auto baum = baeume::Lies(baeume::Linkskette());
+    SCOPED_TRACE(text);
+    const auto baum = baeume::Lies(text);
     const TErklaerung erklaerung = ErklaereDurchlauf(TOrdnung::InOrder, baum.get());
     const TAnordnung anordnung = OrdneAn(erklaerung, Mass());
     ASSERT_EQ(anordnung.folge.size(), erklaerung.knoten.size());
@@ -294,6 +295,13 @@ TEST(Bild, FolgeUnterDemBaumMitDemGeradeGeschriebenen)
         EXPECT_EQ(Ringe(flaeche).size(), schreibt ? 2U : 1U) << s; // the node's ring, and its value's
         if (schreibt) EXPECT_EQ(Ringe(flaeche).back().rechteck.x, anordnung.folge[folge.size() - 1].x) << s;
     }
+}
+
+// The chain wraps its sequence over lines; the default tree enters nodes between writes.
+TEST(Bild, FolgeUnterDemBaumMitDemGeradeGeschriebenen)
+{
+    PruefeFolge(baeume::Linkskette());
+    PruefeFolge(baeume::Standardtext);
 }
 
 } // namespace
