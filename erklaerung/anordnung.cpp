@@ -157,6 +157,7 @@ void OrdneFolge(const TErklaerung& erklaerung, const TTextmass& mass, TAnordnung
     anordnung.folgentitel = {x, y, mass.breite(Folgentitel), hoehe};
     x += anordnung.folgentitel.breite + komma;
     const int anfang = x; // the lines after the first begin under the first value
+    int rechts = x;
     for (const int knoten : *erklaerung.schritte.back().folge) {
         const int breite =
             mass.breite(std::to_string(erklaerung.knoten.at(static_cast<std::size_t>(knoten)).wert)) + 2 * RahmenRandX;
@@ -165,9 +166,10 @@ void OrdneFolge(const TErklaerung& erklaerung, const TTextmass& mass, TAnordnung
             y += hoehe + FokusRand;
         }
         anordnung.folge.push_back({x, y, breite, hoehe});
+        rechts = std::max(rechts, x + breite);
         x += breite + komma;
     }
-    anordnung.breite = std::max(anordnung.breite, x - komma + rand);
+    anordnung.breite = std::max(anordnung.breite, rechts + rand);
     anordnung.hoehe = y + hoehe + rand;
 }
 
