@@ -49,24 +49,6 @@ std::optional<std::int32_t> DezimalWert(std::string_view ziffern, bool negativ)
     return static_cast<std::int32_t>(wert);
 }
 
-// The integer syntax of the notation: leading spaces, one optional sign,
-// decimal digits or "$" and hex digits, nothing after. The value must fit
-// 32 bits (hex as a two's-complement pattern) and then 16 bits, because a
-// value cut to 16 bits would show a number the user never typed.
-std::optional<std::int16_t> WertAusToken(std::string_view token)
-{
-    token.remove_prefix(std::min(token.find_first_not_of(' '), token.size()));
-    bool negativ = false;
-    if (!token.empty() && (token.front() == '+' || token.front() == '-')) {
-        negativ = token.front() == '-';
-        token.remove_prefix(1);
-    }
-    const std::optional<std::int32_t> wert =
-        token.starts_with('$') ? HexWert(token.substr(1), negativ) : DezimalWert(token, negativ);
-    if (!wert || *wert < INT16_MIN || *wert > INT16_MAX) return std::nullopt;
-    return static_cast<std::int16_t>(*wert);
-}
-
 class Leser {
 public:
     explicit Leser(std::string_view text) : FText(text) {}
@@ -109,6 +91,24 @@ private:
 };
 
 } // namespace
+
+// The integer syntax of the notation: leading spaces, one optional sign,
+// decimal digits or "$" and hex digits, nothing after. The value must fit
+// 32 bits (hex as a two's-complement pattern) and then 16 bits, because a
+// value cut to 16 bits would show a number the user never typed.
+std::optional<std::int16_t> WertAusToken(std::string_view token)
+{
+    token.remove_prefix(std::min(token.find_first_not_of(' '), token.size()));
+    bool negativ = false;
+    if (!token.empty() && (token.front() == '+' || token.front() == '-')) {
+        negativ = token.front() == '-';
+        token.remove_prefix(1);
+    }
+    const std::optional<std::int32_t> wert =
+        token.starts_with('$') ? HexWert(token.substr(1), negativ) : DezimalWert(token, negativ);
+    if (!wert || *wert < INT16_MIN || *wert > INT16_MAX) return std::nullopt;
+    return static_cast<std::int16_t>(*wert);
+}
 
 EConvertError::EConvertError(std::string token)
     : std::runtime_error("not a 16-bit integer: '" + token + "'"), FToken(std::move(token))

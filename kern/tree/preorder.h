@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "tree/binbaum.h"
 
@@ -35,3 +38,7 @@ private:
 // Throws ETextZuLang for a text of more than MaxTextZeichen characters, EConvertError
 // for the first value token it cannot read.
 std::unique_ptr<TIntBinBaum> BaumAusPreOrder(std::string& text);
+
+// One value as the notation writes it: leading spaces, an optional sign, decimal digits or
+// "$" and hex digits, nothing after, within 16 bits; none for anything else.
+std::optional<std::int16_t> WertAusToken(std::string_view token);
