@@ -215,12 +215,11 @@ std::string TProtokoll::Extremum(int nummer, bool links, const TSuchbaumVergleic
         + NameMitOrt(Nummer(*knoten)) + ", " + vergleichswort + Name(nummer);
 }
 
-// Where the cause is no child and the children are in order, comparing each node with its
+// Where the children are in order (so the cause is no child), comparing each node with its
 // children would not find the fault: the belief a wrong answer most often comes from.
 std::string TProtokoll::Kinderhinweis(int nummer, int ursache, bool links) const
 {
     const TErklaerKnoten& k = Knoten(nummer);
-    if (ursache == k.links || ursache == k.rechts) return {};
     if (k.links >= 0 && Knoten(k.links).wert >= k.wert) return {};
     if (k.rechts >= 0 && Knoten(k.rechts).wert <= k.wert) return {};
     return " Mit seinen Kindern verglichen stimmt die Ordnung, doch das genügt nicht: " + Name(ursache)

@@ -78,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"SuchbaumLinksZuGross", suchbeispiel, TFrage::Suchbaum, {0, 1, 2}, {2}, {3}, {}, {}, {}},
         Fall{"SuchbaumWurzelRechtsZuKlein", "10,5,#,#,15,6,#,#,20,#,#", TFrage::Suchbaum, {0}, {0}, {3}, {}, {}, {}},
         Fall{"SuchbaumGleicheWerte", "5,#,5", TFrage::Suchbaum, {0}, {0}, {1}, {}, {}, {}},
+        Fall{"SuchbaumUrsacheErsteVonGleichen", "5,7,7,#,#,7", TFrage::Suchbaum, {0}, {0}, {1}, {}, {}, {}},
         Fall{"SuchbaumUrsacheTiefImTeilbaum", "10,5,3,#,12,#,#,#,15", TFrage::Suchbaum, {0}, {0}, {3}, {}, {}, {}},
         Fall{"SuchbaumRechtsNichtMehrGeprueft", "10,5,7,#,#,#,20", TFrage::Suchbaum, {0, 1}, {1}, {2}, {}, {}, {}},
         Fall{"SuchbaumJa", standard, TFrage::Suchbaum, standardfolge, {}, {}, {}, {}, {}},
