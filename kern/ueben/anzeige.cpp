@@ -1,6 +1,5 @@
 #include "ueben/anzeige.h"
 
-
 #include "views/beschreibung.h"
 
 TAntwortart Antwortart(TUebungsfrage frage)
