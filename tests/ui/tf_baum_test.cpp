@@ -367,7 +367,7 @@ private:
     {
         DialogAntwort<QFileDialog> dialog([&](QFileDialog& d) {
             d.setOption(QFileDialog::DontConfirmOverwrite);
-            d.selectFile(ziel);
+            WaehleDatei(d, ziel);
             static_cast<QDialog&>(d).accept();
         });
         Meldung fehler;
