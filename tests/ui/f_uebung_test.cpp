@@ -246,6 +246,21 @@ private:
         QCOMPARE(Label("LB_Frage").buddy(), eingabe);
     }
 
+    // Tried again the other way: the sentence follows, the score does not; the mistake
+    // stays at hand, also after the right answer that followed it.
+    void NochmalAndersHerum(const TAufgabe& soll, Versuch versuch, const TPruefung& erste, const QString& punkte)
+    {
+        const std::string nochmal = Antwort(soll, versuch == Versuch::Richtig ? Versuch::Falsch : Versuch::Richtig);
+        Gib(nochmal);
+        const TPruefung zweite = Pruefe(soll, nochmal);
+        QCOMPARE(Label("LB_Rueckmeldung").text(), Q(zweite.rueckmeldung));
+        QCOMPARE(Label("LB_Punkte").text(), punkte);
+        const TErklaerstelle falsche = erste.erklaerung ? *erste.erklaerung : *zweite.erklaerung;
+        QVERIFY(Knopf("BT_Erklaerung").isEnabled());
+        QTest::mouseClick(&Knopf("BT_Erklaerung"), Qt::LeftButton);
+        PruefeErklaerung(falsche);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -322,17 +337,7 @@ private slots:
             PruefeErklaerung(*pruefung.erklaerung);
         }
 
-        // Tried again the other way: the sentence follows, the score does not.
-        const std::string nochmal = Antwort(soll, versuch == Versuch::Richtig ? Versuch::Falsch : Versuch::Richtig);
-        Gib(nochmal);
-        const TPruefung zweite = Pruefe(soll, nochmal);
-        QCOMPARE(Label("LB_Rueckmeldung").text(), Q(zweite.rueckmeldung));
-        QCOMPARE(Label("LB_Punkte").text(), punkte);
-        // The mistake stays at hand, also after the right answer that followed it.
-        const TErklaerstelle falsche = pruefung.erklaerung ? *pruefung.erklaerung : *zweite.erklaerung;
-        QVERIFY(Knopf("BT_Erklaerung").isEnabled());
-        QTest::mouseClick(&Knopf("BT_Erklaerung"), Qt::LeftButton);
-        PruefeErklaerung(falsche);
+        NochmalAndersHerum(soll, versuch, pruefung, punkte);
 
         // The next task: the seed after, the score kept, no explanation at hand.
         QTest::mouseClick(&Knopf("BT_NeueAufgabe"), Qt::LeftButton);
