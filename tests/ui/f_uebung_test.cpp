@@ -17,17 +17,17 @@
 #include <QTest>
 
 #include "erklaerung/schritte.h"
+#include "fenster/erklaerung/f_erklaerung.h"
+#include "fenster/haupt/tf_baum.h"
+#include "fenster/ueben/aufgabenfeld.h"
+#include "fenster/ueben/f_uebeneinstellungen.h"
+#include "fenster/ueben/f_uebung.h"
+#include "programm/anwendung.h"
 #include "tests/ui/dialogantwort.h"
 #include "tree/masse.h"
 #include "ueben/anzeige.h"
 #include "ueben/pruefung.h"
 #include "ueben/sitzung.h"
-#include "ui/desktop/anwendung.h"
-#include "ui/erklaerung/f_erklaerung.h"
-#include "ui/fenster/tf_baum.h"
-#include "ui/ueben/aufgabenfeld.h"
-#include "ui/ueben/f_uebeneinstellungen.h"
-#include "ui/ueben/f_uebung.h"
 #include "zufall/zufall.h"
 
 namespace {
