@@ -31,9 +31,14 @@ def ordner_von(pfad, erlaubt):
     return max(passend, key=len) if passend else None
 
 
-def quellen(erlaubt):
-    oben = sorted({o.split("/")[0] for o in erlaubt})
-    for anfang in oben:
+# Not the program's code: the tests may include anything, and builds hold generated files.
+AUSSEN = {"tests", "node_modules", "docs"}
+
+
+def quellen():
+    for anfang in sorted(os.listdir(WURZEL)):
+        if anfang in AUSSEN or anfang.startswith((".", "build")):
+            continue
         for ordner, unterordner, dateien in os.walk(os.path.join(WURZEL, anfang)):
             unterordner.sort()
             for name in sorted(dateien):
@@ -86,7 +91,7 @@ def main():
         fehler.append("schichten.txt has a cycle: " + " -> ".join(kreis))
 
     einheiten = {}
-    for datei in quellen(erlaubt):
+    for datei in quellen():
         ordner = ordner_von(datei, erlaubt)
         if ordner is None:
             fehler.append(f"{datei}: its folder has no line in schichten.txt")
