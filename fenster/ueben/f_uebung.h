@@ -58,7 +58,6 @@ private:
     void ZeigeErklaerung();
 
     TUebung FUebung;
-    std::optional<TErklaerstelle> FErklaerstelle; // of the last wrong answer to this task
 
     QScrollArea* SB_Aufgabe = nullptr;
     TAufgabenfeld* PB_Aufgabe = nullptr;

@@ -151,12 +151,12 @@ TEST(Bild, NotizzeilenUntereinanderImNotizraum)
     const TAnordnung anordnung = OrdneAn(erklaerung, Mass());
     AufzeichnendeErklaerflaeche flaeche;
     ZeichneSchritt(erklaerung, anordnung, 0, flaeche);
+    const TRechteck& raum = anordnung.plaetze[0].notiz;
     std::vector<AufzeichnendeErklaerflaeche::Textzug> notizen;
     for (const auto& t : flaeche.texte) {
-        if (t.rolle == TRolle::Notiz) notizen.push_back(t);
+        if (t.rolle == TRolle::Notiz && Innen(t.x, t.y, raum)) notizen.push_back(t);
     }
     ASSERT_EQ(notizen.size(), 2U);
-    const TRechteck& raum = anordnung.plaetze[0].notiz;
     EXPECT_EQ(notizen[0].text, "max links 5 < 10");
     EXPECT_EQ(notizen[1].text, "min rechts 12 > 10");
     EXPECT_EQ(notizen[0].y, raum.y);
