@@ -227,3 +227,12 @@ std::string Stapeleintrag(const TErklaerung& erklaerung, const TSchritt& schritt
     if (!schritt.warteschlange) return Stapelzeile(erklaerung, knoten);
     return Zahl(erklaerung.knoten.at(static_cast<std::size_t>(knoten)).wert);
 }
+
+std::size_t SchrittDerStelle(const TErklaerung& erklaerung, std::size_t stelle)
+{
+    for (std::size_t i = 0; i < erklaerung.schritte.size(); ++i) {
+        const auto& folge = erklaerung.schritte[i].folge;
+        if (folge && folge->size() > stelle) return i;
+    }
+    return erklaerung.schritte.size() - 1;
+}

@@ -10,6 +10,10 @@
 // ("InOrder: 1, 2, 3"). The caller names the question.
 TErklaerung ErklaereDurchlauf(TOrdnung ordnung, const TBinBaum* baum);
 
+// The step (from 0) that writes the value at place stelle (from 0) of the sequence; the
+// last step when the sequence is shorter.
+std::size_t SchrittDerStelle(const TErklaerung& erklaerung, std::size_t stelle);
+
 // What stands where the open calls stand: their title, the nodes listed, and each one's
 // line. A level-order step lists its queue, front first, by value under "Warteschlange";
 // every other step its open calls under "Offene Aufrufe:", each as Stapelzeile writes it.

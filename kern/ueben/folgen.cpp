@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "tree/preorder.h"
+#include "tree/rekonstruktion.h"
+#include "zufall/zufall.h"
 
 namespace {
 
@@ -104,4 +106,35 @@ std::string Teilungssatz(const TBinBaum* richtig, const TBinBaum* geschrieben)
     const std::string verb = teilbaum == richtig ? " teilt" : "";
     return anfang + verb + " die InOrder-Folge " + liste(teilbaum) + ": links davon " + liste(Links(*teilbaum))
         + ", rechts davon " + liste(Rechts(*teilbaum)) + ".";
+}
+
+TRekonstruktion ZufallsRekonstruktion(std::uint64_t saat, const TZufallsEinstellungen& einstellungen)
+{
+    TZufallsEinstellungen suchbaum = einstellungen;
+    suchbaum.suchbaum = true; // values in order are distinct
+    suchbaum.fehler = TFehlerart::Keiner;
+    std::string text = ErzeugeZufallsbaum(saat, suchbaum).text;
+    const auto baum = BaumAusPreOrder(text);
+    const std::vector<std::int16_t> sortiert = Durchlauf(TOrdnung::InOrder, baum.get());
+    // The values shuffled over the same places stay distinct.
+    TZufall zufall(saat);
+    std::vector<std::int16_t> neu = sortiert;
+    for (std::size_t i = neu.size(); i > 1; --i) {
+        std::swap(neu[i - 1], neu[static_cast<std::size_t>(zufall.Zahl(0, static_cast<int>(i) - 1))]);
+    }
+    if (neu.size() > 1 && std::is_sorted(neu.begin(), neu.end())) std::swap(neu[0], neu[1]);
+    const auto getauscht = [&](std::vector<std::int16_t> werte) {
+        for (std::int16_t& wert : werte) {
+            wert = neu[static_cast<std::size_t>(
+                std::lower_bound(sortiert.begin(), sortiert.end(), wert) - sortiert.begin())];
+        }
+        return werte;
+    };
+    const auto neuerBaum = BaumAusFolgen(TOrdnung::PreOrder, getauscht(Durchlauf(TOrdnung::PreOrder, baum.get())), neu);
+    TRekonstruktion aufgabe;
+    aufgabe.gegeben = zufall.Zahl(0, 1) == 0 ? TOrdnung::PreOrder : TOrdnung::PostOrder;
+    aufgabe.text = PreOrderText(neuerBaum.get());
+    aufgabe.folge = Durchlauf(aufgabe.gegeben, neuerBaum.get());
+    aufgabe.inorder = neu;
+    return aufgabe;
 }

@@ -12,6 +12,7 @@
 
 #include "tree/binbaum.h"
 #include "tree/durchlauf.h"
+#include "zufall/zufallsbaum.h"
 
 // A list of values as a learner writes it: values as the notation writes them, separated
 // by commas, spaces or both. Empty for a text of only separators; none when a part is no
@@ -30,3 +31,15 @@ FolgenFehler(TOrdnung ordnung, const std::vector<std::int16_t>& richtig, const s
 // For a rebuilt tree that is not the task's one: where the root of the first subtree that
 // went wrong (in pre-order) splits the in-order sequence, in a German sentence.
 std::string Teilungssatz(const TBinBaum* richtig, const TBinBaum* geschrieben);
+
+// A tree to rebuild from two orders, all from saat: the shape of a random tree of
+// einstellungen, its values distinct and, from two nodes on, out of search-tree order (so
+// that the in-order tells something), and which order (PreOrder or PostOrder) comes with
+// the in-order.
+struct TRekonstruktion {
+    std::string text; // the tree, as the generator writes it
+    TOrdnung gegeben = TOrdnung::PreOrder;
+    std::vector<std::int16_t> folge; // in gegeben
+    std::vector<std::int16_t> inorder;
+};
+TRekonstruktion ZufallsRekonstruktion(std::uint64_t saat, const TZufallsEinstellungen& einstellungen);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "baeume.h"
 #include "tabellen.h"
+#include "tree/rekonstruktion.h"
 #include "ueben/folgen.h"
 
 namespace {
@@ -85,6 +88,30 @@ TEST(Teilung, ZeigtWoDieWurzelDieInOrderTeilt)
     EXPECT_EQ(
         Teilungssatz(richtig.get(), baeume::Lies("5,3,2,1,#,#,#,4,#,#,8,7,6,#,#,#,9").get()),
         "Im Teilbaum mit der Wurzel 1 teilt 1 die InOrder-Folge 1, 2: links davon leer, rechts davon 2.");
+}
+
+} // namespace
+
+namespace {
+
+// Each seed's tree has distinct values out of search-tree order, and its two orders rebuild
+// it; the same seed gives the same task, and both orders come.
+TEST(Rekonstruktionsaufgabe, ZweiFolgenLegenDenBaumFest)
+{
+    bool pre = false;
+    bool post = false;
+    for (std::uint64_t saat = 1; saat <= 60; ++saat) {
+        const TRekonstruktion aufgabe = ZufallsRekonstruktion(saat, {});
+        const auto baum = baeume::Lies(aufgabe.text);
+        ASSERT_TRUE(HatVerschiedeneWerte(baum.get())) << saat;
+        EXPECT_FALSE(std::is_sorted(aufgabe.inorder.begin(), aufgabe.inorder.end())) << saat;
+        EXPECT_EQ(aufgabe.inorder, Durchlauf(TOrdnung::InOrder, baum.get())) << saat;
+        EXPECT_EQ(aufgabe.folge, Durchlauf(aufgabe.gegeben, baum.get())) << saat;
+        EXPECT_TRUE(GleicheBaeume(BaumAusFolgen(aufgabe.gegeben, aufgabe.folge, aufgabe.inorder).get(), baum.get()));
+        EXPECT_EQ(ZufallsRekonstruktion(saat, {}).text, aufgabe.text);
+        (aufgabe.gegeben == TOrdnung::PreOrder ? pre : post) = true;
+    }
+    EXPECT_TRUE(pre && post);
 }
 
 } // namespace
