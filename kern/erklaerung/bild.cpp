@@ -49,6 +49,26 @@ void ZeichneNotiz(const TKnotenPlatz& platz, const std::string& notiz, int zeile
     }
 }
 
+// The sequence written so far; the value this step wrote in the thick ring of the step's
+// own node, as the node itself has it.
+void ZeichneFolge(
+    const TErklaerung& erklaerung, const TAnordnung& anordnung, std::size_t schritt, Erklaerflaeche& flaeche)
+{
+    const TSchritt& bild = erklaerung.schritte.at(schritt);
+    if (!bild.folge || anordnung.folgentitel.breite == 0) return;
+    flaeche.Text(anordnung.folgentitel.x, anordnung.folgentitel.y + RahmenRandY, Folgentitel, TRolle::Text);
+    const std::size_t vorher =
+        schritt > 0 && erklaerung.schritte[schritt - 1].folge ? erklaerung.schritte[schritt - 1].folge->size() : 0;
+    const std::vector<int>& folge = *bild.folge;
+    for (std::size_t i = 0; i < folge.size() && i < anordnung.folge.size(); ++i) {
+        const TRechteck& platz = anordnung.folge[i];
+        const std::string wert = std::to_string(erklaerung.knoten.at(static_cast<std::size_t>(folge[i])).wert);
+        flaeche.Text(platz.x + RahmenRandX, platz.y + RahmenRandY, wert, TRolle::Text);
+        if (i + 1 < folge.size()) flaeche.Text(platz.x + platz.breite, platz.y + RahmenRandY, ",", TRolle::Text);
+        if (i >= vorher) flaeche.Rahmen(platz, false, TRolle::Fokus, TLinie::Dick, false);
+    }
+}
+
 } // namespace
 
 void ZeichneSchritt(
@@ -89,6 +109,7 @@ void ZeichneSchritt(
             false);
     }
     for (const auto& [k, notiz] : bild.notizen) ZeichneNotiz(platz(k), notiz, anordnung.zeilenhoehe, flaeche);
+    ZeichneFolge(erklaerung, anordnung, schritt, flaeche);
 }
 
 namespace {
