@@ -114,7 +114,7 @@ std::string TDurchlaufProtokoll::Eintritt(int nummer) const
     const std::string links = Seite("links", k.links);
     const std::string rechts = Seite("rechts", k.rechts);
     const std::string wert = WertText(nummer);
-    std::string satz = "Knoten " + wert + ": " + Aufruf(nummer) + " beginnt – ";
+    std::string satz = "Knoten " + wert + ": Der Aufruf " + Aufruf(nummer) + " beginnt; ";
     switch (FOrdnung) {
     case TOrdnung::PreOrder:
         return satz + "zuerst wird " + wert + " geschrieben, dann " + links + ", dann " + rechts + ".";
@@ -162,8 +162,8 @@ void TDurchlaufProtokoll::Warteschlange(const std::deque<const TBinBaum*>& schla
     if (FGeschrieben < 0) {
         Schreibe(
             0,
-            "Knoten " + WertText(0) + ": " + Aufruf(0)
-                + " beginnt – die Wurzel kommt in die Warteschlange; "
+            "Knoten " + WertText(0) + ": Der Aufruf " + Aufruf(0)
+                + " beginnt; die Wurzel kommt in die Warteschlange, "
                   "geschrieben wird immer der vorderste Knoten, seine Kinder kommen hinten an.");
         return;
     }

@@ -126,7 +126,7 @@ TEST(Durchlauf, InOrderBeimSuchbaumAufsteigend)
     EXPECT_THAT(erklaerung.schritte.back().satz, testing::HasSubstr("steigt überall an"));
     EXPECT_EQ(
         erklaerung.schritte[2].satz,
-        "Knoten 1: InOrder(1) beginnt – zuerst links (leer), dann wird 1 "
+        "Knoten 1: Der Aufruf InOrder(1) beginnt; zuerst links (leer), dann wird 1 "
         "geschrieben, dann rechts.");
     EXPECT_EQ(erklaerung.schritte[6].satz, "Knoten 3: links ist fertig, jetzt wird 3 geschrieben – dann rechts.");
 }
