@@ -88,3 +88,19 @@ void ZeichneSchritt(
     }
     for (const auto& [k, notiz] : bild.notizen) ZeichneNotiz(platz(k), notiz, anordnung.zeilenhoehe, flaeche);
 }
+
+TStrich Strich(TLinie art)
+{
+    switch (art) {
+    case TLinie::Dick:
+        return {3, {}};
+    case TLinie::Gestrichelt:
+        return {2, {8, 4}}; // thin dashes and dots would fade beside the numbers
+    case TLinie::Gepunktet:
+        return {2, {2, 4}};
+    case TLinie::Duenn:
+    case TLinie::Doppelt:
+        break;
+    }
+    return {1, {}};
+}

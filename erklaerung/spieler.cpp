@@ -60,6 +60,23 @@ int Mittig(int mitte, int laenge, int gesamt)
 
 } // namespace
 
+std::string Knopfhinweis(TKnopf knopf)
+{
+    switch (knopf) {
+    case TKnopf::Anfang:
+        return "Anfang (Pos1)";
+    case TKnopf::Zurueck:
+        return "Zurück (←)";
+    case TKnopf::Weiter:
+        return "Weiter (→)";
+    case TKnopf::Ende:
+        return "Ende (Ende)";
+    case TKnopf::Abspielen:
+        return "Abspielen oder anhalten (Leertaste)";
+    }
+    return {};
+}
+
 double GroessererZoom(double zoom)
 {
     const auto* groesser =
@@ -96,22 +113,6 @@ std::optional<TPunkt> Sichtziel(const TRechteck& sicht, const TRechteck& ziel, i
         Mittig(ziel.x + ziel.breite / 2, sicht.breite, breite), Mittig(ziel.y + ziel.hoehe / 2, sicht.hoehe, hoehe)};
     if (neu == TPunkt{sicht.x, sicht.y}) return std::nullopt;
     return neu;
-}
-
-TStrich Strich(TLinie art)
-{
-    switch (art) {
-    case TLinie::Dick:
-        return {3, {}};
-    case TLinie::Gestrichelt:
-        return {2, {8, 4}}; // thin dashes and dots would fade beside the numbers
-    case TLinie::Gepunktet:
-        return {2, {2, 4}};
-    case TLinie::Duenn:
-    case TLinie::Doppelt:
-        break;
-    }
-    return {1, {}};
 }
 
 std::string Taktname(int takt)

@@ -21,6 +21,12 @@ enum class TKnopf { Anfang, Zurueck, Weiter, Ende, Abspielen };
 inline constexpr std::array<TKnopf, 5> AlleKnoepfe{
     TKnopf::Anfang, TKnopf::Zurueck, TKnopf::Weiter, TKnopf::Ende, TKnopf::Abspielen};
 
+// A button's tooltip with its key: "Weiter (→)".
+std::string Knopfhinweis(TKnopf knopf);
+// "Ganzer Baum" fits the whole tree into the view, also by its key.
+inline constexpr char GanzerBaumTaste = 'G';
+inline constexpr std::string_view GanzerBaumHinweis = "Ganzer Baum (G)";
+
 // The sizes zooming in and out steps through: whole and half sizes keep lines crisp.
 inline constexpr std::array<double, 9> Zoomstufen{0.5, 0.75, 1, 1.25, 1.5, 2, 2.5, 3, 4};
 // The next size up or down from zoom; at the end of the steps it stays (below the
@@ -34,7 +40,7 @@ inline constexpr int Sichtrand = 40;
 // A small tree fills the view up to this size at the start.
 inline constexpr double GroesserStart = 2;
 // "Ganzer Baum" shrinks a large tree at most this far.
-inline constexpr double KleinsterZoom = 0.05;
+inline constexpr double KleinsterZoom = 0.01;
 
 // The zoom at which a drawing of breite×hoehe fills the view (Sichtrand kept free):
 // at least 1, so a large tree keeps its own size and scrolls, at most GroesserStart.
@@ -53,18 +59,6 @@ struct TPunkt {
 // Once it leaves, into the middle: the drawing then moves now and then by much, not at
 // every step by a little.
 std::optional<TPunkt> Sichtziel(const TRechteck& sicht, const TRechteck& ziel, int breite, int hoehe);
-
-// The line kinds' pens, in the drawing's pixels: their width and, for dashes and dots,
-// the lengths of stroke and gap.
-struct TStrich {
-    int breite = 1;
-    std::vector<int> muster;
-};
-TStrich Strich(TLinie art);
-// A double line's second line lies this far inside (or beside) the first.
-inline constexpr int DoppelAbstand = 2;
-// A filled frame is tinted this much with its role's colour over the background.
-inline constexpr double Fuellanteil = 0.16;
 
 // The speeds of playing, in milliseconds per step.
 inline constexpr std::array<int, 3> Abspieltakte{500, 1000, 2000};

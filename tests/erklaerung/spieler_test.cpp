@@ -1,6 +1,9 @@
+#include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -24,7 +27,8 @@ namespace {
 
 // An explanation of schritte steps on one node; the steps listed in zahl ask for a number
 // (the answer 3), those in janein for JA or NEIN (the answer JA).
-TErklaerung Erklaerung(std::size_t schritte, std::vector<std::size_t> zahl = {}, std::vector<std::size_t> janein = {})
+TErklaerung
+Erklaerung(std::size_t schritte, const std::vector<std::size_t>& zahl = {}, const std::vector<std::size_t>& janein = {})
 {
     TErklaerung erklaerung;
     erklaerung.knoten = {{1, -1, -1}};
@@ -51,58 +55,30 @@ TAnordnung Anordnung()
 // 3 and 4, x an unreadable one.
 void Tue(TSpieler& spieler, const std::string& schritte)
 {
-    for (const char c : schritte) {
-        switch (c) {
-        case 'A':
-            spieler.Druecke(TKnopf::Anfang);
-            break;
-        case 'Z':
-            spieler.Druecke(TKnopf::Zurueck);
-            break;
-        case 'W':
-            spieler.Druecke(TKnopf::Weiter);
-            break;
-        case 'E':
-            spieler.Druecke(TKnopf::Ende);
-            break;
-        case 'P':
-            spieler.Druecke(TKnopf::Abspielen);
-            break;
-        case 'T':
-            spieler.Takt();
-            break;
-        case 'M':
-            spieler.SetzeMitdenken(true);
-            break;
-        case 'm':
-            spieler.SetzeMitdenken(false);
-            break;
-        case 'j':
-            static_cast<void>(spieler.Antworte("ja"));
-            break;
-        case 'n':
-            static_cast<void>(spieler.Antworte("NEIN"));
-            break;
-        case '3':
-            static_cast<void>(spieler.Antworte(" 3 "));
-            break;
-        case '4':
-            static_cast<void>(spieler.Antworte("4"));
-            break;
-        case 'x':
-            static_cast<void>(spieler.Antworte("drei"));
-            break;
-        default:
-            FAIL() << "unknown action " << c;
-        }
-    }
+    const std::map<char, std::function<void()>> taten{
+        {'A', [&] { spieler.Druecke(TKnopf::Anfang); }},
+        {'Z', [&] { spieler.Druecke(TKnopf::Zurueck); }},
+        {'W', [&] { spieler.Druecke(TKnopf::Weiter); }},
+        {'E', [&] { spieler.Druecke(TKnopf::Ende); }},
+        {'P', [&] { spieler.Druecke(TKnopf::Abspielen); }},
+        {'T', [&] { spieler.Takt(); }},
+        {'M', [&] { spieler.SetzeMitdenken(true); }},
+        {'m', [&] { spieler.SetzeMitdenken(false); }},
+        {'j', [&] { static_cast<void>(spieler.Antworte("ja")); }},
+        {'n', [&] { static_cast<void>(spieler.Antworte("NEIN")); }},
+        {'3', [&] { static_cast<void>(spieler.Antworte(" 3 ")); }},
+        {'4', [&] { static_cast<void>(spieler.Antworte("4")); }},
+        {'x', [&] { static_cast<void>(spieler.Antworte("drei")); }},
+    };
+    for (const char c : schritte) taten.at(c)();
 }
 
 // The free buttons as "AZWEP", a '-' for each one not free.
 std::string Freie(const TSpieler& spieler)
 {
     std::string freie;
-    for (const TKnopf knopf : AlleKnoepfe) freie += spieler.Frei(knopf) ? "AZWEP"[static_cast<int>(knopf)] : '-';
+    for (const TKnopf knopf : AlleKnoepfe)
+        freie += spieler.Frei(knopf) ? std::string_view("AZWEP").at(static_cast<std::size_t>(knopf)) : '-';
     return freie;
 }
 
@@ -262,6 +238,7 @@ TEST(Spieler, Takte)
     spieler.SetzeTakt(100);
     EXPECT_EQ(spieler.Taktdauer(), 500);
     std::vector<std::string> namen;
+    namen.reserve(Abspieltakte.size());
     for (const int takt : Abspieltakte) namen.push_back(Taktname(takt));
     EXPECT_EQ(namen, (std::vector<std::string>{"0,5 s", "1 s", "2 s"}));
 }
