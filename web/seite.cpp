@@ -18,6 +18,7 @@
 #include "befehle/oberflaeche.h"
 #include "erklaerung/anordnung.h"
 #include "erklaerung/bild.h"
+#include "erklaerung/durchlauf.h"
 #include "erklaerung/schritte.h"
 #include "erklaerung/spur.h"
 #include "tree/textgrenze.h"
@@ -437,18 +438,25 @@ EMSCRIPTEN_KEEPALIVE int ZeichneErklaerSchritt(int schritt)
     return 1;
 }
 
-// The open calls of step schritt, one line each ("IstSuchbaum(10)"), innermost last, UTF-8.
-// Valid until the next call.
+// The open calls of step schritt, one line each ("IstSuchbaum(10)"), innermost last, or a
+// level order's queue, front first; UTF-8. Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* ErklaerStapel(int schritt)
 {
     std::string zeilen;
     if (const TSchritt* gezeigt = GezeigterSchritt(schritt)) {
-        for (const int knoten : gezeigt->stapel) {
+        for (const int knoten : Stapelknoten(*gezeigt)) {
             if (!zeilen.empty()) zeilen += '\n';
-            zeilen += Stapelzeile(GezeigteErklaerung()->erklaerung, knoten);
+            zeilen += Stapeleintrag(GezeigteErklaerung()->erklaerung, *gezeigt, knoten);
         }
     }
     return Ausgabe(std::move(zeilen));
+}
+
+// What those lines stand under: "Offene Aufrufe:" or "Warteschlange". Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* ErklaerStapeltitel(int schritt)
+{
+    const TSchritt* gezeigt = GezeigterSchritt(schritt);
+    return Ausgabe(gezeigt != nullptr ? Stapeltitel(*gezeigt) : std::string("Offene Aufrufe:"));
 }
 }
 
