@@ -363,5 +363,6 @@ std::string Stapelzeile(const TErklaerung& erklaerung, int knoten)
         routine = "IstAVLBaum";
         break;
     }
+    if (!erklaerung.routine.empty()) routine = erklaerung.routine;
     return routine + "(" + Zahl(erklaerung.knoten.at(static_cast<std::size_t>(knoten)).wert) + ")";
 }

@@ -118,6 +118,9 @@ struct TErklaerung {
     std::string antwort; // the box's text, exactly
     std::vector<TErklaerKnoten> knoten;
     std::vector<TSchritt> schritte; // never empty
+    // Operations: the routine's name in the call stack ("FuegeEin"); their answer is the
+    // new tree's text or the search's sentence. Empty for a question.
+    std::string routine;
 };
 
 // Follows the measure that answers frage on baum, step by step.

@@ -136,3 +136,10 @@ std::unique_ptr<TIntBinBaum> BaumAusPreOrder(std::string& text)
         throw;
     }
 }
+
+std::int16_t WertAusText(std::string_view text)
+{
+    const std::optional<std::int16_t> wert = WertAusToken(text);
+    if (!wert) throw EConvertError(std::string(text));
+    return *wert;
+}

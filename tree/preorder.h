@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "tree/binbaum.h"
 
@@ -35,3 +37,7 @@ private:
 // Throws ETextZuLang for a text of more than MaxTextZeichen characters, EConvertError
 // for the first value token it cannot read.
 std::unique_ptr<TIntBinBaum> BaumAusPreOrder(std::string& text);
+
+// One value in the notation's syntax (leading spaces, sign, decimal or "$" hex, 16 bits),
+// nothing after it. Throws EConvertError for anything else.
+std::int16_t WertAusText(std::string_view text);
