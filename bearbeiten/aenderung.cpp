@@ -28,24 +28,22 @@ std::string SeitenWort(TSeite seite, const char* links, const char* rechts)
 // What a step's picture is made of: the tree numbered in pre-order, and where each node went.
 struct TAufnahme {
     std::vector<TErklaerKnoten> knoten;
-    std::vector<int> eltern;
     std::unordered_map<const void*, int> nummern;
     std::vector<int> balancen;
 };
 
-int Nimm(const TBinBaum* baum, int eltern, TAufnahme& aufnahme, int& hoehe)
+int Nimm(const TBinBaum* baum, TAufnahme& aufnahme, int& hoehe)
 {
     hoehe = 0;
     if (IstLeer(baum)) return -1;
     const int nummer = static_cast<int>(aufnahme.knoten.size());
     aufnahme.nummern.emplace(baum, nummer);
     aufnahme.knoten.push_back({Wert(*baum), -1, -1});
-    aufnahme.eltern.push_back(eltern);
     aufnahme.balancen.push_back(0);
     int links = 0;
     int rechts = 0;
-    const int l = Nimm(Links(*baum), nummer, aufnahme, links);
-    const int r = Nimm(Rechts(*baum), nummer, aufnahme, rechts);
+    const int l = Nimm(Links(*baum), aufnahme, links);
+    const int r = Nimm(Rechts(*baum), aufnahme, rechts);
     const auto i = static_cast<std::size_t>(nummer);
     aufnahme.knoten[i].links = l;
     aufnahme.knoten[i].rechts = r;
@@ -221,15 +219,11 @@ void TAenderungsprotokoll::Schreibe(
 {
     TAufnahme aufnahme;
     int hoehe = 0;
-    Nimm(FWurzel.get(), -1, aufnahme, hoehe);
+    Nimm(FWurzel.get(), aufnahme, hoehe);
     TSchritt& schritt = FErklaerung.schritte.emplace_back();
-    if (fokus != nullptr) {
-        const int nummer = aufnahme.nummern.at(fokus);
-        schritt.fokus = nummer;
-        for (int k = nummer; k >= 0; k = aufnahme.eltern[static_cast<std::size_t>(k)]) {
-            schritt.stapel.insert(schritt.stapel.begin(), k);
-        }
-    }
+    // No open calls: their numbers would name nodes of the explanation's first tree,
+    // which a step of its own renumbers.
+    if (fokus != nullptr) schritt.fokus = aufnahme.nummern.at(fokus);
     for (const auto& [knoten, marke] : FMarken) {
         if (const auto stelle = aufnahme.nummern.find(knoten); stelle != aufnahme.nummern.end()) {
             schritt.marken[stelle->second] = marke;
@@ -338,7 +332,7 @@ TAenderung Aendere(const TAuftrag& auftrag, const TBinBaum* baum)
     erklaerung.routine = std::string(Routinenname(auftrag.operation));
     int hoehe = 0;
     TAufnahme vorher;
-    Nimm(aenderung.baum.get(), -1, vorher, hoehe);
+    Nimm(aenderung.baum.get(), vorher, hoehe);
     erklaerung.knoten = std::move(vorher.knoten);
     TAenderungsprotokoll protokoll(erklaerung, aenderung.baum);
     switch (auftrag.operation) {

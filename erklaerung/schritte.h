@@ -123,6 +123,10 @@ struct TErklaerung {
     std::string routine;
 };
 
+// The explanation as step schritt shows it on its own: that step alone, on its own tree
+// where it has one (an operation's), otherwise on the explanation's tree.
+TErklaerung Schrittansicht(const TErklaerung& erklaerung, std::size_t schritt);
+
 // Follows the measure that answers frage on baum, step by step.
 TErklaerung Erklaere(TFrage frage, const TBinBaum* baum);
 

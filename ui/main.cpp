@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QTranslator>
 
+#include "ui/befehlszeile/bearbeitbefehl.h"
 #include "ui/befehlszeile/befehlszeile.h"
 #include "ui/befehlszeile/blattbefehl.h"
 #include "ui/befehlszeile/erklaerbefehl.h"
@@ -38,6 +39,8 @@ int OhneFenster(const TBefehlszeile& befehl)
         return Drucke(befehl);
     case TBefehlszeile::Art::Erklaere:
         return SchreibeErklaerung(befehl);
+    case TBefehlszeile::Art::Bearbeite:
+        return Bearbeite(befehl);
     }
     return 2;
 }

@@ -307,15 +307,15 @@ TEST(Bearbeitung, SpurMitBaumJeSchritt)
     EXPECT_EQ(
         AlsJson(erklaerung, "einfuegen"),
         R"({"frage": "einfuegen", "antwort": "5,#,7", "knoten": [{"wert": 5, "links": -1, "rechts": -1}], )"
-        R"("schritte": [{"fokus": 0, "stapel": [0], "satz": "Knoten 5: 7 > 5, also weiter im rechten Teilbaum.", )"
+        R"("schritte": [{"fokus": 0, "stapel": [], "satz": "Knoten 5: 7 > 5, also weiter im rechten Teilbaum.", )"
         R"("marken": {"0": "aktiv"}, "notizen": {}, "ergebnisse": {}, "vorhersage": {"frage": )"
         R"("Wohin geht es bei Knoten 5 weiter?", "antwort": "rechts", "wahl": ["links", "rechts", "gefunden"]}, )"
         R"("knoten": [{"wert": 5, "links": -1, "rechts": -1}], "aktion": "vergleichen"}, )"
-        R"({"fokus": 1, "stapel": [0, 1], "satz": "Rechts von 5 ist frei: 7 wird als rechtes Kind von 5 eingefügt.", )"
+        R"({"fokus": 1, "stapel": [], "satz": "Rechts von 5 ist frei: 7 wird als rechtes Kind von 5 eingefügt.", )"
         R"("marken": {"0": "pfad", "1": "aktiv"}, "notizen": {}, "ergebnisse": {}, )"
         R"("knoten": [{"wert": 5, "links": -1, "rechts": 1}, {"wert": 7, "links": -1, "rechts": -1}], )"
         R"("aktion": "einfuegen"}, )"
-        R"({"fokus": 0, "stapel": [0], "satz": "Knoten 5: Höhe links 0, rechts 1, Balance 1 - 0 = +1 – ausgeglichen. )"
+        R"({"fokus": 0, "stapel": [], "satz": "Knoten 5: Höhe links 0, rechts 1, Balance 1 - 0 = +1 – ausgeglichen. )"
         R"(Der Baum danach: 5,#,7", "marken": {"0": "aktiv", "1": "fertig"}, "notizen": {"0": "+1", "1": "0"}, )"
         R"("ergebnisse": {}, "vorhersage": {"frage": "Welche Balance hat Knoten 5?", "antwort": 1}, )"
         R"("knoten": [{"wert": 5, "links": -1, "rechts": 1}, {"wert": 7, "links": -1, "rechts": -1}], )"
