@@ -17,7 +17,7 @@ std::string Zahl(int wert)
 
 int Wert(const TBinBaum& knoten)
 {
-    return static_cast<const TIntBinBaum&>(knoten).FWert;
+    return dynamic_cast<const TIntBinBaum&>(knoten).FWert;
 }
 
 std::string SeitenWort(TSeite seite, const char* links, const char* rechts)

@@ -6,12 +6,12 @@ namespace {
 
 TIntBinBaum& Int(TBinBaum& knoten)
 {
-    return static_cast<TIntBinBaum&>(knoten);
+    return dynamic_cast<TIntBinBaum&>(knoten);
 }
 
 const TIntBinBaum& Int(const TBinBaum& knoten)
 {
-    return static_cast<const TIntBinBaum&>(knoten);
+    return dynamic_cast<const TIntBinBaum&>(knoten);
 }
 
 std::unique_ptr<TBinBaum>& Platz(TBinBaum& knoten, TSeite seite)
@@ -80,9 +80,9 @@ bool GleicheAus(std::unique_ptr<TBinBaum>& platz, TBearbeitBeobachter& beobachte
 }
 
 struct TLauf {
-    std::int16_t wert;
-    bool avl;
-    bool vorgaenger;
+    std::int16_t wert = 0;
+    bool avl = false;
+    bool vorgaenger = false;
     TBearbeitBeobachter& beobachter;
     bool ausgeglichen = false; // insert: one rotation mends the whole tree
 };

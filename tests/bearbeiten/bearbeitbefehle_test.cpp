@@ -22,7 +22,11 @@ public:
     std::vector<std::string> meldungen;
     std::vector<std::string> fehler;
 
-    void Frage(const std::string& t, const std::string&, const std::string&, std::size_t) override
+    void Frage(
+        const std::string& t,
+        const std::string& /*aufforderung*/,
+        const std::string& /*vorgabe*/,
+        std::size_t /*maxZeichen*/) override
     {
         titel.push_back(t);
     }
@@ -38,7 +42,7 @@ struct TFolge {
     std::vector<std::pair<std::string, std::string>> schritte;
 };
 
-const TFolge Folgen[] = {
+const std::vector<TFolge> Folgen = {
     {"NeuEinfuegenZurueckVor",
      {{"neu 5", "5 Z--"},
       {"einfuegen 3", "5,3 Z-E"},

@@ -29,7 +29,7 @@ struct TFall {
     const char* schritte; // empty for a refusal
 };
 
-const TFall Faelle[] = {
+const std::vector<TFall> Faelle = {
     {"SuchenGefunden",
      TOperation::Suchen,
      "5,3,#,#,8",

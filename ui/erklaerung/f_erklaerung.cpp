@@ -192,25 +192,45 @@ void TF_Erklaerung::ErzeugeZeichnungsmenue()
 
 void TF_Erklaerung::Erklaere(TFrage frage, const TBinBaum* baum, std::size_t schritt)
 {
-    show();
-    if (layout() != nullptr) layout()->activate(); // the viewport's size, to scroll to the node
+    Zeige();
     Beginne(frage, baum);
     GeheZu(schritt);
     raise();
     activateWindow();
 }
 
+void TF_Erklaerung::ErklaereAenderung(const TErklaerung& erklaerung)
+{
+    Zeige();
+    Beginne(erklaerung, QStringLiteral("Erklärung: Letzte Änderung"));
+    FAenderung = true;
+    raise();
+    activateWindow();
+}
+
+void TF_Erklaerung::Zeige()
+{
+    show();
+    if (layout() != nullptr) layout()->activate(); // the viewport's size, to scroll to the node
+}
+
 void TF_Erklaerung::NeuerBaum(const TBinBaum* baum)
 {
-    if (isVisible()) Beginne(FFrage, baum);
+    if (isVisible() && !FAenderung) Beginne(FFrage, baum);
 }
 
 void TF_Erklaerung::Beginne(TFrage frage, const TBinBaum* baum)
 {
-    Anhalten();
     FFrage = frage;
-    setWindowTitle(QStringLiteral("Erklärung: %1").arg(QString::fromStdString(Fragetext(frage))));
-    PB_Erklaerung->Zeige(::Erklaere(frage, baum));
+    Beginne(::Erklaere(frage, baum), QStringLiteral("Erklärung: %1").arg(QString::fromStdString(Fragetext(frage))));
+}
+
+void TF_Erklaerung::Beginne(TErklaerung erklaerung, const QString& titel)
+{
+    Anhalten();
+    FAenderung = false;
+    setWindowTitle(titel);
+    PB_Erklaerung->Zeige(std::move(erklaerung));
     // A small tree fills the view, up to twice the size; a large one starts at its own
     // size and scrolls, so its numbers stay readable.
     PB_Erklaerung->SetzeZoom(
@@ -443,7 +463,12 @@ void TF_Erklaerung::closeEvent(QCloseEvent* event)
 TSchrittbild TF_Erklaerung::Schrittbild() const
 {
     return {
-        PB_Erklaerung->Erklaerung(), PB_Erklaerung->Anordnung(), Schritt(), PB_Erklaerung->font(), Papierfarben(), {}};
+        PB_Erklaerung->Gezeigt(),
+        PB_Erklaerung->Anordnung(),
+        PB_Erklaerung->GezeigterSchritt(),
+        PB_Erklaerung->font(),
+        Papierfarben(),
+        {}};
 }
 
 void TF_Erklaerung::Kopiere()

@@ -32,7 +32,12 @@ public:
     // the window to the front. The tree is read at once; the window keeps no pointer to it.
     void Erklaere(TFrage frage, const TBinBaum* baum, std::size_t schritt = 0);
 
-    // The main window's tree was replaced: a shown explanation starts over on the new one.
+    // The steps of an operation on the main window's tree, each on its own tree, from the
+    // first; the window keeps them when the tree is replaced.
+    void ErklaereAenderung(const TErklaerung& erklaerung);
+
+    // The main window's tree was replaced: a shown explanation of a question starts over
+    // on the new one.
     void NeuerBaum(const TBinBaum* baum);
 
     TFrage Frage() const { return FFrage; }
@@ -54,6 +59,8 @@ private:
     void ErzeugeKuerzel();
     void ErzeugeZeichnungsmenue();
     void Beginne(TFrage frage, const TBinBaum* baum);
+    void Beginne(TErklaerung erklaerung, const QString& titel);
+    void Zeige();
     bool Taste(const QKeyEvent& event);
     void GeheZu(std::size_t schritt);
     void ZeigeSchritt();
@@ -73,6 +80,7 @@ private:
     std::size_t Schrittzahl() const;
 
     TFrage FFrage = TFrage::Hoehe;
+    bool FAenderung = false;  // an operation's steps, not a question's
     std::vector<int> FStapel; // the calls M_Stapel lists
 
     QScrollArea* SB_Erklaerung = nullptr;
