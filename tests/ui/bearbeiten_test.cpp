@@ -10,11 +10,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "fenster/erklaerung/erklaerfeld.h"
+#include "fenster/erklaerung/f_erklaerung.h"
+#include "fenster/haupt/tf_baum.h"
+#include "programm/anwendung.h"
 #include "tests/ui/dialogantwort.h"
-#include "ui/desktop/anwendung.h"
-#include "ui/erklaerung/erklaerfeld.h"
-#include "ui/erklaerung/f_erklaerung.h"
-#include "ui/fenster/tf_baum.h"
 #include "zufall/zufallsbaum.h"
 
 namespace {
