@@ -12,12 +12,6 @@
 // What a front end shows of a task, the same in the window and on the page: which answer
 // it takes, the nodes to choose from, and the tree's picture in the explanation's layout.
 
-// How a question is answered: a count typed in digits, JA or NEIN, a node chosen, a tree
-// text typed.
-enum class TAntwortart { Zahl, JaNein, Knoten, Text };
-
-TAntwortart Antwortart(TUebungsfrage frage);
-
 // The most digits a count's answer line takes: every count of a tree that fits the text.
 inline constexpr std::size_t MaxZahlZiffern = 3;
 

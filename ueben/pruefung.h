@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "befehle/antworten.h"
+#include "fragen/fragen.h"
 #include "ueben/aufgabe.h"
 
 // Where the explanation opens for an answer: the question it follows and the step (from 0)

@@ -153,9 +153,9 @@ struct TOptionen {
     QCommandLineOption erklaere{
         QStringLiteral("explain"),
         QStringLiteral("Erklärt die Antwort auf FRAGE zu TEXT Schritt für Schritt, eine Zeile je Schritt: "
-                       "hoehe, knotenanzahl, blattanzahl, suchbaum oder avl, "
-                       "z. B. „--explain suchbaum 10,5,#,#,15,20,#,#,12,#,#“. Mit --export zeichnet es "
-                       "einen Schritt in DATEI, ohne --size so groß, wie er es braucht."),
+                       "%1, z. B. „--explain suchbaum 10,5,#,#,15,20,#,#,12,#,#“. Mit --export zeichnet es "
+                       "einen Schritt in DATEI, ohne --size so groß, wie er es braucht.")
+            .arg(QString::fromStdString(Schluesselliste())),
         QStringLiteral("FRAGE")};
     QCommandLineOption json{
         QStringLiteral("json"), QStringLiteral("Schreibt zu --explain die Spur der Schritte als JSON.")};
@@ -284,9 +284,9 @@ std::optional<QString> FalschBenutzt(const QCommandLineParser& leser, const TOpt
     if (leser.isSet(optionen.schritt) && !(erklaere && exportiere)) {
         return QStringLiteral("--step gilt nur mit --export und --explain.");
     }
-    if (erklaere && !FrageAusName(leser.value(optionen.erklaere).toStdString())) {
-        return QStringLiteral("Unbekannte FRAGE „%1“: erwartet hoehe, knotenanzahl, blattanzahl, suchbaum oder avl.")
-            .arg(leser.value(optionen.erklaere));
+    if (erklaere && !FrageAusSchluessel(leser.value(optionen.erklaere).toStdString())) {
+        return QStringLiteral("Unbekannte FRAGE „%1“: erwartet %2.")
+            .arg(leser.value(optionen.erklaere), QString::fromStdString(Schluesselliste()));
     }
     // The paper's options belong to the tree's picture.
     if (erklaere && (leser.isSet(optionen.durchsichtig) || leser.isSet(optionen.dpi))) {

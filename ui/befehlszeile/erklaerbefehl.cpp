@@ -25,7 +25,7 @@ TErklaerung ErklaerungAus(const TBefehlszeile& befehl)
 {
     std::string text = befehl.text.toStdString();
     const std::unique_ptr<TIntBinBaum> baum = BaumAusPreOrder(text);
-    return Erklaere(FrageAusName(befehl.frage.toStdString()).value(), baum.get());
+    return Erklaere(FrageAusSchluessel(befehl.frage.toStdString()).value(), baum.get());
 }
 
 // The step --step names, counted from 1, or none when it is outside 1..anzahl.

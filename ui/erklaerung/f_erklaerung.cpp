@@ -209,7 +209,7 @@ void TF_Erklaerung::Beginne(TFrage frage, const TBinBaum* baum)
 {
     Anhalten();
     FFrage = frage;
-    setWindowTitle(QStringLiteral("Erklärung: %1").arg(QString::fromStdString(Fragetext(frage))));
+    setWindowTitle(QStringLiteral("Erklärung: %1").arg(QString::fromStdString(Name(frage))));
     PB_Erklaerung->Zeige(::Erklaere(frage, baum));
     // A small tree fills the view, up to twice the size; a large one starts at its own
     // size and scrolls, so its numbers stay readable.

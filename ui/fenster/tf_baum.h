@@ -7,6 +7,7 @@
 
 #include "befehle/baumbefehle.h"
 #include "befehle/oberflaeche.h"
+#include "fragen/fragen.h"
 #include "ui/ausgabe/malerflaeche.h"
 
 class QAction;
@@ -40,11 +41,6 @@ protected:
 private slots:
     void MI_BeendenClick();
     void MI_NeuClick();
-    void Hhe1Click();
-    void Elementanzahl1Click();
-    void Blattanzahl1Click();
-    void Suchbaum1Click();
-    void AVLBaum1Click();
     void ZeichnungKopierenClick();
     void ZeichnungSpeichernClick();
 
@@ -60,6 +56,7 @@ private:
     void RichteZugangEin();
     void ErzeugeMenue();
     void ErzeugeZeichnungsmenue();
+    void ErzeugeFragenmenue(const TMenuezeile& menue);
     void ErzeugeErklaermenue();
     void ErzeugeUebenmenue();
     TF_Uebung& Uebung(); // made at first use, then reused
@@ -73,12 +70,6 @@ private:
     QAction* MI_Neu = nullptr;
     QAction* MI_Trenner_Datei1 = nullptr;
     QAction* MI_Beenden = nullptr;
-    QMenu* Teste1 = nullptr;
-    QAction* Hhe1 = nullptr;
-    QAction* Elementanzahl1 = nullptr;
-    QAction* Blattanzahl1 = nullptr;
-    QAction* Suchbaum1 = nullptr;
-    QAction* AVLBaum1 = nullptr;
     QMenu* Erklaeren1 = nullptr;
     TF_Erklaerung* F_Erklaerung = nullptr; // made at the first explanation, then reused
     QMenu* Ueben1 = nullptr;
