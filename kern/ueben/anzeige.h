@@ -12,9 +12,6 @@
 // What a front end shows of a task, the same in the window and on the page: which answer
 // it takes, the nodes to choose from, and the tree's picture in the explanation's layout.
 
-// The most digits a count's answer line takes: every count of a tree that fits the text.
-inline constexpr std::size_t MaxZahlZiffern = 3;
-
 // A node to choose, in pre-order: its number (from 0, as Pruefe takes it) and its name in
 // the list, the node's value; a value that stands more than once is told apart by its
 // place in pre-order from 1: "10 (3. Knoten)".
