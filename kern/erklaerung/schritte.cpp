@@ -335,9 +335,23 @@ TErklaerung Erklaere(TFrage frage, const TBinBaum* baum)
     return erklaerung;
 }
 
+TErklaerung Schrittansicht(const TErklaerung& erklaerung, std::size_t schritt)
+{
+    TErklaerung ansicht;
+    ansicht.frage = erklaerung.frage;
+    ansicht.antwort = erklaerung.antwort;
+    ansicht.routine = erklaerung.routine;
+    const TSchritt& gezeigt = erklaerung.schritte.at(schritt);
+    ansicht.knoten = gezeigt.baum ? *gezeigt.baum : erklaerung.knoten;
+    ansicht.schritte.push_back(gezeigt);
+    return ansicht;
+}
+
 std::string Stapelzeile(const TErklaerung& erklaerung, int knoten)
 {
-    return std::string(Zeile(erklaerung.frage).routine) + "(" + Knotenname(erklaerung.knoten, knoten) + ")";
+    // A traversal's explanation names its routine itself.
+    const std::string routine(erklaerung.routine.empty() ? Zeile(erklaerung.frage).routine : erklaerung.routine);
+    return routine + "(" + Knotenname(erklaerung.knoten, knoten) + ")";
 }
 
 std::vector<std::string> Knotennamen(const std::vector<TErklaerKnoten>& knoten)

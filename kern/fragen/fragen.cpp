@@ -176,7 +176,7 @@ std::span<const TMenuezeile> Menuetabelle()
     static constexpr std::array<TMenuezeile, 3> menues{{
         {TMenue::Teste, "Teste", "Teste1"},
         {TMenue::Durchlaufen, "Durchlaufen", "Durchlaufen1"},
-        {TMenue::Bearbeiten, "Bearbeiten", "Bearbeiten1"},
+        {TMenue::Bearbeiten, "&Bearbeiten", "Bearbeiten1"},
     }};
     return menues;
 }
@@ -229,12 +229,13 @@ std::optional<TFrage> FrageAusSchluessel(std::string_view schluessel)
     return std::nullopt;
 }
 
-std::string Schluesselliste()
+std::string Schluesselliste(const std::vector<std::string_view>& weitere)
 {
     std::vector<std::string_view> schluessel;
     for (const TFragenzeile& zeile : Tabelle()) {
         if (!zeile.schluessel.empty()) schluessel.push_back(zeile.schluessel);
     }
+    schluessel.insert(schluessel.end(), weitere.begin(), weitere.end());
     std::string liste;
     for (std::size_t i = 0; i < schluessel.size(); ++i) {
         if (i > 0) liste += i + 1 == schluessel.size() ? " oder " : ", ";

@@ -95,8 +95,9 @@ std::string OhneKuerzel(std::string_view menuetext);
 // The command line's key ("hoehe", "suchbaum", "avl") and back; none for another word.
 std::string_view Schluessel(TFrage frage);
 std::optional<TFrage> FrageAusSchluessel(std::string_view schluessel);
-// Every row's key, as a sentence lists them: "hoehe, knotenanzahl, … oder avl".
-std::string Schluesselliste();
+// Every row's key, as a sentence lists them: "hoehe, knotenanzahl, … oder avl"; weitere
+// (keys of the command line beside the rows') after them.
+std::string Schluesselliste(const std::vector<std::string_view>& weitere = {});
 
 // What the message box answers for the tree: a count in decimal, or a fixed sentence
 // ("JA, ist ein Suchbaum", "NEIN, ist kein AVL-Baum"), UTF-8.
