@@ -242,13 +242,18 @@ void TF_Baum::MI_NeuClick()
     const std::size_t gezeichnet = FBefehle->Zeichnungen();
     FuehreAus(this, [this] { FBefehle->Neu(); });
     PasseZeichnungsbefehleAn();
-    if (FBefehle->Zeichnungen() != gezeichnet) {
-        MeldeZeichnung(
-            *PB_Baum,
-            QString::fromStdString(FBefehle->Zeichnungsbeschreibung()),
-            QString::fromStdString(FBefehle->Zeichenansage()));
-    }
+    if (FBefehle->Zeichnungen() != gezeichnet) MeldeNeueZeichnung();
     if (F_Erklaerung != nullptr) FuehreAus(this, [this] { F_Erklaerung->NeuerBaum(Baum()); }); // starts over
+}
+
+// The paint box learns the nodes it drew, for its keys, and the screen reader the tree.
+void TF_Baum::MeldeNeueZeichnung()
+{
+    PB_Baum->SetzeKnoten(KnotenVon(Baum()));
+    MeldeZeichnung(
+        *PB_Baum,
+        QString::fromStdString(FBefehle->Zeichnungsbeschreibung()),
+        QString::fromStdString(FBefehle->Zeichenansage()));
 }
 
 // The dialog is modal here, so the command's second step follows at once.
