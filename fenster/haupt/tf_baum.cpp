@@ -124,6 +124,8 @@ void TF_Baum::ErzeugeZeichnungsmenue()
     // Right button, and the menu key or Shift+F10 once Tab has brought the focus here.
     PB_Baum->setContextMenuPolicy(Qt::ActionsContextMenu);
     PB_Baum->setFocusPolicy(Qt::TabFocus);
+    // With the focus the keys walk the drawing's nodes; the tooltip names them.
+    PB_Baum->setToolTip(QString::fromUtf8(Erkundungstasten));
     setTabOrder(M_Ausgabe, PB_Baum);
     PasseZeichnungsbefehleAn();
 }

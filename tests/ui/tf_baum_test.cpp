@@ -655,13 +655,13 @@ private slots:
         QCOMPARE(Fenster().findChild<QLabel*>(QStringLiteral("Label1"))->buddy(), &Memo());
     }
 
-    // A screen reader meets the drawing as an image that says which tree it shows, and
+    // A screen reader meets the drawing as a tree of its nodes that says which tree it shows, and
     // hears each new drawing announced.
     void zeichnungFuerDasOhr()
     {
         QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&Box());
         QVERIFY(zugang != nullptr);
-        QCOMPARE(zugang->role(), QAccessible::Graphic);
+        QCOMPARE(zugang->role(), QAccessible::Tree); // of its nodes, walked by the keys
         QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("Strukturierte Ausgabe in Paintbox:"));
         QCOMPARE(zugang->text(QAccessible::Description), QStringLiteral("Kein Baum."));
 
