@@ -26,6 +26,7 @@
 #include "tree/masse.h"
 #include "tree/preorder.h"
 #include "views/zeichnung.h"
+#include "zufall/zufall.h"
 
 namespace {
 
@@ -414,7 +415,7 @@ QByteArray Pdf(const TArbeitsblatt& blatt)
 
     QPainter maler;
     if (!maler.begin(&pdf)) return {};
-    const QString saat = QString::number(blatt.einstellungen.saat);
+    const QString saat = QString::fromStdString(SaatText(blatt.einstellungen.saat));
     for (std::size_t seite = 0; seite < seiten.size(); ++seite) {
         if (seite > 0) pdf.newPage();
         qreal oben = 0;

@@ -23,6 +23,7 @@
 #include "befehlszeile/ausgeben.h"
 #include "erklaerung/schritte.h"
 #include "tree/preorder.h"
+#include "zufall/zufall.h"
 #include "zufall/zufallsbaum.h"
 
 namespace {
@@ -383,7 +384,7 @@ TBefehlszeile LiesArbeitsblatt(const QCommandLineParser& leser, const TOptionen&
     }
     const TBlattAngaben angaben{
         Wert(leser, optionen.saat), Wert(leser, optionen.aufgaben), Wert(leser, optionen.knoten)};
-    const std::uint64_t zufallssaat = QRandomGenerator::system()->bounded(100000U, 1000000U);
+    const std::uint64_t zufallssaat = ZufallsSaat(QRandomGenerator::system()->generate64());
     const auto gelesen = LiesBlattEinstellungen(angaben, zufallssaat);
     if (const auto* meldung = std::get_if<std::string>(&gelesen))
         return Fehler(programm, QString::fromStdString(*meldung), 2);

@@ -26,6 +26,7 @@
 #include "ausgabe/export.h"
 #include "ausgabe/schriften.h"
 #include "ausgabe/schrittbild.h"
+#include "erklaerung/durchlauf.h"
 #include "erklaerung/schritte.h"
 #include "fenster/erklaerung/erklaerfeld.h"
 #include "fenster/erklaerung/erklaerzugang.h"
@@ -248,7 +249,7 @@ void TF_Erklaerung::ZeigeSchritt()
     const TSchritt& schritt = erklaerung.schritte.at(Schritt());
     L_Satz->setText(QString::fromStdString(schritt.satz));
     MeldeSchritt(*PB_Erklaerung, L_Satz->text());
-    ZeigeStapel(erklaerung, schritt.stapel);
+    ZeigeStapel(erklaerung, schritt);
     L_Schritt->setText(QStringLiteral("Schritt %1 von %2").arg(Schritt() + 1).arg(Schrittzahl()));
     const bool amAnfang = Schritt() == 0;
     const bool amEnde = Schritt() + 1 >= Schrittzahl();
@@ -263,11 +264,20 @@ void TF_Erklaerung::ZeigeSchritt()
 // A step opens or closes one call, mostly: only the lines that change are written, since
 // laying out the whole list of a deep tree's calls again would take longer than the rest
 // of the step.
-void TF_Erklaerung::ZeigeStapel(const TErklaerung& erklaerung, const std::vector<int>& stapel)
+void TF_Erklaerung::ZeigeStapel(const TErklaerung& erklaerung, const TSchritt& schritt)
 {
+    // A level order lists its queue here instead, under its own title.
+    const QString titel = QString::fromStdString(Stapeltitel(schritt));
+    if (L_Stapel->text() != titel) {
+        L_Stapel->setText(titel);
+        M_Stapel->setAccessibleName(titel);
+    }
+    const std::vector<int>& stapel = Stapelknoten(schritt);
     std::size_t gleich = 0;
     while (gleich < FStapel.size() && gleich < stapel.size() && FStapel.at(gleich) == stapel.at(gleich)) ++gleich;
-    const auto zeile = [&](std::size_t i) { return QString::fromStdString(Stapelzeile(erklaerung, stapel.at(i))); };
+    const auto zeile = [&](std::size_t i) {
+        return QString::fromStdString(Stapeleintrag(erklaerung, schritt, stapel.at(i)));
+    };
     if (gleich == 0 || FStapel.size() - gleich + stapel.size() - gleich > GrosseAenderung) {
         QStringList zeilen;
         for (std::size_t i = 0; i < stapel.size(); ++i) zeilen << zeile(i);

@@ -9,6 +9,7 @@
 #include "tree/binbaum.h"
 
 struct TErklaerung;
+struct TSchritt;
 struct TSchrittbild;
 class QAction;
 class QLabel;
@@ -58,7 +59,7 @@ private:
     void GeheZu(std::size_t schritt);
     void ZeigeSchritt();
     void Zoome(int richtung);
-    void ZeigeStapel(const TErklaerung& erklaerung, const std::vector<int>& stapel);
+    void ZeigeStapel(const TErklaerung& erklaerung, const TSchritt& schritt);
     void HalteFokusSichtbar();
     void Abspielen();
     void Anhalten();
@@ -73,7 +74,7 @@ private:
     std::size_t Schrittzahl() const;
 
     TFrage FFrage = TFrage::Hoehe;
-    std::vector<int> FStapel; // the calls M_Stapel lists
+    std::vector<int> FStapel; // the calls (or the queue) M_Stapel lists
 
     QScrollArea* SB_Erklaerung = nullptr;
     TErklaerfeld* PB_Erklaerung = nullptr;

@@ -1,9 +1,7 @@
 #include "fenster/ueben/f_uebung.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <optional>
-#include <string_view>
 
 #include <QAccessible>
 #include <QBoxLayout>
@@ -13,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -27,6 +24,7 @@
 #include "fenster/ueben/f_uebeneinstellungen.h"
 #include "tree/textgrenze.h"
 #include "ueben/anzeige.h"
+#include "zufall/zufall.h"
 
 namespace {
 
@@ -52,13 +50,9 @@ void Melde(QLabel& label)
 std::uint64_t UebungsStartsaat()
 {
     if (const char* wert = std::getenv(SaatVariable); wert != nullptr) {
-        const std::string_view text(wert);
-        std::uint64_t saat = 0;
-        const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), saat);
-        if (fehler == std::errc() && ende == text.data() + text.size() && !text.empty()) return saat;
+        if (const std::optional<std::uint64_t> saat = SaatAusText(wert)) return *saat;
     }
-    // 32 bits: the seed is shown and typed again, and the page's numbers hold it exactly.
-    return QRandomGenerator::system()->generate();
+    return ZufallsSaat(QRandomGenerator::system()->generate64());
 }
 
 TF_Uebung::TF_Uebung(std::uint64_t startsaat, QWidget* parent) : QWidget(parent, Qt::Window), FUebung(startsaat)
@@ -106,13 +100,9 @@ void TF_Uebung::ErzeugeAntwortfelder()
 
     ED_Antwort = new QLineEdit(this);
     ED_Antwort->setObjectName(QStringLiteral("ED_Antwort"));
-    FZahlPruefer = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), ED_Antwort);
     FTextPruefer = new TPreOrderPruefer(MaxTextZeichen, ED_Antwort);
     connect(ED_Antwort, &QLineEdit::returnPressed, this, &TF_Uebung::Pruefen);
-    connect(ED_Antwort, &QLineEdit::inputRejected, this, [this] {
-        if (ED_Antwort->validator() != FTextPruefer) return; // a count: only digits go in, nothing to say
-        ZeigeHinweisZuLang(*ED_Antwort);
-    });
+    connect(ED_Antwort, &QLineEdit::inputRejected, this, [this] { ZeigeHinweisZuLang(*ED_Antwort); });
 
     BT_Ja = NeuerKnopf(this, "BT_Ja", QStringLiteral("&JA"), &TF_Uebung::AntworteJa);
     BT_Nein = NeuerKnopf(this, "BT_Nein", QStringLiteral("&NEIN"), &TF_Uebung::AntworteNein);
@@ -201,7 +191,6 @@ void TF_Uebung::ZeigeAufgabe()
 {
     const TAufgabe& aufgabe = *FUebung.Aufgabe();
     const TAntwortart art = Antwortart(aufgabe.Frage());
-    FErklaerstelle.reset();
     // An explanation of the task before does not belong to this one.
     if (F_Erklaerung != nullptr) F_Erklaerung->close();
 
@@ -215,9 +204,9 @@ void TF_Uebung::ZeigeAufgabe()
     LB_Frage->setText(Text(aufgabe.Fragetext()));
     QWidget* eingabe = ZeigeAntwortfeld(aufgabe);
     LB_Rueckmeldung->clear();
-    BT_Erklaerung->setEnabled(false);
+    BT_Erklaerung->setEnabled(FUebung.ErklaerungMoeglich());
     LB_Punkte->setText(Text(FUebung.Punkte().Text()));
-    LB_Saat->setText(QStringLiteral("Saat: %1").arg(static_cast<qulonglong>(FUebung.Saat())));
+    LB_Saat->setText(QStringLiteral("Saat: %1").arg(Text(SaatText(FUebung.Saat()))));
     eingabe->setFocus();
 }
 
@@ -227,13 +216,9 @@ QWidget* TF_Uebung::ZeigeAntwortfeld(const TAufgabe& aufgabe)
     const TAntwortart art = Antwortart(aufgabe.Frage());
     const bool zeile = art == TAntwortart::Zahl || art == TAntwortart::Text;
     ED_Antwort->clear();
-    if (art == TAntwortart::Text) {
-        OhneQtGrenze(*ED_Antwort);
-        ED_Antwort->setValidator(FTextPruefer);
-    } else {
-        ED_Antwort->setMaxLength(static_cast<int>(MaxZahlZiffern));
-        ED_Antwort->setValidator(FZahlPruefer);
-    }
+    // A count too: the core's reading says what it cannot read, nothing is dropped here.
+    OhneQtGrenze(*ED_Antwort);
+    ED_Antwort->setValidator(FTextPruefer);
     ED_Antwort->setVisible(zeile);
     BT_Ja->setVisible(art == TAntwortart::JaNein);
     BT_Nein->setVisible(art == TAntwortart::JaNein);
@@ -299,18 +284,17 @@ void TF_Uebung::Antworte(const std::string& antwort)
     const TPruefung pruefung = FUebung.Antworte(antwort);
     LB_Rueckmeldung->setText(Text(pruefung.rueckmeldung));
     Melde(*LB_Rueckmeldung);
-    // What was no answer leaves the explanation of the last wrong one at hand.
-    if (pruefung.beantwortet) FErklaerstelle = pruefung.erklaerung;
-    BT_Erklaerung->setEnabled(FErklaerstelle.has_value());
+    BT_Erklaerung->setEnabled(FUebung.ErklaerungMoeglich());
     LB_Punkte->setText(Text(FUebung.Punkte().Text()));
 }
 
 void TF_Uebung::ZeigeErklaerung()
 {
-    if (!FErklaerstelle || FUebung.Aufgabe() == nullptr) return;
-    FuehreAus(this, [this] {
+    const std::optional<TErklaerstelle>& stelle = FUebung.Erklaerstelle();
+    if (!stelle || FUebung.Aufgabe() == nullptr) return;
+    FuehreAus(this, [this, &stelle] {
         if (F_Erklaerung == nullptr) F_Erklaerung = new TF_Erklaerung(this);
-        F_Erklaerung->Erklaere(FErklaerstelle->frage, FUebung.Aufgabe()->Baum(), FErklaerstelle->schritt);
+        F_Erklaerung->Erklaere(stelle->frage, FUebung.Aufgabe()->Baum(), stelle->schritt);
     });
 }
 

@@ -143,6 +143,36 @@ private:
     }
 };
 
+// The sequence's values in frames as the tree's nodes have, a comma after each but the
+// last, in lines below the tree no wider than it (or than a short line of values).
+void OrdneFolge(const TErklaerung& erklaerung, const TTextmass& mass, TAnordnung& anordnung)
+{
+    if (erklaerung.schritte.empty() || !erklaerung.schritte.back().folge) return;
+    const int rand = std::max(mass.hoehe, 8);
+    const int hoehe = mass.hoehe + 2 * RahmenRandY;
+    const int komma = mass.breite(", ");
+    const int zeilenende = std::max(anordnung.breite, 16 * mass.hoehe) - rand;
+    int x = rand;
+    int y = anordnung.hoehe;
+    anordnung.folgentitel = {x, y, mass.breite(Folgentitel), hoehe};
+    x += anordnung.folgentitel.breite + komma;
+    const int anfang = x; // the lines after the first begin under the first value
+    int rechts = x;
+    for (const int knoten : *erklaerung.schritte.back().folge) {
+        const int breite =
+            mass.breite(std::to_string(erklaerung.knoten.at(static_cast<std::size_t>(knoten)).wert)) + 2 * RahmenRandX;
+        if (x > anfang && x + breite > zeilenende) {
+            x = anfang;
+            y += hoehe + FokusRand;
+        }
+        anordnung.folge.push_back({x, y, breite, hoehe});
+        rechts = std::max(rechts, x + breite);
+        x += breite + komma;
+    }
+    anordnung.breite = std::max(anordnung.breite, rechts + rand);
+    anordnung.hoehe = y + hoehe + rand;
+}
+
 } // namespace
 
 std::vector<std::string> Notizzeilen(const std::string& notiz)
@@ -165,5 +195,7 @@ TRechteck Fokusring(const TRechteck& rahmen)
 TAnordnung OrdneAn(const TErklaerung& erklaerung, const TTextmass& mass)
 {
     TAnordner anordner(erklaerung, mass);
-    return anordner.Ergebnis();
+    TAnordnung anordnung = anordner.Ergebnis();
+    OrdneFolge(erklaerung, mass, anordnung);
+    return anordnung;
 }

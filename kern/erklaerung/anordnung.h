@@ -44,7 +44,14 @@ struct TAnordnung {
     int hoehe = 0;
     int zeilenhoehe = 0;               // of one line of text: a note's lines stand this far apart
     std::vector<TKnotenPlatz> plaetze; // by node number
+    // A traversal's sequence under the tree: where its title and each value written stand,
+    // by place in the sequence, wrapped to the tree's width; empty for other explanations.
+    TRechteck folgentitel;
+    std::vector<TRechteck> folge;
 };
+
+// The title before a traversal's sequence.
+inline constexpr const char* Folgentitel = "Folge:";
 
 // Text metrics of the front end's font, in pixels.
 struct TTextmass {

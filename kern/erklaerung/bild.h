@@ -35,3 +35,8 @@ protected:
 // step, when every node may be "fertig", it still shows which node the step is about.
 void ZeichneSchritt(
     const TErklaerung& erklaerung, const TAnordnung& anordnung, std::size_t schritt, Erklaerflaeche& flaeche);
+
+// The step's picture in words, for a screen reader, each node by its name: the fault and
+// its cause with its place, the ring, the other marks, then the notes: "Fehler bei 50;
+// Ursache 60, rechtes Kind von 30; Ring um 50; fertig: 40; Notiz bei 50: max links 60 ≥ 50."
+std::string Bildbeschreibung(const TErklaerung& erklaerung, std::size_t schritt);

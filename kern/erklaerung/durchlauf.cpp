@@ -211,3 +211,19 @@ TErklaerung ErklaereDurchlauf(TOrdnung ordnung, const TBinBaum* baum)
     erklaerung.schritte.back().satz += " Antwort: " + erklaerung.antwort;
     return erklaerung;
 }
+
+std::string Stapeltitel(const TSchritt& schritt)
+{
+    return schritt.warteschlange ? "Warteschlange" : "Offene Aufrufe:";
+}
+
+const std::vector<int>& Stapelknoten(const TSchritt& schritt)
+{
+    return schritt.warteschlange ? *schritt.warteschlange : schritt.stapel;
+}
+
+std::string Stapeleintrag(const TErklaerung& erklaerung, const TSchritt& schritt, int knoten)
+{
+    if (!schritt.warteschlange) return Stapelzeile(erklaerung, knoten);
+    return Zahl(erklaerung.knoten.at(static_cast<std::size_t>(knoten)).wert);
+}

@@ -1,5 +1,6 @@
 #include "erklaerung/schritte.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <typeinfo>
 #include <unordered_map>
@@ -49,11 +50,18 @@ std::string LeererBaum(TFrage frage)
     return {};
 }
 
+// The sentence of a check's step ends with what holds at its node.
+const std::string AnDiesemKnoten = " – an diesem Knoten ";
+
 // Watches the measure that answers and writes down each of its steps with the whole
 // picture in force. Nodes are numbered in pre-order, as the tree text lists them.
 class TProtokoll : public TMassBeobachter {
 public:
-    TProtokoll(TErklaerung& erklaerung, const TBinBaum* baum) : FErklaerung(erklaerung) { Nummeriere(baum, -1); }
+    TProtokoll(TErklaerung& erklaerung, const TBinBaum* baum) : FErklaerung(erklaerung)
+    {
+        Nummeriere(baum, -1);
+        FNamen = Knotennamen(FErklaerung.knoten);
+    }
 
     void Betreten(const TBinBaum& knoten) override
     {
@@ -70,20 +78,24 @@ public:
         FStand.marken[nummer] = blatt ? TMarke::Blatt : TMarke::Fertig;
         FStand.notizen[nummer] = kuerzel + " = " + Zahl(wert);
         FStand.ergebnisse[nummer] = wert;
-        Schreibe(
-            nummer,
-            blatt ? "Knoten " + WertText(nummer) + " ist ein Blatt, also b = 1."
-                  : Rueckgabe(nummer, links, rechts, wert));
+        const std::string aufruf = Stapelzeile(FErklaerung, nummer);
+        const std::string satz =
+            blatt ? "Knoten " + Name(nummer) + " ist ein Blatt, also b = 1" : Rueckgabe(nummer, links, rechts, wert);
+        Schreibe(nummer, satz + "; " + aufruf + " gibt " + Zahl(wert) + " zurück.");
+        FErklaerung.schritte.back().vorhersage = TVorhersage{"Was gibt " + aufruf + " zurück?", Zahl(wert), {}};
     }
 
     void Suchbaumregel(const TIntBinBaum& knoten, const TSuchbaumVergleich& vergleich) override;
     void AVLRegel(const TBinBaum& knoten, std::int16_t hoeheLinks, std::int16_t hoeheRechts, bool haelt) override;
+    void Teilhoehe(const TBinBaum& knoten, std::int16_t hoehe) override { FTeilhoehen[Nummer(knoten)] = hoehe; }
 
 private:
     TErklaerung& FErklaerung;
     TSchritt FStand;
     std::unordered_map<const TBinBaum*, int> FNummern;
     std::vector<int> FEltern;
+    std::vector<std::string> FNamen;
+    TKnotenTabelle<int> FTeilhoehen; // the heights IstAVLBaum asked for at the rule to come
 
     int Nummeriere(const TBinBaum* baum, int eltern)
     {
@@ -103,7 +115,16 @@ private:
 
     const TErklaerKnoten& Knoten(int nummer) const { return FErklaerung.knoten[static_cast<std::size_t>(nummer)]; }
 
-    std::string WertText(int nummer) const { return Zahl(Knoten(nummer).wert); }
+    const std::string& Name(int nummer) const { return FNamen[static_cast<std::size_t>(nummer)]; }
+
+    // "60 (rechtes Kind von 30)", "5 (3. Knoten, linkes Kind von 8)".
+    std::string NameMitOrt(int nummer) const
+    {
+        const std::string ort = Knotenort(FErklaerung.knoten, nummer);
+        const std::string& name = Name(nummer);
+        if (name.back() == ')') return name.substr(0, name.size() - 1) + ", " + ort + ")";
+        return name + " (" + ort + ")";
+    }
 
     // The open calls are those on the node's path from the root.
     std::vector<int> Pfad(int nummer) const
@@ -123,20 +144,29 @@ private:
         schritt.satz = std::move(satz);
     }
 
+    // A check's question before its step: does the rule hold at this node?
+    void FrageNachRegel(const std::string& frage, bool haelt)
+    {
+        FErklaerung.schritte.back().vorhersage = TVorhersage{frage, haelt ? "JA" : "NEIN", {"JA", "NEIN"}};
+    }
+
     std::string Eintritt(int nummer) const
     {
-        const std::string kopf = "Knoten " + WertText(nummer) + ": " + Stapelzeile(FErklaerung, nummer) + " beginnt – ";
+        const std::string kopf =
+            "Knoten " + Name(nummer) + ": Der Aufruf " + Stapelzeile(FErklaerung, nummer) + " beginnt";
         switch (FErklaerung.frage) {
         case TFrage::Hoehe:
-            return kopf + "die Höhe ist die größere der beiden Teilbaumhöhen plus 1.";
+            return kopf + "; die Höhe h dieses Teilbaums ist die größere der Höhen seiner beiden Teilbäume plus 1.";
         case TFrage::Knotenanzahl:
-            return kopf + "gezählt werden der Knoten selbst und die Knoten seiner beiden Teilbäume.";
+            return kopf + "; die Anzahl n zählt den Knoten selbst und die Knoten seiner beiden Teilbäume.";
         default:
             break;
         }
         const TErklaerKnoten& knoten = Knoten(nummer);
-        if (knoten.links < 0 && knoten.rechts < 0) return kopf + "der Knoten hat keine Kinder.";
-        return kopf + "der Knoten hat Kinder, also werden die Blätter seiner Teilbäume gezählt.";
+        const int kinder = (knoten.links >= 0 ? 1 : 0) + (knoten.rechts >= 0 ? 1 : 0);
+        if (kinder == 0) return kopf + "; der Knoten hat keine Kinder.";
+        if (kinder == 1) return kopf + "; der Knoten hat ein Kind, also zählt b die Blätter dieses einen Teilbaums.";
+        return kopf + "; der Knoten hat zwei Kinder, also zählt b die Blätter seiner beiden Teilbäume.";
     }
 
     std::string Seite(const std::string& seite, int kind, std::int16_t wert) const
@@ -160,74 +190,121 @@ private:
             rechnung = Zahl(links) + " + " + Zahl(rechts);
             break;
         }
-        return "Knoten " + WertText(nummer) + ": " + Seite("links", knoten.links, links) + ", "
+        return "Knoten " + Name(nummer) + ": " + Seite("links", knoten.links, links) + ", "
             + Seite("rechts", knoten.rechts, rechts) + ", also " + Kuerzel(FErklaerung.frage) + " = " + rechnung + " = "
-            + Zahl(wert) + ".";
+            + Zahl(wert);
     }
 
-    // The first node of the subtree at wurzel (pre-order) that holds wert.
-    int FindeWert(int wurzel, int wert) const
-    {
-        if (wurzel < 0) return -1;
-        if (Knoten(wurzel).wert == wert) return wurzel;
-        const int links = FindeWert(Knoten(wurzel).links, wert);
-        return links >= 0 ? links : FindeWert(Knoten(wurzel).rechts, wert);
-    }
+    std::string Extremum(int nummer, bool links, const TSuchbaumVergleich& vergleich) const;
+    std::string Kinderhinweis(int nummer, int ursache, bool links) const;
+    void ZeigeExtremum(int nummer, const TIntBinBaum* extremum, const std::string& welches);
+    std::string AVLSeiten(int nummer, std::int16_t hoeheLinks, std::int16_t hoeheRechts) const;
+    void ZeigeTeilhoehe(int kind);
 };
 
-std::string LinkeSuchseite(int wert, const std::optional<std::int16_t>& max, std::string& notiz)
+// One side of the search-tree rule: "das Maximum seines linken Teilbaums ist 60 (rechtes
+// Kind von 30), nicht kleiner als 50", "der linke Teilbaum ist leer".
+std::string TProtokoll::Extremum(int nummer, bool links, const TSuchbaumVergleich& vergleich) const
 {
-    if (!max) {
-        notiz = "links leer";
-        return "links leer";
-    }
-    const bool kleiner = *max < wert;
-    notiz = "max links " + Zahl(*max) + (kleiner ? " < " : " ≥ ") + Zahl(wert);
-    return "das Maximum seines linken Teilbaums ist " + Zahl(*max)
-        + (kleiner ? ", kleiner als " : ", nicht kleiner als ") + Zahl(wert);
+    const TIntBinBaum* knoten = links ? vergleich.maxKnoten : vergleich.minKnoten;
+    if (knoten == nullptr) return links ? "der linke Teilbaum ist leer" : "der rechte Teilbaum ist leer";
+    const bool haelt = links ? knoten->FWert < Knoten(nummer).wert : knoten->FWert > Knoten(nummer).wert;
+    const std::string vergleichswort =
+        links ? (haelt ? "kleiner als " : "nicht kleiner als ") : (haelt ? "größer als " : "nicht größer als ");
+    return std::string(links ? "das Maximum seines linken" : "das Minimum seines rechten") + " Teilbaums ist "
+        + NameMitOrt(Nummer(*knoten)) + ", " + vergleichswort + Name(nummer);
 }
 
-std::string RechteSuchseite(int wert, const std::optional<std::int16_t>& min, std::string& notiz)
+// Where the children are in order (so the cause is no child), comparing each node with its
+// children would not find the fault: the belief a wrong answer most often comes from.
+std::string TProtokoll::Kinderhinweis(int nummer, int ursache, bool links) const
 {
-    if (!min) {
-        notiz = "rechts leer";
-        return "rechts leer";
-    }
-    const bool groesser = *min > wert;
-    notiz = "min rechts " + Zahl(*min) + (groesser ? " > " : " ≤ ") + Zahl(wert);
-    return "das Minimum seines rechten Teilbaums ist " + Zahl(*min)
-        + (groesser ? ", größer als " : ", nicht größer als ") + Zahl(wert);
+    const TErklaerKnoten& k = Knoten(nummer);
+    if (k.links >= 0 && Knoten(k.links).wert >= k.wert) return {};
+    if (k.rechts >= 0 && Knoten(k.rechts).wert <= k.wert) return {};
+    return " Mit seinen Kindern verglichen stimmt die Ordnung, doch das genügt nicht: " + Name(ursache)
+        + " steht in seinem " + (links ? "linken" : "rechten") + " Teilbaum, und dort muss jeder Wert "
+        + (links ? "kleiner" : "größer") + " als " + Name(nummer) + " sein.";
+}
+
+// The extreme's node carries, for this step only, which extreme it is.
+void TProtokoll::ZeigeExtremum(int nummer, const TIntBinBaum* extremum, const std::string& welches)
+{
+    if (extremum == nullptr) return;
+    FErklaerung.schritte.back().notizen[Nummer(*extremum)] = welches + " von " + Name(nummer);
+}
+
+// Both sides' phrases begin with "das" or "der", lower case inside a sentence.
+std::string Satzanfang(std::string teil)
+{
+    teil[0] = 'D';
+    return teil;
+}
+
+std::string SeitenNotiz(bool links, const std::optional<std::int16_t>& extrem, bool haelt, int wert)
+{
+    if (!extrem) return links ? "links leer" : "rechts leer";
+    const char* zeichen = links ? (haelt ? " < " : " ≥ ") : (haelt ? " > " : " ≤ ");
+    return std::string(links ? "max links " : "min rechts ") + Zahl(*extrem) + zeichen + Zahl(wert);
 }
 
 void TProtokoll::Suchbaumregel(const TIntBinBaum& knoten, const TSuchbaumVergleich& vergleich)
 {
     const int nummer = Nummer(knoten);
-    const int wert = knoten.FWert;
-    std::string notiz;
-    std::string satz = "Knoten " + Zahl(wert) + ": " + LinkeSuchseite(wert, vergleich.maxLinks, notiz);
-    if (vergleich.rechtsVerglichen) {
-        std::string rechts;
-        satz += "; " + RechteSuchseite(wert, vergleich.minRechts, rechts);
-        notiz += "\n" + rechts;
+    const bool linksHaelt = !vergleich.maxLinks || *vergleich.maxLinks < knoten.FWert;
+    std::string notiz = SeitenNotiz(true, vergleich.maxLinks, linksHaelt, knoten.FWert);
+    std::string satz = "Knoten " + Name(nummer) + ": ";
+    if (!vergleich.maxKnoten && vergleich.rechtsVerglichen && !vergleich.minKnoten) {
+        satz += "Beide Teilbäume sind leer";
+    } else {
+        satz += Satzanfang(Extremum(nummer, true, vergleich));
+        if (vergleich.rechtsVerglichen) satz += "; " + Extremum(nummer, false, vergleich);
     }
+    if (vergleich.rechtsVerglichen)
+        notiz += "\n" + SeitenNotiz(false, vergleich.minRechts, vergleich.haelt, knoten.FWert);
     FStand.notizen[nummer] = notiz;
-    if (vergleich.haelt) {
-        FStand.marken[nummer] = TMarke::Fertig;
-        Schreibe(nummer, satz + " – hier stimmt die Ordnung.");
-        return;
-    }
-    FStand.marken[nummer] = TMarke::Fehler;
+    FStand.marken[nummer] = vergleich.haelt ? TMarke::Fertig : TMarke::Fehler;
     // The offending extreme lies in the subtree whose comparison failed.
     const bool linksVerletzt = !vergleich.rechtsVerglichen;
-    const int ursache = linksVerletzt ? FindeWert(Knoten(nummer).links, *vergleich.maxLinks)
-                                      : FindeWert(Knoten(nummer).rechts, *vergleich.minRechts);
+    const int ursache = vergleich.haelt ? -1 : Nummer(linksVerletzt ? *vergleich.maxKnoten : *vergleich.minKnoten);
     if (ursache >= 0) FStand.marken[ursache] = TMarke::Ursache;
-    Schreibe(nummer, satz + " – hier ist die Ordnung verletzt.");
+    if (vergleich.haelt) {
+        Schreibe(nummer, satz + AnDiesemKnoten + "stimmt die Ordnung.");
+    } else {
+        Schreibe(
+            nummer,
+            satz + AnDiesemKnoten + "ist die Ordnung verletzt." + Kinderhinweis(nummer, ursache, linksVerletzt));
+    }
+    ZeigeExtremum(nummer, vergleich.maxKnoten, "max links");
+    ZeigeExtremum(nummer, vergleich.minKnoten, "min rechts");
+    FrageNachRegel("Stimmt an Knoten " + Name(nummer) + " die Ordnung?", vergleich.haelt);
 }
 
-std::string AVLSeite(const std::string& anfang, int kind, std::int16_t hoehe)
+// "Der linke Teilbaum mit der Wurzel 5 hat die Höhe 1, der rechte ist leer (Höhe 0)".
+std::string TProtokoll::AVLSeiten(int nummer, std::int16_t hoeheLinks, std::int16_t hoeheRechts) const
 {
-    return kind < 0 ? anfang + " ist leer (Höhe 0)" : anfang + " hat die Höhe " + Zahl(hoehe);
+    const TErklaerKnoten& k = Knoten(nummer);
+    if (k.links < 0 && k.rechts < 0) return "Beide Teilbäume sind leer (Höhe 0)";
+    const auto seite = [&](const std::string& anfang, int kind, std::int16_t hoehe) {
+        if (kind < 0) return anfang + " ist leer (Höhe 0)";
+        return anfang + " mit der Wurzel " + Name(kind) + " hat die Höhe " + Zahl(hoehe);
+    };
+    return seite("Der linke Teilbaum", k.links, hoeheLinks) + ", " + seite("der rechte", k.rechts, hoeheRechts);
+}
+
+// A subtree's height as the height's explanation shows it: the note on its root, its
+// longest path doubled (at each node the higher child, the left one on a tie).
+void TProtokoll::ZeigeTeilhoehe(int kind)
+{
+    if (kind < 0) return;
+    TSchritt& schritt = FErklaerung.schritte.back();
+    schritt.notizen[kind] = "h = " + Zahl(FTeilhoehen.at(kind));
+    const auto hoehe = [&](int k) { return k < 0 ? 0 : FTeilhoehen.at(k); };
+    for (int k = kind; k >= 0;) {
+        schritt.marken[k] = TMarke::Pfad;
+        const TErklaerKnoten& knoten = Knoten(k);
+        k = hoehe(knoten.links) >= hoehe(knoten.rechts) ? knoten.links : knoten.rechts;
+    }
 }
 
 void TProtokoll::AVLRegel(const TBinBaum& knoten, std::int16_t hoeheLinks, std::int16_t hoeheRechts, bool haelt)
@@ -237,11 +314,19 @@ void TProtokoll::AVLRegel(const TBinBaum& knoten, std::int16_t hoeheLinks, std::
     const int differenz = std::abs(hoeheLinks - hoeheRechts);
     FStand.notizen[nummer] = "links h = " + Zahl(hoeheLinks) + "\nrechts h = " + Zahl(hoeheRechts);
     FStand.marken[nummer] = haelt ? TMarke::Fertig : TMarke::Fehler;
-    std::string satz = "Knoten " + WertText(nummer) + ": " + AVLSeite("der linke Teilbaum", k.links, hoeheLinks) + ", "
-        + AVLSeite("der rechte", k.rechts, hoeheRechts) + " – sie unterscheiden sich um " + Zahl(differenz);
-    satz += haelt ? ", höchstens 1: hier ist der Baum ausgeglichen."
-                  : ", mehr als 1: hier ist der Baum nicht ausgeglichen.";
+    std::string satz = "Knoten " + Name(nummer) + ": " + AVLSeiten(nummer, hoeheLinks, hoeheRechts);
+    if (differenz == 0) {
+        satz += k.links < 0 && k.rechts < 0 ? "" : "; beide sind gleich hoch";
+    } else {
+        satz += "; sie unterscheiden sich um " + Zahl(differenz)
+            + (haelt ? ", also um höchstens 1" : ", also um mehr als 1");
+    }
+    satz += AnDiesemKnoten + (haelt ? "ist der Baum ausgeglichen." : "ist der Baum nicht ausgeglichen.");
     Schreibe(nummer, std::move(satz));
+    ZeigeTeilhoehe(k.links);
+    ZeigeTeilhoehe(k.rechts);
+    FTeilhoehen = {};
+    FrageNachRegel("Ist der Baum an Knoten " + Name(nummer) + " ausgeglichen?", haelt);
 }
 
 // In the last step of Höhe one longest path from the root stands out: at each node the
@@ -363,5 +448,37 @@ std::string Stapelzeile(const TErklaerung& erklaerung, int knoten)
         routine = "IstAVLBaum";
         break;
     }
-    return routine + "(" + Zahl(erklaerung.knoten.at(static_cast<std::size_t>(knoten)).wert) + ")";
+    return routine + "(" + Knotenname(erklaerung.knoten, knoten) + ")";
+}
+
+std::vector<std::string> Knotennamen(const std::vector<TErklaerKnoten>& knoten)
+{
+    std::unordered_map<int, int> anzahl;
+    for (const TErklaerKnoten& k : knoten) ++anzahl[k.wert];
+    std::vector<std::string> namen;
+    namen.reserve(knoten.size());
+    for (std::size_t i = 0; i < knoten.size(); ++i) {
+        std::string name = Zahl(knoten[i].wert);
+        if (anzahl[knoten[i].wert] > 1) name += " (" + Zahl(static_cast<int>(i) + 1) + ". Knoten)";
+        namen.push_back(std::move(name));
+    }
+    return namen;
+}
+
+std::string Knotenname(const std::vector<TErklaerKnoten>& knoten, int k)
+{
+    const int wert = knoten.at(static_cast<std::size_t>(k)).wert;
+    const auto gleich =
+        std::count_if(knoten.begin(), knoten.end(), [wert](const TErklaerKnoten& n) { return n.wert == wert; });
+    return gleich > 1 ? Zahl(wert) + " (" + Zahl(k + 1) + ". Knoten)" : Zahl(wert);
+}
+
+std::string Knotenort(const std::vector<TErklaerKnoten>& knoten, int k)
+{
+    for (std::size_t i = 0; i < knoten.size(); ++i) {
+        const int eltern = static_cast<int>(i);
+        if (knoten[i].links == k) return "linkes Kind von " + Knotenname(knoten, eltern);
+        if (knoten[i].rechts == k) return "rechtes Kind von " + Knotenname(knoten, eltern);
+    }
+    return {};
 }

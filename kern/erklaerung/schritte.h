@@ -128,5 +128,15 @@ std::string_view FragenName(TFrage frage);
 std::optional<TFrage> FrageAusName(std::string_view name);
 
 // The routine's name in the call stack: "Hoehe", "Knotenanzahl", "Blattanzahl",
-// "IstSuchbaum", "IstAVLBaum"; a stack line reads "IstSuchbaum(10)".
+// "IstSuchbaum", "IstAVLBaum"; a stack line reads "IstSuchbaum(10)", or
+// "IstSuchbaum(5 (3. Knoten))" where the value stands more than once.
 std::string Stapelzeile(const TErklaerung& erklaerung, int knoten);
+
+// Every node's name, by node number: its value where the value stands once in the tree,
+// else the value with its place in pre-order from 1, "5 (3. Knoten)", so that a sentence
+// heard without the drawing still tells which node is meant.
+std::vector<std::string> Knotennamen(const std::vector<TErklaerKnoten>& knoten);
+std::string Knotenname(const std::vector<TErklaerKnoten>& knoten, int k);
+
+// Where a node stands, from its parent: "rechtes Kind von 30"; empty for the root.
+std::string Knotenort(const std::vector<TErklaerKnoten>& knoten, int k);

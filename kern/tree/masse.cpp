@@ -13,24 +13,36 @@ const TIntBinBaum* AlsInt(const TBinBaum* baum)
     return &dynamic_cast<const TIntBinBaum&>(*baum);
 }
 
-// An empty subtree has no extreme, so it sets no bound for the search-tree test.
+// An empty subtree has no extreme, so it sets no bound for the search-tree test. The node
+// is kept, not only its value, so that an explanation can show where the extreme sits; on
+// a tie the first in pre-order stays.
 // Kept whole: split up to be inlined into the checks' two instances, they ran slower.
-[[gnu::noinline]] std::optional<std::int16_t> Maximum(const TIntBinBaum* baum)
+[[gnu::noinline]] const TIntBinBaum* Maximum(const TIntBinBaum* baum)
 {
-    if (IstLeer(baum)) return std::nullopt;
-    std::int16_t ergebnis = baum->FWert;
-    if (const auto links = Maximum(AlsInt(Links(*baum)))) ergebnis = std::max(ergebnis, *links);
-    if (const auto rechts = Maximum(AlsInt(Rechts(*baum)))) ergebnis = std::max(ergebnis, *rechts);
+    if (IstLeer(baum)) return nullptr;
+    const TIntBinBaum* ergebnis = baum;
+    const TIntBinBaum* links = Maximum(AlsInt(Links(*baum)));
+    if (links != nullptr && links->FWert > ergebnis->FWert) ergebnis = links;
+    const TIntBinBaum* rechts = Maximum(AlsInt(Rechts(*baum)));
+    if (rechts != nullptr && rechts->FWert > ergebnis->FWert) ergebnis = rechts;
     return ergebnis;
 }
 
-[[gnu::noinline]] std::optional<std::int16_t> Minimum(const TIntBinBaum* baum)
+[[gnu::noinline]] const TIntBinBaum* Minimum(const TIntBinBaum* baum)
 {
-    if (IstLeer(baum)) return std::nullopt;
-    std::int16_t ergebnis = baum->FWert;
-    if (const auto links = Minimum(AlsInt(Links(*baum)))) ergebnis = std::min(ergebnis, *links);
-    if (const auto rechts = Minimum(AlsInt(Rechts(*baum)))) ergebnis = std::min(ergebnis, *rechts);
+    if (IstLeer(baum)) return nullptr;
+    const TIntBinBaum* ergebnis = baum;
+    const TIntBinBaum* links = Minimum(AlsInt(Links(*baum)));
+    if (links != nullptr && links->FWert < ergebnis->FWert) ergebnis = links;
+    const TIntBinBaum* rechts = Minimum(AlsInt(Rechts(*baum)));
+    if (rechts != nullptr && rechts->FWert < ergebnis->FWert) ergebnis = rechts;
     return ergebnis;
+}
+
+std::optional<std::int16_t> WertVon(const TIntBinBaum* knoten)
+{
+    if (knoten == nullptr) return std::nullopt;
+    return knoten->FWert;
 }
 
 // The plain measures tell nobody; its empty calls vanish when inlined, so they stay as
@@ -41,6 +53,27 @@ struct TStumm {
     void Suchbaumregel(const TIntBinBaum& /*knoten*/, const TSuchbaumVergleich& /*vergleich*/) {}
     void AVLRegel(const TBinBaum& /*knoten*/, std::int16_t /*links*/, std::int16_t /*rechts*/, bool /*haelt*/) {}
 };
+
+// The heights inside IstAVLBaum: told nobody by the plain measure, told as Teilhoehe to an
+// observer.
+TStumm& Hoehenbeobachter(TStumm& stumm)
+{
+    return stumm;
+}
+
+struct THoehenbote {
+    TMassBeobachter& beobachter;
+    void Betreten(const TBinBaum& /*knoten*/) {}
+    void Zurueck(const TBinBaum& knoten, std::int16_t /*links*/, std::int16_t /*rechts*/, std::int16_t wert)
+    {
+        beobachter.Teilhoehe(knoten, wert);
+    }
+};
+
+THoehenbote Hoehenbeobachter(TMassBeobachter& beobachter)
+{
+    return {beobachter};
+}
 
 // Subtrees are asked left first, so an observer sees the calls in pre-order.
 template <typename Beobachter> std::int16_t HoeheMit(const TBinBaum* baum, Beobachter& beobachter)
@@ -87,10 +120,12 @@ template <typename Beobachter> bool IstSuchbaumMit(const TBinBaum* baum, Beobach
     const TIntBinBaum* links = AlsInt(Links(*knoten));
     const TIntBinBaum* rechts = AlsInt(Rechts(*knoten));
     TSuchbaumVergleich vergleich;
-    vergleich.maxLinks = Maximum(links);
+    vergleich.maxKnoten = Maximum(links);
+    vergleich.maxLinks = WertVon(vergleich.maxKnoten);
     if (!vergleich.maxLinks || *vergleich.maxLinks < knoten->FWert) {
         vergleich.rechtsVerglichen = true;
-        vergleich.minRechts = Minimum(rechts);
+        vergleich.minKnoten = Minimum(rechts);
+        vergleich.minRechts = WertVon(vergleich.minKnoten);
         vergleich.haelt = !vergleich.minRechts || *vergleich.minRechts > knoten->FWert;
     }
     beobachter.Suchbaumregel(*knoten, vergleich);
@@ -101,8 +136,9 @@ template <typename Beobachter> bool IstSuchbaumMit(const TBinBaum* baum, Beobach
 template <typename Beobachter> bool IstAVLBaumMit(const TBinBaum* baum, Beobachter& beobachter)
 {
     if (IstLeer(baum)) return true;
-    const std::int16_t links = Hoehe(Links(*baum));
-    const std::int16_t rechts = Hoehe(Rechts(*baum));
+    auto&& hoehen = Hoehenbeobachter(beobachter);
+    const std::int16_t links = HoeheMit(Links(*baum), hoehen);
+    const std::int16_t rechts = HoeheMit(Rechts(*baum), hoehen);
     const int differenz = links - rechts;
     const bool haelt = differenz <= 1 && differenz >= -1;
     beobachter.AVLRegel(*baum, links, rechts, haelt);

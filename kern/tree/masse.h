@@ -15,17 +15,20 @@ bool IstSuchbaum(const TBinBaum* baum);
 bool IstAVLBaum(const TBinBaum* baum);
 
 // What the search-tree rule compared at one node. An empty subtree has no extreme; the
-// right one is not compared once the left has broken the rule.
+// right one is not compared once the left has broken the rule. The extremes' nodes are the
+// first in pre-order that hold them, as the rule found them.
 struct TSuchbaumVergleich {
     std::optional<std::int16_t> maxLinks;
     std::optional<std::int16_t> minRechts;
+    const TIntBinBaum* maxKnoten = nullptr;
+    const TIntBinBaum* minKnoten = nullptr;
     bool rechtsVerglichen = false;
     bool haelt = false;
 };
 
 // Told each step of the recursion that answers, in its order, so that an explanation
-// follows the very routine that answers. Calls on empty subtrees and the helper calls
-// inside a rule (Hoehe in IstAVLBaum, the extremes in IstSuchbaum) are not told.
+// follows the very routine that answers. Calls on empty subtrees and the extremes' calls
+// inside IstSuchbaum are not told; the heights IstAVLBaum asks for are told as Teilhoehe.
 class TMassBeobachter {
 public:
     virtual ~TMassBeobachter() = default;
@@ -36,6 +39,8 @@ public:
     // The two checks: the rule at one node, before its subtrees are checked.
     virtual void Suchbaumregel(const TIntBinBaum& knoten, const TSuchbaumVergleich& vergleich) = 0;
     virtual void AVLRegel(const TBinBaum& knoten, std::int16_t hoeheLinks, std::int16_t hoeheRechts, bool haelt) = 0;
+    // Before AVLRegel: the height of every node of both subtrees, as its Hoehe returns it.
+    virtual void Teilhoehe(const TBinBaum& knoten, std::int16_t hoehe) = 0;
 
 protected:
     TMassBeobachter() = default;

@@ -1,7 +1,5 @@
 #include "ueben/anzeige.h"
 
-#include <algorithm>
-
 #include "views/beschreibung.h"
 
 TAntwortart Antwortart(TUebungsfrage frage)
@@ -26,15 +24,9 @@ std::vector<TKnotenwahl> Knotenwahl(const TAufgabe& aufgabe)
 {
     // The explanation's numbering of the nodes, whatever question it follows.
     const TErklaerung erklaerung = Erklaere(TFrage::Knotenanzahl, aufgabe.Baum());
+    std::vector<std::string> namen = Knotennamen(erklaerung.knoten);
     std::vector<TKnotenwahl> wahl;
-    for (std::size_t i = 0; i < erklaerung.knoten.size(); ++i) {
-        const int wert = erklaerung.knoten[i].wert;
-        const auto gleich = std::count_if(
-            erklaerung.knoten.begin(), erklaerung.knoten.end(), [wert](const auto& k) { return k.wert == wert; });
-        std::string name = std::to_string(wert);
-        if (gleich > 1) name += " (" + std::to_string(i + 1) + ". Knoten)";
-        wahl.push_back({static_cast<int>(i), std::move(name)});
-    }
+    for (std::size_t i = 0; i < namen.size(); ++i) wahl.push_back({static_cast<int>(i), std::move(namen[i])});
     return wahl;
 }
 

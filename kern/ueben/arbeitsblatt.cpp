@@ -124,7 +124,7 @@ TArbeitsblatt ErstelleArbeitsblatt(const TBlattEinstellungen& einstellungen)
     const TBlattEinstellungen& e = einstellungen;
     TArbeitsblatt blatt;
     blatt.einstellungen = e;
-    const std::string saat = std::to_string(e.saat);
+    const std::string saat = SaatText(e.saat);
     blatt.titel = "Arbeitsblatt: Binäre Bäume";
     blatt.saatzeile = "Saat: " + saat + " – "
         + (e.aufgaben == 1 ? "1 Aufgabe" : std::to_string(e.aufgaben) + " Aufgaben") + " mit " + Knotenbereich(e);

@@ -52,6 +52,8 @@ const TAufgabe& TUebung::NeueAufgabe()
 {
     FSaat = FNaechste++;
     FAufgabe = ZufallsAufgabe(FSaat, FEinstellungen.baum, FEinstellungen.frage);
+    FLetzte.reset();
+    FErklaerstelle.reset();
     FGezaehlt = false;
     FGeloest = false;
     return *FAufgabe;
@@ -66,5 +68,7 @@ TPruefung TUebung::Antworte(const std::string& antwort)
         FGezaehlt = true;
     }
     if (pruefung.richtig) FGeloest = true;
+    if (pruefung.erklaerung) FErklaerstelle = pruefung.erklaerung;
+    FLetzte = pruefung;
     return pruefung;
 }

@@ -44,15 +44,26 @@ public:
     // Checks antwort against the current task (Pruefe) and counts it, if it is the first
     // real answer to this task. Without a task it is no answer.
     TPruefung Antworte(const std::string& antwort);
+    // What was said of the last answer to the current task; none before one.
+    const std::optional<TPruefung>& LetztePruefung() const { return FLetzte; }
     // Whether the current task has been answered rightly, at any try.
     bool Geloest() const { return FGeloest; }
     const TPunktestand& Punkte() const { return FPunkte; }
+
+    // Where "Erklärung zeigen" opens: the explanation of the last wrong answer to the
+    // current task. What was no answer (empty, unreadable) and a right answer after it
+    // leave it at hand, so the mistake can still be looked at; a new task has none.
+    const std::optional<TErklaerstelle>& Erklaerstelle() const { return FErklaerstelle; }
+    // "Erklärung zeigen" is enabled just when there is one.
+    bool ErklaerungMoeglich() const { return FErklaerstelle.has_value(); }
 
 private:
     std::uint64_t FNaechste;
     std::uint64_t FSaat = 0;
     TUebungsEinstellungen FEinstellungen;
     std::optional<TAufgabe> FAufgabe;
+    std::optional<TPruefung> FLetzte;
+    std::optional<TErklaerstelle> FErklaerstelle;
     bool FGezaehlt = false;
     bool FGeloest = false;
     TPunktestand FPunkte;

@@ -65,3 +65,13 @@ std::optional<std::uint64_t> SaatAusText(std::string_view text)
     }
     return saat;
 }
+
+std::string SaatText(std::uint64_t saat)
+{
+    return std::to_string(saat);
+}
+
+std::uint64_t ZufallsSaat(std::uint64_t entropie)
+{
+    return SplitMix64(entropie);
+}

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // Our own random numbers: xoshiro256** seeded by splitmix64, and bounded integers drawn by
@@ -28,6 +29,13 @@ private:
 // Needs spanne >= 1.
 std::optional<std::uint64_t> InSpanne(std::uint64_t bits, std::uint64_t spanne);
 
-// A seed written in decimal (digits only, at most 2^64 - 1), as the page and the command
-// line take it; none for anything else.
+// The one way a seed is written and read, in the window, on the page, on the command line
+// and on a worksheet: decimal, digits only, 0 to 2^64 - 1. SaatAusText gives none for
+// anything else (a sign, a space, a digit too many); SaatAusText(SaatText(s)) is s.
+std::string SaatText(std::uint64_t saat);
 std::optional<std::uint64_t> SaatAusText(std::string_view text);
+
+// A seed drawn at random from a front end's entropy (64 bits of its random device), mixed
+// so that every one of its 64 bits depends on all of the entropy's: a weak source still
+// spreads over the whole range.
+std::uint64_t ZufallsSaat(std::uint64_t entropie);

@@ -93,7 +93,61 @@ INSTANTIATE_TEST_SUITE_P(
             TUebungsfrage::Hoehe,
             "vier",
             false,
-            "Bitte gib eine Zahl ein.",
+            "„vier“ ist keine Zahl. Bitte gib eine Zahl ein.",
+            std::nullopt,
+            false},
+        // A count is read by one rule (LiesAnzahl), whatever the front end lets through.
+        Fall{"HoeheMitPlus", standard, TUebungsfrage::Hoehe, "+4", true, "Richtig! Die Höhe ist 4.", std::nullopt},
+        Fall{
+            "HoeheFuehrendeNullen",
+            standard,
+            TUebungsfrage::Hoehe,
+            "0004",
+            true,
+            "Richtig! Die Höhe ist 4.",
+            std::nullopt},
+        Fall{
+            "HoeheVierStellen",
+            standard,
+            TUebungsfrage::Hoehe,
+            "1234",
+            false,
+            "Die Höhe ist 4, nicht 1234: der längste Weg von der Wurzel zu einem Blatt hat 4 Knoten.",
+            Stelle(TFrage::Hoehe, 17)},
+        Fall{
+            "HoeheNegativ",
+            standard,
+            TUebungsfrage::Hoehe,
+            "-4",
+            false,
+            "„-4“ ist negativ, eine Anzahl nie. Bitte gib eine Zahl ab 0 ein.",
+            std::nullopt,
+            false},
+        Fall{
+            "HoeheRiesig",
+            standard,
+            TUebungsfrage::Hoehe,
+            "999999999999",
+            false,
+            "„999999999999“ ist zu groß für eine Anzahl. Bitte gib eine kleinere Zahl ein.",
+            std::nullopt,
+            false},
+        Fall{
+            "HoeheZweiZahlen",
+            standard,
+            TUebungsfrage::Hoehe,
+            "4 5",
+            false,
+            "„4 5“ ist keine Zahl. Bitte gib eine Zahl ein.",
+            std::nullopt,
+            false},
+        Fall{
+            "HoeheNurVorzeichen",
+            standard,
+            TUebungsfrage::Hoehe,
+            "+",
+            false,
+            "„+“ ist keine Zahl. Bitte gib eine Zahl ein.",
             std::nullopt,
             false},
         Fall{
@@ -173,6 +227,17 @@ INSTANTIATE_TEST_SUITE_P(
             "im "
             "linken Teilbaum müssen kleiner sein, alle im rechten größer.",
             Stelle(TFrage::Suchbaum, 0)},
+        // A child equal to its parent breaks the order at the parent itself: comparing with
+        // the children would have found it, so no hint about comparing further down.
+        Fall{
+            "SuchbaumKindGleichDemElternknoten",
+            "5,#,5",
+            TUebungsfrage::Suchbaum,
+            "JA",
+            false,
+            "Der Baum ist kein Suchbaum: bei Knoten 5 ist die Ordnung verletzt, der Wert 5 in seinem rechten Teilbaum "
+            "ist nicht größer als 5.",
+            Stelle(TFrage::Suchbaum, 0)},
         Fall{
             "SuchbaumNeinRichtig",
             nurKinder,
@@ -215,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
             TUebungsfrage::Suchbaum,
             "vielleicht",
             false,
-            "Bitte antworte mit JA oder NEIN.",
+            "„vielleicht“ ist weder JA noch NEIN. Bitte antworte mit JA oder NEIN.",
             std::nullopt,
             false},
         Fall{
@@ -356,7 +421,26 @@ INSTANTIATE_TEST_SUITE_P(
             "20,10,x",
             false,
             "Das ist kein Baum in PreOrder: 'x' ist kein gültiger Integerwert.",
-            std::nullopt}),
+            std::nullopt,
+            false},
+        // Read as the main window's input line reads a tree: spaces before a value or a "#".
+        Fall{
+            "PreOrderLeerzeichenVorRaute",
+            klein,
+            TUebungsfrage::PreOrder,
+            "20, 10, 5, #, #, 15, #, #, 30",
+            true,
+            "Richtig! Das ist der Baum in PreOrder.",
+            std::nullopt},
+        Fall{
+            "PreOrderZuLang",
+            klein,
+            TUebungsfrage::PreOrder,
+            std::string(256, '1'),
+            false,
+            "Das ist kein Baum in PreOrder: Text länger als 255 Zeichen.",
+            std::nullopt,
+            false}),
     testhilfen::Zeilenname);
 
 // --- Tasks ----------------------------------------------------------------------------------

@@ -28,6 +28,7 @@
 #include "ueben/anzeige.h"
 #include "ueben/pruefung.h"
 #include "ueben/sitzung.h"
+#include "zufall/zufall.h"
 
 namespace {
 
@@ -245,6 +246,21 @@ private:
         QCOMPARE(Label("LB_Frage").buddy(), eingabe);
     }
 
+    // Tried again the other way: the sentence follows, the score does not; the mistake
+    // stays at hand, also after the right answer that followed it.
+    void NochmalAndersHerum(const TAufgabe& soll, Versuch versuch, const TPruefung& erste, const QString& punkte)
+    {
+        const std::string nochmal = Antwort(soll, versuch == Versuch::Richtig ? Versuch::Falsch : Versuch::Richtig);
+        Gib(nochmal);
+        const TPruefung zweite = Pruefe(soll, nochmal);
+        QCOMPARE(Label("LB_Rueckmeldung").text(), Q(zweite.rueckmeldung));
+        QCOMPARE(Label("LB_Punkte").text(), punkte);
+        const TErklaerstelle falsche = erste.erklaerung ? *erste.erklaerung : *zweite.erklaerung;
+        QVERIFY(Knopf("BT_Erklaerung").isEnabled());
+        QTest::mouseClick(&Knopf("BT_Erklaerung"), Qt::LeftButton);
+        PruefeErklaerung(falsche);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -321,11 +337,7 @@ private slots:
             PruefeErklaerung(*pruefung.erklaerung);
         }
 
-        // Tried again the other way: the sentence follows, the score does not.
-        const std::string nochmal = Antwort(soll, versuch == Versuch::Richtig ? Versuch::Falsch : Versuch::Richtig);
-        Gib(nochmal);
-        QCOMPARE(Label("LB_Rueckmeldung").text(), Q(Pruefe(soll, nochmal).rueckmeldung));
-        QCOMPARE(Label("LB_Punkte").text(), punkte);
+        NochmalAndersHerum(soll, versuch, pruefung, punkte);
 
         // The next task: the seed after, the score kept, no explanation at hand.
         QTest::mouseClick(&Knopf("BT_NeueAufgabe"), Qt::LeftButton);
@@ -350,10 +362,6 @@ private slots:
 
         Beginne(SaatFuer(TUebungsfrage::Hoehe));
         auto& zeile = Element<QLineEdit>("ED_Antwort");
-        QTest::keyClicks(&zeile, QStringLiteral("x1a2 3"));
-        QCOMPARE(zeile.text(), QStringLiteral("123")); // a count takes digits only
-        QTest::keyClicks(&zeile, QStringLiteral("4"));
-        QCOMPARE(zeile.text().size(), static_cast<qsizetype>(MaxZahlZiffern));
 
         // After a wrong answer, one that is none leaves its explanation at hand.
         Gib(Antwort(Soll(FStart), Versuch::Falsch));
@@ -363,6 +371,35 @@ private slots:
         QCOMPARE(Label("LB_Rueckmeldung").text(), Q(Pruefe(Soll(FStart), "").rueckmeldung));
         QVERIFY(Knopf("BT_Erklaerung").isEnabled());
         QCOMPARE(Label("LB_Punkte").text(), QStringLiteral("0 von 1 richtig"));
+    }
+
+    void zahlen_data()
+    {
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<bool>("gezaehlt");
+        QTest::newRow("mit Plus") << QStringLiteral("+3") << true;
+        QTest::newRow("vier Ziffern") << QStringLiteral("1234") << true;
+        QTest::newRow("negativ") << QStringLiteral("-3") << false;
+        QTest::newRow("zwölf Ziffern") << QStringLiteral("999999999999") << false;
+        QTest::newRow("Buchstaben") << QStringLiteral("x1a2 3") << false;
+    }
+
+    // A count goes to the core as typed, nothing dropped: what it reads counts, what it
+    // cannot read it names, as on the page.
+    void zahlen()
+    {
+        QFETCH(QString, getippt);
+        QFETCH(bool, gezaehlt);
+        Beginne(SaatFuer(TUebungsfrage::Hoehe));
+        auto& zeile = Element<QLineEdit>("ED_Antwort");
+        QTest::keyClicks(&zeile, getippt);
+        QCOMPARE(zeile.text(), getippt);
+        QTest::keyClick(&zeile, Qt::Key_Return);
+        const TPruefung soll = Pruefe(Soll(FStart), getippt.toStdString());
+        QCOMPARE(soll.beantwortet, gezaehlt);
+        QCOMPARE(Label("LB_Rueckmeldung").text(), Q(soll.rueckmeldung));
+        QCOMPARE(Label("LB_Punkte").text(), Q(Fenster().Uebung().Punkte().Text()));
+        QCOMPARE(Fenster().Uebung().Punkte().gesamt, gezaehlt ? 1 : 0);
     }
 
     // A tree's text under the input line's rule: no line breaks, at most 255 characters.
@@ -544,6 +581,40 @@ private slots:
         auto* anderes = zweites.findChild<TF_Uebung*>();
         QVERIFY(anderes != nullptr);
         QVERIFY(anderes->findChild<QLabel*>(QStringLiteral("LB_Saat"))->text().startsWith(QStringLiteral("Saat: ")));
+        qunsetenv(SaatVariable);
+    }
+
+    void saat_data()
+    {
+        QTest::addColumn<QByteArray>("umgebung");
+        QTest::addColumn<QString>("gezeigt"); // empty: drawn
+        QTest::newRow("die größte") << QByteArray("18446744073709551615") << QStringLiteral("18446744073709551615");
+        QTest::newRow("über 2^53") << QByteArray("9007199254740993") << QStringLiteral("9007199254740993");
+        QTest::newRow("führende Nullen") << QByteArray("0042") << QStringLiteral("42");
+        QTest::newRow("eine zu groß") << QByteArray("18446744073709551616") << QString();
+        QTest::newRow("mit Vorzeichen") << QByteArray("+5") << QString();
+        QTest::newRow("keine") << QByteArray() << QString();
+    }
+
+    // The seed as the core reads and writes it, 64 bits; a drawn one too: of five drawn,
+    // one at least lies above 2^32 (all five below it once in 2^160 runs).
+    void saat()
+    {
+        QFETCH(QByteArray, umgebung);
+        QFETCH(QString, gezeigt);
+        if (umgebung.isNull())
+            qunsetenv(SaatVariable);
+        else
+            qputenv(SaatVariable, umgebung);
+        if (!gezeigt.isEmpty()) {
+            QCOMPARE(QString::fromStdString(SaatText(UebungsStartsaat())), gezeigt);
+            Beginne(UebungsStartsaat());
+            QCOMPARE(Label("LB_Saat").text(), QStringLiteral("Saat: %1").arg(gezeigt));
+        } else {
+            bool gross = false;
+            for (int i = 0; i < 5; ++i) gross = gross || UebungsStartsaat() > UINT32_MAX;
+            QVERIFY(gross);
+        }
         qunsetenv(SaatVariable);
     }
 };

@@ -212,10 +212,141 @@ describe("Aufgaben", () => {
         await seite.click("#BT_NeueAufgabe");
         assert.equal(await text(seite, "LB_Saat"), "Saat: 5");
         assert.equal(await text(seite, "LB_Frage"), FRAGETEXTE.Ordnungsknoten);
+        // A node is asked: the keyboard is in the list of nodes, not on a hidden JA.
+        assert.equal(await seite.evaluate(() => document.activeElement.id), "CB_Knoten");
         await seite.keyboard.press("Escape");
         await seite.waitForSelector("#F_Uebung:not([open])");
         assert.equal(await seite.evaluate(() => document.activeElement.id), "M_Ausgabe");
         await seite.close();
+    });
+});
+
+// Types antwort into the answer line and presses "Prüfen".
+async function gibEin(seite, antwort) {
+    await seite.$eval("#ED_Antwort", (e) => {
+        e.value = "";
+        e.focus();
+    });
+    await seite.keyboard.type(antwort);
+    await seite.click("#BT_Pruefen");
+}
+
+describe("Erklärung zeigen", () => {
+    // The rows: what is answered, one after the other, to the task of HoeheEinsZuViel, and
+    // whether "Erklärung zeigen" is then enabled; as the window does it (TUebung's rule).
+    const FOLGEN = [
+        ["falsch, dann leer", ["5", ""], true],
+        ["falsch, dann unlesbar", ["5", "vier"], true],
+        ["falsch, dann richtig", ["5", "4"], true],
+        ["nur richtig", ["4"], false],
+        ["nur leer", [""], false],
+    ];
+    for (const [name, folge, offen] of FOLGEN) {
+        test(name, async () => {
+            const zeile = zeilen.find((z) => z.name === "HoeheEinsZuViel");
+            const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=${zeile.saat}`);
+            await neueAufgabe(seite);
+            for (const antwort of folge) await gibEin(seite, antwort);
+            assert.equal(await seite.$eval("#BT_Erklaerung", (e) => e.disabled), !offen);
+            if (offen) {
+                // The wrong answer's explanation, whatever came after it.
+                await seite.click("#BT_Erklaerung");
+                await seite.waitForSelector("#F_Erklaerung[open]");
+                assert.equal(await seite.evaluate(() => globalThis.astoramaErklaerung.schritt), Number(zeile.schritt));
+            }
+            await seite.close();
+        });
+    }
+});
+
+describe("Antworten", () => {
+    // A count goes to the core as typed, nothing cut off (the task of HoeheRichtig: height 4);
+    // the window reads the same rows (tests/ui/f_uebung_test.cpp).
+    const ZAHLEN = [
+        ["+4", "Richtig! Die Höhe ist 4.", "1 von 1 richtig"],
+        [
+            "1234",
+            "Die Höhe ist 4, nicht 1234: der längste Weg von der Wurzel zu einem Blatt hat 4 Knoten.",
+            "0 von 1 richtig",
+        ],
+        ["-4", "„-4“ ist negativ, eine Anzahl nie. Bitte gib eine Zahl ab 0 ein.", "0 von 0 richtig"],
+        [
+            "999999999999",
+            "„999999999999“ ist zu groß für eine Anzahl. Bitte gib eine kleinere Zahl ein.",
+            "0 von 0 richtig",
+        ],
+        ["vier", "„vier“ ist keine Zahl. Bitte gib eine Zahl ein.", "0 von 0 richtig"],
+    ];
+    for (const [getippt, satz, punkte] of ZAHLEN) {
+        test(`Anzahl „${getippt}“`, async () => {
+            const zeile = zeilen.find((z) => z.name === "HoeheRichtig");
+            const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=${zeile.saat}`);
+            await neueAufgabe(seite);
+            await gibEin(seite, getippt);
+            assert.equal(await seite.$eval("#ED_Antwort", (e) => e.value), getippt);
+            assert.equal(await text(seite, "LB_Rueckmeldung"), satz);
+            assert.equal(await text(seite, "LB_Punkte"), punkte);
+            await seite.close();
+        });
+    }
+
+    test("dieselbe Rückmeldung zweimal wird zweimal angesagt", async () => {
+        const zeile = zeilen.find((z) => z.name === "HoeheEinsZuViel");
+        const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=${zeile.saat}`);
+        await neueAufgabe(seite);
+        await gibEin(seite, zeile.antwort);
+        // The live region is emptied before the same sentence comes again, or a screen
+        // reader hears no change.
+        await seite.evaluate(() => {
+            globalThis.geleert = 0;
+            new MutationObserver((aenderungen) => {
+                for (const a of aenderungen)
+                    if (a.addedNodes.length === 0 && a.removedNodes.length > 0) ++globalThis.geleert;
+            }).observe(document.getElementById("LB_Rueckmeldung"), { childList: true });
+        });
+        await gibEin(seite, zeile.antwort);
+        assert.equal(await text(seite, "LB_Rueckmeldung"), zeile.rueckmeldung);
+        assert.equal(await seite.evaluate(() => globalThis.geleert), 1);
+        await seite.close();
+    });
+
+    test("Alt mit dem Buchstaben eines verborgenen Knopfs drückt ihn nicht", async () => {
+        const zeile = zeilen.find((z) => z.frage === "Suchbaum");
+        const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=${zeile.saat}`);
+        await neueAufgabe(seite);
+        assert.equal(await seite.$eval("#BT_Pruefen", (e) => e.hidden), true);
+        await seite.keyboard.down("Alt");
+        await seite.keyboard.press("p");
+        await seite.keyboard.up("Alt");
+        assert.equal(await text(seite, "LB_Rueckmeldung"), "");
+        assert.equal(await text(seite, "LB_Punkte"), "0 von 0 richtig");
+        await seite.close();
+    });
+});
+
+describe("Saat", () => {
+    test("64 Bit, genau wie der Kern sie schreibt, und die nächste Aufgabe die nächste", async () => {
+        const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=9007199254740993`);
+        await neueAufgabe(seite);
+        assert.equal(await text(seite, "LB_Saat"), "Saat: 9007199254740993");
+        await seite.click("#BT_NeueAufgabe");
+        assert.equal(await text(seite, "LB_Saat"), "Saat: 9007199254740994");
+        await seite.close();
+    });
+
+    test("gezogen über alle 64 Bit", async () => {
+        // Of five drawn seeds one at least lies above 2^32 (all below it once in 2^160 runs).
+        const saaten = [];
+        for (let i = 0; i < 5; ++i) {
+            const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
+            await neueAufgabe(seite);
+            saaten.push(BigInt((await text(seite, "LB_Saat")).replace("Saat: ", "")));
+            await seite.close();
+        }
+        assert.ok(
+            saaten.some((saat) => saat >= 2n ** 32n),
+            saaten.join(" "),
+        );
     });
 });
 
