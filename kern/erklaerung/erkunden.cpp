@@ -90,15 +90,6 @@ std::optional<int> Gehe(const std::vector<TErklaerKnoten>& knoten, int von, TErk
     return std::nullopt;
 }
 
-std::string Knotenname(const std::vector<TErklaerKnoten>& knoten, int k)
-{
-    const int wert = Bei(knoten, k).wert;
-    const auto gleich = std::count_if(knoten.begin(), knoten.end(), [wert](const auto& n) { return n.wert == wert; });
-    std::string name = std::to_string(wert);
-    if (gleich > 1) name += " (" + std::to_string(k + 1) + ". Knoten)";
-    return name;
-}
-
 std::string Knotenworte(const std::vector<TErklaerKnoten>& knoten, int k)
 {
     const TKnotenlage lage = Knotenlagen(knoten).at(static_cast<std::size_t>(k));

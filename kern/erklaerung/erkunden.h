@@ -38,11 +38,7 @@ struct TKnotenlage {
 };
 std::vector<TKnotenlage> Knotenlagen(const std::vector<TErklaerKnoten>& knoten);
 
-// A node's value, with its place in pre-order where the value stands more than once:
-// "5", or "5 (3. Knoten)".
-std::string Knotenname(const std::vector<TErklaerKnoten>& knoten, int k);
-
-// A node in words: "3, links von 5, Ebene 2, Teilbaum mit 3 Knoten, Höhe 2";
+// A node in words, each node by its Knotenname: "3, links von 5, Ebene 2, Teilbaum mit 3 Knoten, Höhe 2";
 // "5, Wurzel, Ebene 1, …"; a leaf "2, rechts von 1, Ebene 4, Blatt".
 std::string Knotenworte(const std::vector<TErklaerKnoten>& knoten, int k);
 
