@@ -29,7 +29,7 @@
 namespace {
 
 // Room kept around the tree in its view.
-constexpr int Sichtrand = 24;
+constexpr int Aufgabenrand = 24;
 // A small tree is drawn up to this much larger, to be read and clicked with ease.
 constexpr qreal GroesterZoom = 2;
 
@@ -247,7 +247,7 @@ QWidget* TF_Uebung::ZeigeAntwortfeld(const TAufgabe& aufgabe)
 void TF_Uebung::PasseZoomAn()
 {
     if (const std::optional<qreal> zoom =
-            PB_Aufgabe->PassenderZoom(SB_Aufgabe->viewport()->size(), Sichtrand, GroesterZoom)) {
+            PB_Aufgabe->PassenderZoom(SB_Aufgabe->viewport()->size(), Aufgabenrand, GroesterZoom)) {
         PB_Aufgabe->SetzeZoom(*zoom);
     }
 }
