@@ -71,7 +71,7 @@ test("die Codes wie im C++: die Zeichenflächen und die Antwortarten", async () 
         ]),
     );
     assert.deepEqual(kern.FLAECHE, flaechen);
-    const anzeige = await quelle("kern/ueben/anzeige.h");
+    const anzeige = await quelle("kern/fragen/fragen.h");
     const arten = /enum class TAntwortart \{([^}]*)\}/
         .exec(anzeige)[1]
         .split(",")
