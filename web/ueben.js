@@ -116,7 +116,8 @@ export function erstelleUebung({ modul, seite, erklaerung, eingabezeile, hinweis
         beginne: modul.cwrap("uebungBeginne", "number", ["string"]),
         beginneZufaellig: modul.cwrap("uebungBeginneZufaellig", null, ["number", "number"]),
         neueAufgabe: modul.cwrap("uebungNeueAufgabe", null, []),
-        zeichne: modul.cwrap("uebungZeichne", "number", []),
+        zeichne: modul.cwrap("uebungZeichne", "number", ["number"]),
+        knotenNachPfeil: modul.cwrap("uebungKnotenNachPfeil", "number", ["number", "number"]),
         antwortart: modul.cwrap("uebungAntwortart", "number", []),
         maxZeichen: modul.cwrap("uebungMaxZeichen", "number", []),
         knotenantwort: modul.cwrap("uebungKnotenantwort", "string", ["number"]),
@@ -153,8 +154,11 @@ export function erstelleUebung({ modul, seite, erklaerung, eingabezeile, hinweis
     let alterWert = ""; // the answer line's last text the rule took
     let maxZeichen = 0;
 
+    // The chosen node, -1 for none.
+    const gewaehlt = () => (art === KNOTEN && knotenwahl.value !== "" ? Number(knotenwahl.value) : -1);
+
     function zeichne() {
-        if (fenster.open && art !== -1) kern.zeichne();
+        if (fenster.open && art !== -1) kern.zeichne(gewaehlt());
     }
 
     function zeigePunkte() {
@@ -177,6 +181,9 @@ export function erstelleUebung({ modul, seite, erklaerung, eingabezeile, hinweis
         antwort.hidden = !mitZeile;
         antwort.inputMode = art === ZAHL ? "numeric" : "text";
         knotenwahl.hidden = art !== KNOTEN;
+        // Where a node is asked, the picture takes the arrow keys.
+        if (art === KNOTEN) leinwand.tabIndex = 0;
+        else leinwand.removeAttribute("tabindex");
         pruefen.hidden = art === JA_NEIN;
         ja.hidden = nein.hidden = art !== JA_NEIN;
         const leer = document.createElement("option");
@@ -262,7 +269,25 @@ export function erstelleUebung({ modul, seite, erklaerung, eingabezeile, hinweis
         const knoten = kern.knotenBei(x, y);
         if (knoten === -1) return;
         knotenwahl.value = String(knoten);
+        zeichne();
         knotenwahl.focus();
+    });
+    knotenwahl.addEventListener("change", zeichne);
+
+    // The arrow keys move the choice through the picture, as the core says (TPfeil).
+    const PFEILE = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3 };
+    leinwand.addEventListener("keydown", (ereignis) => {
+        if (art !== KNOTEN || ereignis.altKey || ereignis.ctrlKey || ereignis.metaKey) return;
+        const anzahl = knotenwahl.options.length - 1;
+        let knoten;
+        if (ereignis.key in PFEILE) knoten = kern.knotenNachPfeil(gewaehlt(), PFEILE[ereignis.key]);
+        else if (ereignis.key === "Home") knoten = 0;
+        else if (ereignis.key === "End") knoten = anzahl - 1;
+        else return;
+        ereignis.preventDefault();
+        if (knoten < 0) return;
+        knotenwahl.value = String(knoten);
+        zeichne();
     });
 
     zurErklaerung.addEventListener("click", () => {
