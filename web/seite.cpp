@@ -266,8 +266,10 @@ EMSCRIPTEN_KEEPALIVE const char* zufallsbaum(const char* saat, int von, int bis,
 
 // --- The explanation window ----------------------------------------------------------------
 // erklaerung.js draws on its canvas; the steps, their layout and their drawing are the core's.
-// The practice's task is drawn the same way on a canvas of its own: surface 1, where the
-// explanation's is 0 (Module.seite.flaeche picks it).
+// The practice's task is drawn the same way on a canvas of its own (Module.seite.flaeche
+// picks it by these codes, named alike in schnittstelle.js's FLAECHE).
+constexpr int FlaecheErklaerung = 0;
+constexpr int FlaecheAufgabe = 1;
 
 // NOLINTBEGIN: the JavaScript bodies are not C++.
 EM_JS(void, ErklaerLeere, (int ziel, int breite, int hoehe), { Module.seite.flaeche(ziel).leere(breite, hoehe); });
@@ -343,7 +345,7 @@ const char* Linienname(TLinie linie)
 
 class TSeitenErklaerflaeche final : public Erklaerflaeche {
 public:
-    explicit TSeitenErklaerflaeche(int ziel = 0) : FZiel(ziel) {}
+    explicit TSeitenErklaerflaeche(int ziel = FlaecheErklaerung) : FZiel(ziel) {}
 
     void Leere(int breite, int hoehe) override { ErklaerLeere(FZiel, breite, hoehe); }
     void Linie(int x1, int y1, int x2, int y2, TRolle rolle, TLinie art) override
@@ -527,7 +529,7 @@ EMSCRIPTEN_KEEPALIVE int uebungZeichne(int wahl)
     TSchritt& schritt = gezeigt.bild.schritte.front();
     schritt.fokus.reset();
     if (wahl >= 0 && wahl < static_cast<int>(gezeigt.bild.knoten.size())) schritt.fokus = wahl;
-    TSeitenErklaerflaeche flaeche(1);
+    TSeitenErklaerflaeche flaeche(FlaecheAufgabe);
     ZeichneSchritt(gezeigt.bild, gezeigt.anordnung, 0, flaeche);
     return 1;
 }

@@ -63,11 +63,6 @@ const MARKUP = `
   </form>
 </dialog>`;
 
-// How a task is answered, as the C++ layer counts it (TAntwortart).
-const ZAHL = 0;
-const JA_NEIN = 1;
-const KNOTEN = 2;
-
 // The session's fixed start seed for tests (?test&saat=N, decimal as SaatText writes it),
 // or null: the core then draws one from the random device's 64 bits.
 function festeSaat(testlauf) {
@@ -75,10 +70,13 @@ function festeSaat(testlauf) {
     return testlauf ? fest : null;
 }
 
-// erstelleUebung({ modul, seite, erklaerung, eingabezeile, hinweisZuLang, testlauf }): modul
-// is the C++ module, seite its Module.seite (the task's surface goes there), erklaerung the
-// explanation window, eingabezeile and hinweisZuLang the input line's rule.
-export function erstelleUebung({ modul, seite, erklaerung, eingabezeile, hinweisZuLang, testlauf }) {
+// erstelleUebung({ kern, seite, erklaerung, eingabezeile, hinweisZuLang, testlauf }): kern
+// is the C++ layer's functions as schnittstelle.js binds them, seite its Module.seite (the
+// task's surface goes there), erklaerung the explanation window, eingabezeile and
+// hinweisZuLang the input line's rule.
+export function erstelleUebung({ kern: k, seite, erklaerung, eingabezeile, hinweisZuLang, testlauf }) {
+    // How a task is answered, as the C++ layer counts it.
+    const { zahl: ZAHL, jaNein: JA_NEIN, knoten: KNOTEN } = k.ANTWORTART;
     const vorlage = document.createElement("template");
     vorlage.innerHTML = MARKUP;
     // Before the explanation, which opens over the panel.
@@ -113,31 +111,31 @@ export function erstelleUebung({ modul, seite, erklaerung, eingabezeile, hinweis
     };
 
     const kern = {
-        beginne: modul.cwrap("uebungBeginne", "number", ["string"]),
-        beginneZufaellig: modul.cwrap("uebungBeginneZufaellig", null, ["number", "number"]),
-        neueAufgabe: modul.cwrap("uebungNeueAufgabe", null, []),
-        zeichne: modul.cwrap("uebungZeichne", "number", ["number"]),
-        knotenNachPfeil: modul.cwrap("uebungKnotenNachPfeil", "number", ["number", "number"]),
-        antwortart: modul.cwrap("uebungAntwortart", "number", []),
-        maxZeichen: modul.cwrap("uebungMaxZeichen", "number", []),
-        knotenantwort: modul.cwrap("uebungKnotenantwort", "string", ["number"]),
-        jaNeinAntwort: modul.cwrap("uebungJaNeinAntwort", "string", ["number"]),
-        fragetext: modul.cwrap("uebungFragetext", "string", []),
-        text: modul.cwrap("uebungText", "string", []),
-        beschreibung: modul.cwrap("uebungBeschreibung", "string", []),
-        saat: modul.cwrap("uebungSaat", "string", []),
-        knoten: modul.cwrap("uebungKnoten", "string", []),
-        knotenBei: modul.cwrap("uebungKnotenBei", "number", ["number", "number"]),
-        antworte: modul.cwrap("uebungAntworte", null, ["string", "number"]),
-        rueckmeldung: modul.cwrap("uebungRueckmeldung", "string", []),
-        erklaerFrage: modul.cwrap("uebungErklaerFrage", "number", []),
-        erklaerSchritt: modul.cwrap("uebungErklaerSchritt", "number", []),
-        punkte: modul.cwrap("uebungPunkte", "string", []),
-        setzeEinstellungen: modul.cwrap("uebungSetzeEinstellungen", null, Array(6).fill("number")),
-        einstellungen: modul.cwrap("uebungEinstellungen", "string", []),
-        fragenname: modul.cwrap("uebungFragenname", "string", ["number"]),
-        fehlername: modul.cwrap("uebungFehlername", "string", ["number"]),
-        maxKnoten: modul.cwrap("maxZufallsKnoten", "number", []),
+        beginne: k.uebungBeginne,
+        beginneZufaellig: k.uebungBeginneZufaellig,
+        neueAufgabe: k.uebungNeueAufgabe,
+        zeichne: k.uebungZeichne,
+        knotenNachPfeil: k.uebungKnotenNachPfeil,
+        antwortart: k.uebungAntwortart,
+        maxZeichen: k.uebungMaxZeichen,
+        knotenantwort: k.uebungKnotenantwort,
+        jaNeinAntwort: k.uebungJaNeinAntwort,
+        fragetext: k.uebungFragetext,
+        text: k.uebungText,
+        beschreibung: k.uebungBeschreibung,
+        saat: k.uebungSaat,
+        knoten: k.uebungKnoten,
+        knotenBei: k.uebungKnotenBei,
+        antworte: k.uebungAntworte,
+        rueckmeldung: k.uebungRueckmeldung,
+        erklaerFrage: k.uebungErklaerFrage,
+        erklaerSchritt: k.uebungErklaerSchritt,
+        punkte: k.uebungPunkte,
+        setzeEinstellungen: k.uebungSetzeEinstellungen,
+        einstellungen: k.uebungEinstellungen,
+        fragenname: k.uebungFragenname,
+        fehlername: k.uebungFehlername,
+        maxKnoten: k.maxZufallsKnoten,
     };
     const kodierer = new TextEncoder();
 
@@ -275,7 +273,8 @@ export function erstelleUebung({ modul, seite, erklaerung, eingabezeile, hinweis
     knotenwahl.addEventListener("change", zeichne);
 
     // The arrow keys move the choice through the picture, as the core says (TPfeil).
-    const PFEILE = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3 };
+    const { links, rechts, hoch, runter } = k.PFEIL;
+    const PFEILE = { ArrowLeft: links, ArrowRight: rechts, ArrowUp: hoch, ArrowDown: runter };
     leinwand.addEventListener("keydown", (ereignis) => {
         if (art !== KNOTEN || ereignis.altKey || ereignis.ctrlKey || ereignis.metaKey) return;
         const anzahl = knotenwahl.options.length - 1;
