@@ -53,6 +53,7 @@ export function erstelleUebung({ kern: k, seite, erklaerung, eingabezeile, hinwe
         beginneZufaellig: k.uebungBeginneZufaellig,
         neueAufgabe: k.uebungNeueAufgabe,
         zeichne: k.uebungZeichne,
+        knotenNachPfeil: k.uebungKnotenNachPfeil,
         antwortart: k.uebungAntwortart,
         maxZeichen: k.uebungMaxZeichen,
         knotenantwort: k.uebungKnotenantwort,
@@ -89,8 +90,11 @@ export function erstelleUebung({ kern: k, seite, erklaerung, eingabezeile, hinwe
     let alterWert = ""; // the answer line's last text the rule took
     let maxZeichen = 0;
 
+    // The chosen node, -1 for none.
+    const gewaehlt = () => (art === KNOTEN && knotenwahl.value !== "" ? Number(knotenwahl.value) : -1);
+
     function zeichne() {
-        if (fenster.open && art !== -1) kern.zeichne();
+        if (fenster.open && art !== -1) kern.zeichne(gewaehlt());
     }
 
     function zeigePunkte() {
@@ -113,6 +117,9 @@ export function erstelleUebung({ kern: k, seite, erklaerung, eingabezeile, hinwe
         antwort.hidden = !mitZeile;
         antwort.inputMode = art === ZAHL ? "numeric" : "text";
         knotenwahl.hidden = art !== KNOTEN;
+        // Where a node is asked, the picture takes the arrow keys.
+        if (art === KNOTEN) leinwand.tabIndex = 0;
+        else leinwand.removeAttribute("tabindex");
         pruefen.hidden = art === JA_NEIN;
         ja.hidden = nein.hidden = art !== JA_NEIN;
         const leer = document.createElement("option");
@@ -198,7 +205,26 @@ export function erstelleUebung({ kern: k, seite, erklaerung, eingabezeile, hinwe
         const knoten = kern.knotenBei(x, y);
         if (knoten === -1) return;
         knotenwahl.value = String(knoten);
+        zeichne();
         knotenwahl.focus();
+    });
+    knotenwahl.addEventListener("change", zeichne);
+
+    // The arrow keys move the choice through the picture, as the core says (TPfeil).
+    const { links, rechts, hoch, runter } = k.PFEIL;
+    const PFEILE = { ArrowLeft: links, ArrowRight: rechts, ArrowUp: hoch, ArrowDown: runter };
+    leinwand.addEventListener("keydown", (ereignis) => {
+        if (art !== KNOTEN || ereignis.altKey || ereignis.ctrlKey || ereignis.metaKey) return;
+        const anzahl = knotenwahl.options.length - 1;
+        let knoten;
+        if (ereignis.key in PFEILE) knoten = kern.knotenNachPfeil(gewaehlt(), PFEILE[ereignis.key]);
+        else if (ereignis.key === "Home") knoten = 0;
+        else if (ereignis.key === "End") knoten = anzahl - 1;
+        else return;
+        ereignis.preventDefault();
+        if (knoten < 0) return;
+        knotenwahl.value = String(knoten);
+        zeichne();
     });
 
     zurErklaerung.addEventListener("click", () => {
