@@ -30,7 +30,8 @@ const FUNKTIONEN = {
     uebungBeginne: ["number", ["string"]],
     uebungBeginneZufaellig: [null, ["number", "number"]],
     uebungNeueAufgabe: [null, []],
-    uebungZeichne: ["number", []],
+    uebungZeichne: ["number", ["number"]],
+    uebungKnotenNachPfeil: ["number", ["number", "number"]],
     uebungAntwortart: ["number", []],
     uebungMaxZeichen: ["number", []],
     uebungKnotenantwort: ["string", ["number"]],
@@ -54,10 +55,12 @@ const FUNKTIONEN = {
 };
 
 // The codes, as seite.cpp numbers them: the drawing surface a drawing goes to
-// (Module.seite.flaeche), and how a practice task is answered (TAntwortart).
+// (Module.seite.flaeche), how a practice task is answered (TAntwortart), and the arrow
+// keys of the node choice (TPfeil).
 const CODES = {
     FLAECHE: { erklaerung: 0, aufgabe: 1 },
     ANTWORTART: { zahl: 0, jaNein: 1, knoten: 2, text: 3 },
+    PFEIL: { links: 0, rechts: 1, hoch: 2, runter: 3 },
 };
 
 // The table, for the tests: { name: [result, argument types] }.

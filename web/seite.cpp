@@ -520,13 +520,27 @@ EMSCRIPTEN_KEEPALIVE void uebungNeueAufgabe()
     Uebung()->gezeigt = TGezeigteAufgabe{std::move(bild), std::move(anordnung)};
 }
 
-// Draws the current task's tree on surface 1; 0 without a task.
-EMSCRIPTEN_KEEPALIVE int uebungZeichne()
+// Draws the current task's tree on surface 1, the chosen node (pre-order from 0, -1 for
+// none) in the ring of a step's own node; 0 without a task.
+EMSCRIPTEN_KEEPALIVE int uebungZeichne(int wahl)
 {
     if (!Uebung() || !Uebung()->gezeigt) return 0;
+    TGezeigteAufgabe& gezeigt = *Uebung()->gezeigt;
+    TSchritt& schritt = gezeigt.bild.schritte.front();
+    schritt.fokus.reset();
+    if (wahl >= 0 && wahl < static_cast<int>(gezeigt.bild.knoten.size())) schritt.fokus = wahl;
     TSeitenErklaerflaeche flaeche(FlaecheAufgabe);
-    ZeichneSchritt(Uebung()->gezeigt->bild, Uebung()->gezeigt->anordnung, 0, flaeche);
+    ZeichneSchritt(gezeigt.bild, gezeigt.anordnung, 0, flaeche);
     return 1;
+}
+
+// Where an arrow key moves the node choice (KnotenNachPfeil): pfeil 0 left, 1 right, 2 up,
+// 3 down; -1 without a task.
+EMSCRIPTEN_KEEPALIVE int uebungKnotenNachPfeil(int knoten, int pfeil)
+{
+    if (!Uebung() || !Uebung()->gezeigt || pfeil < 0 || pfeil > 3) return -1;
+    const TGezeigteAufgabe& gezeigt = *Uebung()->gezeigt;
+    return KnotenNachPfeil(gezeigt.bild, gezeigt.anordnung, knoten, static_cast<TPfeil>(pfeil));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* uebungFragetext()

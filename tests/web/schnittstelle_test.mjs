@@ -78,4 +78,9 @@ test("die Codes wie im C++: die Zeichenflächen und die Antwortarten", async () 
         .map((a) => a.trim());
     const erwartet = Object.fromEntries(arten.map((art, i) => [art[0].toLowerCase() + art.slice(1), i]));
     assert.deepEqual(kern.ANTWORTART, erwartet);
+    const pfeile = /enum class TPfeil \{([^}]*)\}/
+        .exec(anzeige)[1]
+        .split(",")
+        .map((p, i) => [p.trim().toLowerCase(), i]);
+    assert.deepEqual(kern.PFEIL, Object.fromEntries(pfeile));
 });
