@@ -56,7 +56,7 @@ private:
     int Nummer(const TBinBaum& knoten) const { return FNummern.at(&knoten); }
     const TErklaerKnoten& Knoten(int nummer) const { return FErklaerung.knoten[static_cast<std::size_t>(nummer)]; }
     std::string WertText(int nummer) const { return Zahl(Knoten(nummer).wert); }
-    std::string Aufruf(int nummer) const { return std::string(Ordnungsname(FOrdnung)) + "(" + WertText(nummer) + ")"; }
+    std::string Aufruf(int nummer) const { return Stapelzeile(FErklaerung, nummer); }
 
     // The open calls are those on the node's path from the root; level order has one.
     std::vector<int> Pfad(int nummer) const
@@ -192,24 +192,20 @@ void SuchbaumSatz(TErklaerung& erklaerung)
 
 } // namespace
 
-TErklaerung ErklaereDurchlauf(TOrdnung ordnung, const TBinBaum* baum)
+void FolgeDurchlauf(TErklaerung& erklaerung, TOrdnung ordnung, const TBinBaum* baum)
 {
-    TErklaerung erklaerung;
-    erklaerung.antwort = Durchlaufzeile(ordnung, baum);
     if (IstLeer(baum)) {
         TSchritt leer;
-        leer.satz = "Der Baum ist leer, also wird nichts geschrieben.";
+        leer.satz = Zeile(erklaerung.frage).erklaerung.leer;
         leer.folge.emplace();
         if (ordnung == TOrdnung::LevelOrder) leer.warteschlange.emplace();
         erklaerung.schritte.push_back(std::move(leer));
-    } else {
-        TDurchlaufProtokoll protokoll(erklaerung, ordnung, baum);
-        erklaerung.schritte.reserve(2 * erklaerung.knoten.size() + 1);
-        Durchlauf(ordnung, baum, protokoll);
-        if (ordnung == TOrdnung::InOrder) SuchbaumSatz(erklaerung);
+        return;
     }
-    erklaerung.schritte.back().satz += " Antwort: " + erklaerung.antwort;
-    return erklaerung;
+    TDurchlaufProtokoll protokoll(erklaerung, ordnung, baum);
+    erklaerung.schritte.reserve(2 * erklaerung.knoten.size() + 1);
+    Durchlauf(ordnung, baum, protokoll);
+    if (ordnung == TOrdnung::InOrder) SuchbaumSatz(erklaerung);
 }
 
 std::string Stapeltitel(const TSchritt& schritt)

@@ -25,8 +25,8 @@ std::vector<std::int16_t> Sortiert(const TBinBaum* baum)
     return werte;
 }
 
-// The first subtree of richtig, in pre-order, whose root or whose split into left and
-// right the written tree does not share.
+} // namespace
+
 const TBinBaum* ErsteAbweichung(const TBinBaum* richtig, const TBinBaum* geschrieben)
 {
     if (IstLeer(richtig)) return nullptr;
@@ -37,8 +37,6 @@ const TBinBaum* ErsteAbweichung(const TBinBaum* richtig, const TBinBaum* geschri
     if (const TBinBaum* links = ErsteAbweichung(Links(*richtig), Links(*geschrieben))) return links;
     return ErsteAbweichung(Rechts(*richtig), Rechts(*geschrieben));
 }
-
-} // namespace
 
 std::optional<std::vector<std::int16_t>> LiesWerteliste(std::string_view text)
 {
@@ -95,16 +93,14 @@ FolgenFehler(TOrdnung ordnung, const std::vector<std::int16_t>& richtig, const s
     return std::nullopt;
 }
 
-std::string Teilungssatz(const TBinBaum* richtig, const TBinBaum* geschrieben)
+std::string Teilungssatz(const TBinBaum* baum, const TBinBaum* teilbaum)
 {
-    const TBinBaum* teilbaum = ErsteAbweichung(richtig, geschrieben);
     if (IstLeer(teilbaum)) return {};
-    const auto liste = [](const TBinBaum* baum) { return Folgentext(Durchlauf(TOrdnung::InOrder, baum)); };
+    const auto liste = [](const TBinBaum* teil) { return Folgentext(Durchlauf(TOrdnung::InOrder, teil)); };
     const std::string wurzel = teilbaum->AlsText();
-    const std::string anfang =
-        teilbaum == richtig ? "Die Wurzel " + wurzel : "Im Teilbaum mit der Wurzel " + wurzel + " teilt " + wurzel;
-    const std::string verb = teilbaum == richtig ? " teilt" : "";
-    return anfang + verb + " die InOrder-Folge " + liste(teilbaum) + ": links davon " + liste(Links(*teilbaum))
+    const std::string anfang = teilbaum == baum ? "Die Wurzel " + wurzel + " teilt"
+                                                : "Im Teilbaum mit der Wurzel " + wurzel + " teilt " + wurzel;
+    return anfang + " die InOrder-Folge " + liste(teilbaum) + ": links davon " + liste(Links(*teilbaum))
         + ", rechts davon " + liste(Rechts(*teilbaum)) + ".";
 }
 

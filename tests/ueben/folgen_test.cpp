@@ -78,15 +78,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Teilung, ZeigtWoDieWurzelDieInOrderTeilt)
 {
     const auto richtig = baeume::Lies(baeume::Standardtext);
-    EXPECT_EQ(Teilungssatz(richtig.get(), richtig.get()), "");
+    EXPECT_EQ(ErsteAbweichung(richtig.get(), baeume::Lies(baeume::Standardtext).get()), nullptr);
+    const auto satz = [&](const std::string& text) {
+        return Teilungssatz(richtig.get(), ErsteAbweichung(richtig.get(), baeume::Lies(text).get()));
+    };
     // The root's subtrees swapped: the root's split is already wrong.
     EXPECT_EQ(
-        Teilungssatz(richtig.get(), baeume::Lies("5,8,7,6,#,#,#,9,#,#,3,1,#,2,#,#,4").get()),
+        satz("5,8,7,6,#,#,#,9,#,#,3,1,#,2,#,#,4"),
         "Die Wurzel 5 teilt die InOrder-Folge 1, 2, 3, 4, 5, 6, 7, 8, 9: links davon 1, 2, 3, 4, rechts davon 6, 7, 8, "
         "9.");
     // Below the root: 1 and 2 changed places.
     EXPECT_EQ(
-        Teilungssatz(richtig.get(), baeume::Lies("5,3,2,1,#,#,#,4,#,#,8,7,6,#,#,#,9").get()),
+        satz("5,3,2,1,#,#,#,4,#,#,8,7,6,#,#,#,9"),
         "Im Teilbaum mit der Wurzel 1 teilt 1 die InOrder-Folge 1, 2: links davon leer, rechts davon 2.");
 }
 
