@@ -176,7 +176,7 @@ std::vector<TFragenzeile> ErzeugeTabelle()
         {{TUebungsfrage::PostOrderFolge, "PostOrder-Folge", "Schreibe die PostOrder-Folge.", Text}}));
     zeilen.push_back(ZeileDurchlauf<TOrdnung::LevelOrder>(
         TFrage::LevelOrder,
-        "&LevelOrder",
+        "L&evelOrder",
         {{TUebungsfrage::LevelOrderFolge, "LevelOrder-Folge", "Schreibe die LevelOrder-Folge.", Text}}));
     return zeilen;
 }

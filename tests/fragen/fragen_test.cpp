@@ -174,7 +174,7 @@ TEST(Fragentabelle, TesteUndHilfe)
         "hoehe, knotenanzahl, blattanzahl, suchbaum, avl, preorder, inorder, postorder oder levelorder");
     std::vector<std::string> durchlaufen;
     for (const TFragenzeile* zeile : Fragen(TMenue::Durchlaufen)) durchlaufen.push_back(Menueeintrag(*zeile));
-    EXPECT_THAT(durchlaufen, testing::ElementsAre("&PreOrder", "&InOrder", "P&ostOrder", "&LevelOrder"));
+    EXPECT_THAT(durchlaufen, testing::ElementsAre("&PreOrder", "&InOrder", "P&ostOrder", "L&evelOrder"));
     EXPECT_EQ(FrageAusSchluessel("Suchbaum"), std::nullopt);
     EXPECT_EQ(FrageAusSchluessel(""), std::nullopt);
     EXPECT_EQ(Kuerzel("P&ostOrder"), "o");
