@@ -3,67 +3,6 @@
 // session, the tasks, the checking, the feedback, the score and the settings' limits are
 // the C++ layer's (TUebung); this module shows them and hands the answers over.
 
-// The panels' markup: fixed, no text of the user's in it.
-const MARKUP = `
-<dialog id="F_Uebung" aria-labelledby="F_Uebung_Titel">
-  <div class="uebfenster">
-    <div class="titel uebtitel">
-      <span id="F_Uebung_Titel">Üben</span>
-      <button type="button" id="F_Uebung_Schliessen" aria-label="Schließen" title="Schließen (Esc)">✕</button>
-    </div>
-    <div id="F_Uebung_Bild" class="erklaerbild uebbild">
-      <div id="F_Uebung_Platz" class="erklaerplatz">
-        <canvas id="PB_Aufgabe" role="img" aria-label="Zeichnung" aria-describedby="PB_Aufgabe_Beschreibung"
-                width="0" height="0"></canvas>
-      </div>
-    </div>
-    <div hidden><p id="PB_Aufgabe_Beschreibung"></p></div>
-    <p id="LB_Frage"></p>
-    <form id="F_Uebung_Form" class="uebantwort">
-      <input id="ED_Antwort" type="text" spellcheck="false" autocomplete="off" autocapitalize="off"
-             aria-labelledby="LB_Frage" aria-describedby="ED_Antwort_Hinweis">
-      <select id="CB_Knoten" aria-labelledby="LB_Frage"></select>
-      <button type="submit" id="BT_Pruefen" aria-keyshortcuts="Alt+P" data-kuerzel="p"><u>P</u>rüfen</button>
-      <button type="button" id="BT_Ja" aria-keyshortcuts="Alt+J" data-kuerzel="j"><u>J</u>A</button>
-      <button type="button" id="BT_Nein" aria-keyshortcuts="Alt+N" data-kuerzel="n"><u>N</u>EIN</button>
-    </form>
-    <div id="ED_Antwort_Hinweis" class="hinweis"></div>
-    <p id="LB_Rueckmeldung" role="alert"></p>
-    <div class="uebunten">
-      <span id="LB_Punkte"></span>
-      <span id="LB_Saat"></span>
-      <span class="uebknoepfe">
-        <button type="button" id="BT_Erklaerung" aria-keyshortcuts="Alt+E" data-kuerzel="e" disabled><u>E</u>rklärung zeigen</button>
-        <button type="button" id="BT_NeueAufgabe" aria-keyshortcuts="Alt+A" data-kuerzel="a">Neue <u>A</u>ufgabe</button>
-      </span>
-    </div>
-  </div>
-</dialog>
-<dialog id="F_UebenEinstellungen" aria-labelledby="F_UebenEinstellungen_Titel">
-  <form id="F_UebenEinstellungen_Form" class="dialog" novalidate>
-    <div id="F_UebenEinstellungen_Titel" class="titel">Einstellungen zum Üben</div>
-    <div class="uebfelder">
-      <label for="SE_KnotenVon">Knoten von</label>
-      <input id="SE_KnotenVon" type="number" min="1" step="1" inputmode="numeric">
-      <label for="SE_KnotenBis">bis</label>
-      <input id="SE_KnotenBis" type="number" min="1" step="1" inputmode="numeric">
-      <label for="SE_HoeheMax">Größte Höhe</label>
-      <input id="SE_HoeheMax" type="number" min="1" step="1" inputmode="numeric">
-      <span></span>
-      <label class="uebhaken"><input id="CB_Suchbaum" type="checkbox"> Suchbaum</label>
-      <label for="CB_Fehler">Fehler</label>
-      <select id="CB_Fehler"></select>
-      <label for="CB_Frage">Frage</label>
-      <select id="CB_Frage"></select>
-    </div>
-    <p id="LB_Korrektur" class="hinweis" aria-live="polite"></p>
-    <div class="knoepfe">
-      <button type="submit" id="F_UebenEinstellungen_OK">OK</button>
-      <button type="button" id="F_UebenEinstellungen_Abbruch">Abbruch</button>
-    </div>
-  </form>
-</dialog>`;
-
 // The session's fixed start seed for tests (?test&saat=N, decimal as SaatText writes it),
 // or null: the core then draws one from the random device's 64 bits.
 function festeSaat(testlauf) {
@@ -78,10 +17,8 @@ function festeSaat(testlauf) {
 export function erstelleUebung({ kern: k, seite, erklaerung, eingabezeile, hinweisZuLang, testlauf }) {
     // How a task is answered, as the C++ layer counts it.
     const { zahl: ZAHL, jaNein: JA_NEIN, knoten: KNOTEN } = k.ANTWORTART;
-    const vorlage = document.createElement("template");
-    vorlage.innerHTML = MARKUP;
-    // Before the explanation, which opens over the panel.
-    document.getElementById("F_Erklaerung").before(vorlage.content);
+    // The panels from index.html's template, before the explanation, which opens over them.
+    document.getElementById("F_Erklaerung").before(document.getElementById("V_Uebung").content.cloneNode(true));
 
     const element = (id) => document.getElementById(id);
     const fenster = element("F_Uebung");
