@@ -2,6 +2,10 @@
 // steps, their layout and their drawing come from the C++ layer; this module shows them,
 // steps through them and draws on the canvas what the layer asks for.
 
+// The codes of the C++ layer, as schnittstelle.js names them; set by verbinde().
+const KNOPF = {};
+const FRAGT = {};
+const LINIE = {};
 const SCHRIFT = '13px "Liberation Sans", Arial, sans-serif';
 
 // Line kinds: width in CSS pixels and dash pattern; "doppelt" is two thin lines, the
@@ -15,16 +19,17 @@ const LINIEN = {
 };
 const STRICH = { doppelabstand: 0, fuellanteil: 0 };
 
-// Reads the line kinds' pens from the core, in the order of its TLinie.
-function liesStriche(modul) {
-    const breite = modul.cwrap("ErklaerStrichbreite", "number", ["number"]);
-    const muster = modul.cwrap("ErklaerStrichmuster", "string", ["number"]);
-    Object.keys(LINIEN).forEach((art, i) => {
-        const text = muster(i);
-        LINIEN[art] = { breite: breite(i), muster: text === "" ? [] : text.split(",").map(Number) };
-    });
-    STRICH.doppelabstand = modul.cwrap("ErklaerDoppelabstand", "number", [])();
-    STRICH.fuellanteil = modul.cwrap("ErklaerFuellanteil", "number", [])();
+// Reads the line kinds' pens from the core, by the codes of its TLinie.
+function liesStriche(kern) {
+    for (const [art, code] of Object.entries(LINIE)) {
+        const text = kern.ErklaerStrichmuster(code);
+        LINIEN[art] = {
+            breite: kern.ErklaerStrichbreite(code),
+            muster: text === "" ? [] : text.split(",").map(Number),
+        };
+    }
+    STRICH.doppelabstand = kern.ErklaerDoppelabstand();
+    STRICH.fuellanteil = kern.ErklaerFuellanteil();
 }
 
 // A canvas surface for the C++ layer. The picture has the layout's size times the zoom
@@ -212,52 +217,47 @@ function erstelleFlaeche(bild, platz, leinwand, testlauf) {
     return Object.defineProperties(flaeche, Object.getOwnPropertyDescriptors(glieder));
 }
 
-// The buttons as the core's player counts them (TKnopf), and "Ganzer Baum" after them.
+// The buttons in the order of the core's player (KNOPF.anfang to KNOPF.abspielen).
 const KNOEPFE = ["B_Anfang", "B_Zurueck", "B_Weiter", "B_Ende", "B_Abspielen"];
-const [ANFANG, ZURUECK, WEITER, ENDE, ABSPIELEN] = KNOEPFE.keys();
-const GANZER_BAUM = KNOEPFE.length;
-// What ErklaerFragt answers.
-const FRAGT = { nicht: 0, zahl: 1, wahl: 2 };
 
-// The core's player and what it says, through the module's exports.
-function verbindeKern(modul) {
-    const c = (name, ergebnis, argumente = []) => modul.cwrap(name, ergebnis, argumente);
-    const zahl = ["number"];
+// The core's player and what it says, from the C++ layer's functions as schnittstelle.js
+// binds them.
+function kernDerErklaerung(k) {
     return {
-        beginne: c("ErklaerBeginne", "number", zahl),
-        beginneAufgabe: c("ErklaerBeginneAufgabe", "number", zahl),
-        spur: c("ErklaerSpur", "string"),
-        zeichne: c("ZeichneErklaerSchritt", "number", zahl),
-        stapel: c("ErklaerStapel", "string", zahl),
-        stapeltitel: c("ErklaerStapeltitel", "string", zahl),
-        fragetext: c("fragetext", "string", zahl),
-        geheZu: c("ErklaerGeheZu", null, zahl),
-        druecke: c("ErklaerDruecke", null, zahl),
-        frei: c("ErklaerFrei", "number", zahl),
-        knopftext: c("ErklaerKnopftext", "string", zahl),
-        hinweis: c("ErklaerHinweis", "string", zahl),
-        fokusersatz: c("ErklaerFokusersatz", "number", zahl),
-        bildschritt: c("ErklaerBildschritt", "number"),
-        zaehler: c("ErklaerZaehler", "string"),
-        satz: c("ErklaerSatz", "string"),
-        beschreibung: c("ErklaerBeschreibung", "string"),
-        spielt: c("ErklaerSpielt", "number"),
-        takt: c("ErklaerTakt", null),
-        taktdauer: c("ErklaerTaktdauer", "number"),
-        setzeTakt: c("ErklaerSetzeTakt", null, zahl),
-        taktwahl: c("ErklaerTaktwahl", "number", zahl),
-        taktname: c("ErklaerTaktname", "string", zahl),
-        zoome: c("ErklaerZoome", null, zahl),
-        passeEin: c("ErklaerPasseEin", null, ["number", "number"]),
-        ganzerBaum: c("ErklaerGanzerBaum", null, ["number", "number"]),
-        zoom: c("ErklaerZoom", "number"),
-        groesse: c("ErklaerGroesse", "number", zahl),
-        sichtziel: c("ErklaerSichtziel", "number", ["number", "number", "number", "number", "number"]),
-        mitdenken: c("ErklaerMitdenken", null, zahl),
-        fragt: c("ErklaerFragt", "number"),
-        wahl: c("ErklaerWahl", "string", zahl),
-        antworte: c("ErklaerAntworte", "string", ["string"]),
-        bilanz: c("ErklaerBilanz", "string"),
+        beginne: k.ErklaerBeginne,
+        beginneAufgabe: k.ErklaerBeginneAufgabe,
+        spur: k.ErklaerSpur,
+        zeichne: k.ZeichneErklaerSchritt,
+        stapel: k.ErklaerStapel,
+        stapeltitel: k.ErklaerStapeltitel,
+        fragetext: k.fragetext,
+        geheZu: k.ErklaerGeheZu,
+        druecke: k.ErklaerDruecke,
+        frei: k.ErklaerFrei,
+        knopftext: k.ErklaerKnopftext,
+        hinweis: k.ErklaerHinweis,
+        fokusersatz: k.ErklaerFokusersatz,
+        bildschritt: k.ErklaerBildschritt,
+        zaehler: k.ErklaerZaehler,
+        satz: k.ErklaerSatz,
+        beschreibung: k.ErklaerBeschreibung,
+        spielt: k.ErklaerSpielt,
+        takt: k.ErklaerTakt,
+        taktdauer: k.ErklaerTaktdauer,
+        setzeTakt: k.ErklaerSetzeTakt,
+        taktwahl: k.ErklaerTaktwahl,
+        taktname: k.ErklaerTaktname,
+        zoome: k.ErklaerZoome,
+        passeEin: k.ErklaerPasseEin,
+        ganzerBaum: k.ErklaerGanzerBaum,
+        zoom: k.ErklaerZoom,
+        groesse: k.ErklaerGroesse,
+        sichtziel: k.ErklaerSichtziel,
+        mitdenken: k.ErklaerMitdenken,
+        fragt: k.ErklaerFragt,
+        wahl: k.ErklaerWahl,
+        antworte: k.ErklaerAntworte,
+        bilanz: k.ErklaerBilanz,
     };
 }
 
@@ -345,7 +345,7 @@ function setzeFokus(kern, e, fragt, fokusVorher) {
     const knopf = e.knoepfe.indexOf(fokusVorher);
     if (knopf >= 0 && kern.frei(knopf)) return;
     if (knopf < 0 && !antwort.includes(fokusVorher)) return;
-    const ersatz = kern.fokusersatz(knopf >= 0 ? knopf : WEITER);
+    const ersatz = kern.fokusersatz(knopf >= 0 ? knopf : KNOPF.weiter);
     (ersatz >= 0 ? e.knoepfe[ersatz] : e.satz).focus();
 }
 
@@ -397,8 +397,8 @@ export function erstelleErklaerung(testlauf = false) {
 
     function halteAn() {
         if (!zustand.kern?.spielt()) return;
-        zustand.kern.druecke(ABSPIELEN);
-        setzeText(e.knoepfe[ABSPIELEN], zustand.kern.knopftext(ABSPIELEN));
+        zustand.kern.druecke(KNOPF.abspielen);
+        setzeText(e.knoepfe[KNOPF.abspielen], zustand.kern.knopftext(KNOPF.abspielen));
         spiele();
     }
 
@@ -434,7 +434,7 @@ export function erstelleErklaerung(testlauf = false) {
             e.fenster.show();
         }
         beginne(ab);
-        const ersatz = zustand.kern.fokusersatz(WEITER);
+        const ersatz = zustand.kern.fokusersatz(KNOPF.weiter);
         (ersatz >= 0 ? e.knoepfe[ersatz] : e.satz).focus();
     }
 
@@ -445,7 +445,7 @@ export function erstelleErklaerung(testlauf = false) {
 
     function zoome(richtung) {
         if (!zustand.offen) return;
-        if (richtung === GANZER_BAUM) zustand.kern.ganzerBaum(e.bild.clientWidth, e.bild.clientHeight);
+        if (richtung === KNOPF.ganzerBaum) zustand.kern.ganzerBaum(e.bild.clientWidth, e.bild.clientHeight);
         else zustand.kern.zoome(richtung);
         zeige();
     }
@@ -463,10 +463,13 @@ export function erstelleErklaerung(testlauf = false) {
 
     return {
         flaeche,
-        // Connects the C++ module.
-        verbinde(modul) {
-            liesStriche(modul);
-            zustand.kern = verbindeKern(modul);
+        // Connects the C++ layer: its functions as schnittstelle.js binds them.
+        verbinde(k) {
+            Object.assign(KNOPF, k.KNOPF);
+            Object.assign(FRAGT, k.FRAGT);
+            Object.assign(LINIE, k.LINIE);
+            liesStriche(k);
+            zustand.kern = kernDerErklaerung(k);
             richteEin(zustand.kern, e);
         },
         oeffne,
@@ -494,7 +497,7 @@ export function erstelleErklaerung(testlauf = false) {
 // The tooltips with their keys and the speeds, from the core.
 function richteEin(kern, e) {
     e.knoepfe.forEach((k, i) => (k.title = kern.hinweis(i)));
-    e.ganzerBaum.title = kern.hinweis(GANZER_BAUM);
+    e.ganzerBaum.title = kern.hinweis(KNOPF.ganzerBaum);
     e.tempo.replaceChildren();
     for (let i = 0; kern.taktwahl(i) > 0; ++i) {
         const takt = kern.taktwahl(i);
@@ -505,7 +508,7 @@ function richteEin(kern, e) {
 // The controls' clicks and changes.
 function verdrahteKnoepfe({ e, zustand, druecke, antworte, zoome, schliesse, zeige, spiele }) {
     e.knoepfe.forEach((k, i) => k.addEventListener("click", () => druecke(i)));
-    e.ganzerBaum.addEventListener("click", () => zoome(GANZER_BAUM));
+    e.ganzerBaum.addEventListener("click", () => zoome(KNOPF.ganzerBaum));
     e.schliessen.addEventListener("click", schliesse);
     e.tempo.addEventListener("change", () => {
         zustand.kern.setzeTakt(Number(e.tempo.value));
@@ -544,13 +547,13 @@ function gehoertDemFokus(ereignis) {
 // leaves to it; Ctrl with +, - and 0, or with the wheel, zooms.
 function verdrahteTasten({ e, zustand, druecke, zoome, schliesse }) {
     const TASTEN = {
-        ArrowLeft: () => druecke(ZURUECK),
-        ArrowRight: () => druecke(WEITER),
-        Home: () => druecke(ANFANG),
-        End: () => druecke(ENDE),
-        " ": () => druecke(ABSPIELEN),
-        g: () => zoome(GANZER_BAUM),
-        G: () => zoome(GANZER_BAUM),
+        ArrowLeft: () => druecke(KNOPF.zurueck),
+        ArrowRight: () => druecke(KNOPF.weiter),
+        Home: () => druecke(KNOPF.anfang),
+        End: () => druecke(KNOPF.ende),
+        " ": () => druecke(KNOPF.abspielen),
+        g: () => zoome(KNOPF.ganzerBaum),
+        G: () => zoome(KNOPF.ganzerBaum),
         Escape: schliesse,
     };
     const ZOOMTASTEN = { "+": 1, "=": 1, "-": -1, 0: 0 };

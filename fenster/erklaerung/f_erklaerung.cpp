@@ -280,9 +280,18 @@ void TF_Erklaerung::Erklaere(TFrage frage, const TBinBaum* baum, std::size_t sch
     }
 }
 
+void TF_Erklaerung::ErklaereAenderung(const TErklaerung& erklaerung)
+{
+    Zeige(erklaerung);
+    setWindowTitle(QStringLiteral("Erklärung: Letzte Änderung"));
+    FAenderung = true;
+    raise();
+    activateWindow();
+}
+
 void TF_Erklaerung::NeuerBaum(const TBinBaum* baum)
 {
-    if (isVisible()) Beginne(FFrage, baum);
+    if (isVisible() && !FAenderung) Beginne(FFrage, baum);
 }
 
 void TF_Erklaerung::Zeige(TErklaerung erklaerung)
@@ -299,6 +308,7 @@ void TF_Erklaerung::Beginne(TFrage frage, const TBinBaum* baum)
 
 void TF_Erklaerung::Beginne(TErklaerung erklaerung)
 {
+    FAenderung = false;
     FFrage = erklaerung.frage;
     setWindowTitle(QStringLiteral("Erklärung: %1").arg(Text(Fragetext(FFrage))));
     PB_Erklaerung->Zeige(std::move(erklaerung));
@@ -614,9 +624,9 @@ void TF_Erklaerung::closeEvent(QCloseEvent* event)
 TSchrittbild TF_Erklaerung::Schrittbild() const
 {
     return {
-        PB_Erklaerung->Erklaerung(),
+        PB_Erklaerung->Gezeigt(),
         PB_Erklaerung->Anordnung(),
-        FSpieler.Bildschritt(),
+        PB_Erklaerung->GezeigterSchritt(),
         PB_Erklaerung->font(),
         Papierfarben(),
         {}};

@@ -40,7 +40,12 @@ public:
     // Shows erklaerung, made elsewhere, from step 0, as Erklaere does.
     void Zeige(TErklaerung erklaerung);
 
-    // The main window's tree was replaced: a shown explanation starts over on the new one.
+    // The steps of an operation on the main window's tree, each on its own tree, from the
+    // first; the window keeps them when the tree is replaced.
+    void ErklaereAenderung(const TErklaerung& erklaerung);
+
+    // The main window's tree was replaced: a shown explanation of a question starts over
+    // on the new one.
     void NeuerBaum(const TBinBaum* baum);
 
     TFrage Frage() const { return FFrage; }
@@ -86,6 +91,7 @@ private:
     void Speichere();
 
     TFrage FFrage = TFrage::Hoehe;
+    bool FAenderung = false; // an operation's steps, not a question's
     TSpieler FSpieler;
     QString FFehler;          // why the last answer could not be read
     std::vector<int> FStapel; // the calls (or the queue) M_Stapel lists

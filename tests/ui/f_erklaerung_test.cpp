@@ -331,15 +331,16 @@ private slots:
     void menue()
     {
         const QList<QAction*> menues = Haupt().menuBar()->actions();
-        QCOMPARE(menues.size(), 4); // Üben follows
+        QCOMPARE(menues.size(), 5); // Bearbeiten before, Üben after
         QCOMPARE(menues.at(0)->text(), QStringLiteral("&Datei"));
         QCOMPARE(menues.at(1)->text(), QStringLiteral("Teste"));
-        QCOMPARE(menues.at(2)->text(), QStringLiteral("&Erklären"));
-        QCOMPARE(menues.at(2)->menu()->objectName(), QStringLiteral("Erklaeren1"));
+        QCOMPARE(menues.at(3)->text(), QStringLiteral("&Erklären"));
+        QCOMPARE(menues.at(3)->menu()->objectName(), QStringLiteral("Erklaeren1"));
         QCOMPARE(QKeySequence::mnemonic(menues.at(0)->text()), QKeySequence(Qt::ALT | Qt::Key_D));
-        QVERIFY(QKeySequence::mnemonic(menues.at(2)->text()) != QKeySequence::mnemonic(menues.at(0)->text()));
-        const QList<QAction*> eintraege = menues.at(2)->menu()->actions();
-        QCOMPARE(eintraege.size(), static_cast<qsizetype>(Eintraege.size()));
+        QVERIFY(QKeySequence::mnemonic(menues.at(3)->text()) != QKeySequence::mnemonic(menues.at(0)->text()));
+        const QList<QAction*> eintraege = menues.at(3)->menu()->actions();
+        // The questions, then "Letzte Änderung" after a separator.
+        QCOMPARE(eintraege.size(), static_cast<qsizetype>(Eintraege.size()) + 2);
         QSet<QString> buchstaben;
         for (std::size_t i = 0; i < Eintraege.size(); ++i) {
             QCOMPARE(eintraege.at(static_cast<qsizetype>(i))->objectName(), QString::fromLatin1(Eintraege.at(i).name));
