@@ -928,4 +928,185 @@ describe("Erklären auf der Seite", () => {
             }
         },
     );
+    // The page shows what the core's player says: the same rules as its table, here by
+    // the buttons free after each key (A Anfang, Z Zurück, W Weiter, E Ende, P Abspielen).
+    const FREI = [
+        ["beim Öffnen", BEISPIEL, [], "Schritt 1 von 3", "--WEP"],
+        ["in der Mitte", BEISPIEL, ["ArrowRight"], "Schritt 2 von 3", "AZWEP"],
+        ["am Ende", BEISPIEL, ["End"], "Schritt 3 von 3", "AZ--P"],
+        ["ein Schritt", "", [], "Schritt 1 von 1", "-----"],
+    ];
+    for (const [name, text, tasten, zaehler, frei] of FREI) {
+        test(`die Knöpfe, wie der Spieler sagt: ${name}`, async () => {
+            const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
+            try {
+                await neuVonPreOrder(seite, text);
+                await erklaere(seite, "ErSuchbaum");
+                for (const taste of tasten) await seite.keyboard.press(taste);
+                const gezeigt = await seite.evaluate(() =>
+                    ["B_Anfang", "B_Zurueck", "B_Weiter", "B_Ende", "B_Abspielen"]
+                        .map((id, i) =>
+                            document.getElementById(id).getAttribute("aria-disabled") === "true" ? "-" : "AZWEP"[i],
+                        )
+                        .join(""),
+                );
+                assert.equal(gezeigt, frei);
+                assert.equal((await zustand(seite)).schritt, zaehler);
+            } finally {
+                await seite.close();
+            }
+        });
+    }
+
+    // The keyboard: the focus starts on "Weiter"; Space and Enter press the focused button;
+    // a button no longer free hands the focus on (at the end to "Anfang").
+    const TASTATUR = [
+        ["Fokus beim Öffnen", null, [], 0, "B_Weiter"],
+        ["Leertaste auf Weiter", null, ["Space"], 1, "B_Weiter"],
+        ["Enter auf Weiter", null, ["Enter"], 1, "B_Weiter"],
+        ["bis zum Ende", null, ["Space", "Space"], 2, "B_Anfang"],
+        ["Pfeil bis zum Ende", null, ["ArrowRight", "ArrowRight", "ArrowRight"], 2, "B_Anfang"],
+        ["Leertaste auf Ende", "#B_Ende", ["Space"], 2, "B_Anfang"],
+        ["Anfang, dann Weiter", "#B_Ende", ["Space", "Enter"], 0, "B_Weiter"],
+    ];
+    for (const [name, fokusAuf, tasten, schritt, danach] of TASTATUR) {
+        test(`Tastatur: ${name}`, async () => {
+            const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
+            try {
+                await neuVonPreOrder(seite, BEISPIEL);
+                await erklaere(seite, "ErSuchbaum");
+                if (fokusAuf) await seite.focus(fokusAuf);
+                for (const taste of tasten) await seite.keyboard.press(taste);
+                assert.equal((await zustand(seite)).schritt, `Schritt ${schritt + 1} von 3`);
+                assert.equal(await fokus(seite), danach);
+            } finally {
+                await seite.close();
+            }
+        });
+    }
+
+    test("Tooltips mit den Tasten, drei Tempi, Ganzer Baum", async () => {
+        const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
+        try {
+            await neuVonPreOrder(seite, Array(128).fill("1").join(","));
+            await erklaere(seite, "ErHoehe");
+            const titel = await seite.$$eval(".erklaersteuerung button", (alle) =>
+                alle.filter((k) => k.checkVisibility()).map((k) => k.title),
+            );
+            assert.deepEqual(titel, [
+                "Anfang (Pos1)",
+                "Zurück (←)",
+                "Weiter (→)",
+                "Ende (Ende)",
+                "Abspielen oder anhalten (Leertaste)",
+                "Ganzer Baum (G)",
+            ]);
+            const tempi = await seite.$$eval("#CB_Tempo option", (alle) =>
+                alle.map((o) => [o.textContent, o.selected]),
+            );
+            assert.deepEqual(tempi, [
+                ["0,5 s", false],
+                ["1 s", true],
+                ["2 s", false],
+            ]);
+            // "Ganzer Baum" by its key: the whole chain fits the view.
+            const passt = () =>
+                seite.evaluate(() => {
+                    const bild = document.getElementById("F_Erklaerung_Bild");
+                    const platz = document.getElementById("F_Erklaerung_Platz");
+                    return platz.offsetWidth <= bild.clientWidth && platz.offsetHeight <= bild.clientHeight;
+                });
+            assert.equal(await passt(), false);
+            await seite.keyboard.press("KeyG");
+            assert.equal(await passt(), true);
+            await seite.keyboard.down("Control");
+            await seite.keyboard.press("Digit0");
+            await seite.keyboard.up("Control");
+            assert.equal(await passt(), false);
+            await seite.click("#B_GanzerBaum");
+            assert.equal(await passt(), true);
+            // Playing at half a second a step.
+            await seite.select("#CB_Tempo", "500");
+            await seite.focus("#L_Satz");
+            const anfang = Date.now();
+            await seite.keyboard.press("Space");
+            await seite.waitForFunction(() => document.getElementById("L_Schritt").textContent === "Schritt 3 von 256");
+            const dauer = Date.now() - anfang;
+            assert.ok(dauer >= 900 && dauer < 1900, `zwei Schritte in ${dauer} ms`);
+            assert.deepEqual(seite.fehler, []);
+        } finally {
+            await seite.close();
+        }
+    });
+
+    // Mitdenken by keyboard alone: each step the core can foresee asks first (a number
+    // typed, JA or NEIN chosen), then shows the step saying whether the answer was right.
+    test("Mitdenken: mit der Tastatur vorhersagen, die Bilanz zählt", async () => {
+        const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
+        try {
+            await neuVonPreOrder(seite, "10,5,#,#,15");
+            await erklaere(seite, "ErKnotenanzahl");
+            const trace = await spur(seite);
+            await seite.focus("#CB_Mitdenken");
+            await seite.keyboard.press("Space");
+            const bilanz = () => seite.$eval("#L_Bilanz", (b) => (b.hidden ? null : b.textContent));
+            assert.equal(await bilanz(), "0 von 0 vorhergesagt");
+            await seite.focus("#B_Weiter");
+            await seite.keyboard.press("Space"); // step 2 asks nothing
+            assert.equal((await zustand(seite)).satz, trace.schritte[1].satz);
+            await seite.keyboard.press("Space"); // step 3 asks
+            assert.equal((await zustand(seite)).satz, "Was gibt Knotenanzahl(5) zurück?");
+            assert.equal(await fokus(seite), "E_Vorhersage");
+            assert.equal(await seite.evaluate(() => globalThis.astoramaErklaerung.schritt), 1, "noch nicht gezeigt");
+            assert.equal(await seite.$eval("#B_Weiter", (k) => k.getAttribute("aria-disabled")), "true");
+            await seite.keyboard.type("eins");
+            await seite.keyboard.press("Enter");
+            assert.equal(
+                (await zustand(seite)).satz,
+                "Was gibt Knotenanzahl(5) zurück? Bitte eine ganze Zahl eingeben.",
+            );
+            await seite.$eval("#E_Vorhersage", (e) => (e.value = ""));
+            await seite.keyboard.type("2");
+            await seite.keyboard.press("Enter");
+            assert.equal((await zustand(seite)).satz, `Nicht ganz: 1, nicht 2. ${trace.schritte[2].satz}`);
+            assert.equal(await fokus(seite), "B_Weiter");
+            assert.equal(await bilanz(), "0 von 1 vorhergesagt");
+            await seite.keyboard.press("Enter"); // step 4 asks nothing
+            await seite.keyboard.press("Enter");
+            await seite.keyboard.type("1");
+            await seite.keyboard.press("Enter");
+            assert.equal((await zustand(seite)).satz, `Richtig: 1. ${trace.schritte[4].satz}`);
+            assert.equal(await bilanz(), "1 von 2 vorhergesagt");
+            assert.deepEqual(seite.fehler, []);
+        } finally {
+            await seite.close();
+        }
+    });
+
+    test("Mitdenken mit JA und NEIN", async () => {
+        const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
+        try {
+            await neuVonPreOrder(seite, BEISPIEL);
+            await erklaere(seite, "ErSuchbaum");
+            const trace = await spur(seite);
+            await seite.click("#CB_Mitdenken");
+            await seite.focus("#B_Weiter");
+            await seite.keyboard.press("Space");
+            assert.equal((await zustand(seite)).satz, trace.schritte[1].vorhersage.frage);
+            assert.equal(await fokus(seite), "B_Ja");
+            assert.deepEqual(
+                await seite.$$eval("#F_Erklaerung_Frage button", (alle) =>
+                    alle.filter((k) => k.checkVisibility()).map((k) => k.textContent),
+                ),
+                ["JA", "NEIN"],
+            );
+            await seite.keyboard.press("Tab");
+            await seite.keyboard.press("Enter"); // NEIN
+            assert.equal((await zustand(seite)).satz, `Nicht ganz: JA, nicht NEIN. ${trace.schritte[1].satz}`);
+            assert.equal(await seite.$eval("#F_Erklaerung_Frage", (f) => f.checkVisibility()), false);
+            assert.deepEqual(await axeVerletzungen(seite), []);
+        } finally {
+            await seite.close();
+        }
+    });
 });
