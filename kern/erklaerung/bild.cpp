@@ -34,12 +34,6 @@ TAussehen Aussehen(const TKnotenTabelle<TMarke>& marken, int knoten)
     return {TRolle::Knoten, TLinie::Duenn, false, false};
 }
 
-// An edge leaves below the room of its parent's note, so it never runs through a note.
-int Unterkante(const TKnotenPlatz& platz)
-{
-    return platz.notiz.breite > 0 ? platz.notiz.y + platz.notiz.hoehe : platz.rahmen.y + platz.rahmen.hoehe;
-}
-
 void ZeichneNotiz(const TKnotenPlatz& platz, const std::string& notiz, int zeilenhoehe, Erklaerflaeche& flaeche)
 {
     int y = platz.notiz.y;
@@ -80,11 +74,10 @@ void ZeichneSchritt(
     // Edges first, so that the frames lie over their ends.
     for (std::size_t i = 0; i < erklaerung.knoten.size(); ++i) {
         const TErklaerKnoten& knoten = erklaerung.knoten[i];
-        const TKnotenPlatz& oben = anordnung.plaetze.at(i);
         for (const int kind : {knoten.links, knoten.rechts}) {
             if (kind < 0) continue;
-            flaeche.Linie(
-                oben.mitteX, Unterkante(oben), platz(kind).mitteX, platz(kind).rahmen.y, TRolle::Kante, TLinie::Duenn);
+            const TKante kante = Kante(anordnung, static_cast<int>(i), kind, bild.fokus);
+            flaeche.Linie(kante.x1, kante.y1, kante.x2, kante.y2, TRolle::Kante, TLinie::Duenn);
         }
     }
     for (std::size_t i = 0; i < erklaerung.knoten.size(); ++i) {
