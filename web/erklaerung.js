@@ -220,6 +220,7 @@ export function erstelleErklaerung(testlauf = false) {
     const platz = element("F_Erklaerung_Platz");
     const leinwand = element("PB_Erklaerung");
     const satz = element("L_Satz");
+    const beschreibung = element("PB_Erklaerung_Beschreibung");
     const stapel = element("M_Stapel");
     const stapeltitel = element("L_Stapel");
     const zaehler = element("L_Schritt");
@@ -249,6 +250,7 @@ export function erstelleErklaerung(testlauf = false) {
         // Scrolled to the step's node: drawn once more where it now stands.
         flaeche.male(() => kern.zeichne(schritt));
         satz.textContent = spur.schritte[schritt].satz;
+        beschreibung.textContent = kern.beschreibung(schritt);
         // A step opens or closes a call or two: the lines that stay are kept.
         const titel = kern.stapeltitel(schritt);
         if (stapeltitel.textContent !== titel) stapeltitel.textContent = titel;
@@ -423,6 +425,7 @@ export function erstelleErklaerung(testlauf = false) {
                 erklaereAufgabeJson: modul.cwrap("ErklaereAufgabeJson", "string", ["number"]),
                 zeichne: modul.cwrap("ZeichneErklaerSchritt", "number", ["number"]),
                 stapel: modul.cwrap("ErklaerStapel", "string", ["number"]),
+                beschreibung: modul.cwrap("ErklaerBeschreibung", "string", ["number"]),
                 stapeltitel: modul.cwrap("ErklaerStapeltitel", "string", ["number"]),
                 fragetext: modul.cwrap("fragetext", "string", ["number"]),
             };

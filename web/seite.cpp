@@ -458,6 +458,14 @@ EMSCRIPTEN_KEEPALIVE const char* ErklaerStapeltitel(int schritt)
     const TSchritt* gezeigt = GezeigterSchritt(schritt);
     return Ausgabe(gezeigt != nullptr ? Stapeltitel(*gezeigt) : std::string("Offene Aufrufe:"));
 }
+
+// Step schritt's picture in words (Bildbeschreibung), UTF-8, "" for no such step. Valid
+// until the next call.
+EMSCRIPTEN_KEEPALIVE const char* ErklaerBeschreibung(int schritt)
+{
+    if (GezeigterSchritt(schritt) == nullptr) return Ausgabe(std::string());
+    return Ausgabe(Bildbeschreibung(GezeigteErklaerung()->erklaerung, static_cast<std::size_t>(schritt)));
+}
 }
 
 // --- Practice ------------------------------------------------------------------------------
