@@ -750,9 +750,11 @@ describe("Erklären auf der Seite", () => {
                 );
                 const gezoomt = await leinwand(seite);
                 pruefeLeinwand(gezoomt, 800);
-                assert.deepEqual(
-                    gezoomt.layout,
-                    bild.layout.map((m) => Math.round((m / anfang) * massstab)),
+                // The first size was rounded already, by at most half a pixel at its zoom.
+                const soll = bild.layout.map((m) => (m / anfang) * massstab);
+                const spiel = (0.5 * massstab) / anfang + 0.5;
+                gezoomt.layout.forEach((m, i) =>
+                    assert.ok(Math.abs(m - soll[i]) <= spiel, `${gezoomt.layout} ${soll}`),
                 );
             }
             assert.equal(await seite.evaluate(() => devicePixelRatio), 2, "die Seite selbst bleibt ungezoomt");
