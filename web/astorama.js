@@ -554,11 +554,25 @@ function oeffneMenue(kopf, wohin) {
     schliesseMenues();
     kopf.setAttribute("aria-expanded", "true");
     menueVon(kopf).hidden = false;
+    passeMenueEin(menueVon(kopf));
     if (kopf.id === "Ueben1") ueben().catch(() => {});
     const eintraege = eintraegeVon(kopf);
     if (wohin === "erster") eintraege[0].focus();
     else if (wohin === "letzter") eintraege[eintraege.length - 1].focus();
     else fokussiereKopf(kopf);
+}
+
+// A menu stays on the screen: moved left by what would run off its right edge (never past
+// the left one), and scrolling where the room below its head is shorter than the menu.
+// The style sheet places it by these properties, in the window's own (zoomed) pixels.
+function passeMenueEin(liste) {
+    liste.style.removeProperty("--menue-links");
+    liste.style.removeProperty("--menue-hoehe");
+    const r = liste.getBoundingClientRect();
+    const ueber = Math.min(r.right - document.documentElement.clientWidth, r.left);
+    if (ueber > 0) liste.style.setProperty("--menue-links", `${-ueber / faktorJetzt}px`);
+    const raum = innerHeight - r.top;
+    if (r.height > raum) liste.style.setProperty("--menue-hoehe", `${Math.max(raum, r.height / 4) / faktorJetzt}px`);
 }
 
 function verlasseLeiste() {
@@ -700,8 +714,10 @@ document.addEventListener("pointerdown", (ereignis) => {
 // multiples once the screen has room for them, so its one-pixel lines stay whole; on a
 // touch screen, where the page is the whole program, it fills the screen. Narrow screens
 // stack the two boxes (the style sheet's rule); what is still too tall scrolls.
-const RAND = 8;
 const wurzel = document.documentElement;
+
+// The style sheet's margin around the window, in pixels at scale 1 (read there).
+let rand = 8;
 
 // At scale 1 the style sheet's own values hold, and nothing is set: the start then needs
 // no second layout.
@@ -716,14 +732,15 @@ function setzeFaktor(faktor) {
     }
     wurzel.style.setProperty("--faktor", String(faktor));
     // Dialogs are scaled as the window is, and never wider than the screen.
-    wurzel.style.setProperty("--frei", `${(innerWidth - 2 * RAND) / faktor}px`);
+    wurzel.style.setProperty("--frei", `${(innerWidth - 2 * rand) / faktor}px`);
 }
 
 function passeEin() {
     if (!fenster.isConnected) return;
     if (faktorJetzt !== 1) setzeFaktor(1);
     const { width, height } = fenster.getBoundingClientRect();
-    const platz = Math.min(innerWidth / (width + 2 * RAND), innerHeight / (height + 2 * RAND));
+    rand = parseFloat(getComputedStyle(fenster).marginTop);
+    const platz = Math.min(innerWidth / (width + 2 * rand), innerHeight / (height + 2 * rand));
     const grob = matchMedia("(pointer: coarse)").matches;
     const faktor = Math.max(1, grob ? Math.floor(platz * 100) / 100 : Math.floor(platz));
     if (faktor !== 1) setzeFaktor(faktor);

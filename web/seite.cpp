@@ -583,9 +583,8 @@ EMSCRIPTEN_KEEPALIVE int uebungAntwortart()
 
 EMSCRIPTEN_KEEPALIVE int uebungMaxZeichen()
 {
-    const TAufgabe* aufgabe = Aufgabe();
-    return static_cast<int>(
-        aufgabe != nullptr && Antwortart(aufgabe->Frage()) == TAntwortart::Zahl ? MaxZahlZiffern : MaxTextZeichen);
+    // A count's line too: LiesAnzahl says what it cannot read, nothing is cut off.
+    return static_cast<int>(MaxTextZeichen);
 }
 
 // The answers Pruefe takes for a chosen node and for a JA/NEIN button.

@@ -158,3 +158,19 @@ std::string Bildbeschreibung(const TErklaerung& erklaerung, std::size_t schritt)
     if (teile.empty()) return "Keine Markierungen.";
     return Verbinde(teile, "; ") + ".";
 }
+
+TStrich Strich(TLinie art)
+{
+    switch (art) {
+    case TLinie::Dick:
+        return {3, {}};
+    case TLinie::Gestrichelt:
+        return {2, {8, 4}}; // thin dashes and dots would fade beside the numbers
+    case TLinie::Gepunktet:
+        return {2, {2, 4}};
+    case TLinie::Duenn:
+    case TLinie::Doppelt:
+        break;
+    }
+    return {1, {}};
+}

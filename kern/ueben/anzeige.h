@@ -18,9 +18,6 @@ enum class TAntwortart { Zahl, JaNein, Knoten, Text };
 
 TAntwortart Antwortart(TUebungsfrage frage);
 
-// The most digits a count's answer line takes: every count of a tree that fits the text.
-inline constexpr std::size_t MaxZahlZiffern = 3;
-
 // A node to choose, in pre-order: its number (from 0, as Pruefe takes it) and its name in
 // the list, the node's value; a value that stands more than once is told apart by its
 // place in pre-order from 1: "10 (3. Knoten)".

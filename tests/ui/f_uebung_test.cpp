@@ -362,10 +362,6 @@ private slots:
 
         Beginne(SaatFuer(TUebungsfrage::Hoehe));
         auto& zeile = Element<QLineEdit>("ED_Antwort");
-        QTest::keyClicks(&zeile, QStringLiteral("x1a2 3"));
-        QCOMPARE(zeile.text(), QStringLiteral("123")); // a count takes digits only
-        QTest::keyClicks(&zeile, QStringLiteral("4"));
-        QCOMPARE(zeile.text().size(), static_cast<qsizetype>(MaxZahlZiffern));
 
         // After a wrong answer, one that is none leaves its explanation at hand.
         Gib(Antwort(Soll(FStart), Versuch::Falsch));
@@ -375,6 +371,35 @@ private slots:
         QCOMPARE(Label("LB_Rueckmeldung").text(), Q(Pruefe(Soll(FStart), "").rueckmeldung));
         QVERIFY(Knopf("BT_Erklaerung").isEnabled());
         QCOMPARE(Label("LB_Punkte").text(), QStringLiteral("0 von 1 richtig"));
+    }
+
+    void zahlen_data()
+    {
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<bool>("gezaehlt");
+        QTest::newRow("mit Plus") << QStringLiteral("+3") << true;
+        QTest::newRow("vier Ziffern") << QStringLiteral("1234") << true;
+        QTest::newRow("negativ") << QStringLiteral("-3") << false;
+        QTest::newRow("zwölf Ziffern") << QStringLiteral("999999999999") << false;
+        QTest::newRow("Buchstaben") << QStringLiteral("x1a2 3") << false;
+    }
+
+    // A count goes to the core as typed, nothing dropped: what it reads counts, what it
+    // cannot read it names, as on the page.
+    void zahlen()
+    {
+        QFETCH(QString, getippt);
+        QFETCH(bool, gezaehlt);
+        Beginne(SaatFuer(TUebungsfrage::Hoehe));
+        auto& zeile = Element<QLineEdit>("ED_Antwort");
+        QTest::keyClicks(&zeile, getippt);
+        QCOMPARE(zeile.text(), getippt);
+        QTest::keyClick(&zeile, Qt::Key_Return);
+        const TPruefung soll = Pruefe(Soll(FStart), getippt.toStdString());
+        QCOMPARE(soll.beantwortet, gezaehlt);
+        QCOMPARE(Label("LB_Rueckmeldung").text(), Q(soll.rueckmeldung));
+        QCOMPARE(Label("LB_Punkte").text(), Q(Fenster().Uebung().Punkte().Text()));
+        QCOMPARE(Fenster().Uebung().Punkte().gesamt, gezaehlt ? 1 : 0);
     }
 
     // A tree's text under the input line's rule: no line breaks, at most 255 characters.

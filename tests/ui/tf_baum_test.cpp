@@ -560,6 +560,16 @@ private slots:
         QTest::newRow("Blattanzahl1") << "Teste1" << "Teste" << 2 << "Blattanzahl1" << "Blattanzahl";
         QTest::newRow("Suchbaum1") << "Teste1" << "Teste" << 3 << "Suchbaum1" << "Suchbaum";
         QTest::newRow("AVLBaum1") << "Teste1" << "Teste" << 4 << "AVLBaum1" << "AVL-Baum";
+        QTest::newRow("BeSuchen") << "Bearbeiten1" << "&Bearbeiten" << 0 << "BeSuchen" << "&Suchen…";
+        QTest::newRow("BeEinfuegen") << "Bearbeiten1" << "&Bearbeiten" << 1 << "BeEinfuegen" << "&Einfügen…";
+        QTest::newRow("BeLoeschen") << "Bearbeiten1" << "&Bearbeiten" << 2 << "BeLoeschen" << "&Löschen…";
+        QTest::newRow("BeTrenner1") << "Bearbeiten1" << "&Bearbeiten" << 3 << "BeTrenner1" << QString();
+        QTest::newRow("BeAVL") << "Bearbeiten1" << "&Bearbeiten" << 4 << "BeAVL" << "Als &AVL-Baum";
+        QTest::newRow("BeVorgaenger") << "Bearbeiten1" << "&Bearbeiten" << 5 << "BeVorgaenger" << "Löschen mit &Vorgänger";
+        QTest::newRow("BeTrenner2") << "Bearbeiten1" << "&Bearbeiten" << 6 << "BeTrenner2" << QString();
+        QTest::newRow("BeRueckgaengig") << "Bearbeiten1" << "&Bearbeiten" << 7 << "BeRueckgaengig" << "&Rückgängig";
+        QTest::newRow("BeWiederholen") << "Bearbeiten1" << "&Bearbeiten" << 8 << "BeWiederholen" << "&Wiederholen";
+        QTest::newRow("ErAenderung") << "Erklaeren1" << "&Erklären" << 6 << "ErAenderung" << "&Letzte Änderung";
         QTest::newRow("MI_NeueAufgabe") << "Ueben1" << "&Üben" << 0 << "MI_NeueAufgabe" << "&Neue Aufgabe";
         QTest::newRow("MI_UebenEinstellungen") << "Ueben1" << "&Üben" << 1 << "MI_UebenEinstellungen" << "&Einstellungen…";
     }
@@ -588,25 +598,27 @@ private slots:
         QCOMPARE(Fenster().findChildren<QAction*>(name).size(), 1);
     }
 
-    void menueLeisteHatVierMenues()
+    void menueLeisteHatFuenfMenues()
     {
         const QList<QAction*> menues = Fenster().menuBar()->actions();
-        QCOMPARE(menues.size(), 4);
+        QCOMPARE(menues.size(), 5);
         QCOMPARE(menues.at(0)->text(), QStringLiteral("&Datei"));
         QCOMPARE(menues.at(1)->text(), QStringLiteral("Teste"));
-        QCOMPARE(menues.at(2)->text(), QStringLiteral("&Erklären"));
-        QCOMPARE(menues.at(3)->text(), QStringLiteral("&Üben"));
-        QCOMPARE(menues.at(3)->menu()->objectName(), QStringLiteral("Ueben1"));
+        QCOMPARE(menues.at(2)->text(), QStringLiteral("&Bearbeiten"));
+        QCOMPARE(menues.at(3)->text(), QStringLiteral("&Erklären"));
+        QCOMPARE(menues.at(4)->text(), QStringLiteral("&Üben"));
+        QCOMPARE(menues.at(4)->menu()->objectName(), QStringLiteral("Ueben1"));
         QCOMPARE(menues.at(0)->menu()->actions().size(), 3);
         QCOMPARE(menues.at(1)->menu()->actions().size(), 5);
-        QCOMPARE(menues.at(3)->menu()->actions().size(), 2);
+        QCOMPARE(menues.at(2)->menu()->actions().size(), 9);
+        QCOMPARE(menues.at(4)->menu()->actions().size(), 2);
         // No two menus share a letter.
         QSet<QKeySequence> buchstaben;
         for (const QAction* menue : menues) {
             if (!QKeySequence::mnemonic(menue->text()).isEmpty())
                 buchstaben.insert(QKeySequence::mnemonic(menue->text()));
         }
-        QCOMPARE(buchstaben.size(), 3);
+        QCOMPARE(buchstaben.size(), 4);
     }
 
     void schriften()
