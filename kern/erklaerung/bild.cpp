@@ -133,16 +133,18 @@ std::string Verbinde(const std::vector<std::string>& teile, const std::string& z
 
 std::string Bildbeschreibung(const TErklaerung& erklaerung, std::size_t schritt)
 {
-    if (erklaerung.knoten.empty()) return "Der Baum ist leer.";
     const TSchritt& bild = erklaerung.schritte.at(schritt);
-    const std::vector<std::string> namen = Knotennamen(erklaerung.knoten);
+    // An operation's step shows the tree as it stands after that step.
+    const std::vector<TErklaerKnoten>& baum = bild.baum ? *bild.baum : erklaerung.knoten;
+    if (baum.empty()) return "Der Baum ist leer.";
+    const std::vector<std::string> namen = Knotennamen(baum);
     const auto name = [&](int k) { return namen.at(static_cast<std::size_t>(k)); };
     std::vector<std::string> teile;
     for (const auto& [k, marke] : bild.marken) {
         if (marke == TMarke::Fehler) teile.push_back("Fehler bei " + name(k));
     }
     for (const auto& [k, marke] : bild.marken) {
-        if (marke == TMarke::Ursache) teile.push_back("Ursache " + name(k) + ", " + Knotenort(erklaerung.knoten, k));
+        if (marke == TMarke::Ursache) teile.push_back("Ursache " + name(k) + ", " + Knotenort(baum, k));
     }
     if (bild.fokus) teile.push_back("Ring um " + name(*bild.fokus));
     for (const TMarke gruppe : {TMarke::Pfad, TMarke::Aktiv, TMarke::Blatt, TMarke::Fertig}) {

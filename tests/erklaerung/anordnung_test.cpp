@@ -2,6 +2,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -41,21 +42,21 @@ bool Schneidet(const TKante& kante, const TRechteck& r)
     if (r.breite == 0) return false;
     const double dx = kante.x2 - kante.x1;
     const double dy = kante.y2 - kante.y1;
-    const std::array<double, 4> p = {-dx, dx, -dy, dy};
-    const std::array<double, 4> q = {
-        static_cast<double>(kante.x1 - r.x),
-        static_cast<double>(r.x + r.breite - kante.x1),
-        static_cast<double>(kante.y1 - r.y),
-        static_cast<double>(r.y + r.hoehe - kante.y1)};
+    // Per side: how the segment moves against it, and how far inside its start lies.
+    const std::array<std::pair<double, double>, 4> seiten = {
+        std::pair(-dx, static_cast<double>(kante.x1 - r.x)),
+        std::pair(dx, static_cast<double>(r.x + r.breite - kante.x1)),
+        std::pair(-dy, static_cast<double>(kante.y1 - r.y)),
+        std::pair(dy, static_cast<double>(r.y + r.hoehe - kante.y1))};
     double von = 0;
     double bis = 1;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-        } else if (p[i] < 0) {
-            von = std::max(von, q[i] / p[i]);
+    for (const auto& [p, q] : seiten) {
+        if (p == 0) {
+            if (q < 0) return false;
+        } else if (p < 0) {
+            von = std::max(von, q / p);
         } else {
-            bis = std::min(bis, q[i] / p[i]);
+            bis = std::min(bis, q / p);
         }
     }
     return von < bis;

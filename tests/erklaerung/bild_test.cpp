@@ -408,4 +408,20 @@ TEST(Bild, FolgeUnterDemBaumMitDemGeradeGeschriebenen)
     PruefeFolge(baeume::Standardtext);
 }
 
+// An operation's step brings the tree as it stands then: its nodes are the ones named.
+TEST(Bild, BeschreibungNachDemBaumDesSchritts)
+{
+    TErklaerung erklaerung = Erklaere(TFrage::Hoehe, baeume::Lies("7").get());
+    TSchritt& schritt = erklaerung.schritte.front();
+    schritt.baum = std::vector<TErklaerKnoten>{{7, -1, 1}, {7, -1, -1}};
+    schritt.fokus = 1;
+    schritt.marken = {{1, TMarke::Ursache}};
+    schritt.notizen = {};
+    EXPECT_EQ(
+        Bildbeschreibung(erklaerung, 0),
+        "Ursache 7 (2. Knoten), rechtes Kind von 7 (1. Knoten); Ring um 7 (2. Knoten).");
+    schritt.baum = std::vector<TErklaerKnoten>{};
+    EXPECT_EQ(Bildbeschreibung(erklaerung, 0), "Der Baum ist leer.");
+}
+
 } // namespace
