@@ -432,40 +432,31 @@ const seite = {
     // 0 the explanation's, 1 the practice task's (set by ueben.js).
     erklaerung: null,
     aufgabe: null,
-    flaeche: (ziel) => (ziel === 1 ? seite.aufgabe : erklaerung?.flaeche),
+    flaeche: (ziel) => (ziel === schnittstelle.FLAECHE.aufgabe ? seite.aufgabe : erklaerung?.flaeche),
 };
 
 // Without its module or its .wasm the page says so, in words for its user, rather than
 // showing menus that do nothing; what went wrong in detail goes to the console.
 let modul;
+let verbindeKern;
 try {
-    modul = await kernGeladen;
+    [modul, { verbindeKern }] = await Promise.all([kernGeladen, import("./schnittstelle.js")]);
 } catch (fehler) {
     fenster.remove();
     element("Ladefehler").hidden = false;
     console.error("Astorama: der Kern wurde nicht geladen:", fehler);
     throw fehler;
 }
-const kern = {
-    neu: modul.cwrap("neu", null, []),
-    neuBeenden: modul.cwrap("neuBeenden", null, ["string", "number"]),
-    beantworte: modul.cwrap("beantworte", null, ["number"]),
-    schliesse: modul.cwrap("schliesse", null, []),
-    fragetext: modul.cwrap("fragetext", "string", ["number"]),
-    hinweisZuLang: modul.cwrap("hinweisZuLang", "string", ["number"]),
-    zeichnungsbeschreibung: modul.cwrap("zeichnungsbeschreibung", "string", []),
-    zeichenansage: modul.cwrap("zeichenansage", "string", []),
-    zeichnungen: modul.cwrap("zeichnungen", "number", []),
-};
+// The C++ layer's functions, from the boundary's one table; the explanation and the
+// practice are given the same.
+const schnittstelle = verbindeKern(modul);
+const kern = { ...schnittstelle };
 // Before the first drawing: the empty canvas, not announced.
 beschreibung.textContent = kern.zeichnungsbeschreibung();
 // The input line's rule; null: the line refuses the text. A long paste goes over in pieces
 // that never part a surrogate pair, each with its length in bytes, since a NUL in it does
 // not end it; a lone surrogate becomes U+FFFD first, as TextEncoder counts it. The answer
 // is read by its length for the same reason.
-const eingabestueck = modul.cwrap("eingabestueck", null, ["string", "number", "number"]);
-const eingabezeileImKern = modul.cwrap("eingabezeile", "number", ["number"]);
-const eingabebytes = modul.cwrap("eingabebytes", "number", []);
 const dekodierer = new TextDecoder();
 const STUECK = 65536;
 kern.eingabezeile = (roh, grenze) => {
@@ -474,11 +465,13 @@ kern.eingabezeile = (roh, grenze) => {
         let bis = Math.min(von + STUECK, text.length);
         if (bis < text.length && /[\uD800-\uDBFF]/.test(text[bis - 1])) --bis;
         const stueck = text.slice(von, bis);
-        eingabestueck(stueck, kodierer.encode(stueck).length, grenze);
+        schnittstelle.eingabestueck(stueck, kodierer.encode(stueck).length, grenze);
         von = bis;
     }
-    const zeile = eingabezeileImKern(grenze);
-    return zeile === 0 ? null : dekodierer.decode(modul.HEAPU8.subarray(zeile, zeile + eingabebytes()));
+    const zeile = schnittstelle.eingabezeile(grenze);
+    return zeile === 0
+        ? null
+        : dekodierer.decode(schnittstelle.heap().subarray(zeile, zeile + schnittstelle.eingabebytes()));
 };
 
 // The explanation's window, from its own module; null until that is loaded.
@@ -488,7 +481,7 @@ const ladeErklaerung = beiBedarf(
     ({ erstelleErklaerung }) => {
         erklaerung = erstelleErklaerung(testlauf);
         seite.erklaerung = erklaerung.flaeche;
-        erklaerung.verbinde(modul);
+        erklaerung.verbinde(schnittstelle);
         if (testlauf) globalThis.astoramaErklaerung = erklaerung;
         return erklaerung;
     },
@@ -503,7 +496,7 @@ const ladeUebung = beiBedarf(
     () => Promise.all([import("./ueben.js"), ladeErklaerung()]),
     ([{ erstelleUebung }, erklaerung]) =>
         erstelleUebung({
-            modul,
+            kern: schnittstelle,
             seite,
             erklaerung,
             eingabezeile: kern.eingabezeile,
@@ -519,15 +512,47 @@ if (testlauf) globalThis.astoramaUebung = () => uebung;
 
 // --- Menus -----------------------------------------------------------------------------
 
+// An item of a menu: its text with the access key after "&" underlined and kept for the keys.
+function menueeintrag(id, text, daten) {
+    const eintrag = document.createElement("div");
+    Object.assign(eintrag, { id, tabIndex: -1 });
+    eintrag.setAttribute("role", "menuitem");
+    Object.assign(eintrag.dataset, daten);
+    const stelle = text.indexOf("&");
+    if (stelle < 0) eintrag.textContent = text;
+    else {
+        const taste = document.createElement("u");
+        taste.textContent = text[stelle + 1];
+        eintrag.append(text.slice(0, stelle), taste, text.slice(stelle + 2));
+        eintrag.dataset.kuerzel = taste.textContent.toLowerCase();
+    }
+    return eintrag;
+}
+
+// The questions' items come from the core's table: each in its menu, and in "Erklären" those
+// of one menu together.
+function erzeugeFragenmenues() {
+    const erklaeren = element("Erklaeren1_Liste");
+    let voriges = null;
+    for (const zeile of JSON.parse(kern.fragen())) {
+        element(`${zeile.menue}_Liste`)?.append(menueeintrag(zeile.objekt, zeile.text, { frage: zeile.frage }));
+        if (!zeile.erklaerobjekt) continue;
+        if (voriges !== null && voriges !== zeile.menue) {
+            const trenner = document.createElement("div");
+            trenner.setAttribute("role", "separator");
+            erklaeren.append(trenner);
+        }
+        voriges = zeile.menue;
+        erklaeren.append(menueeintrag(zeile.erklaerobjekt, zeile.erklaertext, { erklaere: zeile.frage }));
+    }
+}
+erzeugeFragenmenues();
+
 const kopfeintraege = [...leiste.querySelectorAll(":scope > .menue > [role=menuitem]")];
 // Kept, since after "Beenden" the menus are no longer in the document.
 const menues = new Map(kopfeintraege.map((kopf) => [kopf, element(kopf.getAttribute("aria-controls"))]));
 const menueVon = (kopf) => menues.get(kopf);
 const eintraegeVon = (kopf) => [...menueVon(kopf).querySelectorAll("[role=menuitem]")];
-
-for (const eintrag of document.querySelectorAll("[data-frage]")) {
-    eintrag.textContent = kern.fragetext(Number(eintrag.dataset.frage));
-}
 
 // Where the keyboard goes back to when the menu bar is left.
 let fokusDavor = memo;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QAction>
 #include <QApplication>
@@ -166,7 +167,7 @@ private:
         QVERIFY(fenster != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(fenster));
         QCOMPARE(fenster->Frage(), stelle.frage);
-        QCOMPARE(fenster->windowTitle(), QStringLiteral("Erklärung: %1").arg(Q(Fragetext(stelle.frage))));
+        QCOMPARE(fenster->windowTitle(), QStringLiteral("Erklärung: %1").arg(Q(Name(stelle.frage))));
         const TErklaerung soll = Erklaere(stelle.frage, Fenster().Uebung().Aufgabe()->Baum());
         QCOMPARE(
             fenster->findChild<QLabel*>(QStringLiteral("L_Schritt"))->text(),
@@ -186,7 +187,7 @@ private:
             auto* fehler = d.findChild<QComboBox*>(QStringLiteral("CB_Fehler"));
             fehler->setCurrentIndex(fehler->findText(Q(Fehlername(werte.baum.fehler))));
             auto* frage = d.findChild<QComboBox*>(QStringLiteral("CB_Frage"));
-            frage->setCurrentIndex(frage->findText(Q(Fragenname(werte.frage))));
+            frage->setCurrentIndex(frage->findText(Q(Uebungsname(werte.frage))));
             QTest::mouseClick(::Knopf(d, ok ? QStringLiteral("OK") : QStringLiteral("Abbruch")), Qt::LeftButton);
         });
         Fenster().ZeigeEinstellungen(&Fenster());
@@ -278,7 +279,7 @@ private slots:
     void aufgabe_data()
     {
         QTest::addColumn<TUebungsfrage>("frage");
-        for (const TUebungsfrage frage : AlleUebungsfragen) QTest::newRow(Fragenname(frage).c_str()) << frage;
+        for (const TUebungsfrage frage : AlleUebungsfragen()) QTest::newRow(Uebungsname(frage).c_str()) << frage;
     }
 
     // The window shows the core's task for its seed: the question, the tree unmarked, the
@@ -306,9 +307,9 @@ private slots:
     {
         QTest::addColumn<TUebungsfrage>("frage");
         QTest::addColumn<Versuch>("versuch");
-        for (const TUebungsfrage frage : AlleUebungsfragen) {
-            QTest::newRow((Fragenname(frage) + "/richtig").c_str()) << frage << Versuch::Richtig;
-            QTest::newRow((Fragenname(frage) + "/falsch").c_str()) << frage << Versuch::Falsch;
+        for (const TUebungsfrage frage : AlleUebungsfragen()) {
+            QTest::newRow((Uebungsname(frage) + "/richtig").c_str()) << frage << Versuch::Richtig;
+            QTest::newRow((Uebungsname(frage) + "/falsch").c_str()) << frage << Versuch::Falsch;
         }
     }
 
@@ -485,8 +486,8 @@ private slots:
         QStringList fragen;
         auto* frage = dialog.findChild<QComboBox*>(QStringLiteral("CB_Frage"));
         for (int i = 0; i < frage->count(); ++i) fragen << frage->itemText(i);
-        QStringList soll{Q(Fragenname(std::nullopt))};
-        for (const TUebungsfrage f : AlleUebungsfragen) soll << Q(Fragenname(f));
+        QStringList soll{Q(Uebungsname(std::nullopt))};
+        for (const TUebungsfrage f : AlleUebungsfragen()) soll << Q(Uebungsname(f));
         QCOMPARE(fragen, soll);
         QCOMPARE(dialog.findChild<QComboBox*>(QStringLiteral("CB_Fehler"))->count(), 3);
         dialog.show();
@@ -524,7 +525,27 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), &Element<QComboBox>("CB_Knoten"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), &Feld());
-        for (int i = 0; i <= k; ++i) QTest::keyClick(&Feld(), Qt::Key_Right);
+        // From the root down to k through the picture: Down to a left child, Down and Right
+        // to a right child beside it; each key as the core's KnotenNachPfeil moves.
+        std::vector<int> weg{k};
+        for (int n = k; n != 0;) {
+            const auto& knoten = Feld().Erklaerung().knoten;
+            for (int e = 0; e < static_cast<int>(knoten.size()); ++e) {
+                if (knoten[static_cast<std::size_t>(e)].links == n || knoten[static_cast<std::size_t>(e)].rechts == n)
+                    n = e;
+            }
+            weg.insert(weg.begin(), n);
+        }
+        const auto druecke = [&](Qt::Key taste, TPfeil pfeil) {
+            const int soll = KnotenNachPfeil(Feld().Erklaerung(), Feld().Anordnung(), Feld().Wahl(), pfeil);
+            QTest::keyClick(&Feld(), taste);
+            QCOMPARE(Feld().Wahl(), soll);
+        };
+        druecke(Qt::Key_Up, TPfeil::Hoch); // no choice yet: the root
+        for (std::size_t i = 1; i < weg.size(); ++i) {
+            druecke(Qt::Key_Down, TPfeil::Runter);
+            if (Feld().Wahl() != weg[i]) druecke(Qt::Key_Right, TPfeil::Rechts);
+        }
         QCOMPARE(Feld().Wahl(), k);
         QCOMPARE(Element<QComboBox>("CB_Knoten").currentData().toInt(), k);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
