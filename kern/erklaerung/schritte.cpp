@@ -156,14 +156,14 @@ private:
 };
 
 // One side of the search-tree rule: "das Maximum seines linken Teilbaums ist 60 (rechtes
-// Kind von 30), nicht kleiner als 50", "der linke Teilbaum ist leer".
+// Kind von 30), also nicht kleiner als 50", "der linke Teilbaum ist leer".
 std::string TProtokoll::Extremum(int nummer, bool links, const TSuchbaumVergleich& vergleich) const
 {
     const TIntBinBaum* knoten = links ? vergleich.maxKnoten : vergleich.minKnoten;
     if (knoten == nullptr) return links ? "der linke Teilbaum ist leer" : "der rechte Teilbaum ist leer";
     const bool haelt = links ? knoten->FWert < Knoten(nummer).wert : knoten->FWert > Knoten(nummer).wert;
-    const std::string vergleichswort =
-        links ? (haelt ? "kleiner als " : "nicht kleiner als ") : (haelt ? "größer als " : "nicht größer als ");
+    const std::string vergleichswort = links ? (haelt ? "also kleiner als " : "also nicht kleiner als ")
+                                             : (haelt ? "also größer als " : "also nicht größer als ");
     return std::string(links ? "das Maximum seines linken" : "das Minimum seines rechten") + " Teilbaums ist "
         + NameMitOrt(Nummer(*knoten)) + ", " + vergleichswort + Name(nummer);
 }
@@ -271,7 +271,7 @@ void TProtokoll::AVLRegel(const TBinBaum& knoten, std::int16_t hoeheLinks, std::
     if (differenz == 0) {
         satz += k.links < 0 && k.rechts < 0 ? "" : "; beide sind gleich hoch";
     } else {
-        satz += "; sie unterscheiden sich um " + Zahl(differenz)
+        satz += "; die Höhen unterscheiden sich um " + Zahl(differenz)
             + (haelt ? ", also um höchstens 1" : ", also um mehr als 1");
     }
     satz += AnDiesemKnoten + (haelt ? "ist der Baum ausgeglichen." : "ist der Baum nicht ausgeglichen.");
