@@ -3,6 +3,9 @@ BUILD     := build
 SAN_BUILD := build-san
 PREFIX    := /usr/local
 WEB_BUILD := build-web
+# Where `make web` serves the page: `make web PORT=8000 ADDRESS=0.0.0.0`.
+PORT      := 8080
+ADDRESS   := 127.0.0.1
 
 # What building and running the program needs (`make run`, `make install`); Qt's Gui
 # looks for libxkbcommon's headers when it is configured.
@@ -20,9 +23,11 @@ TEST_PACKAGES := clang libclang-rt-14-dev \
             desktop-file-utils appstream lintian groff-base man-db dpkg-dev file debootstrap \
             clang-format clang-tidy poppler-utils
 
-# The browser edition and its tests; npm comes with nodejs from some sources, so it is
-# installed only when the command is missing.
-WEB_PACKAGES := emscripten chromium nodejs
+# The browser edition: building and serving it needs Debian's emscripten and Python alone;
+# its tests also Chromium and node with the npm packages of package-lock.json (npm comes
+# with nodejs from some sources, so it is installed only when the command is missing).
+WEB_PACKAGES := cmake ninja-build emscripten python3
+WEB_TEST_PACKAGES := chromium nodejs
 # emcc runs its helpers with Debian's node modules (the preset web sets the same).
 WEB_ENV := NODE_PATH=/usr/share/nodejs
 
@@ -32,15 +37,18 @@ SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 SOURCES = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null)
 JS_SOURCES = web/*.js tests/web/*.mjs eslint.config.js
 
-.PHONY: run test deps test-deps build build-tests build-san install format lint clean web web-build web-deps
+.PHONY: run test deps test-deps build build-tests build-san install format lint clean web web-build web-deps \
+        web-test-deps
 
 run: build
 	./$(BUILD)/astorama
 
+# The page's tests compare with the native program's traces: ASTORAMA_PROGRAMM makes a
+# missing one a failure, not a skipped case.
 test: build-tests build-san web-build
 	ctest --preset default
 	ctest --preset san
-	$(WEB_ENV) ASTORAMA_WEB=$(CURDIR)/$(WEB_BUILD) node --test tests/web/
+	$(WEB_ENV) ASTORAMA_WEB=$(CURDIR)/$(WEB_BUILD) ASTORAMA_PROGRAMM=$(CURDIR)/$(BUILD)/astorama node --test tests/web/
 
 # Installs the Debian packages of $(1) that are missing.
 define installiere
@@ -67,7 +75,7 @@ build: deps
 	cmake --preset default $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
 	cmake --build --preset default
 
-build-tests: test-deps web-deps
+build-tests: test-deps web-test-deps
 	cmake --preset default -DBUILD_TESTING=ON
 	cmake --build --preset default
 
@@ -76,13 +84,13 @@ install: build
 	$(if $(DESTDIR),,$(SUDO)) env DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
 
 # Second build with clang, AddressSanitizer, UndefinedBehaviorSanitizer and the fuzzer.
-build-san: test-deps web-deps
+build-san: test-deps web-test-deps
 	cmake --preset san
 	cmake --build --preset san
 
 # Formats every C++ file as .clang-format says and the page's JavaScript as .prettierrc
 # says; the tests "format" and "js_format" check them.
-format: test-deps web-deps
+format: test-deps web-test-deps
 	clang-format -i $(SOURCES)
 	node node_modules/prettier/bin/prettier.cjs --write $(JS_SOURCES)
 
@@ -93,7 +101,10 @@ lint: build-tests
 
 
 web-deps:
-	$(call installiere,$(WEB_PACKAGES) $(shell command -v npm >/dev/null 2>&1 || echo npm))
+	$(call installiere,$(WEB_PACKAGES))
+
+web-test-deps: web-deps
+	$(call installiere,$(WEB_TEST_PACKAGES) $(shell command -v npm >/dev/null 2>&1 || echo npm))
 	@if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then \
 	    npm ci --no-audit --no-fund; \
 	fi
@@ -101,13 +112,14 @@ web-deps:
 # The page in build-web/: index.html with its module, the .wasm beside it, and
 # astorama.html with everything inside for file://. The preset brings emscripten's
 # toolchain and its environment.
-web-build: deps web-deps
+web-build: web-deps
 	cmake --preset web
 	cmake --build --preset web
 
-# Serves the page on http://127.0.0.1:8080/ until stopped.
+# Serves the page on http://$(ADDRESS):$(PORT)/ until stopped, with Cache-Control: no-cache,
+# so that a new build reaches the browser and the page's service worker.
 web: web-build
-	python3 -m http.server 8080 --bind 127.0.0.1 --directory $(WEB_BUILD)
+	python3 web/bediene.py --port $(PORT) --address $(ADDRESS) $(WEB_BUILD)
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(WEB_BUILD)

@@ -435,15 +435,15 @@ const seite = {
     flaeche: (ziel) => (ziel === 1 ? seite.aufgabe : erklaerung?.flaeche),
 };
 
-// Without its module or its .wasm the page says so, rather than showing menus that do nothing.
+// Without its module or its .wasm the page says so, in words for its user, rather than
+// showing menus that do nothing; what went wrong in detail goes to the console.
 let modul;
 try {
     modul = await kernGeladen;
 } catch (fehler) {
     fenster.remove();
-    const meldung = element("Ladefehler");
-    meldung.textContent = `Die Seite konnte nicht geladen werden: ${fehler?.message ?? fehler}`;
-    meldung.hidden = false;
+    element("Ladefehler").hidden = false;
+    console.error("Astorama: der Kern wurde nicht geladen:", fehler);
     throw fehler;
 }
 const kern = {
@@ -761,7 +761,37 @@ if (testlauf) {
 // explanation's module, so that its first use does not wait for it.
 const wennFrei = (arbeit) => (globalThis.requestIdleCallback ?? setTimeout)(arbeit);
 wennFrei(() => {
-    if ("serviceWorker" in navigator && document.querySelector("link[rel=manifest]"))
-        navigator.serviceWorker.register("dienst.js").catch(() => {});
+    if ("serviceWorker" in navigator && document.querySelector("link[rel=manifest]")) pflegeDienst().catch(() => {});
     wennFrei(() => ladeErklaerung().catch(() => {}));
 });
+
+// Each start asks the server for a new build (the worker script past the HTTP cache). Once
+// the new worker holds all its files, the page says so; the visitor takes it at once by
+// the notice's button, or at the next start after every tab of the page is closed.
+async function pflegeDienst() {
+    const dienste = navigator.serviceWorker;
+    const anmeldung = await dienste.register("dienst.js", { updateViaCache: "none" });
+    const bereit = (neu) => {
+        if (neu.state === "installed" && dienste.controller) zeigeNeufassung(neu);
+    };
+    if (anmeldung.waiting) bereit(anmeldung.waiting);
+    anmeldung.addEventListener("updatefound", () => {
+        const neu = anmeldung.installing;
+        neu?.addEventListener("statechange", () => bereit(neu));
+    });
+    await anmeldung.update();
+}
+
+function zeigeNeufassung(neu) {
+    const hinweis = element("Neufassung");
+    const knopf = document.createElement("button");
+    knopf.type = "button";
+    knopf.id = "B_Neufassung";
+    knopf.textContent = "neu laden";
+    knopf.addEventListener("click", () => {
+        navigator.serviceWorker.addEventListener("controllerchange", () => location.reload(), { once: true });
+        neu.postMessage("uebernimm");
+    });
+    hinweis.replaceChildren("Eine neue Fassung ist da – ", knopf);
+    ansage.textContent = hinweis.textContent;
+}

@@ -221,6 +221,7 @@ export function erstelleErklaerung(testlauf = false) {
     const leinwand = element("PB_Erklaerung");
     const satz = element("L_Satz");
     const stapel = element("M_Stapel");
+    const stapeltitel = element("L_Stapel");
     const zaehler = element("L_Schritt");
     const knopf = {
         anfang: element("B_Anfang"),
@@ -249,6 +250,8 @@ export function erstelleErklaerung(testlauf = false) {
         flaeche.male(() => kern.zeichne(schritt));
         satz.textContent = spur.schritte[schritt].satz;
         // A step opens or closes a call or two: the lines that stay are kept.
+        const titel = kern.stapeltitel(schritt);
+        if (stapeltitel.textContent !== titel) stapeltitel.textContent = titel;
         const text = kern.stapel(schritt);
         const zeilen = text === "" ? [] : text.split("\n");
         while (stapel.children.length > zeilen.length) stapel.lastElementChild.remove();
@@ -420,6 +423,7 @@ export function erstelleErklaerung(testlauf = false) {
                 erklaereAufgabeJson: modul.cwrap("ErklaereAufgabeJson", "string", ["number"]),
                 zeichne: modul.cwrap("ZeichneErklaerSchritt", "number", ["number"]),
                 stapel: modul.cwrap("ErklaerStapel", "string", ["number"]),
+                stapeltitel: modul.cwrap("ErklaerStapeltitel", "string", ["number"]),
                 fragetext: modul.cwrap("fragetext", "string", ["number"]),
             };
         },

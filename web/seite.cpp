@@ -18,6 +18,7 @@
 #include "befehle/oberflaeche.h"
 #include "erklaerung/anordnung.h"
 #include "erklaerung/bild.h"
+#include "erklaerung/durchlauf.h"
 #include "erklaerung/schritte.h"
 #include "erklaerung/spur.h"
 #include "tree/textgrenze.h"
@@ -437,18 +438,25 @@ EMSCRIPTEN_KEEPALIVE int ZeichneErklaerSchritt(int schritt)
     return 1;
 }
 
-// The open calls of step schritt, one line each ("IstSuchbaum(10)"), innermost last, UTF-8.
-// Valid until the next call.
+// The open calls of step schritt, one line each ("IstSuchbaum(10)"), innermost last, or a
+// level order's queue, front first; UTF-8. Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* ErklaerStapel(int schritt)
 {
     std::string zeilen;
     if (const TSchritt* gezeigt = GezeigterSchritt(schritt)) {
-        for (const int knoten : gezeigt->stapel) {
+        for (const int knoten : Stapelknoten(*gezeigt)) {
             if (!zeilen.empty()) zeilen += '\n';
-            zeilen += Stapelzeile(GezeigteErklaerung()->erklaerung, knoten);
+            zeilen += Stapeleintrag(GezeigteErklaerung()->erklaerung, *gezeigt, knoten);
         }
     }
     return Ausgabe(std::move(zeilen));
+}
+
+// What those lines stand under: "Offene Aufrufe:" or "Warteschlange". Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* ErklaerStapeltitel(int schritt)
+{
+    const TSchritt* gezeigt = GezeigterSchritt(schritt);
+    return Ausgabe(gezeigt != nullptr ? Stapeltitel(*gezeigt) : std::string("Offene Aufrufe:"));
 }
 }
 
@@ -466,7 +474,6 @@ struct TGezeigteAufgabe {
 struct TSeitenUebung {
     TUebung uebung;
     std::optional<TGezeigteAufgabe> gezeigt;
-    TPruefung pruefung;
 };
 
 std::optional<TSeitenUebung>& Uebung()
@@ -489,8 +496,16 @@ EMSCRIPTEN_KEEPALIVE int uebungBeginne(const char* saat)
 {
     const std::optional<std::uint64_t> zahl = SaatAusText(saat);
     if (!zahl) return 0;
-    Uebung().emplace(TSeitenUebung{TUebung(*zahl), std::nullopt, {}});
+    Uebung().emplace(TSeitenUebung{TUebung(*zahl), std::nullopt});
     return 1;
+}
+
+// Starts a session from a seed drawn by ZufallsSaat from the page's 64 bits of entropy,
+// handed over as two 32-bit halves.
+EMSCRIPTEN_KEEPALIVE void uebungBeginneZufaellig(std::uint32_t hoch, std::uint32_t tief)
+{
+    const std::uint64_t entropie = (static_cast<std::uint64_t>(hoch) << 32U) | tief;
+    Uebung().emplace(TSeitenUebung{TUebung(ZufallsSaat(entropie)), std::nullopt});
 }
 
 // Draws the next task and lays its tree out for surface 1.
@@ -501,7 +516,6 @@ EMSCRIPTEN_KEEPALIVE void uebungNeueAufgabe()
     TErklaerung bild = Aufgabenbild(aufgabe);
     TAnordnung anordnung = OrdneAn(bild, Seitenmass());
     Uebung()->gezeigt = TGezeigteAufgabe{std::move(bild), std::move(anordnung)};
-    Uebung()->pruefung = {};
 }
 
 // Draws the current task's tree on surface 1; 0 without a task.
@@ -535,7 +549,7 @@ EMSCRIPTEN_KEEPALIVE const char* uebungText()
 
 EMSCRIPTEN_KEEPALIVE const char* uebungSaat()
 {
-    return Ausgabe(Aufgabe() != nullptr ? std::to_string(Uebung()->uebung.Saat()) : std::string());
+    return Ausgabe(Aufgabe() != nullptr ? SaatText(Uebung()->uebung.Saat()) : std::string());
 }
 
 // The nodes to choose, in pre-order, one name a line (Knotenwahl); the k-th is node k.
@@ -584,33 +598,31 @@ EMSCRIPTEN_KEEPALIVE int uebungKnotenBei(int x, int y)
     return KnotenBei(Uebung()->gezeigt->anordnung, x, y).value_or(-1);
 }
 
-// Checks antwort (UTF-8, bytes long) and counts it: 0 no answer, 1 wrong, 2 right. What the
-// checker said is read with the calls below.
-EMSCRIPTEN_KEEPALIVE int uebungAntworte(const char* antwort, int bytes)
+// Checks antwort (UTF-8, bytes long) and counts it. What the checker said, and where
+// "Erklärung zeigen" opens, are read with the calls below.
+EMSCRIPTEN_KEEPALIVE void uebungAntworte(const char* antwort, int bytes)
 {
-    if (!Uebung()) return 0;
-    Uebung()->pruefung = Uebung()->uebung.Antworte(std::string(antwort, static_cast<std::size_t>(bytes)));
-    const TPruefung& pruefung = Uebung()->pruefung;
-    return !pruefung.beantwortet ? 0 : pruefung.richtig ? 2 : 1;
+    if (Uebung()) Uebung()->uebung.Antworte(std::string(antwort, static_cast<std::size_t>(bytes)));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* uebungRueckmeldung()
 {
-    return Ausgabe(Uebung() ? Uebung()->pruefung.rueckmeldung : std::string());
+    const std::optional<TPruefung>* letzte = Uebung() ? &Uebung()->uebung.LetztePruefung() : nullptr;
+    return Ausgabe(letzte != nullptr && *letzte ? (*letzte)->rueckmeldung : std::string());
 }
 
-// Where the explanation opens for the last answer: the question as the items of "Teste"
-// count it, -1 for none, and the step.
+// Where "Erklärung zeigen" opens (TUebung::Erklaerstelle): the question as the items of
+// "Teste" count it, -1 for none (the button disabled), and the step.
 EMSCRIPTEN_KEEPALIVE int uebungErklaerFrage()
 {
-    if (!Uebung() || !Uebung()->pruefung.erklaerung) return -1;
-    return Stelle(AlleFragen, Uebung()->pruefung.erklaerung->frage);
+    if (!Uebung() || !Uebung()->uebung.ErklaerungMoeglich()) return -1;
+    return Stelle(AlleFragen, Uebung()->uebung.Erklaerstelle()->frage);
 }
 
 EMSCRIPTEN_KEEPALIVE int uebungErklaerSchritt()
 {
-    if (!Uebung() || !Uebung()->pruefung.erklaerung) return 0;
-    return static_cast<int>(Uebung()->pruefung.erklaerung->schritt);
+    if (!Uebung() || !Uebung()->uebung.ErklaerungMoeglich()) return 0;
+    return static_cast<int>(Uebung()->uebung.Erklaerstelle()->schritt);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* uebungPunkte()

@@ -68,12 +68,11 @@ const ZAHL = 0;
 const JA_NEIN = 1;
 const KNOTEN = 2;
 
-// The session's start seed, decimal: from the random device, or for tests ?test&saat=N.
-function startsaat(testlauf) {
+// The session's fixed start seed for tests (?test&saat=N, decimal as SaatText writes it),
+// or null: the core then draws one from the random device's 64 bits.
+function festeSaat(testlauf) {
     const fest = new URLSearchParams(location.search).get("saat");
-    if (testlauf && fest !== null) return fest;
-    const [hoch, tief] = crypto.getRandomValues(new Uint32Array(2));
-    return String((BigInt(hoch) << 32n) | BigInt(tief));
+    return testlauf ? fest : null;
 }
 
 // erstelleUebung({ modul, seite, erklaerung, eingabezeile, hinweisZuLang, testlauf }): modul
@@ -115,6 +114,7 @@ export function erstelleUebung({ modul, seite, erklaerung, eingabezeile, hinweis
 
     const kern = {
         beginne: modul.cwrap("uebungBeginne", "number", ["string"]),
+        beginneZufaellig: modul.cwrap("uebungBeginneZufaellig", null, ["number", "number"]),
         neueAufgabe: modul.cwrap("uebungNeueAufgabe", null, []),
         zeichne: modul.cwrap("uebungZeichne", "number", []),
         antwortart: modul.cwrap("uebungAntwortart", "number", []),
@@ -127,7 +127,7 @@ export function erstelleUebung({ modul, seite, erklaerung, eingabezeile, hinweis
         saat: modul.cwrap("uebungSaat", "string", []),
         knoten: modul.cwrap("uebungKnoten", "string", []),
         knotenBei: modul.cwrap("uebungKnotenBei", "number", ["number", "number"]),
-        antworte: modul.cwrap("uebungAntworte", "number", ["string", "number"]),
+        antworte: modul.cwrap("uebungAntworte", null, ["string", "number"]),
         rueckmeldung: modul.cwrap("uebungRueckmeldung", "string", []),
         erklaerFrage: modul.cwrap("uebungErklaerFrage", "number", []),
         erklaerSchritt: modul.cwrap("uebungErklaerSchritt", "number", []),
@@ -143,7 +143,8 @@ export function erstelleUebung({ modul, seite, erklaerung, eingabezeile, hinweis
     const flaeche = erklaerung.neueFlaeche(bild, platz, leinwand);
     seite.aufgabe = flaeche;
     // A fixed seed that is no number gives way to a random one.
-    if (!kern.beginne(startsaat(testlauf))) kern.beginne(startsaat(false));
+    const fest = festeSaat(testlauf);
+    if (fest === null || !kern.beginne(fest)) kern.beginneZufaellig(...crypto.getRandomValues(new Uint32Array(2)));
 
     // --- The task --------------------------------------------------------------------------
 
@@ -171,7 +172,7 @@ export function erstelleUebung({ modul, seite, erklaerung, eingabezeile, hinweis
         hinweis.textContent = "";
         antwort.value = "";
         alterWert = "";
-        zurErklaerung.disabled = true;
+        zurErklaerung.disabled = kern.erklaerFrage() === -1;
         const mitZeile = art !== JA_NEIN && art !== KNOTEN;
         antwort.hidden = !mitZeile;
         antwort.inputMode = art === ZAHL ? "numeric" : "text";
@@ -223,11 +224,10 @@ export function erstelleUebung({ modul, seite, erklaerung, eingabezeile, hinweis
     // --- Answers ---------------------------------------------------------------------------
 
     function antworte(text) {
-        const ergebnis = kern.antworte(text, kodierer.encode(text).length);
+        kern.antworte(text, kodierer.encode(text).length);
         // Emptied first, so that the same sentence twice is heard twice.
         rueckmeldung.textContent = "";
         rueckmeldung.textContent = kern.rueckmeldung();
-        rueckmeldung.dataset.ergebnis = ["keine", "falsch", "richtig"][ergebnis];
         zeigePunkte();
         zurErklaerung.disabled = kern.erklaerFrage() === -1;
     }

@@ -124,10 +124,12 @@ TEST(Anordnung, NotizRaumFuerDieBreitesteNotiz)
     const auto baum = baeume::Lies("10,5,#,#,15,20,#,#,12,#,#");
     const TErklaerung erklaerung = Erklaere(TFrage::Suchbaum, baum.get());
     const TAnordnung anordnung = OrdneAn(erklaerung, Mass());
-    // "min rechts 12 > 10" is the root's wider line; node 3 is never examined.
+    // "min rechts 12 > 10" is the root's wider line; node 3 is never examined, only once
+    // shown as the maximum that breaks the order; node 4 is never the focus of a step.
     EXPECT_EQ(anordnung.plaetze[0].notiz.breite, 7 * 18);
     EXPECT_EQ(anordnung.plaetze[0].notiz.hoehe, 2 * 13);
-    EXPECT_EQ(anordnung.plaetze[3].notiz.breite, 0);
+    EXPECT_EQ(anordnung.plaetze[3].notiz.breite, 7 * 16);
+    EXPECT_EQ(anordnung.plaetze[3].notiz.hoehe, 13);
     EXPECT_EQ(anordnung.plaetze[3].rahmen.breite, 2 * 7 + 2 * RahmenRandX);
     EXPECT_EQ(anordnung.zeilenhoehe, 13);
 }

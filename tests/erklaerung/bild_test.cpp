@@ -14,6 +14,7 @@
 #include "baeume.h"
 #include "erklaeraufzeichner.h"
 #include "erklaerung/bild.h"
+#include "erklaerung/durchlauf.h"
 
 namespace {
 
@@ -150,12 +151,12 @@ TEST(Bild, NotizzeilenUntereinanderImNotizraum)
     const TAnordnung anordnung = OrdneAn(erklaerung, Mass());
     AufzeichnendeErklaerflaeche flaeche;
     ZeichneSchritt(erklaerung, anordnung, 0, flaeche);
+    const TRechteck& raum = anordnung.plaetze[0].notiz;
     std::vector<AufzeichnendeErklaerflaeche::Textzug> notizen;
     for (const auto& t : flaeche.texte) {
-        if (t.rolle == TRolle::Notiz) notizen.push_back(t);
+        if (t.rolle == TRolle::Notiz && Innen(t.x, t.y, raum)) notizen.push_back(t);
     }
     ASSERT_EQ(notizen.size(), 2U);
-    const TRechteck& raum = anordnung.plaetze[0].notiz;
     EXPECT_EQ(notizen[0].text, "max links 5 < 10");
     EXPECT_EQ(notizen[1].text, "min rechts 12 > 10");
     EXPECT_EQ(notizen[0].y, raum.y);
@@ -249,5 +250,58 @@ INSTANTIATE_TEST_SUITE_P(
         Ringfall{"LeererBaumOhneFokus", "", TFrage::Suchbaum, 0, std::nullopt, std::nullopt, false}),
     testing::PrintToStringParamName());
 // clang-format on
+
+} // namespace
+
+namespace {
+
+int Unten(const TKnotenPlatz& platz)
+{
+    const int notiz = platz.notiz.breite > 0 ? platz.notiz.y + platz.notiz.hoehe : 0;
+    return std::max(platz.rahmen.y + platz.rahmen.hoehe + FokusRand, notiz);
+}
+
+bool Ueberlappen(const TRechteck& a, const TRechteck& b)
+{
+    return a.x < b.x + b.breite && b.x < a.x + a.breite && a.y < b.y + b.hoehe && b.y < a.y + a.hoehe;
+}
+
+// Under the tree, each step shows the sequence written so far, value by value where the
+// layout keeps its place, and rings the value the step wrote.
+void PruefeFolge(const std::string& text)
+{
+    SCOPED_TRACE(text);
+    const auto baum = baeume::Lies(text);
+    const TErklaerung erklaerung = ErklaereDurchlauf(TOrdnung::InOrder, baum.get());
+    const TAnordnung anordnung = OrdneAn(erklaerung, Mass());
+    ASSERT_EQ(anordnung.folge.size(), erklaerung.knoten.size());
+    int unten = 0;
+    for (const TKnotenPlatz& platz : anordnung.plaetze) unten = std::max(unten, Unten(platz));
+    for (std::size_t i = 0; i < anordnung.folge.size(); ++i) {
+        const TRechteck& platz = anordnung.folge[i];
+        EXPECT_GE(platz.y, unten) << i;
+        EXPECT_LE(platz.x + platz.breite, anordnung.breite) << i;
+        EXPECT_LE(platz.y + platz.hoehe, anordnung.hoehe) << i;
+        if (i > 0) EXPECT_FALSE(Ueberlappen(platz, anordnung.folge[i - 1])) << i;
+    }
+    for (std::size_t s = 0; s < erklaerung.schritte.size(); ++s) {
+        AufzeichnendeErklaerflaeche flaeche;
+        ZeichneSchritt(erklaerung, anordnung, s, flaeche);
+        const std::vector<int>& folge = *erklaerung.schritte[s].folge;
+        std::size_t werte = 0;
+        for (const auto& text : flaeche.texte) werte += text.y >= unten && text.text != "," && text.text != Folgentitel;
+        EXPECT_EQ(werte, folge.size()) << s;
+        const bool schreibt = s > 0 && folge.size() > erklaerung.schritte[s - 1].folge->size();
+        EXPECT_EQ(Ringe(flaeche).size(), schreibt ? 2U : 1U) << s; // the node's ring, and its value's
+        if (schreibt) EXPECT_EQ(Ringe(flaeche).back().rechteck.x, anordnung.folge[folge.size() - 1].x) << s;
+    }
+}
+
+// The chain wraps its sequence over lines; the default tree enters nodes between writes.
+TEST(Bild, FolgeUnterDemBaumMitDemGeradeGeschriebenen)
+{
+    PruefeFolge(baeume::Linkskette());
+    PruefeFolge(baeume::Standardtext);
+}
 
 } // namespace

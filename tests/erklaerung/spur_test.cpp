@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -20,17 +21,23 @@ TEST(Spur, SuchbaumBeispielAlsGanzes)
         R"("knoten": [{"wert": 10, "links": 1, "rechts": 2}, {"wert": 5, "links": -1, "rechts": -1}, )"
         R"({"wert": 15, "links": 3, "rechts": 4}, {"wert": 20, "links": -1, "rechts": -1}, )"
         R"({"wert": 12, "links": -1, "rechts": -1}], "schritte": [)"
-        R"({"fokus": 0, "stapel": [0], "satz": "Knoten 10: das Maximum seines linken Teilbaums ist 5, kleiner als 10; )"
-        R"(das Minimum seines rechten Teilbaums ist 12, größer als 10 – hier stimmt die Ordnung.", )"
-        R"("marken": {"0": "fertig"}, "notizen": {"0": "max links 5 < 10\nmin rechts 12 > 10"}, "ergebnisse": {}}, )"
-        R"({"fokus": 1, "stapel": [0, 1], "satz": "Knoten 5: links leer; rechts leer – hier stimmt die Ordnung.", )"
-        R"("marken": {"0": "fertig", "1": "fertig"}, )"
-        R"("notizen": {"0": "max links 5 < 10\nmin rechts 12 > 10", "1": "links leer\nrechts leer"}, "ergebnisse": {}}, )"
-        R"({"fokus": 2, "stapel": [0, 2], "satz": "Knoten 15: das Maximum seines linken Teilbaums ist 20, )"
-        R"(nicht kleiner als 15 – hier ist die Ordnung verletzt. Antwort: NEIN, ist kein Suchbaum", )"
+        R"({"fokus": 0, "stapel": [0], "satz": "Knoten 10: Das Maximum seines linken Teilbaums ist 5 )"
+        R"((linkes Kind von 10), kleiner als 10; das Minimum seines rechten Teilbaums ist 12 (rechtes Kind von 15), )"
+        R"(größer als 10 – an diesem Knoten stimmt die Ordnung.", "marken": {"0": "fertig"}, )"
+        R"("notizen": {"0": "max links 5 < 10\nmin rechts 12 > 10", "1": "max links von 10", )"
+        R"("4": "min rechts von 10"}, "ergebnisse": {}, )"
+        R"("vorhersage": {"frage": "Stimmt an Knoten 10 die Ordnung?", "antwort": "JA", "wahl": ["JA", "NEIN"]}}, )"
+        R"({"fokus": 1, "stapel": [0, 1], "satz": "Knoten 5: Beide Teilbäume sind leer – an diesem Knoten stimmt )"
+        R"(die Ordnung.", "marken": {"0": "fertig", "1": "fertig"}, )"
+        R"("notizen": {"0": "max links 5 < 10\nmin rechts 12 > 10", "1": "links leer\nrechts leer"}, "ergebnisse": {}, )"
+        R"("vorhersage": {"frage": "Stimmt an Knoten 5 die Ordnung?", "antwort": "JA", "wahl": ["JA", "NEIN"]}}, )"
+        R"({"fokus": 2, "stapel": [0, 2], "satz": "Knoten 15: Das Maximum seines linken Teilbaums ist 20 )"
+        R"((linkes Kind von 15), nicht kleiner als 15 – an diesem Knoten ist die Ordnung verletzt. )"
+        R"(Antwort: NEIN, ist kein Suchbaum", )"
         R"("marken": {"0": "fertig", "1": "fertig", "2": "fehler", "3": "ursache"}, )"
         R"("notizen": {"0": "max links 5 < 10\nmin rechts 12 > 10", "1": "links leer\nrechts leer", )"
-        R"("2": "max links 20 ≥ 15"}, "ergebnisse": {}}]})");
+        R"("2": "max links 20 ≥ 15", "3": "max links von 15"}, "ergebnisse": {}, )"
+        R"("vorhersage": {"frage": "Stimmt an Knoten 15 die Ordnung?", "antwort": "NEIN", "wahl": ["JA", "NEIN"]}}]})");
 }
 
 TEST(Spur, ZaehlungMitErgebnissen)
@@ -41,8 +48,10 @@ TEST(Spur, ZaehlungMitErgebnissen)
     EXPECT_THAT(
         json,
         testing::EndsWith(R"({"fokus": 0, "stapel": [0], "satz": "Knoten 7: links leer (n = 0), rechts n = 1, )"
-                          R"(also n = 0 + 1 + 1 = 2. Antwort: 2", "marken": {"0": "fertig", "1": "fertig"}, )"
-                          R"("notizen": {"0": "n = 2", "1": "n = 1"}, "ergebnisse": {"0": 2, "1": 1}}]})"));
+                          R"(also n = 0 + 1 + 1 = 2; Knotenanzahl(7) gibt 2 zurück. Antwort: 2", )"
+                          R"("marken": {"0": "fertig", "1": "fertig"}, )"
+                          R"("notizen": {"0": "n = 2", "1": "n = 1"}, "ergebnisse": {"0": 2, "1": 1}, )"
+                          R"("vorhersage": {"frage": "Was gibt Knotenanzahl(7) zurück?", "antwort": 2}}]})"));
 }
 
 TEST(Spur, LeererBaumFokusNull)
@@ -65,17 +74,18 @@ TEST(Spur, TextzeilenDannAntwortzeile)
     const auto baum = baeume::Lies(suchbeispiel);
     EXPECT_EQ(
         AlsTextzeilen(Erklaere(TFrage::Suchbaum, baum.get())),
-        "Schritt 1/3: Knoten 10: das Maximum seines linken Teilbaums ist 5, kleiner als 10; das Minimum seines "
-        "rechten Teilbaums ist 12, größer als 10 – hier stimmt die Ordnung.\n"
-        "Schritt 2/3: Knoten 5: links leer; rechts leer – hier stimmt die Ordnung.\n"
-        "Schritt 3/3: Knoten 15: das Maximum seines linken Teilbaums ist 20, nicht kleiner als 15 – hier ist "
-        "die Ordnung verletzt. Antwort: NEIN, ist kein Suchbaum\n"
+        "Schritt 1/3: Knoten 10: Das Maximum seines linken Teilbaums ist 5 (linkes Kind von 10), kleiner als 10; "
+        "das Minimum seines rechten Teilbaums ist 12 (rechtes Kind von 15), größer als 10 – an diesem Knoten "
+        "stimmt die Ordnung.\n"
+        "Schritt 2/3: Knoten 5: Beide Teilbäume sind leer – an diesem Knoten stimmt die Ordnung.\n"
+        "Schritt 3/3: Knoten 15: Das Maximum seines linken Teilbaums ist 20 (linkes Kind von 15), nicht kleiner "
+        "als 15 – an diesem Knoten ist die Ordnung verletzt. Antwort: NEIN, ist kein Suchbaum\n"
         "NEIN, ist kein Suchbaum\n");
     const auto kette = baeume::Lies("1,2");
     EXPECT_THAT(
         AlsTextzeilen(Erklaere(TFrage::Hoehe, kette.get())),
         testing::AllOf(
-            testing::StartsWith("Schritt 1/4: Knoten 1: Hoehe(1) beginnt"),
+            testing::StartsWith("Schritt 1/4: Knoten 1: Der Aufruf Hoehe(1) beginnt;"),
             testing::EndsWith(" Antwort: 2\nHöhe: 2\n")));
     EXPECT_EQ(
         AlsTextzeilen(Erklaere(TFrage::Blattanzahl, nullptr)),
@@ -97,6 +107,17 @@ template <typename Wert, typename Schreiber> std::string Tabelle(const TKnotenTa
     return aus + "}";
 }
 
+// A count's answer is a number, JA and NEIN are strings.
+std::string Vorhersage(const std::optional<TVorhersage>& v)
+{
+    if (!v) return {};
+    const bool zahl = v->antwort != "JA" && v->antwort != "NEIN";
+    std::string aus = ", \"vorhersage\": {\"frage\": " + Zeichenkette(v->frage) + ", \"antwort\": ";
+    aus += zahl ? v->antwort : Zeichenkette(v->antwort);
+    if (!v->wahl.empty()) aus += R"(, "wahl": ["JA", "NEIN"])";
+    return aus + "}";
+}
+
 std::string SchlichteSpur(const TErklaerung& e, const std::string& frage)
 {
     std::string aus = "{\"frage\": \"" + frage + "\", \"antwort\": \"" + e.antwort + "\", \"knoten\": [";
@@ -113,7 +134,8 @@ std::string SchlichteSpur(const TErklaerung& e, const std::string& frage)
         aus += "], \"satz\": " + Zeichenkette(s.satz);
         aus += ", \"marken\": " + Tabelle(s.marken, [](TMarke m) { return "\"" + std::string(MarkenName(m)) + "\""; });
         aus += ", \"notizen\": " + Tabelle(s.notizen, [](const std::string& n) { return Zeichenkette(n); });
-        aus += ", \"ergebnisse\": " + Tabelle(s.ergebnisse, [](int w) { return std::to_string(w); }) + "}";
+        aus += ", \"ergebnisse\": " + Tabelle(s.ergebnisse, [](int w) { return std::to_string(w); });
+        aus += Vorhersage(s.vorhersage) + "}";
     }
     return aus + "]}";
 }

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QtMath>
 
-#include "ui/fenster/zeichenfeld.h"
+#include "fenster/haupt/zeichenfeld.h"
 
 // Logical bounding box of the pixels of the box's image that differ from its
 // background; null when nothing is drawn.

@@ -1,13 +1,17 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "tabellen.h"
 #include "tree/masse.h"
 #include "ueben/sitzung.h"
 
 namespace {
+
+using testhilfen::PrintTo;
 
 TUebungsEinstellungen Hoehenfragen()
 {
@@ -52,6 +56,57 @@ TEST(Uebung, NurDieErsteAntwortJeAufgabeZaehlt)
     EXPECT_FALSE(uebung.Antworte(zweite + "0").richtig) << "danach falsch zählt nicht mehr";
     EXPECT_EQ(uebung.Punkte().Text(), "1 von 2 richtig");
 }
+
+// What "Erklärung zeigen" opens after a row of answers to one task: the last wrong one's
+// explanation, kept through answers that were none and through a right one after it.
+struct Antwortfolge {
+    const char* name;
+    std::vector<std::string> folge;      // "richtig", "falsch" (one too high), "zwei" (two too high), "", "x", "neu"
+    std::optional<std::string> erklaert; // the wrong answer whose explanation opens
+};
+
+class Erklaerstellen : public testing::TestWithParam<Antwortfolge> {};
+
+TEST_P(Erklaerstellen, DieLetzteFalscheBleibtZurHand)
+{
+    TUebung uebung(5, Hoehenfragen());
+    uebung.NeueAufgabe();
+    const auto antwort = [&uebung](const std::string& wort) {
+        const int hoehe = Hoehe(uebung.Aufgabe()->Baum());
+        if (wort == "richtig") return std::to_string(hoehe);
+        if (wort == "falsch") return std::to_string(hoehe + 1);
+        if (wort == "zwei") return std::to_string(hoehe + 2);
+        return wort;
+    };
+    for (const std::string& wort : GetParam().folge) {
+        if (wort == "neu") {
+            uebung.NeueAufgabe();
+            continue;
+        }
+        const TPruefung pruefung = uebung.Antworte(antwort(wort));
+        ASSERT_TRUE(uebung.LetztePruefung());
+        EXPECT_EQ(uebung.LetztePruefung()->rueckmeldung, pruefung.rueckmeldung);
+    }
+    const std::optional<TErklaerstelle> soll =
+        GetParam().erklaert ? Pruefe(*uebung.Aufgabe(), antwort(*GetParam().erklaert)).erklaerung : std::nullopt;
+    EXPECT_EQ(uebung.Erklaerstelle(), soll);
+    EXPECT_EQ(uebung.ErklaerungMoeglich(), soll.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle,
+    Erklaerstellen,
+    testing::Values(
+        Antwortfolge{"OhneAntwort", {}, std::nullopt},
+        Antwortfolge{"Richtig", {"richtig"}, std::nullopt},
+        Antwortfolge{"Leer", {""}, std::nullopt},
+        Antwortfolge{"Falsch", {"falsch"}, "falsch"},
+        Antwortfolge{"FalschDannLeer", {"falsch", ""}, "falsch"},
+        Antwortfolge{"FalschDannUnlesbar", {"falsch", "x"}, "falsch"},
+        Antwortfolge{"FalschDannRichtig", {"falsch", "richtig"}, "falsch"},
+        Antwortfolge{"ZweimalFalsch", {"zwei", "falsch"}, "falsch"},
+        Antwortfolge{"FalschDannNeueAufgabe", {"falsch", "neu"}, std::nullopt}),
+    testhilfen::Zeilenname);
 
 TEST(Uebung, EinstellungenGeltenAbDerNaechstenAufgabeUndWerdenBegrenzt)
 {

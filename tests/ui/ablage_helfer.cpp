@@ -10,8 +10,8 @@
 #include <QRasterWindow>
 #include <QTimer>
 
+#include "ausgabe/export.h"
 #include "baeume.h"
-#include "ui/ausgabe/export.h"
 
 namespace {
 

@@ -121,11 +121,11 @@ if blatt fest --seed 4711 --tasks 3 --nodes 4-8; then
             '[ "$(grep -E "$baumform" "$ablage/mehr.aufgaben" | head -n 3)" = "$(grep -E "$baumform" "$ablage/fest.aufgaben")" ]'
 fi
 
-# Without settings: a drawn seed of six digits, four tasks, five to nine nodes; that seed
-# makes the same sheet again.
+# Without settings: a drawn seed of 64 bits (below 10^10 once in 2^30 runs), four tasks,
+# five to nine nodes; that seed makes the same sheet again.
 if blatt vorgabe; then
     saat=$(sed -n 's/^Saat: \([0-9]*\) – 4 Aufgaben mit 5 bis 9 Knoten$/\1/p' "$ablage/vorgabe.aufgaben")
-    erwarte "ohne Angaben: eine Saat aus sechs Ziffern ($saat)" '[[ $saat =~ ^[1-9][0-9]{5}$ ]]'
+    erwarte "ohne Angaben: eine Saat aus 64 Bit ($saat)" '[[ $saat =~ ^[1-9][0-9]{10,19}$ ]]'
     pruefe_blatt vorgabe "$saat" 4 5 9
     blatt wieder --seed "$saat" && erwarte "die gedruckte Saat macht das Blatt wieder" 'cmp -s "$ablage/vorgabe.txt" "$ablage/wieder.txt"'
 fi
@@ -134,6 +134,7 @@ fi
 blatt gross --seed 1 --tasks 3 --nodes 40-40 && pruefe_blatt gross 1 3 40 40
 erwarte "große Bäume: Zeilen enden auf „,“" 'grep -qE "^-?[0-9]+(,(-?[0-9]+|#))*,$" "$ablage/gross.txt"'
 blatt klein --seed 0 --tasks 1 --nodes 1-1 && pruefe_blatt klein 0 1 1 1
+blatt groesste --seed 18446744073709551615 --tasks 1 && pruefe_blatt groesste 18446744073709551615 1 5 9
 # Without a runtime folder, too, nothing but the sheet (Qt would say it misses one).
 XDG_RUNTIME_DIR= blatt ohne_laufzeitordner --seed 5 --tasks 1
 blatt viele --seed 99 --tasks 50 --nodes 2-12 && pruefe_blatt viele 99 50 2 12

@@ -149,7 +149,11 @@ while read -r frage text schritte antwort; do
         if (spur.antwort !== antwort.replace(/^.*: /, "")) fehlt.push("antwort");
         if (spur.schritte.length !== Number(schritte)) fehlt.push("Zahl der Schritte");
         const schluessel = ["fokus", "stapel", "satz", "marken", "notizen", "ergebnisse"];
-        for (const s of spur.schritte) if (!gleich(Object.keys(s), schluessel)) fehlt.push("Schrittschlüssel");
+        // A step the student can foresee carries its question too.
+        for (const s of spur.schritte) {
+            const keys = Object.keys(s);
+            if (!gleich(keys, schluessel) && !gleich(keys, [...schluessel, "vorhersage"])) fehlt.push("Schrittschlüssel");
+        }
         if (!spur.schritte.at(-1).satz.endsWith(spur.antwort)) fehlt.push("letzter Satz");
         for (const k of spur.knoten) if (!gleich(Object.keys(k), ["wert", "links", "rechts"])) fehlt.push("Knoten");
         if (fehlt.length) { console.error(fehlt.join(", ")); process.exit(1); }
@@ -173,9 +177,9 @@ TABELLE
 
 # The worked example word for word: the root and 5 hold, 15 breaks the order.
 pruefe_text "Erklärung Suchbaum des Beispiels" \
-    "Schritt 1/3: Knoten 10: das Maximum seines linken Teilbaums ist 5, kleiner als 10; das Minimum seines rechten Teilbaums ist 12, größer als 10 – hier stimmt die Ordnung.
-Schritt 2/3: Knoten 5: links leer; rechts leer – hier stimmt die Ordnung.
-Schritt 3/3: Knoten 15: das Maximum seines linken Teilbaums ist 20, nicht kleiner als 15 – hier ist die Ordnung verletzt. Antwort: NEIN, ist kein Suchbaum
+    "Schritt 1/3: Knoten 10: Das Maximum seines linken Teilbaums ist 5 (linkes Kind von 10), kleiner als 10; das Minimum seines rechten Teilbaums ist 12 (rechtes Kind von 15), größer als 10 – an diesem Knoten stimmt die Ordnung.
+Schritt 2/3: Knoten 5: Beide Teilbäume sind leer – an diesem Knoten stimmt die Ordnung.
+Schritt 3/3: Knoten 15: Das Maximum seines linken Teilbaums ist 20 (linkes Kind von 15), nicht kleiner als 15 – an diesem Knoten ist die Ordnung verletzt. Antwort: NEIN, ist kein Suchbaum
 NEIN, ist kein Suchbaum" --explain suchbaum "$beispiel"
 pruefe_text "Erklärung des leeren Baums" $'Schritt 1/1: Der Baum ist leer, also hat er 0 Blätter. Antwort: 0\nBlattanzahl: 0' \
     --explain blattanzahl ""
@@ -192,13 +196,15 @@ if cmp -s "$ablage/e1.png" "$ablage/e3.png" || ! file "$ablage/e1.png" | grep -q
     echo "FEHLER Schritt 1: $(file "$ablage/e1.png"), oder gleich Schritt 3"; fehler=1
 fi
 # Without --size as large as the layout needs: more than the tree export's default, and
-# larger for a larger tree.
+# larger for a larger tree (the same question on both).
 groesse_von() { file "$1" | sed -E 's/.*PNG image data, ([0-9]+) x ([0-9]+),.*/\1 \2/'; }
-read -r b1 h1 < <(groesse_von "$ablage/e.png")
+pruefe "Schritt des kleinen Baums" 0 stdout '^$' --export "$ablage/k.png" --explain hoehe "$beispiel"
+read -r b0 h0 < <(groesse_von "$ablage/e.png")
+read -r b1 h1 < <(groesse_von "$ablage/k.png")
 pruefe "Schritt des großen Baums" 0 stdout '^$' --export "$ablage/g.png" --explain hoehe "$vorgabe"
 read -r b2 h2 < <(groesse_von "$ablage/g.png")
-if [ "$b1" -le 193 ] || [ "$b2" -le "$b1" ] || [ "$h2" -le "$h1" ]; then
-    echo "FEHLER Schritt ohne --size: ${b1}x$h1 und ${b2}x$h2"; fehler=1
+if [ "$b0" -le 193 ] || [ "$b2" -le "$b1" ] || [ "$h2" -le "$h1" ]; then
+    echo "FEHLER Schritt ohne --size: ${b0}x$h0, ${b1}x$h1 und ${b2}x$h2"; fehler=1
 fi
 pruefe "Schritt als SVG mit Größe" 0 stdout '^$' --export "$ablage/e.svg" --explain avl --step 2 --size 640x480 "$beispiel"
 grep -q 'viewBox="0 0 640 480"' "$ablage/e.svg" && grep -q '>15</text>' "$ablage/e.svg" \

@@ -4,6 +4,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -44,4 +47,16 @@ inline QAbstractButton* Knopf(QWidget& widget, const QString& text)
         }
     }
     return gefunden;
+}
+
+// Chooses datei in a file dialog. While the dialog's name line has the focus,
+// QFileDialog::selectFile leaves the line as it is for a file that does not exist yet, and
+// the dialog would answer with the name it proposed; so the line is set as typing would.
+inline void WaehleDatei(QFileDialog& dialog, const QString& datei)
+{
+    dialog.setDirectory(QFileInfo(datei).absolutePath());
+    dialog.selectFile(datei);
+    if (auto* zeile = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        zeile->setText(QFileInfo(datei).fileName());
+    }
 }

@@ -14,10 +14,10 @@
 
 #include "baeume.h"
 #include "befehle/antworten.h"
+#include "fenster/erklaerung/erklaerfeld.h"
+#include "fenster/erklaerung/f_erklaerung.h"
+#include "fenster/haupt/tf_baum.h"
 #include "tests/ui/dialogantwort.h"
-#include "ui/erklaerung/erklaerfeld.h"
-#include "ui/erklaerung/f_erklaerung.h"
-#include "ui/fenster/tf_baum.h"
 
 namespace {
 

@@ -16,12 +16,13 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include "ausgabe/export.h"
+#include "ausgabe/schriften.h"
 #include "baeume.h"
+#include "befehlszeile/befehlszeile.h"
+#include "befehlszeile/druckbefehl.h"
+#include "fenster/haupt/zeichenfeld.h"
 #include "tests/ui/papierfarben.h"
-#include "ui/ausgabe/export.h"
-#include "ui/ausgabe/schriften.h"
-#include "ui/befehlszeile/befehlszeile.h"
-#include "ui/fenster/zeichenfeld.h"
 #include "views/zeichnung.h"
 
 namespace {

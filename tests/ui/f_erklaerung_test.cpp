@@ -26,17 +26,17 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include "ausgabe/erklaerfarben.h"
 #include "baeume.h"
 #include "befehle/antworten.h"
 #include "erklaerung/anordnung.h"
 #include "erklaerung/schritte.h"
+#include "fenster/desktop/kontraststil.h"
+#include "fenster/erklaerung/erklaerfeld.h"
+#include "fenster/erklaerung/f_erklaerung.h"
+#include "fenster/haupt/tf_baum.h"
+#include "programm/anwendung.h"
 #include "tests/ui/dialogantwort.h"
-#include "ui/desktop/anwendung.h"
-#include "ui/desktop/kontraststil.h"
-#include "ui/erklaerung/erklaerfarben.h"
-#include "ui/erklaerung/erklaerfeld.h"
-#include "ui/erklaerung/f_erklaerung.h"
-#include "ui/fenster/tf_baum.h"
 
 namespace {
 

@@ -17,17 +17,18 @@
 #include <QTest>
 
 #include "erklaerung/schritte.h"
+#include "fenster/erklaerung/f_erklaerung.h"
+#include "fenster/haupt/tf_baum.h"
+#include "fenster/ueben/aufgabenfeld.h"
+#include "fenster/ueben/f_uebeneinstellungen.h"
+#include "fenster/ueben/f_uebung.h"
+#include "programm/anwendung.h"
 #include "tests/ui/dialogantwort.h"
 #include "tree/masse.h"
 #include "ueben/anzeige.h"
 #include "ueben/pruefung.h"
 #include "ueben/sitzung.h"
-#include "ui/desktop/anwendung.h"
-#include "ui/erklaerung/f_erklaerung.h"
-#include "ui/fenster/tf_baum.h"
-#include "ui/ueben/aufgabenfeld.h"
-#include "ui/ueben/f_uebeneinstellungen.h"
-#include "ui/ueben/f_uebung.h"
+#include "zufall/zufall.h"
 
 namespace {
 
@@ -245,6 +246,21 @@ private:
         QCOMPARE(Label("LB_Frage").buddy(), eingabe);
     }
 
+    // Tried again the other way: the sentence follows, the score does not; the mistake
+    // stays at hand, also after the right answer that followed it.
+    void NochmalAndersHerum(const TAufgabe& soll, Versuch versuch, const TPruefung& erste, const QString& punkte)
+    {
+        const std::string nochmal = Antwort(soll, versuch == Versuch::Richtig ? Versuch::Falsch : Versuch::Richtig);
+        Gib(nochmal);
+        const TPruefung zweite = Pruefe(soll, nochmal);
+        QCOMPARE(Label("LB_Rueckmeldung").text(), Q(zweite.rueckmeldung));
+        QCOMPARE(Label("LB_Punkte").text(), punkte);
+        const TErklaerstelle falsche = erste.erklaerung ? *erste.erklaerung : *zweite.erklaerung;
+        QVERIFY(Knopf("BT_Erklaerung").isEnabled());
+        QTest::mouseClick(&Knopf("BT_Erklaerung"), Qt::LeftButton);
+        PruefeErklaerung(falsche);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -321,11 +337,7 @@ private slots:
             PruefeErklaerung(*pruefung.erklaerung);
         }
 
-        // Tried again the other way: the sentence follows, the score does not.
-        const std::string nochmal = Antwort(soll, versuch == Versuch::Richtig ? Versuch::Falsch : Versuch::Richtig);
-        Gib(nochmal);
-        QCOMPARE(Label("LB_Rueckmeldung").text(), Q(Pruefe(soll, nochmal).rueckmeldung));
-        QCOMPARE(Label("LB_Punkte").text(), punkte);
+        NochmalAndersHerum(soll, versuch, pruefung, punkte);
 
         // The next task: the seed after, the score kept, no explanation at hand.
         QTest::mouseClick(&Knopf("BT_NeueAufgabe"), Qt::LeftButton);
@@ -544,6 +556,40 @@ private slots:
         auto* anderes = zweites.findChild<TF_Uebung*>();
         QVERIFY(anderes != nullptr);
         QVERIFY(anderes->findChild<QLabel*>(QStringLiteral("LB_Saat"))->text().startsWith(QStringLiteral("Saat: ")));
+        qunsetenv(SaatVariable);
+    }
+
+    void saat_data()
+    {
+        QTest::addColumn<QByteArray>("umgebung");
+        QTest::addColumn<QString>("gezeigt"); // empty: drawn
+        QTest::newRow("die größte") << QByteArray("18446744073709551615") << QStringLiteral("18446744073709551615");
+        QTest::newRow("über 2^53") << QByteArray("9007199254740993") << QStringLiteral("9007199254740993");
+        QTest::newRow("führende Nullen") << QByteArray("0042") << QStringLiteral("42");
+        QTest::newRow("eine zu groß") << QByteArray("18446744073709551616") << QString();
+        QTest::newRow("mit Vorzeichen") << QByteArray("+5") << QString();
+        QTest::newRow("keine") << QByteArray() << QString();
+    }
+
+    // The seed as the core reads and writes it, 64 bits; a drawn one too: of five drawn,
+    // one at least lies above 2^32 (all five below it once in 2^160 runs).
+    void saat()
+    {
+        QFETCH(QByteArray, umgebung);
+        QFETCH(QString, gezeigt);
+        if (umgebung.isNull())
+            qunsetenv(SaatVariable);
+        else
+            qputenv(SaatVariable, umgebung);
+        if (!gezeigt.isEmpty()) {
+            QCOMPARE(QString::fromStdString(SaatText(UebungsStartsaat())), gezeigt);
+            Beginne(UebungsStartsaat());
+            QCOMPARE(Label("LB_Saat").text(), QStringLiteral("Saat: %1").arg(gezeigt));
+        } else {
+            bool gross = false;
+            for (int i = 0; i < 5; ++i) gross = gross || UebungsStartsaat() > UINT32_MAX;
+            QVERIFY(gross);
+        }
         qunsetenv(SaatVariable);
     }
 };

@@ -13,10 +13,10 @@
 #include <QTimer>
 
 #include "baeume.h"
-#include "ui/desktop/anwendung.h"
-#include "ui/desktop/kontraststil.h"
-#include "ui/fenster/tf_baum.h"
-#include "ui/fenster/zeichenfeld.h"
+#include "fenster/desktop/kontraststil.h"
+#include "fenster/haupt/tf_baum.h"
+#include "fenster/haupt/zeichenfeld.h"
+#include "programm/anwendung.h"
 #include "views/memo.h"
 #include "views/zeichnung.h"
 

@@ -9,10 +9,10 @@
 #include <QTest>
 
 #include "baeume.h"
+#include "fenster/haupt/memozeilen.h"
+#include "fenster/haupt/tf_baum.h"
+#include "fenster/haupt/zeichenfeld.h"
 #include "tree/preorder.h"
-#include "ui/fenster/memozeilen.h"
-#include "ui/fenster/tf_baum.h"
-#include "ui/fenster/zeichenfeld.h"
 #include "views/memo.h"
 #include "views/zeichnung.h"
 

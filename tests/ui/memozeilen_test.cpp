@@ -2,8 +2,8 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include "fenster/haupt/memozeilen.h"
 #include "fensterhilfen.h"
-#include "ui/fenster/memozeilen.h"
 
 class TMemoZeilenTest : public QObject {
     Q_OBJECT

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QTest>
 
-#include "ui/ausgabe/schriften.h"
+#include "ausgabe/schriften.h"
 
 namespace {
 

@@ -44,17 +44,17 @@
 
 #include "baeume.h"
 #include "einfuegefaelle.h"
+#include "fenster/haupt/memozeilen.h"
+#include "fenster/haupt/tf_baum.h"
+#include "fenster/haupt/zeichenfeld.h"
+#include "fenster/teile/meldung.h"
+#include "fenster/teile/preorderzeile.h"
+#include "fenster/teile/speicherdialog.h"
 #include "fensterhilfen.h"
+#include "programm/anwendung.h"
 #include "tests/ui/dialogantwort.h"
 #include "tests/ui/papierfarben.h"
 #include "tree/preorder.h"
-#include "ui/desktop/anwendung.h"
-#include "ui/fenster/meldung.h"
-#include "ui/fenster/memozeilen.h"
-#include "ui/fenster/preorderzeile.h"
-#include "ui/fenster/speicherdialog.h"
-#include "ui/fenster/tf_baum.h"
-#include "ui/fenster/zeichenfeld.h"
 #include "views/zeichnung.h"
 
 namespace {
@@ -367,7 +367,7 @@ private:
     {
         DialogAntwort<QFileDialog> dialog([&](QFileDialog& d) {
             d.setOption(QFileDialog::DontConfirmOverwrite);
-            d.selectFile(ziel);
+            WaehleDatei(d, ziel);
             static_cast<QDialog&>(d).accept();
         });
         Meldung fehler;

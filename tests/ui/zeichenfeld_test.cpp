@@ -5,8 +5,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include "fenster/haupt/zeichenfeld.h"
 #include "fensterhilfen.h"
-#include "ui/fenster/zeichenfeld.h"
 
 namespace {
 

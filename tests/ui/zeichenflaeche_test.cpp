@@ -22,10 +22,10 @@
 #include <QWidget>
 
 #include "aufzeichner.h"
+#include "ausgabe/malerflaeche.h"
+#include "ausgabe/schriften.h"
+#include "fenster/haupt/zeichenfeld.h"
 #include "tabellen.h"
-#include "ui/ausgabe/malerflaeche.h"
-#include "ui/ausgabe/schriften.h"
-#include "ui/fenster/zeichenfeld.h"
 
 namespace {
 

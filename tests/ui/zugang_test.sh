@@ -64,7 +64,7 @@ timeout 5 xdotool key Return || fehler "xdotool key Return"
 taste alt+e
 sleep 0.3
 timeout 5 xdotool key h || fehler "xdotool key h"
-satz="Hoehe(5) beginnt – die Höhe ist die größere der beiden Teilbaumhöhen plus 1."
+satz="Der Aufruf Hoehe(5) beginnt; die Höhe h dieses Teilbaums ist die größere der Höhen seiner beiden Teilbäume plus 1."
 erwarte "frame | Erklärung: Höhe | "
 erwarte "      image | Zeichnung | Knoten 5: $satz"
 for _ in 1 2; do timeout 5 xdotool key Right; sleep 0.2; done

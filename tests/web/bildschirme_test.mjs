@@ -2,10 +2,15 @@
 // by mouse, touch and keyboard, and started offline:
 //   node --test tests/web/bildschirme_test.mjs   (after the web build, reads build-web/)
 import assert from "node:assert/strict";
+import { execFile, spawn } from "node:child_process";
+import { once } from "node:events";
+import { appendFile, copyFile, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
+import { promisify } from "node:util";
 
-import { ausgabe, axeVerletzungen, starteBrowser } from "./browser.mjs";
+import { ausgabe, axeVerletzungen, starteBrowser, starteServer, wurzel } from "./browser.mjs";
 import { VORGABE_KANTEN, VORGABE_KNOTEN, VORGABE_MEMO } from "./vorgabe.mjs";
 
 // --- Browser and server ------------------------------------------------------------------
@@ -561,4 +566,178 @@ describe("Astorama installiert und ohne Netz", () => {
             await schliesse(seite);
         }
     });
+
+    // A second build on a server that sends old Last-Modified dates and no Cache-Control:
+    // the browser's HTTP cache would answer with the first build's files. The new files
+    // still reach the visitor, at once by the notice or at the next start.
+    const NEUE_FASSUNG = [
+        [
+            "sofort über den Hinweis",
+            async (seite) => {
+                await Promise.all([seite.waitForNavigation(), seite.click("#B_Neufassung")]);
+                return seite;
+            },
+        ],
+        [
+            "beim nächsten Start",
+            async (seite) => {
+                await seite.close();
+                const neu = await seite.kontext.newPage();
+                await neu.goto(seite.adresse);
+                return neu;
+            },
+        ],
+    ];
+    for (const [name, nimm] of NEUE_FASSUNG) {
+        test(`eine neue Fassung mit alten Dateidaten kommt an, ${name}`, async () => {
+            const verzeichnis = await mkdtemp(path.join(tmpdir(), "astorama-fassung-"));
+            const protokoll = [];
+            const { server, wurzeladresse } = await starteServer(verzeichnis, {
+                geaendert: new Date("2020-01-01T00:00:00Z"),
+                protokoll,
+            });
+            const kontext = await browser.createBrowserContext();
+            try {
+                const namen = await erstelleFassung(verzeichnis, 1);
+                let seite = await kontext.newPage();
+                seite.setDefaultTimeout(WARTEZEIT);
+                Object.assign(seite, { kontext, adresse: `${wurzeladresse}?test` });
+                await seite.goto(seite.adresse);
+                await seite.waitForSelector("#F_Baum[data-bereit]");
+                await seite.evaluate(async () => {
+                    await navigator.serviceWorker.ready;
+                    if (!navigator.serviceWorker.controller) {
+                        await new Promise((fertig) =>
+                            navigator.serviceWorker.addEventListener("controllerchange", fertig, { once: true }),
+                        );
+                    }
+                });
+                assert.equal(await fassungVon(seite), "1");
+
+                await erstelleFassung(verzeichnis, 2, namen);
+                protokoll.length = 0;
+                await seite.reload();
+                await seite.waitForSelector("#F_Baum[data-bereit]");
+                // The start still shows the kept build, finds the new one and says so.
+                assert.equal(await fassungVon(seite), "1");
+                await seite.waitForSelector("#B_Neufassung", { timeout: 10000 });
+                assert.equal(
+                    await seite.$eval("#Neufassung", (h) => h.textContent),
+                    "Eine neue Fassung ist da – neu laden",
+                );
+                for (const datei of ["/dienst.js", "/index.html", "/astorama.js", "/astorama-kern.wasm"])
+                    assert.ok(protokoll.includes(datei), `${datei} asked from the server: ${protokoll}`);
+
+                seite = await nimm(seite);
+                await seite.waitForSelector("#F_Baum[data-bereit]");
+                assert.equal(await fassungVon(seite), "2");
+                const skript = await seite.evaluate(async () => (await fetch("astorama.js")).text());
+                assert.ok(skript.endsWith("// Fassung 2\n"), "the module of the new build");
+                assert.equal(await seite.$eval("#Neufassung", (h) => h.textContent), "");
+            } finally {
+                await kontext.close();
+                server.close();
+                await rm(verzeichnis, { recursive: true, force: true });
+            }
+        });
+    }
+
+    // A build copied halfway (the new worker, an old module): the worker does not keep the
+    // old file under the new version; the visitor stays on the whole old build.
+    test("eine halb kopierte Fassung wird nicht genommen", async () => {
+        const verzeichnis = await mkdtemp(path.join(tmpdir(), "astorama-fassung-"));
+        const { server, wurzeladresse } = await starteServer(verzeichnis);
+        const kontext = await browser.createBrowserContext();
+        try {
+            const namen = await erstelleFassung(verzeichnis, 1);
+            const seite = await kontext.newPage();
+            seite.setDefaultTimeout(WARTEZEIT);
+            await seite.goto(`${wurzeladresse}?test`);
+            await seite.waitForSelector("#F_Baum[data-bereit]");
+            await seite.evaluate(() => navigator.serviceWorker.ready);
+            const alt = await readFile(path.join(verzeichnis, "astorama.js"));
+            await erstelleFassung(verzeichnis, 2, namen);
+            await writeFile(path.join(verzeichnis, "astorama.js"), alt);
+            const zustand = await seite.evaluate(async () => {
+                const anmeldung = await navigator.serviceWorker.getRegistration();
+                const verworfen = new Promise((fertig) =>
+                    anmeldung.addEventListener("updatefound", () => {
+                        const neu = anmeldung.installing;
+                        neu.addEventListener("statechange", () => neu.state === "redundant" && fertig(neu.state));
+                    }),
+                );
+                await anmeldung.update();
+                return [await verworfen, anmeldung.waiting];
+            });
+            assert.deepEqual(zustand, ["redundant", null]);
+            await seite.reload();
+            await seite.waitForSelector("#F_Baum[data-bereit]");
+            assert.equal(await fassungVon(seite), "1");
+            assert.equal(await seite.$eval("#Neufassung", (h) => h.textContent), "");
+        } finally {
+            await kontext.close();
+            server.close();
+            await rm(verzeichnis, { recursive: true, force: true });
+        }
+    });
+
+    // make web's server: the browser asks it before it uses a copy, and each file has its type.
+    test("der Server von make web: no-cache und die Typen der Dateien", async () => {
+        const server = spawn("python3", [path.join(wurzel, "web/bediene.py"), "--port", "0", ausgabe]);
+        try {
+            const [zeile] = await once(server.stdout, "data");
+            const adresse = /http:\/\/\S+\//.exec(String(zeile))?.[0];
+            assert.ok(adresse, String(zeile));
+            const TYPEN = [
+                ["", "text/html"],
+                ["astorama.js", "text/javascript"],
+                ["astorama-kern.wasm", "application/wasm"],
+                ["astorama.webmanifest", "application/manifest+json"],
+                ["astorama.css", "text/css"],
+            ];
+            for (const [datei, typ] of TYPEN) {
+                const antwort = await fetch(adresse + datei);
+                assert.deepEqual(
+                    [
+                        antwort.status,
+                        antwort.headers.get("content-type")?.split(";")[0],
+                        antwort.headers.get("cache-control"),
+                    ],
+                    [200, typ, "no-cache"],
+                    datei,
+                );
+            }
+            assert.equal((await fetch(`${adresse}fehlt.js`)).status, 404);
+        } finally {
+            server.kill();
+        }
+    });
 });
+
+// The page's marked build: index.html names it, astorama.js ends with it, and the service
+// worker is written anew by dienst.cmake for these files. Returns the kept files' names.
+async function erstelleFassung(verzeichnis, nummer, namen = null) {
+    if (namen === null) {
+        const dienst = await readFile(path.join(ausgabe, "dienst.js"), "utf8");
+        const liste = /const DATEIEN = \[([^\]]*)\]/.exec(dienst)[1];
+        namen = [...liste.matchAll(/"([^"]+)"/g)].map((t) => t[1]).filter((d) => d !== "./");
+        for (const name of namen) await copyFile(path.join(ausgabe, name), path.join(verzeichnis, name));
+    }
+    const seite = path.join(verzeichnis, "index.html");
+    const html = (await readFile(seite, "utf8")).replace(
+        /<meta name="fassung"[^>]*>\n|(?=<title>)/,
+        `<meta name="fassung" content="${nummer}">\n`,
+    );
+    await writeFile(seite, html);
+    await appendFile(path.join(verzeichnis, "astorama.js"), `// Fassung ${nummer}\n`);
+    await promisify(execFile)("cmake", [
+        `-DVORLAGE=${path.join(wurzel, "web/dienst.js")}`,
+        `-DZIEL=${path.join(verzeichnis, "dienst.js")}`,
+        `-DDATEIEN=${namen.map((n) => path.join(verzeichnis, n)).join(";")}`,
+        "-P",
+        path.join(wurzel, "web/dienst.cmake"),
+    ]);
+    return namen;
+}
+
+const fassungVon = (seite) => seite.$eval("meta[name=fassung]", (m) => m.content);

@@ -8,7 +8,7 @@ import { fileURLToPath, pathToFileURL } from "node:url";
 
 import puppeteer from "puppeteer-core";
 
-const wurzel = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+export const wurzel = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 export const ausgabe = process.env.ASTORAMA_WEB ?? path.join(wurzel, "build-web");
 
 const TYPEN = {
@@ -23,14 +23,20 @@ const TYPEN = {
 };
 
 // Serves the files of verzeichnis on a port of its own; returns the server and its root.
-export async function starteServer(verzeichnis = ausgabe) {
+// geaendert: a date sent as every file's Last-Modified, without Cache-Control, as a plain
+// static server does for files copied with their old times (a browser then keeps them
+// without asking); protokoll: an array that gets each request's path.
+export async function starteServer(verzeichnis = ausgabe, { geaendert = null, protokoll = null } = {}) {
     const server = http.createServer(async (anfrage, antwort) => {
         const name = decodeURIComponent(new URL(anfrage.url, "http://x").pathname).replace(/^\/$/, "/index.html");
+        protokoll?.push(name);
         const datei = path.join(verzeichnis, path.normalize(name));
         try {
             if (!datei.startsWith(verzeichnis + path.sep)) throw new Error("außerhalb");
             const inhalt = await readFile(datei);
-            antwort.writeHead(200, { "Content-Type": TYPEN[path.extname(datei)] ?? "application/octet-stream" });
+            const kopf = { "Content-Type": TYPEN[path.extname(datei)] ?? "application/octet-stream" };
+            if (geaendert) kopf["Last-Modified"] = geaendert.toUTCString();
+            antwort.writeHead(200, kopf);
             antwort.end(inhalt);
         } catch {
             antwort.writeHead(404).end();

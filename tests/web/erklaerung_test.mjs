@@ -14,8 +14,11 @@ import { VORGABE } from "./vorgabe.mjs";
 const BEISPIEL = "10,5,#,#,15,20,#,#,12,#,#";
 
 // The page and the command line explain from the same core: their traces are the same.
+// Named by ASTORAMA_PROGRAMM (as `make test` does), the program must be there; otherwise
+// the comparison is skipped without a native build.
 const wurzel = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const programm = process.env.ASTORAMA_PROGRAMM ?? path.join(wurzel, "build/astorama");
+const verlangt = Boolean(process.env.ASTORAMA_PROGRAMM);
+const programm = process.env.ASTORAMA_PROGRAMM || path.join(wurzel, "build/astorama");
 const nativ = async (frage, text) =>
     JSON.parse((await promisify(execFile)(programm, ["--explain", frage, "--json", text])).stdout);
 const hatNativ = await access(programm)
@@ -825,7 +828,7 @@ describe("Erklären auf der Seite", () => {
 
     test(
         "dieselbe Spur wie astorama --explain --json",
-        { skip: hatNativ ? false : "astorama --explain ist nicht gebaut" },
+        { skip: hatNativ || verlangt ? false : "astorama --explain ist nicht gebaut" },
         async () => {
             const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
             try {

@@ -445,35 +445,50 @@ test("die Seite ohne ?test hat keine Haken für Tests", async () => {
     }
 });
 
-// Without its C++ layer the page says why in a visible alert instead of showing menus
-// that do nothing: the module's or the .wasm's request fails.
-for (const [teil, pfad] of [
-    ["Modul", "/astorama-kern.js"],
-    [".wasm", "/astorama-kern.wasm"],
+// Without its C++ layer the page says in plain words what happened and what to do, in a
+// visible alert instead of menus that do nothing; the tool chain's detail goes to the
+// console only. Each row: the file, and how its request goes wrong.
+const LADEFEHLER =
+    "Die Seite konnte nicht geladen werden: ein Teil von ihr kam nicht oder nicht vollständig an. Bitte lade die Seite neu; hilft das nicht, prüfe die Verbindung zum Internet.";
+for (const [teil, pfad, antworte] of [
+    ["Modul abgebrochen", "/astorama-kern.js", (anfrage) => anfrage.abort()],
+    [".wasm abgebrochen", "/astorama-kern.wasm", (anfrage) => anfrage.abort()],
+    [".wasm fehlt", "/astorama-kern.wasm", (anfrage) => anfrage.respond({ status: 404, body: "" })],
+    [
+        ".wasm beschädigt",
+        "/astorama-kern.wasm",
+        (anfrage) => anfrage.respond({ status: 200, contentType: "application/wasm", body: "kein wasm" }),
+    ],
 ]) {
-    test(`ohne ${teil} meldet die Seite, dass sie nicht geladen werden konnte`, async () => {
+    test(`${teil}: die Seite sagt auf Deutsch, was geschah und was zu tun ist`, async () => {
         const seite = await browser.newPage();
         seite.setDefaultTimeout(WARTEZEIT);
+        const konsole = [];
+        seite.on("console", (nachricht) => nachricht.type() === "error" && konsole.push(nachricht.text()));
         try {
             // The service worker would answer from its copy, past the interception.
             await seite.setBypassServiceWorker(true);
             await seite.setRequestInterception(true);
             seite.on("request", (anfrage) =>
-                new URL(anfrage.url()).pathname === pfad ? anfrage.abort() : anfrage.continue(),
+                new URL(anfrage.url()).pathname === pfad ? antworte(anfrage) : anfrage.continue(),
             );
             await seite.goto(`${basis}?test`);
             await seite.waitForSelector("#Ladefehler:not([hidden])");
             const zustand = await seite.evaluate(() => {
                 const meldung = document.getElementById("Ladefehler");
+                const r = meldung.getBoundingClientRect();
                 return {
                     rolle: meldung.getAttribute("role"),
-                    sichtbar: meldung.offsetHeight > 0,
+                    sichtbar: r.height > 0 && r.left >= 0 && r.right <= innerWidth,
                     fenster: document.getElementById("F_Baum") !== null,
+                    text: meldung.textContent,
                 };
             });
-            assert.deepEqual(zustand, { rolle: "alert", sichtbar: true, fenster: false });
-            const text = await seite.$eval("#Ladefehler", (meldung) => meldung.textContent);
-            assert.match(text, /^Die Seite konnte nicht geladen werden: \S/);
+            assert.deepEqual(zustand, { rolle: "alert", sichtbar: true, fenster: false, text: LADEFEHLER });
+            assert.ok(
+                konsole.some((zeile) => zeile.startsWith("Astorama: der Kern wurde nicht geladen")),
+                konsole.join("\n"),
+            );
         } finally {
             await seite.close();
         }

@@ -219,6 +219,70 @@ describe("Aufgaben", () => {
     });
 });
 
+// Types antwort into the answer line and presses "Prüfen".
+async function gibEin(seite, antwort) {
+    await seite.$eval("#ED_Antwort", (e) => {
+        e.value = "";
+        e.focus();
+    });
+    await seite.keyboard.type(antwort);
+    await seite.click("#BT_Pruefen");
+}
+
+describe("Erklärung zeigen", () => {
+    // The rows: what is answered, one after the other, to the task of HoeheEinsZuViel, and
+    // whether "Erklärung zeigen" is then enabled; as the window does it (TUebung's rule).
+    const FOLGEN = [
+        ["falsch, dann leer", ["5", ""], true],
+        ["falsch, dann unlesbar", ["5", "vier"], true],
+        ["falsch, dann richtig", ["5", "4"], true],
+        ["nur richtig", ["4"], false],
+        ["nur leer", [""], false],
+    ];
+    for (const [name, folge, offen] of FOLGEN) {
+        test(name, async () => {
+            const zeile = zeilen.find((z) => z.name === "HoeheEinsZuViel");
+            const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=${zeile.saat}`);
+            await neueAufgabe(seite);
+            for (const antwort of folge) await gibEin(seite, antwort);
+            assert.equal(await seite.$eval("#BT_Erklaerung", (e) => e.disabled), !offen);
+            if (offen) {
+                // The wrong answer's explanation, whatever came after it.
+                await seite.click("#BT_Erklaerung");
+                await seite.waitForSelector("#F_Erklaerung[open]");
+                assert.equal(await seite.evaluate(() => globalThis.astoramaErklaerung.schritt), Number(zeile.schritt));
+            }
+            await seite.close();
+        });
+    }
+});
+
+describe("Saat", () => {
+    test("64 Bit, genau wie der Kern sie schreibt, und die nächste Aufgabe die nächste", async () => {
+        const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=9007199254740993`);
+        await neueAufgabe(seite);
+        assert.equal(await text(seite, "LB_Saat"), "Saat: 9007199254740993");
+        await seite.click("#BT_NeueAufgabe");
+        assert.equal(await text(seite, "LB_Saat"), "Saat: 9007199254740994");
+        await seite.close();
+    });
+
+    test("gezogen über alle 64 Bit", async () => {
+        // Of five drawn seeds one at least lies above 2^32 (all below it once in 2^160 runs).
+        const saaten = [];
+        for (let i = 0; i < 5; ++i) {
+            const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
+            await neueAufgabe(seite);
+            saaten.push(BigInt((await text(seite, "LB_Saat")).replace("Saat: ", "")));
+            await seite.close();
+        }
+        assert.ok(
+            saaten.some((saat) => saat >= 2n ** 32n),
+            saaten.join(" "),
+        );
+    });
+});
+
 describe("Einstellungen", () => {
     test("gehen durch die Grenzen des Kerns und gelten für die nächste Aufgabe", async () => {
         const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=4`);

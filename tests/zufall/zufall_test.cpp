@@ -3,6 +3,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -282,6 +283,7 @@ struct Saattext {
     const char* name;
     std::string text;
     std::optional<std::uint64_t> saat;
+    std::string geschrieben = {}; // as SaatText writes it back, when not as text
 };
 
 class Saaten : public testing::TestWithParam<Saattext> {};
@@ -289,6 +291,11 @@ class Saaten : public testing::TestWithParam<Saattext> {};
 TEST_P(Saaten, DezimalOderKeine)
 {
     EXPECT_EQ(SaatAusText(GetParam().text), GetParam().saat);
+    // Written back the same way, leading zeros dropped, so that a seed shown is the seed typed again.
+    if (GetParam().saat) {
+        const std::string& soll = GetParam().geschrieben.empty() ? GetParam().text : GetParam().geschrieben;
+        EXPECT_EQ(SaatText(*GetParam().saat), soll);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -297,14 +304,37 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Saattext{"Null", "0", 0},
         Saattext{"Groesste", "18446744073709551615", UINT64_MAX},
+        // Past 2^32, which the window once drew, and past 2^53, which a number of the page holds exactly.
+        Saattext{"UeberZweiHoch32", "4294967296", 4294967296ULL},
+        Saattext{"UeberZweiHoch53", "9007199254740993", 9007199254740993ULL},
         Saattext{"EinsZuGross", "18446744073709551616", std::nullopt},
         Saattext{"VielZuGross", "99999999999999999999", std::nullopt},
         Saattext{"Leer", "", std::nullopt},
         Saattext{"Negativ", "-1", std::nullopt},
         Saattext{"Plus", "+1", std::nullopt},
         Saattext{"Leerzeichen", " 1", std::nullopt},
-        Saattext{"Buchstabe", "12a", std::nullopt}),
+        Saattext{"Buchstabe", "12a", std::nullopt},
+        Saattext{"FuehrendeNullen", "007", 7, "7"}),
     testhilfen::Zeilenname);
+
+// A seed drawn from entropy uses all 64 bits, whatever the entropy: from the small numbers
+// of a weak source too, seeds above 2^32 and above 2^53 come, and no two alike.
+TEST(Zufallssaat, UeberAlle64BitAusJederEntropie)
+{
+    std::set<std::uint64_t> gesehen;
+    int ueber32 = 0;
+    int ueber53 = 0;
+    for (std::uint64_t entropie = 0; entropie < 64; ++entropie) {
+        const std::uint64_t saat = ZufallsSaat(entropie);
+        gesehen.insert(saat);
+        if (saat >> 32U != 0) ++ueber32;
+        if (saat >> 53U != 0) ++ueber53;
+    }
+    EXPECT_EQ(gesehen.size(), 64U);
+    EXPECT_GT(ueber32, 56);
+    EXPECT_GT(ueber53, 40);
+    EXPECT_NE(ZufallsSaat(1U << 31U), ZufallsSaat(1ULL << 63U)) << "the high half counts";
+}
 
 // --- The fault counts ------------------------------------------------------------------------
 

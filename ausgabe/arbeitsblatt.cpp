@@ -1,0 +1,550 @@
+#include "ausgabe/arbeitsblatt.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <new>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QFontMetricsF>
+#include <QIODevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+
+#include "ausgabe/erklaerfarben.h"
+#include "ausgabe/export.h"
+#include "ausgabe/malererklaerflaeche.h"
+#include "ausgabe/malerflaeche.h"
+#include "ausgabe/schriften.h"
+#include "erklaerung/anordnung.h"
+#include "erklaerung/bild.h"
+#include "tree/masse.h"
+#include "tree/preorder.h"
+#include "views/zeichnung.h"
+#include "zufall/zufall.h"
+
+namespace {
+
+// A unit of the page is a pixel of the window's drawing: the fonts' pixel sizes and the
+// layouts' metrics mean on paper what they mean on a 96-dpi screen.
+constexpr int Aufloesung = 96;
+constexpr qreal RandMm = 18;
+
+constexpr qreal Absatz = 10;       // between the parts of a block
+constexpr qreal Blockabstand = 26; // between two blocks
+constexpr qreal Baumhoehe = 200;   // the box of a task's drawing
+constexpr qreal Baummindesthoehe = 90;
+constexpr qreal Schritthoehe = 200;  // the box of a key's step
+constexpr qreal Fragenzeile = 28;    // a question with its room to answer
+constexpr qreal Antwortspalte = 330; // where the room to answer begins
+constexpr qreal Kaestchen = 12;      // the boxes to tick JA or NEIN
+
+struct TSchriften {
+    QFont titel;
+    QFont ueberschrift;
+    QFont text;
+    QFont klein;
+    QFont baum;
+};
+
+QFont InGroesse(QFont schrift, int pixel, bool fett = false)
+{
+    schrift.setPixelSize(pixel);
+    schrift.setBold(fett);
+    return schrift;
+}
+
+TSchriften Schriften()
+{
+    const QFont grund = Fensterschrift();
+    return {
+        InGroesse(grund, 24, true),
+        InGroesse(grund, 17, true),
+        InGroesse(grund, 14),
+        InGroesse(grund, 12),
+        InGroesse(Memoschrift(), 15)};
+}
+
+// A tree's drawing with its numbers as outlines; everything else as the export paints it.
+class TUmrissBaum : public Zeichenflaeche {
+public:
+    TUmrissBaum(QPainter& maler, QSize groesse, const TZeichenstil& stil)
+        : FMaler(maler), FInnen(maler, groesse, stil), FStil(stil)
+    {
+    }
+
+    int Width() const override { return FInnen.Width(); }
+    int Height() const override { return FInnen.Height(); }
+    void Refresh() override { FInnen.Refresh(); }
+    void MoveTo(int x, int y) override { FInnen.MoveTo(x, y); }
+    void LineTo(int x, int y) override { FInnen.LineTo(x, y); }
+    int TextWidth(const std::string& text) const override { return FInnen.TextWidth(text); }
+    int TextHeight(const std::string& text) const override { return FInnen.TextHeight(text); }
+
+    void TextOut(int x, int y, const std::string& text) override
+    {
+        // As MaleText: opaque behind the number, its top at y.
+        const QString zahl = QString::fromStdString(text);
+        const QFontMetricsF masse(FStil.schrift);
+        FMaler.fillRect(
+            QRectF(QPointF(x, y), QSizeF(masse.horizontalAdvance(zahl), masse.height())), FStil.hintergrund);
+        QPainterPath umriss;
+        umriss.addText(QPointF(x, y + masse.ascent()), FStil.schrift, zahl);
+        FMaler.fillPath(umriss, FStil.text);
+    }
+
+private:
+    QPainter& FMaler;
+    TMalerFlaeche FInnen;
+    TZeichenstil FStil;
+};
+
+// A step's drawing with its numbers and notes as outlines.
+class TUmrissSchritt : public Erklaerflaeche {
+public:
+    TUmrissSchritt(QPainter& maler, const QFont& schrift, const TErklaerfarben& farben)
+        : FMaler(maler), FInnen(maler, schrift, farben), FSchrift(schrift), FFarben(farben)
+    {
+    }
+
+    void Leere(int breite, int hoehe) override { FInnen.Leere(breite, hoehe); }
+    void Linie(int x1, int y1, int x2, int y2, TRolle rolle, TLinie art) override
+    {
+        FInnen.Linie(x1, y1, x2, y2, rolle, art);
+    }
+    void Rahmen(const TRechteck& rechteck, bool rund, TRolle rolle, TLinie art, bool gefuellt) override
+    {
+        FInnen.Rahmen(rechteck, rund, rolle, art, gefuellt);
+    }
+    void Text(int x, int y, const std::string& text, TRolle rolle) override
+    {
+        QPainterPath umriss;
+        umriss.addText(QPointF(x, y + QFontMetricsF(FSchrift).ascent()), FSchrift, QString::fromStdString(text));
+        FMaler.setRenderHint(QPainter::Antialiasing);
+        FMaler.fillPath(umriss, FFarben.Farbe(rolle));
+    }
+
+private:
+    QPainter& FMaler;
+    TMalerErklaerflaeche FInnen;
+    QFont FSchrift;
+    TErklaerfarben FFarben;
+};
+
+// Lines no wider than breite: a tree's text broken after a comma, which stays at the
+// line's end; a sentence broken at its spaces.
+QStringList Umbrochen(const QString& text, const QFont& schrift, qreal breite, QChar trenner)
+{
+    const QFontMetricsF masse(schrift);
+    const QStringList teile = text.split(trenner);
+    QStringList zeilen;
+    QString zeile;
+    for (qsizetype i = 0; i < teile.size(); ++i) {
+        const bool komma = trenner == u',';
+        const QString teil = komma && i + 1 < teile.size() ? teile[i] + u',' : teile[i];
+        const QString laenger = zeile.isEmpty() ? teil : zeile + (komma ? QString() : QStringLiteral(" ")) + teil;
+        if (!zeile.isEmpty() && masse.horizontalAdvance(laenger) > breite) {
+            zeilen << zeile;
+            zeile = teil;
+        } else {
+            zeile = laenger;
+        }
+    }
+    if (!zeile.isEmpty()) zeilen << zeile;
+    return zeilen;
+}
+
+// A line of text with its top at oben; returns the line's height. Without a painter it
+// only measures, so that a block's height is known before the page is chosen.
+qreal Zeile(QPainter* maler, QPointF oben, const QFont& schrift, const QString& text)
+{
+    const QFontMetricsF masse(schrift);
+    if (maler != nullptr) {
+        maler->setFont(schrift);
+        maler->setPen(Qt::black);
+        maler->drawText(QPointF(oben.x(), oben.y() + masse.ascent()), text);
+    }
+    return masse.lineSpacing();
+}
+
+qreal Zeilen(QPainter* maler, QPointF oben, const QFont& schrift, const QStringList& zeilen)
+{
+    qreal hoehe = 0;
+    for (const QString& zeile : zeilen) hoehe += Zeile(maler, oben + QPointF(0, hoehe), schrift, zeile);
+    return hoehe;
+}
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// How high a task's drawing may be in a box of the given width. The drawing's layout
+// gives each level's nodes equal shares of its width, so the deepest level of a tall tree
+// has slots narrower than its numbers: such a tree is drawn lower, and so with smaller
+// numbers, until each number has its slot (down to a least height, that of a very deep tree).
+qreal Zeichenhoehe(const std::string& text, qreal breite)
+{
+    std::string rest = text;
+    const std::unique_ptr<TIntBinBaum> baum = BaumAusPreOrder(rest);
+    const QFontMetricsF masse(Zeichnungsschrift());
+    qreal breiteste = 0;
+    for (const QString& wert : QString::fromStdString(text).split(u',')) {
+        breiteste = std::max(breiteste, masse.horizontalAdvance(wert));
+    }
+    const qreal ebenen = std::pow(2.0, std::max(0, Hoehe(baum.get()) - 1));
+    const qreal layoutbreite = (breiteste + 4) * ebenen; // what the deepest level needs
+    // The layout's box keeps the paint box's height; its width follows the drawing's shape.
+    const qreal hoehe = breite * Zeichnungsgroesse.height() / std::max<qreal>(1, layoutbreite);
+    return std::clamp(hoehe, Baummindesthoehe, Baumhoehe);
+}
+
+void MaleBaum(QPainter& maler, const QRectF& box, const std::string& text)
+{
+    std::string rest = text;
+    const std::unique_ptr<TIntBinBaum> baum = BaumAusPreOrder(rest);
+    const TZeichenstil stil = Vektorstil(Papierstil());
+    const TMassstab massstab = MassstabFuer(box.size().toSize());
+    maler.save();
+    maler.translate(box.topLeft() + massstab.versatz);
+    maler.scale(massstab.faktor, massstab.faktor);
+    maler.setRenderHint(QPainter::Antialiasing);
+    TUmrissBaum flaeche(maler, massstab.box, stil);
+    ZeichneBaum(baum.get(), flaeche);
+    maler.restore();
+}
+
+// The last step of an explanation, scaled into box (never larger than 1.25 times its own
+// size) and centred across it.
+void MaleLetztenSchritt(QPainter& maler, const QRectF& box, const TErklaerung& erklaerung)
+{
+    const QFont schrift = Zeichnungsschrift();
+    const TAnordnung anordnung = OrdneAn(erklaerung, Textmass(schrift));
+    const qreal breite = std::max(1, anordnung.breite);
+    const qreal hoehe = std::max(1, anordnung.hoehe);
+    const qreal mass = std::min({box.width() / breite, box.height() / hoehe, 1.25});
+    maler.save();
+    maler.translate(box.left() + (box.width() - breite * mass) / 2, box.top());
+    maler.scale(mass, mass);
+    TUmrissSchritt flaeche(maler, schrift, Papierfarben());
+    ZeichneSchritt(erklaerung, anordnung, erklaerung.schritte.size() - 1, flaeche);
+    maler.restore();
+}
+
+// A block of the sheet: painted with its top-left at oben, or only measured without a
+// painter; returns its height either way.
+using TBlock = std::function<qreal(QPainter*, QPointF)>;
+
+struct TBlockstelle {
+    TBlock block;
+    bool neueSeite = false; // begins a page of its own
+};
+
+class TSeitensatz {
+public:
+    TSeitensatz(const TArbeitsblatt& blatt, const TSchriften& schriften, qreal breite)
+        : FBlatt(blatt), FSchriften(schriften), FBreite(breite)
+    {
+    }
+
+    std::vector<TBlockstelle> Bloecke() const
+    {
+        std::vector<TBlockstelle> bloecke;
+        bloecke.push_back({[this](QPainter* m, QPointF o) { return Kopf(m, o); }});
+        for (const TBlattAufgabe& aufgabe : FBlatt.aufgaben) {
+            // The drawing's height, worked out once for measuring and for painting.
+            const qreal hoehe = Zeichenhoehe(aufgabe.text, FBreite);
+            bloecke.push_back(
+                {[this, &aufgabe, hoehe](QPainter* m, QPointF o) { return Aufgabe(m, o, aufgabe, hoehe); }});
+        }
+        bloecke.push_back({[this](QPainter* m, QPointF o) { return Loesungskopf(m, o); }, true});
+        for (const TBlattAufgabe& aufgabe : FBlatt.aufgaben) {
+            bloecke.push_back({[this, &aufgabe](QPainter* m, QPointF o) { return Loesung(m, o, aufgabe); }});
+        }
+        return bloecke;
+    }
+
+private:
+    qreal Kopf(QPainter* m, QPointF o) const
+    {
+        qreal y = Zeile(m, o, FSchriften.titel, Q(FBlatt.titel)) + 4;
+        y += Zeile(m, o + QPointF(0, y), FSchriften.text, Q(FBlatt.saatzeile));
+        y += Zeile(m, o + QPointF(0, y), FSchriften.klein, Q(FBlatt.wiederholung)) + Absatz;
+        y += Zeilen(
+            m, o + QPointF(0, y), FSchriften.text, Umbrochen(Q(FBlatt.anleitung), FSchriften.text, FBreite, u' '));
+        y += Absatz / 2;
+        if (m != nullptr) m->drawLine(QPointF(o.x(), o.y() + y), QPointF(o.x() + FBreite, o.y() + y));
+        return y;
+    }
+
+    qreal Baumkopf(QPainter* m, QPointF o, const TBlattAufgabe& aufgabe) const
+    {
+        qreal y = Zeile(m, o, FSchriften.ueberschrift, Q(aufgabe.ueberschrift)) + 2;
+        y += Zeilen(m, o + QPointF(0, y), FSchriften.baum, Umbrochen(Q(aufgabe.text), FSchriften.baum, FBreite, u','));
+        return y;
+    }
+
+    qreal Aufgabe(QPainter* m, QPointF o, const TBlattAufgabe& aufgabe, qreal hoehe) const
+    {
+        qreal y = Baumkopf(m, o, aufgabe) + Absatz / 2;
+        if (m != nullptr) MaleBaum(*m, QRectF(o.x(), o.y() + y, FBreite, hoehe), aufgabe.text);
+        y += hoehe + Absatz;
+        const QFontMetricsF masse(FSchriften.text);
+        char buchstabe = 'a';
+        for (const TBlattFrage& frage : aufgabe.fragen) {
+            const QPointF zeile = o + QPointF(0, y);
+            Zeile(m, zeile, FSchriften.text, QStringLiteral("%1)").arg(QChar::fromLatin1(buchstabe++)));
+            Zeile(m, zeile + QPointF(24, 0), FSchriften.text, Q(frage.text));
+            if (m != nullptr) {
+                const qreal grundlinie = zeile.y() + masse.ascent();
+                const qreal x = o.x() + Antwortspalte;
+                if (frage.jaNein) {
+                    m->setPen(QPen(Qt::black, 1));
+                    qreal spalte = x;
+                    for (const QString& wahl : {QStringLiteral("JA"), QStringLiteral("NEIN")}) {
+                        m->drawRect(QRectF(spalte, grundlinie - Kaestchen + 1, Kaestchen, Kaestchen));
+                        Zeile(m, QPointF(spalte + Kaestchen + 6, zeile.y()), FSchriften.text, wahl);
+                        spalte += 80;
+                    }
+                } else {
+                    m->setPen(QPen(Qt::black, 1));
+                    m->drawLine(QPointF(x, grundlinie + 3), QPointF(x + 140, grundlinie + 3));
+                }
+            }
+            y += Fragenzeile;
+        }
+        return y;
+    }
+
+    qreal Loesungskopf(QPainter* m, QPointF o) const
+    {
+        qreal y = Zeile(m, o, FSchriften.titel, Q(FBlatt.loesungstitel)) + 4;
+        y += Zeile(m, o + QPointF(0, y), FSchriften.text, Q(FBlatt.loesungszeile)) + Absatz / 2;
+        if (m != nullptr) m->drawLine(QPointF(o.x(), o.y() + y), QPointF(o.x() + FBreite, o.y() + y));
+        return y;
+    }
+
+    qreal Loesung(QPainter* m, QPointF o, const TBlattAufgabe& aufgabe) const
+    {
+        qreal y = Baumkopf(m, o, aufgabe) + Absatz / 2;
+        for (const TBlattFrage& frage : aufgabe.fragen)
+            y += Zeile(m, o + QPointF(0, y), FSchriften.text, Q(frage.loesung));
+        y += Absatz;
+        const qreal spalte = (FBreite - 20) / 2;
+        qreal unten = 0;
+        const std::array<std::pair<const char*, const TErklaerung*>, 2> schritte{
+            {{"Suchbaum: der letzte Schritt der Erklärung", &aufgabe.suchbaum},
+             {"AVL-Baum: der letzte Schritt der Erklärung", &aufgabe.avl}}};
+        qreal x = 0;
+        for (const auto& [titel, erklaerung] : schritte) {
+            const QPointF oben = o + QPointF(x, y);
+            qreal h = Zeile(m, oben, FSchriften.klein, QString::fromUtf8(titel)) + 4;
+            if (m != nullptr) MaleLetztenSchritt(*m, QRectF(oben.x(), oben.y() + h, spalte, Schritthoehe), *erklaerung);
+            h += Schritthoehe + 4;
+            h += Zeilen(
+                m,
+                oben + QPointF(0, h),
+                FSchriften.klein,
+                Umbrochen(Q(erklaerung->schritte.back().satz), FSchriften.klein, spalte, u' '));
+            unten = std::max(unten, h);
+            x += spalte + 20;
+        }
+        return y + unten;
+    }
+
+    const TArbeitsblatt& FBlatt;
+    const TSchriften& FSchriften;
+    qreal FBreite;
+};
+
+void MaleFuss(QPainter& maler, const QRectF& flaeche, const QFont& schrift, const QString& text)
+{
+    const QFontMetricsF masse(schrift);
+    maler.setFont(schrift);
+    maler.setPen(Qt::black);
+    maler.drawText(
+        QPointF(
+            flaeche.left() + (flaeche.width() - masse.horizontalAdvance(text)) / 2, flaeche.bottom() - masse.descent()),
+        text);
+}
+
+// The blocks page by page: a block that does not fit below the last begins the next page.
+std::vector<std::vector<const TBlockstelle*>> Seiten(const std::vector<TBlockstelle>& bloecke, qreal nutzbar)
+{
+    std::vector<std::vector<const TBlockstelle*>> seiten(1);
+    qreal y = 0;
+    for (const TBlockstelle& stelle : bloecke) {
+        const qreal hoehe = stelle.block(nullptr, QPointF());
+        if (!seiten.back().empty() && (stelle.neueSeite || y + hoehe > nutzbar)) {
+            seiten.emplace_back();
+            y = 0;
+        }
+        seiten.back().push_back(&stelle);
+        y += hoehe + Blockabstand;
+    }
+    return seiten;
+}
+
+// Memory held back while the sheet is painted: when an allocation fails midway, it is
+// given back, so that the painter can still end (which writes the last page and the fonts)
+// before the failure leaves; a painter destroyed while active would end, and allocate, again.
+class TReserve {
+public:
+    // Called as functions, not as new-expressions, which a compiler may leave out.
+    explicit TReserve(std::size_t groesse) : FBlock(::operator new(groesse, std::nothrow)) {}
+    ~TReserve() { Gib(); }
+    TReserve(const TReserve&) = delete;
+    TReserve& operator=(const TReserve&) = delete;
+    bool Da() const { return FBlock != nullptr; }
+    void Gib()
+    {
+        ::operator delete(FBlock);
+        FBlock = nullptr;
+    }
+
+private:
+    void* FBlock;
+};
+
+// Ending writes the last page, which it reads and compresses whole (a page of the key holds
+// some megabytes of outlines), and the fonts; the next page needs as much, and the page before
+// it is compressed when it begins.
+constexpr std::size_t Reservegroesse = std::size_t(32) << 20;
+constexpr std::size_t Seitenspielraum = std::size_t(24) << 20;
+
+// The PDF's bytes in memory. When the memory for more runs out, the rest is dropped rather
+// than thrown through Qt's PDF engine, and the sheet counts as not made.
+class TPdfPuffer : public QIODevice {
+public:
+    TPdfPuffer() { open(QIODevice::WriteOnly); }
+    bool Voll() const { return FVoll; }
+    const QByteArray& Daten() const { return FDaten; }
+
+protected:
+    qint64 readData(char* /*daten*/, qint64 /*hoechstens*/) override { return -1; }
+    qint64 writeData(const char* daten, qint64 laenge) override
+    {
+        if (FVoll) return laenge;
+        try {
+            FDaten.append(daten, laenge);
+        } catch (const std::bad_alloc&) {
+            FVoll = true;
+            FDaten = QByteArray();
+        }
+        return laenge;
+    }
+
+private:
+    QByteArray FDaten;
+    bool FVoll = false;
+};
+
+// Whether the memory for another page is there. Qt's PDF engine does not report every
+// allocation that fails inside it (its compression gives up and the file comes out broken),
+// so the room is asked for first.
+bool RaumFuerSeite()
+{
+    void* probe = ::operator new(Seitenspielraum, std::nothrow);
+    const bool da = probe != nullptr;
+    ::operator delete(probe);
+    return da;
+}
+
+struct TSeitenlauf {
+    QPdfWriter& pdf;
+    const TPdfPuffer& puffer;
+    const std::vector<std::vector<const TBlockstelle*>>& seiten;
+    QRectF flaeche;
+    QFont fussschrift;
+    QString saat;
+};
+
+// Paints every page; false when the memory for the next one, or for the file, is not there.
+bool MaleSeiten(QPainter& maler, const TSeitenlauf& lauf)
+{
+    for (std::size_t seite = 0; seite < lauf.seiten.size(); ++seite) {
+        if (lauf.puffer.Voll() || !RaumFuerSeite()) return false;
+        if (seite > 0) lauf.pdf.newPage();
+        qreal oben = 0;
+        for (const TBlockstelle* stelle : lauf.seiten[seite])
+            oben += stelle->block(&maler, QPointF(0, oben)) + Blockabstand;
+        MaleFuss(
+            maler,
+            lauf.flaeche,
+            lauf.fussschrift,
+            QStringLiteral("Arbeitsblatt mit der Saat %1 – Seite %2 von %3")
+                .arg(lauf.saat)
+                .arg(seite + 1)
+                .arg(lauf.seiten.size()));
+    }
+    return true;
+}
+
+// Paints the pages and ends the painter whatever happens on the way; false when the memory
+// ran out.
+bool MaleUndBeende(std::unique_ptr<QPdfWriter>& pdf, const TSeitenlauf& lauf)
+{
+    TReserve reserve(Reservegroesse);
+    if (!reserve.Da()) return false;
+    auto maler = std::make_unique<QPainter>();
+    if (!maler->begin(pdf.get())) return false;
+    bool ganz = false;
+    try {
+        ganz = MaleSeiten(*maler, lauf);
+    } catch (const std::bad_alloc&) {
+        ganz = false;
+    }
+    reserve.Gib();
+    try {
+        maler->end();
+    } catch (const std::bad_alloc&) {
+        // Still active: destroying the painter would end it again, its writer would complain.
+        static_cast<void>(maler.release());
+        static_cast<void>(pdf.release());
+        return false;
+    }
+    return ganz;
+}
+
+QByteArray Pdf(const TArbeitsblatt& blatt)
+{
+    TPdfPuffer puffer;
+    auto schreiber = std::make_unique<QPdfWriter>(&puffer);
+    QPdfWriter& pdf = *schreiber;
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageOrientation(QPageLayout::Portrait);
+    pdf.setPageMargins(QMarginsF(RandMm, RandMm, RandMm, RandMm), QPageLayout::Millimeter);
+    pdf.setResolution(Aufloesung);
+    pdf.setTitle(QString::fromStdString(blatt.titel + " – " + blatt.saatzeile));
+    pdf.setCreator(QStringLiteral("Astorama"));
+
+    const TSchriften schriften = Schriften();
+    const QRectF flaeche(QPointF(0, 0), QSizeF(pdf.pageLayout().paintRectPixels(Aufloesung).size()));
+    const qreal fuss = QFontMetricsF(schriften.klein).lineSpacing() + Absatz;
+
+    // The pages, measured first so that each footer can name their number.
+    const TSeitensatz satz(blatt, schriften, flaeche.width());
+    const std::vector<TBlockstelle> bloecke = satz.Bloecke();
+    const std::vector<std::vector<const TBlockstelle*>> seiten = Seiten(bloecke, flaeche.height() - fuss);
+
+    const TSeitenlauf lauf{
+        pdf, puffer, seiten, flaeche, schriften.klein, QString::fromStdString(SaatText(blatt.einstellungen.saat))};
+    if (!MaleUndBeende(schreiber, lauf) || puffer.Voll()) return {};
+    return puffer.Daten();
+}
+
+} // namespace
+
+QByteArray ArbeitsblattAlsPdf(const TArbeitsblatt& blatt)
+{
+    try {
+        return Pdf(blatt);
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+}

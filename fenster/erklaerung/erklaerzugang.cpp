@@ -1,0 +1,39 @@
+#include "fenster/erklaerung/erklaerzugang.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QWidget>
+
+namespace {
+
+QAccessibleInterface* Zugang(const QString& klasse, QObject* objekt)
+{
+    auto* widget = qobject_cast<QWidget*>(objekt);
+    if (widget == nullptr) return nullptr;
+    if (klasse == QLatin1String("TErklaerfeld") || klasse == QLatin1String("TAufgabenfeld")) {
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    }
+    if ((klasse == QLatin1String("TF_Erklaerung") || klasse == QLatin1String("TF_Uebung")) && widget->isWindow()) {
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void RichteErklaerZugangEin()
+{
+    static const bool eingerichtet = [] {
+        QAccessible::installFactory(&Zugang);
+        return true;
+    }();
+    static_cast<void>(eingerichtet);
+}
+
+void MeldeSchritt(QWidget& zeichnung, const QString& satz)
+{
+    if (zeichnung.accessibleDescription() == satz) return;
+    zeichnung.setAccessibleDescription(satz); // sends DescriptionChanged itself
+    QAccessibleEvent alarm(&zeichnung, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alarm);
+}

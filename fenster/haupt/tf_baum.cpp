@@ -1,0 +1,343 @@
+#include "fenster/haupt/tf_baum.h"
+
+#include <string>
+
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QShowEvent>
+#include <QWindow>
+
+#include "ausgabe/export.h"
+#include "ausgabe/schriften.h"
+#include "befehle/antworten.h"
+#include "fenster/erklaerung/f_erklaerung.h"
+#include "fenster/haupt/memofeld.h"
+#include "fenster/haupt/memozeilen.h"
+#include "fenster/haupt/zeichenfeld.h"
+#include "fenster/haupt/zeichenfeldzugang.h"
+#include "fenster/teile/meldung.h"
+#include "fenster/teile/preorderzeile.h"
+#include "fenster/teile/speicherdialog.h"
+#include "fenster/teile/zentrieren.h"
+#include "fenster/ueben/f_uebung.h"
+
+namespace {
+
+// Outer size of the window at start, frame included.
+constexpr QSize Fenstergroesse(429, 230);
+// Free space right of and below the controls that the client area keeps at least.
+constexpr int Rand = 8;
+
+} // namespace
+
+const QString TF_Baum::VorgabePreOrder = QString::fromUtf8(TBaumBefehle::VorgabePreOrder);
+
+TF_Baum::TF_Baum(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("F_Baum"));
+    setWindowTitle(QStringLiteral("Astorama"));
+    ErzeugeSteuerelemente();
+    // The commands draw into the paint box, list into the memo, and ask through this window.
+    Eingabedialog& eingabe = *this;
+    Meldungsbox& meldung = *this;
+    Fehlerbox& fehler = *this;
+    FBefehle = std::make_unique<TBaumBefehle>(*PB_Baum, *FMemoZeilen, eingabe, meldung, fehler);
+    ErzeugeMenue();
+    ErzeugeErklaermenue();
+    ErzeugeUebenmenue();
+    ErzeugeZeichnungsmenue();
+    resize(Fenstergroesse); // until the first show knows the frame
+}
+
+TF_Baum::~TF_Baum() = default;
+
+void TF_Baum::ErzeugeSteuerelemente()
+{
+    // The controls keep their places and sizes whatever the window's size: no layout.
+    auto* flaeche = new QWidget(this);
+    flaeche->setObjectName(QStringLiteral("Client"));
+    flaeche->setFont(Fensterschrift());
+    setCentralWidget(flaeche);
+
+    PB_Baum = new TZeichenfeld(flaeche);
+    PB_Baum->setObjectName(QStringLiteral("PB_Baum"));
+    PB_Baum->setGeometry(16, 32, 193, 145);
+    PB_Baum->setFont(Zeichnungsschrift());
+
+    Label1 = new QLabel(QStringLiteral("Strukturierte Ausgabe im Memo:"), flaeche);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(224, 8, 188, 16);
+
+    Label2 = new QLabel(QStringLiteral("Strukturierte Ausgabe in Paintbox:"), flaeche);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(16, 8, 199, 16);
+
+    M_Ausgabe = new TMemoFeld(flaeche);
+    M_Ausgabe->setObjectName(QStringLiteral("M_Ausgabe"));
+    M_Ausgabe->setGeometry(216, 32, 193, 145);
+    M_Ausgabe->setFont(Memoschrift());
+    M_Ausgabe->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    M_Ausgabe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    M_Ausgabe->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A memo's narrow inner margin: the nine lines of the default tree fit in 145 pixels.
+    M_Ausgabe->document()->setDocumentMargin(2);
+    // Setting the margin is recorded as an edit; a fresh memo has nothing to undo.
+    M_Ausgabe->document()->clearUndoRedoStacks();
+    // Tab leaves the memo, as a memo that does not want tabs does, for the paint box's menu.
+    M_Ausgabe->setTabChangesFocus(true);
+    M_Ausgabe->setFocus(); // the keyboard starts in the memo
+
+    RichteZugangEin();
+
+    FMemoZeilen = std::make_unique<TMemoZeilen>(*M_Ausgabe);
+}
+
+// What a screen reader says of the two views: their captions, and the tree drawn.
+void TF_Baum::RichteZugangEin()
+{
+    RichteZeichenfeldZugangEin();
+    PB_Baum->setAccessibleName(Label2->text());
+    PB_Baum->setAccessibleDescription(QStringLiteral("Kein Baum."));
+    M_Ausgabe->setAccessibleName(Label1->text());
+    Label1->setBuddy(M_Ausgabe);
+}
+
+// The paint box's own menu: the drawing leaves the window as an image or an SVG file.
+void TF_Baum::ErzeugeZeichnungsmenue()
+{
+    MI_ZeichnungKopieren = new QAction(QStringLiteral("Zeichnung &kopieren"), this);
+    MI_ZeichnungKopieren->setObjectName(QStringLiteral("MI_ZeichnungKopieren"));
+    connect(MI_ZeichnungKopieren, &QAction::triggered, this, &TF_Baum::ZeichnungKopierenClick);
+    MI_ZeichnungSpeichern = new QAction(QStringLiteral("Zeichnung &speichern unter …"), this);
+    MI_ZeichnungSpeichern->setObjectName(QStringLiteral("MI_ZeichnungSpeichern"));
+    connect(MI_ZeichnungSpeichern, &QAction::triggered, this, &TF_Baum::ZeichnungSpeichernClick);
+    PB_Baum->addAction(MI_ZeichnungKopieren);
+    PB_Baum->addAction(MI_ZeichnungSpeichern);
+    // Right button, and the menu key or Shift+F10 once Tab has brought the focus here.
+    PB_Baum->setContextMenuPolicy(Qt::ActionsContextMenu);
+    PB_Baum->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(M_Ausgabe, PB_Baum);
+    PasseZeichnungsbefehleAn();
+}
+
+void TF_Baum::ErzeugeMenue()
+{
+    QMenuBar* MM_Baum = menuBar();
+    MM_Baum->setObjectName(QStringLiteral("MM_Baum"));
+
+    const auto eintrag = [this](QMenu* menue, const char* name, const QString& text, void (TF_Baum::*handler)()) {
+        QAction* aktion = menue->addAction(text, this, handler);
+        aktion->setObjectName(QString::fromLatin1(name));
+        return aktion;
+    };
+
+    MI_Datei = MM_Baum->addMenu(QStringLiteral("&Datei"));
+    MI_Datei->setObjectName(QStringLiteral("MI_Datei"));
+    MI_Neu = eintrag(MI_Datei, "MI_Neu", QStringLiteral("&Neu von PreOrder"), &TF_Baum::MI_NeuClick);
+    MI_Trenner_Datei1 = MI_Datei->addSeparator();
+    MI_Trenner_Datei1->setObjectName(QStringLiteral("MI_Trenner_Datei1"));
+    MI_Beenden = eintrag(MI_Datei, "MI_Beenden", QStringLiteral("&Beenden"), &TF_Baum::MI_BeendenClick);
+
+    Teste1 = MM_Baum->addMenu(QStringLiteral("Teste"));
+    Teste1->setObjectName(QStringLiteral("Teste1"));
+    const auto frage = [&](const char* name, TFrage welche, void (TF_Baum::*handler)()) {
+        return eintrag(Teste1, name, QString::fromStdString(Fragetext(welche)), handler);
+    };
+    Hhe1 = frage("Hhe1", TFrage::Hoehe, &TF_Baum::Hhe1Click);
+    Elementanzahl1 = frage("Elementanzahl1", TFrage::Knotenanzahl, &TF_Baum::Elementanzahl1Click);
+    Blattanzahl1 = frage("Blattanzahl1", TFrage::Blattanzahl, &TF_Baum::Blattanzahl1Click);
+    Suchbaum1 = frage("Suchbaum1", TFrage::Suchbaum, &TF_Baum::Suchbaum1Click);
+    AVLBaum1 = frage("AVLBaum1", TFrage::AVLBaum, &TF_Baum::AVLBaum1Click);
+}
+
+// The same five questions, each followed step by step in a window of its own.
+void TF_Baum::ErzeugeErklaermenue()
+{
+    Erklaeren1 = menuBar()->addMenu(QStringLiteral("&Erklären"));
+    Erklaeren1->setObjectName(QStringLiteral("Erklaeren1"));
+    const auto eintrag = [this](const char* name, const QString& text, TFrage frage) {
+        QAction* aktion = Erklaeren1->addAction(text, this, [this, frage] { Erklaere(frage); });
+        aktion->setObjectName(QString::fromLatin1(name));
+    };
+    eintrag("ErHoehe", QStringLiteral("&Höhe"), TFrage::Hoehe);
+    eintrag("ErKnotenanzahl", QStringLiteral("&Knotenanzahl"), TFrage::Knotenanzahl);
+    eintrag("ErBlattanzahl", QStringLiteral("&Blattanzahl"), TFrage::Blattanzahl);
+    eintrag("ErSuchbaum", QStringLiteral("&Suchbaum"), TFrage::Suchbaum);
+    eintrag("ErAVLBaum", QStringLiteral("&AVL-Baum"), TFrage::AVLBaum);
+}
+
+void TF_Baum::Erklaere(TFrage frage)
+{
+    FuehreAus(this, [this, frage] {
+        if (F_Erklaerung == nullptr) F_Erklaerung = new TF_Erklaerung(this);
+        F_Erklaerung->Erklaere(frage, Baum());
+    });
+}
+
+// Tasks on random trees in a window of their own; the tree in this window stays as it is.
+void TF_Baum::ErzeugeUebenmenue()
+{
+    Ueben1 = menuBar()->addMenu(QStringLiteral("&Üben"));
+    Ueben1->setObjectName(QStringLiteral("Ueben1"));
+    MI_NeueAufgabe = Ueben1->addAction(
+        QStringLiteral("&Neue Aufgabe"), this, [this] { FuehreAus(this, [this] { Uebung().NeueAufgabe(); }); });
+    MI_NeueAufgabe->setObjectName(QStringLiteral("MI_NeueAufgabe"));
+    MI_UebenEinstellungen = Ueben1->addAction(QStringLiteral("&Einstellungen…"), this, [this] {
+        FuehreAus(this, [this] { Uebung().ZeigeEinstellungen(this); });
+    });
+    MI_UebenEinstellungen->setObjectName(QStringLiteral("MI_UebenEinstellungen"));
+}
+
+TF_Uebung& TF_Baum::Uebung()
+{
+    if (F_Uebung == nullptr) F_Uebung = new TF_Uebung(UebungsStartsaat(), this);
+    return *F_Uebung;
+}
+
+// Centred on the screen at the outer size, once the frame is known.
+void TF_Baum::Platziere()
+{
+    const QMargins rahmen = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    QSize eigen = Fenstergroesse.shrunkBy(rahmen);
+
+    // Never so small that a control is cut off, whatever the frame and menu bar take.
+    const QRect steuerelemente = centralWidget()->childrenRect();
+    const QSize bedarf(
+        steuerelemente.right() + 1 + Rand, menuBar()->sizeHint().height() + steuerelemente.bottom() + 1 + Rand);
+    resize(eigen.expandedTo(bedarf));
+    ZentriereAufSchirm(*this);
+}
+
+void TF_Baum::showEvent(QShowEvent* event)
+{
+    if (!FPlatziert && !event->spontaneous()) {
+        FPlatziert = true;
+        Platziere();
+        new TRahmenWaechter(*this, [this] { Platziere(); });
+    }
+    QMainWindow::showEvent(event);
+}
+
+void TF_Baum::closeEvent(QCloseEvent* event)
+{
+    FBefehle->Schliesse();
+    event->accept();
+}
+
+void TF_Baum::MI_BeendenClick()
+{
+    close();
+}
+
+void TF_Baum::MI_NeuClick()
+{
+    const std::size_t gezeichnet = FBefehle->Zeichnungen();
+    FuehreAus(this, [this] { FBefehle->Neu(); });
+    PasseZeichnungsbefehleAn();
+    if (FBefehle->Zeichnungen() != gezeichnet) {
+        MeldeZeichnung(
+            *PB_Baum,
+            QString::fromStdString(FBefehle->Zeichnungsbeschreibung()),
+            QString::fromStdString(FBefehle->Zeichenansage()));
+    }
+    if (F_Erklaerung != nullptr) FuehreAus(this, [this] { F_Erklaerung->NeuerBaum(Baum()); }); // starts over
+}
+
+// The dialog is modal here, so the command's second step follows at once.
+void TF_Baum::Frage(
+    const std::string& titel, const std::string& aufforderung, const std::string& vorgabe, std::size_t maxZeichen)
+{
+    QInputDialog eingabe(this);
+    eingabe.setWindowTitle(QString::fromStdString(titel));
+    eingabe.setLabelText(QString::fromStdString(aufforderung));
+    eingabe.setTextValue(QString::fromStdString(vorgabe));
+    eingabe.setOkButtonText(QStringLiteral("OK"));
+    eingabe.setCancelButtonText(QStringLiteral("Abbruch"));
+    if (auto* zeile = eingabe.findChild<QLineEdit*>()) RichteEingabezeileEin(*zeile, maxZeichen);
+    const bool ok = eingabe.exec() == QDialog::Accepted;
+    const TMemoZeilen::Stapel stapel(*FMemoZeilen);
+    FBefehle->NeuBeenden(ok ? std::optional<std::string>(eingabe.textValue().toStdString()) : std::nullopt);
+}
+
+void TF_Baum::ZeigeMeldung(const std::string& text)
+{
+    ::ZeigeMeldung(this, QString::fromStdString(text));
+}
+
+void TF_Baum::ZeigeAntwort(const std::string& text, const std::string& beschreibung)
+{
+    ::ZeigeMeldung(this, QString::fromStdString(text), QString::fromStdString(beschreibung));
+}
+
+void TF_Baum::ZeigeFehler(const std::string& satz)
+{
+    ZeigeFehlersatz(this, QString::fromStdString(satz));
+}
+
+void TF_Baum::PasseZeichnungsbefehleAn()
+{
+    MI_ZeichnungKopieren->setEnabled(Baum() != nullptr);
+    MI_ZeichnungSpeichern->setEnabled(Baum() != nullptr);
+}
+
+TZeichenstil TF_Baum::Zeichnungsstil() const
+{
+    // On screen the box follows the desktop's colours; a copy or a file is for paper.
+    return Papierstil();
+}
+
+QImage TF_Baum::Zeichnungsbild() const
+{
+    return ZeichnungAlsBild(Baum(), PB_Baum->size(), Zeichnungsstil(), PB_Baum->devicePixelRatioF());
+}
+
+void TF_Baum::ZeichnungKopierenClick()
+{
+    FuehreAus(this, [this] {
+        QGuiApplication::clipboard()->setMimeData(
+            Zeichnungsablage(AlsPng(Zeichnungsbild()), ZeichnungAlsSvg(Baum(), PB_Baum->size(), Zeichnungsstil())));
+    });
+}
+
+void TF_Baum::ZeichnungSpeichernClick()
+{
+    FuehreAus(this, [this] {
+        SpeichereZeichnung(this, [this](TBildformat format) {
+            return format == TBildformat::Svg ? ZeichnungAlsSvg(Baum(), PB_Baum->size(), Zeichnungsstil())
+                                              : AlsPng(Zeichnungsbild());
+        });
+    });
+}
+
+void TF_Baum::Hhe1Click()
+{
+    FBefehle->Beantworte(TFrage::Hoehe);
+}
+
+void TF_Baum::Elementanzahl1Click()
+{
+    FBefehle->Beantworte(TFrage::Knotenanzahl);
+}
+
+void TF_Baum::Blattanzahl1Click()
+{
+    FBefehle->Beantworte(TFrage::Blattanzahl);
+}
+
+void TF_Baum::Suchbaum1Click()
+{
+    FBefehle->Beantworte(TFrage::Suchbaum);
+}
+
+void TF_Baum::AVLBaum1Click()
+{
+    FBefehle->Beantworte(TFrage::AVLBaum);
+}

@@ -1,0 +1,110 @@
+#include "fenster/ueben/f_uebeneinstellungen.h"
+
+#include <array>
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "ausgabe/schriften.h"
+
+namespace {
+
+constexpr std::array<TFehlerart, 3> Fehlerarten{TFehlerart::Keiner, TFehlerart::Ordnung, TFehlerart::Balance};
+
+QSpinBox* Zahlfeld(const char* name, int wert, QWidget* eltern)
+{
+    auto* feld = new QSpinBox(eltern);
+    feld->setObjectName(QString::fromLatin1(name));
+    feld->setRange(1, MaxZufallsKnoten);
+    feld->setValue(wert);
+    return feld;
+}
+
+} // namespace
+
+TF_UebenEinstellungen::TF_UebenEinstellungen(const TUebungsEinstellungen& werte, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("F_UebenEinstellungen"));
+    setWindowTitle(QStringLiteral("Einstellungen zum Üben"));
+    setFont(Fensterschrift());
+    ErzeugeFelder(werte);
+    OrdneFelderAn();
+    SE_KnotenVon->setFocus();
+}
+
+void TF_UebenEinstellungen::ErzeugeFelder(const TUebungsEinstellungen& werte)
+{
+    SE_KnotenVon = Zahlfeld("SE_KnotenVon", werte.baum.knotenVon, this);
+    SE_KnotenBis = Zahlfeld("SE_KnotenBis", werte.baum.knotenBis, this);
+    SE_HoeheMax = Zahlfeld("SE_HoeheMax", werte.baum.hoeheMax, this);
+
+    CB_Suchbaum = new QCheckBox(QStringLiteral("Suchbaum"), this);
+    CB_Suchbaum->setObjectName(QStringLiteral("CB_Suchbaum"));
+    CB_Suchbaum->setChecked(werte.baum.suchbaum);
+
+    CB_Fehler = new QComboBox(this);
+    CB_Fehler->setObjectName(QStringLiteral("CB_Fehler"));
+    for (const TFehlerart fehler : Fehlerarten) {
+        CB_Fehler->addItem(QString::fromStdString(Fehlername(fehler)), static_cast<int>(fehler));
+    }
+    CB_Fehler->setCurrentIndex(CB_Fehler->findData(static_cast<int>(werte.baum.fehler)));
+
+    CB_Frage = new QComboBox(this);
+    CB_Frage->setObjectName(QStringLiteral("CB_Frage"));
+    CB_Frage->addItem(QString::fromStdString(Fragenname(std::nullopt)), -1);
+    for (const TUebungsfrage frage : AlleUebungsfragen) {
+        CB_Frage->addItem(QString::fromStdString(Fragenname(frage)), static_cast<int>(frage));
+    }
+    CB_Frage->setCurrentIndex(CB_Frage->findData(werte.frage ? static_cast<int>(*werte.frage) : -1));
+}
+
+void TF_UebenEinstellungen::OrdneFelderAn()
+{
+    auto* knoten = new QHBoxLayout;
+    auto* bis = new QLabel(QStringLiteral("bis"), this);
+    bis->setBuddy(SE_KnotenBis);
+    knoten->addWidget(SE_KnotenVon);
+    knoten->addWidget(bis);
+    knoten->addWidget(SE_KnotenBis);
+    knoten->addStretch(1);
+    SE_KnotenBis->setAccessibleName(bis->text());
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Knoten von"), knoten);
+    form->addRow(QStringLiteral("Größte Höhe"), SE_HoeheMax);
+    form->addRow(QString(), CB_Suchbaum);
+    form->addRow(QStringLiteral("Fehler"), CB_Fehler);
+    form->addRow(QStringLiteral("Frage"), CB_Frage);
+    // The first field of a row of two is named by the row's label.
+    if (auto* von = qobject_cast<QLabel*>(form->labelForField(knoten))) von->setBuddy(SE_KnotenVon);
+    SE_KnotenVon->setAccessibleName(QStringLiteral("Knoten von"));
+
+    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    knoepfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbruch"));
+    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* haupt = new QVBoxLayout(this);
+    haupt->addLayout(form);
+    haupt->addWidget(knoepfe);
+}
+
+TUebungsEinstellungen TF_UebenEinstellungen::Werte() const
+{
+    TUebungsEinstellungen werte;
+    werte.baum.knotenVon = SE_KnotenVon->value();
+    werte.baum.knotenBis = SE_KnotenBis->value();
+    werte.baum.hoeheMax = SE_HoeheMax->value();
+    werte.baum.suchbaum = CB_Suchbaum->isChecked();
+    werte.baum.fehler = static_cast<TFehlerart>(CB_Fehler->currentData().toInt());
+    const int frage = CB_Frage->currentData().toInt();
+    if (frage >= 0) werte.frage = static_cast<TUebungsfrage>(frage);
+    return werte;
+}

@@ -1,0 +1,111 @@
+#include "erklaerung/bild.h"
+
+namespace {
+
+// How a node's frame shows its mark: each mark has its own shape and line, so that it
+// is told apart without its colour.
+struct TAussehen {
+    TRolle rolle;
+    TLinie linie;
+    bool rund;
+    bool gefuellt;
+};
+
+TAussehen Aussehen(const TKnotenTabelle<TMarke>& marken, int knoten)
+{
+    const auto marke = marken.find(knoten);
+    if (marke == marken.end()) return {TRolle::Knoten, TLinie::Duenn, false, false};
+    switch (marke->second) {
+    case TMarke::Aktiv:
+        return {TRolle::Aktiv, TLinie::Dick, false, false};
+    case TMarke::Fertig:
+        return {TRolle::Fertig, TLinie::Duenn, false, true};
+    case TMarke::Blatt:
+        return {TRolle::Blatt, TLinie::Duenn, true, true};
+    case TMarke::Pfad:
+        return {TRolle::Pfad, TLinie::Doppelt, false, true};
+    case TMarke::Fehler:
+        return {TRolle::Fehler, TLinie::Gestrichelt, false, false};
+    case TMarke::Ursache:
+        return {TRolle::Ursache, TLinie::Gepunktet, true, false};
+    }
+    return {TRolle::Knoten, TLinie::Duenn, false, false};
+}
+
+// An edge leaves below the room of its parent's note, so it never runs through a note.
+int Unterkante(const TKnotenPlatz& platz)
+{
+    return platz.notiz.breite > 0 ? platz.notiz.y + platz.notiz.hoehe : platz.rahmen.y + platz.rahmen.hoehe;
+}
+
+void ZeichneNotiz(const TKnotenPlatz& platz, const std::string& notiz, int zeilenhoehe, Erklaerflaeche& flaeche)
+{
+    int y = platz.notiz.y;
+    for (const std::string& zeile : Notizzeilen(notiz)) {
+        flaeche.Text(platz.notiz.x, y, zeile, TRolle::Notiz);
+        y += zeilenhoehe;
+    }
+}
+
+// The sequence written so far; the value this step wrote in the thick ring of the step's
+// own node, as the node itself has it.
+void ZeichneFolge(
+    const TErklaerung& erklaerung, const TAnordnung& anordnung, std::size_t schritt, Erklaerflaeche& flaeche)
+{
+    const TSchritt& bild = erklaerung.schritte.at(schritt);
+    if (!bild.folge || anordnung.folgentitel.breite == 0) return;
+    flaeche.Text(anordnung.folgentitel.x, anordnung.folgentitel.y + RahmenRandY, Folgentitel, TRolle::Text);
+    const std::size_t vorher =
+        schritt > 0 && erklaerung.schritte[schritt - 1].folge ? erklaerung.schritte[schritt - 1].folge->size() : 0;
+    const std::vector<int>& folge = *bild.folge;
+    for (std::size_t i = 0; i < folge.size() && i < anordnung.folge.size(); ++i) {
+        const TRechteck& platz = anordnung.folge[i];
+        const std::string wert = std::to_string(erklaerung.knoten.at(static_cast<std::size_t>(folge[i])).wert);
+        flaeche.Text(platz.x + RahmenRandX, platz.y + RahmenRandY, wert, TRolle::Text);
+        if (i + 1 < folge.size()) flaeche.Text(platz.x + platz.breite, platz.y + RahmenRandY, ",", TRolle::Text);
+        if (i >= vorher) flaeche.Rahmen(platz, false, TRolle::Fokus, TLinie::Dick, false);
+    }
+}
+
+} // namespace
+
+void ZeichneSchritt(
+    const TErklaerung& erklaerung, const TAnordnung& anordnung, std::size_t schritt, Erklaerflaeche& flaeche)
+{
+    const TSchritt& bild = erklaerung.schritte.at(schritt);
+    flaeche.Leere(anordnung.breite, anordnung.hoehe);
+    const auto platz = [&](int k) -> const TKnotenPlatz& { return anordnung.plaetze.at(static_cast<std::size_t>(k)); };
+    // Edges first, so that the frames lie over their ends.
+    for (std::size_t i = 0; i < erklaerung.knoten.size(); ++i) {
+        const TErklaerKnoten& knoten = erklaerung.knoten[i];
+        const TKnotenPlatz& oben = anordnung.plaetze.at(i);
+        for (const int kind : {knoten.links, knoten.rechts}) {
+            if (kind < 0) continue;
+            flaeche.Linie(
+                oben.mitteX, Unterkante(oben), platz(kind).mitteX, platz(kind).rahmen.y, TRolle::Kante, TLinie::Duenn);
+        }
+    }
+    for (std::size_t i = 0; i < erklaerung.knoten.size(); ++i) {
+        const int k = static_cast<int>(i);
+        const TKnotenPlatz& hier = platz(k);
+        const TAussehen aussehen = Aussehen(bild.marken, k);
+        flaeche.Rahmen(hier.rahmen, aussehen.rund, aussehen.rolle, aussehen.linie, aussehen.gefuellt);
+        flaeche.Text(
+            hier.rahmen.x + RahmenRandX,
+            hier.rahmen.y + RahmenRandY,
+            std::to_string(erklaerung.knoten[i].wert),
+            TRolle::Text);
+    }
+    if (bild.fokus) {
+        // The ring follows the frame's shape, so the gap between them is even all round
+        // (a round ring would cut a square frame's corners).
+        flaeche.Rahmen(
+            Fokusring(platz(*bild.fokus).rahmen),
+            Aussehen(bild.marken, *bild.fokus).rund,
+            TRolle::Fokus,
+            TLinie::Dick,
+            false);
+    }
+    for (const auto& [k, notiz] : bild.notizen) ZeichneNotiz(platz(k), notiz, anordnung.zeilenhoehe, flaeche);
+    ZeichneFolge(erklaerung, anordnung, schritt, flaeche);
+}

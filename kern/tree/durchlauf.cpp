@@ -1,0 +1,110 @@
+#include "tree/durchlauf.h"
+
+#include <typeinfo>
+
+namespace {
+
+// Throws std::bad_cast for a node of another kind, which the reader never builds.
+std::int16_t WertVon(const TBinBaum& knoten)
+{
+    return dynamic_cast<const TIntBinBaum&>(knoten).FWert;
+}
+
+// The plain traversal tells nobody; its empty calls vanish when inlined.
+struct TStumm {
+    void Betreten(const TBinBaum& /*knoten*/) {}
+    void Schreiben(const TBinBaum& /*knoten*/) {}
+    void Warteschlange(const std::deque<const TBinBaum*>& /*schlange*/) {}
+};
+
+// One recursion for the three orders: only where the node is written differs.
+template <typename Beobachter>
+void RekursivMit(TOrdnung ordnung, const TBinBaum* baum, std::vector<std::int16_t>& folge, Beobachter& beobachter)
+{
+    if (IstLeer(baum)) return;
+    beobachter.Betreten(*baum);
+    const auto schreibe = [&] {
+        folge.push_back(WertVon(*baum));
+        beobachter.Schreiben(*baum);
+    };
+    if (ordnung == TOrdnung::PreOrder) schreibe();
+    RekursivMit(ordnung, Links(*baum), folge, beobachter);
+    if (ordnung == TOrdnung::InOrder) schreibe();
+    RekursivMit(ordnung, Rechts(*baum), folge, beobachter);
+    if (ordnung == TOrdnung::PostOrder) schreibe();
+}
+
+// Level by level, each left to right: the front of the queue is written, its children
+// join the back.
+template <typename Beobachter>
+void EbenenMit(const TBinBaum* baum, std::vector<std::int16_t>& folge, Beobachter& beobachter)
+{
+    if (IstLeer(baum)) return;
+    std::deque<const TBinBaum*> schlange{baum};
+    beobachter.Warteschlange(schlange);
+    while (!schlange.empty()) {
+        const TBinBaum& knoten = *schlange.front();
+        schlange.pop_front();
+        folge.push_back(WertVon(knoten));
+        beobachter.Schreiben(knoten);
+        if (!IstLeer(Links(knoten))) schlange.push_back(Links(knoten));
+        if (!IstLeer(Rechts(knoten))) schlange.push_back(Rechts(knoten));
+        beobachter.Warteschlange(schlange);
+    }
+}
+
+template <typename Beobachter>
+std::vector<std::int16_t> DurchlaufMit(TOrdnung ordnung, const TBinBaum* baum, Beobachter& beobachter)
+{
+    std::vector<std::int16_t> folge;
+    if (ordnung == TOrdnung::LevelOrder) {
+        EbenenMit(baum, folge, beobachter);
+    } else {
+        RekursivMit(ordnung, baum, folge, beobachter);
+    }
+    return folge;
+}
+
+} // namespace
+
+std::vector<std::int16_t> Durchlauf(TOrdnung ordnung, const TBinBaum* baum)
+{
+    TStumm stumm;
+    return DurchlaufMit(ordnung, baum, stumm);
+}
+
+std::vector<std::int16_t> Durchlauf(TOrdnung ordnung, const TBinBaum* baum, TDurchlaufBeobachter& beobachter)
+{
+    return DurchlaufMit(ordnung, baum, beobachter);
+}
+
+std::string_view Ordnungsname(TOrdnung ordnung)
+{
+    switch (ordnung) {
+    case TOrdnung::PreOrder:
+        return "PreOrder";
+    case TOrdnung::InOrder:
+        return "InOrder";
+    case TOrdnung::PostOrder:
+        return "PostOrder";
+    case TOrdnung::LevelOrder:
+        return "LevelOrder";
+    }
+    return {};
+}
+
+std::string Folgentext(const std::vector<std::int16_t>& folge)
+{
+    if (folge.empty()) return "leer";
+    std::string text;
+    for (const std::int16_t wert : folge) {
+        if (!text.empty()) text += ", ";
+        text += std::to_string(wert);
+    }
+    return text;
+}
+
+std::string Durchlaufzeile(TOrdnung ordnung, const TBinBaum* baum)
+{
+    return std::string(Ordnungsname(ordnung)) + ": " + Folgentext(Durchlauf(ordnung, baum));
+}

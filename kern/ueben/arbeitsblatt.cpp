@@ -1,0 +1,152 @@
+#include "ueben/arbeitsblatt.h"
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "tree/preorder.h"
+#include "ueben/aufgabe.h"
+#include "zufall/zufall.h"
+#include "zufall/zufallsbaum.h"
+
+namespace {
+
+// A count of at most nine digits, written as digits only (as a seed is); none for
+// anything else.
+std::optional<int> Anzahl(std::string_view text)
+{
+    if (text.size() > 9) return std::nullopt;
+    const std::optional<std::uint64_t> wert = SaatAusText(text);
+    if (!wert) return std::nullopt;
+    return static_cast<int>(*wert);
+}
+
+std::string Zitat(const std::string& text)
+{
+    return "„" + text + "“";
+}
+
+// The message for a bad --nodes, or none with von and bis set.
+std::optional<std::string> LiesKnoten(const std::string& text, int& von, int& bis)
+{
+    const std::string bereich = std::to_string(1) + " bis " + std::to_string(MaxZufallsKnoten);
+    const std::size_t strich = text.find('-');
+    const std::optional<int> a = strich == std::string::npos ? std::nullopt : Anzahl(text.substr(0, strich));
+    const std::optional<int> b = strich == std::string::npos ? std::nullopt : Anzahl(text.substr(strich + 1));
+    if (!a || !b) {
+        return "Ungültige Knotenzahl " + Zitat(text) + ": erwartet VON-BIS, zwei ganze Zahlen von " + bereich
+            + ", etwa 5-9.";
+    }
+    if (*a < 1 || *b < 1 || *a > MaxZufallsKnoten || *b > MaxZufallsKnoten) {
+        return "Ungültige Knotenzahl " + Zitat(text) + ": jeder Baum hat " + bereich + " Knoten.";
+    }
+    if (*a > *b) return "Ungültige Knotenzahl " + Zitat(text) + ": VON ist größer als BIS.";
+    von = *a;
+    bis = *b;
+    return std::nullopt;
+}
+
+// The kinds of tree a task may have, each with the fewest nodes it needs.
+struct TBaumart {
+    bool suchbaum;
+    TFehlerart fehler;
+    int wenigste;
+};
+constexpr std::array<TBaumart, 4> Baumarten{{
+    {true, TFehlerart::Keiner, 1},
+    {true, TFehlerart::Ordnung, 2},
+    {true, TFehlerart::Balance, 3},
+    {false, TFehlerart::Keiner, 2},
+}};
+
+// Room in height for every count up to bis, and one level more than the fullest tree of
+// bis nodes needs, so that the shapes vary without running down the page.
+int HoeheFuer(int bis)
+{
+    int hoehe = 3;
+    while ((1 << hoehe) - 4 < bis) ++hoehe; // a tree with a fault of balance wastes the most
+    return hoehe + 1;
+}
+
+std::string Knotenbereich(const TBlattEinstellungen& e)
+{
+    if (e.knotenVon == e.knotenBis) return std::to_string(e.knotenVon) + " Knoten";
+    return std::to_string(e.knotenVon) + " bis " + std::to_string(e.knotenBis) + " Knoten";
+}
+
+TBlattAufgabe Aufgabe(int nummer, const std::string& text)
+{
+    TBlattAufgabe aufgabe;
+    aufgabe.ueberschrift = "Aufgabe " + std::to_string(nummer);
+    aufgabe.text = text;
+    std::string rest = text;
+    const std::unique_ptr<TIntBinBaum> baum = BaumAusPreOrder(rest);
+    for (const TFrage frage : AlleFragen) {
+        aufgabe.fragen.push_back(
+            {frage, Aufgabentext(AlsUebungsfrage(frage)), !IstZahl(frage), Antwortzeile(frage, baum.get())});
+    }
+    aufgabe.suchbaum = Erklaere(TFrage::Suchbaum, baum.get());
+    aufgabe.avl = Erklaere(TFrage::AVLBaum, baum.get());
+    return aufgabe;
+}
+
+} // namespace
+
+std::variant<TBlattEinstellungen, std::string>
+LiesBlattEinstellungen(const TBlattAngaben& angaben, std::uint64_t zufallssaat)
+{
+    TBlattEinstellungen e;
+    e.saat = zufallssaat;
+    if (angaben.saat) {
+        const std::optional<std::uint64_t> saat = SaatAusText(*angaben.saat);
+        if (!saat) {
+            return "Ungültige Saat " + Zitat(*angaben.saat)
+                + ": erwartet eine ganze Zahl von 0 bis 18446744073709551615.";
+        }
+        e.saat = *saat;
+    }
+    if (angaben.aufgaben) {
+        const std::optional<int> anzahl = Anzahl(*angaben.aufgaben);
+        if (!anzahl || *anzahl < 1 || *anzahl > MaxBlattAufgaben) {
+            return "Ungültige Anzahl der Aufgaben " + Zitat(*angaben.aufgaben) + ": erwartet eine ganze Zahl von 1 bis "
+                + std::to_string(MaxBlattAufgaben) + ".";
+        }
+        e.aufgaben = *anzahl;
+    }
+    if (angaben.knoten) {
+        if (std::optional<std::string> fehler = LiesKnoten(*angaben.knoten, e.knotenVon, e.knotenBis)) return *fehler;
+    }
+    return e;
+}
+
+TArbeitsblatt ErstelleArbeitsblatt(const TBlattEinstellungen& einstellungen)
+{
+    const TBlattEinstellungen& e = einstellungen;
+    TArbeitsblatt blatt;
+    blatt.einstellungen = e;
+    const std::string saat = SaatText(e.saat);
+    blatt.titel = "Arbeitsblatt: Binäre Bäume";
+    blatt.saatzeile = "Saat: " + saat + " – "
+        + (e.aufgaben == 1 ? "1 Aufgabe" : std::to_string(e.aufgaben) + " Aufgaben") + " mit " + Knotenbereich(e);
+    blatt.wiederholung = "Dasselbe Blatt noch einmal: astorama --worksheet BLATT.pdf --seed " + saat + " --tasks "
+        + std::to_string(e.aufgaben) + " --nodes " + std::to_string(e.knotenVon) + "-" + std::to_string(e.knotenBis);
+    blatt.anleitung =
+        "Beantworte zu jedem Baum die fünf Fragen. Über jeder Zeichnung steht der Baum in PreOrder-Notation; "
+        "# steht für einen leeren Teilbaum.";
+    blatt.loesungstitel = "Lösungen";
+    blatt.loesungszeile = "zum Arbeitsblatt mit der Saat " + saat;
+
+    // Only the kinds that fit into the largest count asked for, so that every tree keeps it.
+    std::vector<TBaumart> arten;
+    for (const TBaumart& art : Baumarten) {
+        if (art.wenigste <= e.knotenBis) arten.push_back(art);
+    }
+    TZufall zufall(e.saat);
+    for (int nummer = 1; nummer <= e.aufgaben; ++nummer) {
+        const std::uint64_t baumsaat = zufall.Naechste();
+        const TBaumart& art = arten.at(static_cast<std::size_t>(zufall.Zahl(0, static_cast<int>(arten.size()) - 1)));
+        const TZufallsEinstellungen baum{e.knotenVon, e.knotenBis, HoeheFuer(e.knotenBis), art.suchbaum, art.fehler};
+        blatt.aufgaben.push_back(Aufgabe(nummer, ErzeugeZufallsbaum(baumsaat, baum).text));
+    }
+    return blatt;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "ueben/aufgabe.h"
+#include "ueben/pruefung.h"
+#include "zufall/zufallsbaum.h"
+
+// What a practice session asks for: the trees' settings and the question; no question
+// means one is drawn for each task.
+struct TUebungsEinstellungen {
+    TZufallsEinstellungen baum;
+    std::optional<TUebungsfrage> frage;
+
+    bool operator==(const TUebungsEinstellungen&) const = default;
+};
+
+// The names of the choices in the settings, the same in every front end: "Gemischt",
+// "Höhe", "Knotenanzahl", "Blattanzahl", "Suchbaum", "AVL-Baum", "Ordnungsknoten",
+// "PreOrder"; and "Kein Fehler", "Ordnung verletzt", "Balance verletzt".
+std::string Fragenname(std::optional<TUebungsfrage> frage);
+std::string Fehlername(TFehlerart fehler);
+
+// A practice session: task after task from one start seed (task n has seed start + n, so a
+// session can be told and made again), the score of the first answer given to each task,
+// and nothing stored. A wrong answer may be tried again, but counts only once.
+class TUebung {
+public:
+    explicit TUebung(std::uint64_t startsaat, TUebungsEinstellungen einstellungen = {});
+
+    // The settings take effect with the next task; they are held as Begrenze leaves them.
+    void SetzeEinstellungen(const TUebungsEinstellungen& einstellungen);
+    const TUebungsEinstellungen& Einstellungen() const { return FEinstellungen; }
+
+    // Draws the next task and makes it the current one.
+    const TAufgabe& NeueAufgabe();
+    // The current task; none before the first.
+    const TAufgabe* Aufgabe() const { return FAufgabe ? &*FAufgabe : nullptr; }
+    // The current task's seed.
+    std::uint64_t Saat() const { return FSaat; }
+
+    // Checks antwort against the current task (Pruefe) and counts it, if it is the first
+    // real answer to this task. Without a task it is no answer.
+    TPruefung Antworte(const std::string& antwort);
+    // What was said of the last answer to the current task; none before one.
+    const std::optional<TPruefung>& LetztePruefung() const { return FLetzte; }
+    // Whether the current task has been answered rightly, at any try.
+    bool Geloest() const { return FGeloest; }
+    const TPunktestand& Punkte() const { return FPunkte; }
+
+    // Where "Erklärung zeigen" opens: the explanation of the last wrong answer to the
+    // current task. What was no answer (empty, unreadable) and a right answer after it
+    // leave it at hand, so the mistake can still be looked at; a new task has none.
+    const std::optional<TErklaerstelle>& Erklaerstelle() const { return FErklaerstelle; }
+    // "Erklärung zeigen" is enabled just when there is one.
+    bool ErklaerungMoeglich() const { return FErklaerstelle.has_value(); }
+
+private:
+    std::uint64_t FNaechste;
+    std::uint64_t FSaat = 0;
+    TUebungsEinstellungen FEinstellungen;
+    std::optional<TAufgabe> FAufgabe;
+    std::optional<TPruefung> FLetzte;
+    std::optional<TErklaerstelle> FErklaerstelle;
+    bool FGezaehlt = false;
+    bool FGeloest = false;
+    TPunktestand FPunkte;
+};

@@ -1,0 +1,2 @@
+#pragma once
+#include "kreis/d.h"

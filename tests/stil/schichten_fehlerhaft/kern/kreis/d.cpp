@@ -1,0 +1,1 @@
+#include "kreis/c.h"

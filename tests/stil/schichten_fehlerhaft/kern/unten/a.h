@@ -1,0 +1,2 @@
+#pragma once
+#include "oben/b.h" // upwards

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "baeume.h"
+#include "tabellen.h"
+#include "ueben/folgen.h"
+
+namespace {
+
+using testhilfen::PrintTo;
+
+struct Listenfall {
+    const char* name;
+    std::string text;
+    std::optional<std::vector<std::int16_t>> werte;
+};
+
+class Werteliste : public testing::TestWithParam<Listenfall> {};
+
+TEST_P(Werteliste, Liest)
+{
+    EXPECT_EQ(LiesWerteliste(GetParam().text), GetParam().werte);
+}
+
+using W = std::vector<std::int16_t>;
+
+INSTANTIATE_TEST_SUITE_P(
+    Zeilen,
+    Werteliste,
+    testing::Values(
+        Listenfall{"Kommas", "1,2,3", W{1, 2, 3}},
+        Listenfall{"Leerzeichen", " 1 2  3 ", W{1, 2, 3}},
+        Listenfall{"Beides", "1, -2 ,$1F", W{1, -2, 31}},
+        Listenfall{"Nichts", "  ", W{}},
+        Listenfall{"KeinWert", "1, x", std::nullopt},
+        Listenfall{"ZweiKommas", "1,,2", std::nullopt},
+        Listenfall{"KommaAmEnde", "1,2,", std::nullopt},
+        Listenfall{"KommaVorne", ",1", std::nullopt},
+        Listenfall{"ZuGross", "40000", std::nullopt}),
+    testhilfen::Zeilenname);
+
+struct Folgenfall {
+    const char* name;
+    W geschrieben;
+    std::optional<std::size_t> stelle;
+    std::string satz;
+};
+
+class Folgenpruefung : public testing::TestWithParam<Folgenfall> {};
+
+TEST_P(Folgenpruefung, ErsteAbweichung)
+{
+    const W richtig{1, 2, 3, 4};
+    const auto fehler = FolgenFehler(TOrdnung::InOrder, richtig, GetParam().geschrieben);
+    ASSERT_EQ(fehler.has_value(), GetParam().stelle.has_value());
+    if (!fehler) return;
+    EXPECT_EQ(fehler->stelle, *GetParam().stelle);
+    EXPECT_EQ(fehler->satz, GetParam().satz);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zeilen,
+    Folgenpruefung,
+    testing::Values(
+        Folgenfall{"Richtig", W{1, 2, 3, 4}, std::nullopt, ""},
+        Folgenfall{"PaarVertauscht", W{1, 3, 2, 4}, 1, "An der 2. Stelle der InOrder-Folge steht 2, nicht 3."},
+        Folgenfall{"WertFehlt", W{1, 2, 4}, 2, "An der 3. Stelle der InOrder-Folge steht 3, nicht 4."},
+        Folgenfall{
+            "LetzterFehlt",
+            W{1, 2, 3},
+            3,
+            "Deine Folge endet nach 3 Werten; an der 4. Stelle der InOrder-Folge steht 4."},
+        Folgenfall{"EinerZuviel", W{1, 2, 3, 4, 5}, 4, "Die InOrder-Folge hat nur 4 Werte, deine geht mit 5 weiter."}),
+    testhilfen::Zeilenname);
+
+TEST(Teilung, ZeigtWoDieWurzelDieInOrderTeilt)
+{
+    const auto richtig = baeume::Lies(baeume::Standardtext);
+    EXPECT_EQ(Teilungssatz(richtig.get(), richtig.get()), "");
+    // The root's subtrees swapped: the root's split is already wrong.
+    EXPECT_EQ(
+        Teilungssatz(richtig.get(), baeume::Lies("5,8,7,6,#,#,#,9,#,#,3,1,#,2,#,#,4").get()),
+        "Die Wurzel 5 teilt die InOrder-Folge 1, 2, 3, 4, 5, 6, 7, 8, 9: links davon 1, 2, 3, 4, rechts davon 6, 7, 8, "
+        "9.");
+    // Below the root: 1 and 2 changed places.
+    EXPECT_EQ(
+        Teilungssatz(richtig.get(), baeume::Lies("5,3,2,1,#,#,#,4,#,#,8,7,6,#,#,#,9").get()),
+        "Im Teilbaum mit der Wurzel 1 teilt 1 die InOrder-Folge 1, 2: links davon leer, rechts davon 2.");
+}
+
+} // namespace
