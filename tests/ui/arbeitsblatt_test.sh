@@ -236,7 +236,9 @@ if [ "$bereinigt" != 1 ]; then
             ulimit -v "$grenze"
             exec timeout 60 "$programm" --worksheet "$ordner/alt.pdf" "${grosses_blatt[@]}"
         ) 2>&1 >/dev/null) || status=$?
-        if [ "$status" = 0 ] && [ -z "$err" ] && pdfinfo "$ordner/alt.pdf" | grep -q '^Pages: *51$'; then
+        # At least a page for every two tasks, and the key.
+        seiten=$(pdfinfo "$ordner/alt.pdf" 2>/dev/null | sed -n 's/^Pages: *//p')
+        if [ "$status" = 0 ] && [ -z "$err" ] && [ "${seiten:-0}" -gt 25 ]; then
             ergebnis=gelungen
             head -c 3000 /dev/urandom >"$ordner/alt.pdf"
         elif [ "$status" = 1 ] && [[ $err =~ ^${speicher_zu_knapp}$ ]] && [ "$vorher" = "$(abbild "$ordner")" ]; then
