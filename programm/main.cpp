@@ -117,6 +117,7 @@ int main(int argc, char* argv[])
         return ExportiereOhneFenster(argv[0], befehl, qtTexte);
 
     QApplication anwendung(argc, argv);
+    NimmUtf8Zeichen();
     LadeQtTexte(qtTexte);
     RichteKontrastEin();
     // Docks group the window with its launcher by this name.
