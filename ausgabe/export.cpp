@@ -247,7 +247,6 @@ struct TZiel {
     struct stat angaben {};
 };
 
-// Returns why the target must not be replaced, or nothing.
 QByteArray OrdnerVon(const QByteArray& pfad)
 {
     const qsizetype schraegstrich = pfad.lastIndexOf('/');
@@ -274,6 +273,7 @@ std::variant<QByteArray, int> Linkende(QByteArray pfad)
     return ELOOP;
 }
 
+// Returns why the target must not be replaced, or nothing.
 std::optional<QString> PruefeZiel(TZiel& ziel)
 {
     if (::stat(ziel.pfad.constData(), &ziel.angaben) != 0) {
