@@ -9,19 +9,17 @@
 
 namespace {
 
-Qt::PenStyle Strichart(TLinie art)
+// The core's pen of a line kind; Qt counts a dash pattern in pen widths.
+QPen Stift(const QColor& farbe, TLinie art)
 {
-    switch (art) {
-    case TLinie::Gestrichelt:
-        return Qt::DashLine;
-    case TLinie::Gepunktet:
-        return Qt::DotLine;
-    case TLinie::Duenn:
-    case TLinie::Dick:
-    case TLinie::Doppelt:
-        break;
+    const TStrich strich = Strich(art);
+    QPen stift(farbe, strich.breite, Qt::SolidLine);
+    if (!strich.muster.empty()) {
+        QList<qreal> muster;
+        for (const int laenge : strich.muster) muster.append(static_cast<qreal>(laenge) / strich.breite);
+        stift.setDashPattern(muster);
     }
-    return Qt::SolidLine;
+    return stift;
 }
 
 // A frame whose stroke of the given width covers exactly the rectangle's outer pixels.
@@ -32,21 +30,6 @@ QRectF Innen(const QRectF& rechteck, int breite)
 }
 
 } // namespace
-
-int Strichbreite(TLinie art)
-{
-    switch (art) {
-    case TLinie::Dick:
-        return 3;
-    case TLinie::Gestrichelt:
-    case TLinie::Gepunktet:
-        return 2; // thin dashes and dots would fade beside the numbers
-    case TLinie::Duenn:
-    case TLinie::Doppelt:
-        break;
-    }
-    return 1;
-}
 
 TMalerErklaerflaeche::TMalerErklaerflaeche(
     QPainter& maler, const QFont& schrift, const TErklaerfarben& farben, QRectF sicht, TTextvorrat* vorrat)
@@ -72,8 +55,8 @@ void TMalerErklaerflaeche::Leere(int breite, int hoehe)
 void TMalerErklaerflaeche::Linie(int x1, int y1, int x2, int y2, TRolle rolle, TLinie art)
 {
     if (!Sichtbar(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized())) return;
-    const int breite = Strichbreite(art);
-    QPen stift(FFarben.Farbe(rolle), breite, Strichart(art));
+    const int breite = Strich(art).breite;
+    QPen stift = Stift(FFarben.Farbe(rolle), art);
     stift.setCapStyle(Qt::FlatCap);
     FMaler.setPen(stift);
     FMaler.setBrush(Qt::NoBrush);
@@ -98,7 +81,7 @@ void TMalerErklaerflaeche::Rahmen(const TRechteck& rechteck, bool rund, TRolle r
     const QRectF aussen(rechteck.x, rechteck.y, rechteck.breite, rechteck.hoehe);
     if (!Sichtbar(aussen)) return;
     const QColor farbe = FFarben.Farbe(rolle);
-    const int breite = Strichbreite(art);
+    const int breite = Strich(art).breite;
     const qreal radius = rund ? std::min(aussen.width(), aussen.height()) / 2.0 : 0.0;
     // Straight sides lie on whole pixels at whole sizes and need no smoothing there, which
     // would cost more than the rest of the frame; at other sizes they would lose pixels.
@@ -106,10 +89,10 @@ void TMalerErklaerflaeche::Rahmen(const TRechteck& rechteck, bool rund, TRolle r
     if (gefuellt) {
         // A pale wash of the mark's colour: the number on it keeps its contrast.
         FMaler.setPen(Qt::NoPen);
-        FMaler.setBrush(Mische(FFarben.hintergrund, farbe, 0.16));
+        FMaler.setBrush(Mische(FFarben.hintergrund, farbe, Fuellanteil));
         FMaler.drawRoundedRect(aussen, radius, radius);
     }
-    QPen stift(farbe, breite, Strichart(art));
+    QPen stift = Stift(farbe, art);
     stift.setJoinStyle(Qt::MiterJoin);
     FMaler.setPen(stift);
     FMaler.setBrush(Qt::NoBrush);

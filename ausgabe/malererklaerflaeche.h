@@ -50,11 +50,5 @@ private:
     bool FGanz = true; // drawn at a whole multiple of its pixels
 };
 
-// How wide a pen of each kind of line is.
-int Strichbreite(TLinie art);
-
-// A double frame's inner frame lies this far inside the outer one.
-inline constexpr int DoppelAbstand = 2;
-
 // The layout's text metrics in a font: whole pixels, rounded up so no text outgrows its room.
 TTextmass Textmass(const QFont& schrift);

@@ -18,6 +18,7 @@
 
 #include "ausgabe/export.h"
 #include "ausgabe/schriften.h"
+#include "bearbeiten/aenderung.h"
 #include "befehle/antworten.h"
 #include "befehle/baumbefehle.h"
 #include "befehlszeile/ausgeben.h"
@@ -144,9 +145,39 @@ struct TOptionen {
         QStringLiteral("explain"),
         QStringLiteral("Erklärt die Antwort auf FRAGE zu TEXT Schritt für Schritt, eine Zeile je Schritt: "
                        "hoehe, knotenanzahl, blattanzahl, suchbaum oder avl, "
-                       "z. B. „--explain suchbaum 10,5,#,#,15,20,#,#,12,#,#“. Mit --export zeichnet es "
+                       "z. B. „--explain suchbaum 10,5,#,#,15,20,#,#,12,#,#“; ebenso einfuegen, loeschen und "
+                       "suchen mit --value V. Mit --export zeichnet es "
                        "einen Schritt in DATEI, ohne --size so groß, wie er es braucht."),
         QStringLiteral("FRAGE")};
+    QCommandLineOption wert{
+        QStringLiteral("value"),
+        QStringLiteral("Der Wert, den --explain einfuegen, loeschen oder suchen einfügt, löscht oder sucht."),
+        QStringLiteral("V")};
+    QCommandLineOption suche{
+        QStringLiteral("search"),
+        QStringLiteral("Sucht V im Suchbaum TEXT: „JA, V ist im Baum“ oder „NEIN, V ist nicht im Baum“."),
+        QStringLiteral("V")};
+    QCommandLineOption einfuege{
+        QStringLiteral("insert"),
+        QStringLiteral("Fügt V in den Suchbaum TEXT ein und schreibt den Baum danach in PreOrder, ohne „#“ am Ende. "
+                       "Ein Wert, der schon im Baum ist, wird abgelehnt."),
+        QStringLiteral("V")};
+    QCommandLineOption loesche{
+        QStringLiteral("delete"),
+        QStringLiteral("Löscht V aus dem Suchbaum TEXT und schreibt den Baum danach. Ein Knoten mit zwei Kindern "
+                       "nimmt den Wert seines Nachfolgers, des kleinsten Werts im rechten Teilbaum; "
+                       "dessen Knoten wird entfernt."),
+        QStringLiteral("V")};
+    QCommandLineOption avl{
+        QStringLiteral("avl"),
+        QStringLiteral("Fügt mit --insert ein oder löscht mit --delete in einem AVL-Baum: auf dem Weg zurück nach oben "
+                       "hat jeder Knoten die Balance Höhe rechts − Höhe links; bei ±2 wird rotiert, "
+                       "eine Doppelrotation in zwei Schritten."),
+    };
+    QCommandLineOption vorgaenger{
+        QStringLiteral("predecessor"),
+        QStringLiteral("Löscht mit --delete einen Knoten mit zwei Kindern über seinen Vorgänger, den größten Wert "
+                       "im linken Teilbaum, statt über den Nachfolger.")};
     QCommandLineOption json{
         QStringLiteral("json"), QStringLiteral("Schreibt zu --explain die Spur der Schritte als JSON.")};
     QCommandLineOption schritt{
@@ -181,26 +212,15 @@ struct TOptionen {
             QStringLiteral("Binärbäume in PreOrder-Notation eingeben, zeichnen und untersuchen.\n"
                            "Ohne Optionen öffnet sich das Fenster."));
         for (const QCommandLineOption& option :
-             {hilfe,
-              version,
-              drucke,
-              exportiere,
-              groesse,
-              durchsichtig,
-              dpi,
-              erklaere,
-              json,
-              schritt,
-              arbeitsblatt,
-              saat,
-              aufgaben,
-              knoten}) {
+             {hilfe,   version,      drucke, exportiere, groesse, durchsichtig, dpi,      erklaere, wert, json,
+              schritt, arbeitsblatt, saat,   aufgaben,   knoten,  suche,        einfuege, loesche,  avl,  vorgaenger}) {
             leser.addOption(option);
         }
         leser.addPositionalArgument(
             QStringLiteral("TEXT"),
-            QStringLiteral("Baum in PreOrder-Notation für --print, --export und --explain, "
-                           "z. B. \"5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,9,#,#\"."));
+            QStringLiteral(
+                "Baum in PreOrder-Notation für --print, --export, --explain, --search, --insert und --delete, "
+                "z. B. \"5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,9,#,#\"."));
         FuegeQtOptionenHinzu(leser);
     }
 };
@@ -274,8 +294,10 @@ std::optional<QString> FalschBenutzt(const QCommandLineParser& leser, const TOpt
     if (leser.isSet(optionen.schritt) && !(erklaere && exportiere)) {
         return QStringLiteral("--step gilt nur mit --export und --explain.");
     }
-    if (erklaere && !FrageAusName(leser.value(optionen.erklaere).toStdString())) {
-        return QStringLiteral("Unbekannte FRAGE „%1“: erwartet hoehe, knotenanzahl, blattanzahl, suchbaum oder avl.")
+    const std::string frage = leser.value(optionen.erklaere).toStdString();
+    if (erklaere && !FrageAusName(frage) && !OperationAusName(frage)) {
+        return QStringLiteral("Unbekannte FRAGE „%1“: erwartet hoehe, knotenanzahl, blattanzahl, suchbaum, avl, "
+                              "einfuegen, loeschen oder suchen.")
             .arg(leser.value(optionen.erklaere));
     }
     // The paper's options belong to the tree's picture.
@@ -284,6 +306,52 @@ std::optional<QString> FalschBenutzt(const QCommandLineParser& leser, const TOpt
     }
     if (!exportiere) {
         if (const QString fehlt = NurMitExport(leser, optionen); !fehlt.isEmpty()) return fehlt;
+    }
+    return std::nullopt;
+}
+
+// The operation of --search, --insert or --delete, or of --explain; none without one.
+std::optional<TOperation> Operation(const QCommandLineParser& leser, const TOptionen& optionen)
+{
+    if (leser.isSet(optionen.suche)) return TOperation::Suchen;
+    if (leser.isSet(optionen.einfuege)) return TOperation::Einfuegen;
+    if (leser.isSet(optionen.loesche)) return TOperation::Loeschen;
+    if (!leser.isSet(optionen.erklaere)) return std::nullopt;
+    return OperationAusName(leser.value(optionen.erklaere).toStdString());
+}
+
+// An operation goes alone with its tree; --avl, --predecessor and --value belong to it.
+std::optional<QString> FalschBearbeitet(const QCommandLineParser& leser, const TOptionen& optionen)
+{
+    const QCommandLineOption* erste = nullptr;
+    for (const QCommandLineOption* option : {&optionen.suche, &optionen.einfuege, &optionen.loesche}) {
+        if (!leser.isSet(*option)) continue;
+        if (erste != nullptr) {
+            return QStringLiteral("--%1 und --%2 gehen nicht zusammen.")
+                .arg(erste->names().first(), option->names().first());
+        }
+        erste = option;
+    }
+    for (const QCommandLineOption* andere :
+         {&optionen.drucke, &optionen.exportiere, &optionen.erklaere, &optionen.arbeitsblatt}) {
+        if (erste != nullptr && leser.isSet(*andere)) {
+            return QStringLiteral("--%1 und --%2 gehen nicht zusammen.")
+                .arg(erste->names().first(), andere->names().first());
+        }
+    }
+    const std::optional<TOperation> operation = Operation(leser, optionen);
+    const bool erklaert = operation && erste == nullptr;
+    if (leser.isSet(optionen.wert) && !erklaert) {
+        return QStringLiteral("--value gilt nur mit --explain einfuegen, loeschen oder suchen.");
+    }
+    if (erklaert && !leser.isSet(optionen.wert)) {
+        return QStringLiteral("--explain %1 braucht den Wert: --value V.").arg(leser.value(optionen.erklaere));
+    }
+    if (leser.isSet(optionen.avl) && (!operation || *operation == TOperation::Suchen)) {
+        return QStringLiteral("--avl gilt nur mit --insert, --delete oder --explain einfuegen oder loeschen.");
+    }
+    if (leser.isSet(optionen.vorgaenger) && operation != TOperation::Loeschen) {
+        return QStringLiteral("--predecessor gilt nur mit --delete oder --explain loeschen.");
     }
     return std::nullopt;
 }
@@ -332,6 +400,18 @@ TBefehlszeile LiesBaumauftrag(const QCommandLineParser& leser, const TOptionen& 
     befehl.text = texte.first();
     if (leser.isSet(optionen.drucke)) {
         befehl.art = TBefehlszeile::Art::Drucke;
+        return befehl;
+    }
+    befehl.avl = leser.isSet(optionen.avl);
+    befehl.vorgaenger = leser.isSet(optionen.vorgaenger);
+    if (const std::optional<TOperation> operation = Operation(leser, optionen)) {
+        befehl.operation = QString::fromUtf8(OperationsName(*operation));
+    }
+    for (const QCommandLineOption* option : {&optionen.wert, &optionen.suche, &optionen.einfuege, &optionen.loesche}) {
+        if (leser.isSet(*option)) befehl.wert = leser.value(*option);
+    }
+    if (!leser.isSet(optionen.erklaere) && !befehl.operation.isEmpty()) {
+        befehl.art = TBefehlszeile::Art::Bearbeite;
         return befehl;
     }
     if (leser.isSet(optionen.erklaere)) {
@@ -412,9 +492,11 @@ TBefehlszeile LiesBefehlszeile(const QStringList& argumente)
     }
     if (const std::optional<QString> meldung = NurMitArbeitsblatt(leser, optionen))
         return Fehler(programm, *meldung, 2);
+    if (const std::optional<QString> meldung = FalschBearbeitet(leser, optionen)) return Fehler(programm, *meldung, 2);
     if (const std::optional<QString> meldung = FalschBenutzt(leser, optionen)) return Fehler(programm, *meldung, 2);
     if (leser.isSet(optionen.arbeitsblatt)) return LiesArbeitsblatt(leser, optionen, programm);
-    if (leser.isSet(optionen.drucke) || leser.isSet(optionen.exportiere) || leser.isSet(optionen.erklaere)) {
+    if (leser.isSet(optionen.drucke) || leser.isSet(optionen.exportiere) || leser.isSet(optionen.erklaere)
+        || Operation(leser, optionen)) {
         return LiesBaumauftrag(leser, optionen, programm);
     }
     if (!leser.positionalArguments().isEmpty()) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "ausgabe/erklaerfarben.h"
@@ -11,6 +12,7 @@
 #include "ausgabe/malererklaerflaeche.h"
 #include "ausgabe/schriften.h"
 #include "ausgabe/schrittbild.h"
+#include "bearbeiten/bearbeitung.h"
 #include "befehle/fehler.h"
 #include "befehlszeile/ausgeben.h"
 #include "erklaerung/anordnung.h"
@@ -20,13 +22,22 @@
 
 namespace {
 
-// The explanation of the command's question on its tree; the reader's error is thrown.
-// The command line has checked that the question is known.
+// The explanation of the command's question or operation on its tree; the reader's
+// error and an operation's refusal are thrown. The command line has checked that the
+// question is known.
 TErklaerung ErklaerungAus(const TBefehlszeile& befehl)
 {
     std::string text = befehl.text.toStdString();
     const std::unique_ptr<TIntBinBaum> baum = BaumAusPreOrder(text);
-    return Erklaere(FrageAusName(befehl.frage.toStdString()).value(), baum.get());
+    const std::optional<TOperation> operation = OperationAusName(befehl.frage.toStdString());
+    if (!operation) return Erklaere(FrageAusName(befehl.frage.toStdString()).value(), baum.get());
+    TAuftrag auftrag;
+    auftrag.operation = *operation;
+    auftrag.avl = befehl.avl;
+    auftrag.vorgaenger = befehl.vorgaenger;
+    TBearbeitung ergebnis = Bearbeite(auftrag, befehl.wert.toStdString(), baum.get());
+    if (ergebnis.ablehnung) throw std::runtime_error(*ergebnis.ablehnung);
+    return std::move(*ergebnis.erklaerung);
 }
 
 // The step --step names, counted from 1, or none when it is outside 1..anzahl.
@@ -52,8 +63,10 @@ QByteArray Schrittdatei(const TBefehlszeile& befehl, const TErklaerung& erklaeru
 {
     try {
         const QFont schrift = Zeichnungsschrift();
-        const TAnordnung anordnung = OrdneAn(erklaerung, Textmass(schrift));
-        const TSchrittbild bild{erklaerung, anordnung, schritt, schrift, Papierfarben(), befehl.groesse};
+        // An operation's step is drawn on the tree as it stands after it.
+        const TErklaerung ansicht = Schrittansicht(erklaerung, schritt);
+        const TAnordnung anordnung = OrdneAn(ansicht, Textmass(schrift));
+        const TSchrittbild bild{ansicht, anordnung, 0, schrift, Papierfarben(), befehl.groesse};
         return FormatAus(befehl.datei) == TBildformat::Svg ? SchrittAlsSvg(bild) : AlsPng(SchrittAlsBild(bild));
     } catch (const std::bad_alloc&) {
         return {};

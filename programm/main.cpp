@@ -11,6 +11,7 @@
 #include <QTranslator>
 
 #include "befehlszeile/ausgeben.h"
+#include "befehlszeile/bearbeitbefehl.h"
 #include "befehlszeile/befehlszeile.h"
 #include "befehlszeile/blattbefehl.h"
 #include "befehlszeile/druckbefehl.h"
@@ -40,6 +41,8 @@ int OhneFenster(const TBefehlszeile& befehl)
         return Drucke(befehl);
     case TBefehlszeile::Art::Erklaere:
         return SchreibeErklaerung(befehl);
+    case TBefehlszeile::Art::Bearbeite:
+        return Bearbeite(befehl);
     }
     return 2;
 }

@@ -432,40 +432,31 @@ const seite = {
     // 0 the explanation's, 1 the practice task's (set by ueben.js).
     erklaerung: null,
     aufgabe: null,
-    flaeche: (ziel) => (ziel === 1 ? seite.aufgabe : erklaerung?.flaeche),
+    flaeche: (ziel) => (ziel === schnittstelle.FLAECHE.aufgabe ? seite.aufgabe : erklaerung?.flaeche),
 };
 
 // Without its module or its .wasm the page says so, in words for its user, rather than
 // showing menus that do nothing; what went wrong in detail goes to the console.
 let modul;
+let verbindeKern;
 try {
-    modul = await kernGeladen;
+    [modul, { verbindeKern }] = await Promise.all([kernGeladen, import("./schnittstelle.js")]);
 } catch (fehler) {
     fenster.remove();
     element("Ladefehler").hidden = false;
     console.error("Astorama: der Kern wurde nicht geladen:", fehler);
     throw fehler;
 }
-const kern = {
-    neu: modul.cwrap("neu", null, []),
-    neuBeenden: modul.cwrap("neuBeenden", null, ["string", "number"]),
-    beantworte: modul.cwrap("beantworte", null, ["number"]),
-    schliesse: modul.cwrap("schliesse", null, []),
-    fragetext: modul.cwrap("fragetext", "string", ["number"]),
-    hinweisZuLang: modul.cwrap("hinweisZuLang", "string", ["number"]),
-    zeichnungsbeschreibung: modul.cwrap("zeichnungsbeschreibung", "string", []),
-    zeichenansage: modul.cwrap("zeichenansage", "string", []),
-    zeichnungen: modul.cwrap("zeichnungen", "number", []),
-};
+// The C++ layer's functions, from the boundary's one table; the explanation and the
+// practice are given the same.
+const schnittstelle = verbindeKern(modul);
+const kern = { ...schnittstelle };
 // Before the first drawing: the empty canvas, not announced.
 beschreibung.textContent = kern.zeichnungsbeschreibung();
 // The input line's rule; null: the line refuses the text. A long paste goes over in pieces
 // that never part a surrogate pair, each with its length in bytes, since a NUL in it does
 // not end it; a lone surrogate becomes U+FFFD first, as TextEncoder counts it. The answer
 // is read by its length for the same reason.
-const eingabestueck = modul.cwrap("eingabestueck", null, ["string", "number", "number"]);
-const eingabezeileImKern = modul.cwrap("eingabezeile", "number", ["number"]);
-const eingabebytes = modul.cwrap("eingabebytes", "number", []);
 const dekodierer = new TextDecoder();
 const STUECK = 65536;
 kern.eingabezeile = (roh, grenze) => {
@@ -474,11 +465,13 @@ kern.eingabezeile = (roh, grenze) => {
         let bis = Math.min(von + STUECK, text.length);
         if (bis < text.length && /[\uD800-\uDBFF]/.test(text[bis - 1])) --bis;
         const stueck = text.slice(von, bis);
-        eingabestueck(stueck, kodierer.encode(stueck).length, grenze);
+        schnittstelle.eingabestueck(stueck, kodierer.encode(stueck).length, grenze);
         von = bis;
     }
-    const zeile = eingabezeileImKern(grenze);
-    return zeile === 0 ? null : dekodierer.decode(modul.HEAPU8.subarray(zeile, zeile + eingabebytes()));
+    const zeile = schnittstelle.eingabezeile(grenze);
+    return zeile === 0
+        ? null
+        : dekodierer.decode(schnittstelle.heap().subarray(zeile, zeile + schnittstelle.eingabebytes()));
 };
 
 // The explanation's window, from its own module; null until that is loaded.
@@ -488,7 +481,7 @@ const ladeErklaerung = beiBedarf(
     ({ erstelleErklaerung }) => {
         erklaerung = erstelleErklaerung(testlauf);
         seite.erklaerung = erklaerung.flaeche;
-        erklaerung.verbinde(modul);
+        erklaerung.verbinde(schnittstelle);
         if (testlauf) globalThis.astoramaErklaerung = erklaerung;
         return erklaerung;
     },
@@ -503,7 +496,7 @@ const ladeUebung = beiBedarf(
     () => Promise.all([import("./ueben.js"), ladeErklaerung()]),
     ([{ erstelleUebung }, erklaerung]) =>
         erstelleUebung({
-            modul,
+            kern: schnittstelle,
             seite,
             erklaerung,
             eingabezeile: kern.eingabezeile,
@@ -554,11 +547,25 @@ function oeffneMenue(kopf, wohin) {
     schliesseMenues();
     kopf.setAttribute("aria-expanded", "true");
     menueVon(kopf).hidden = false;
+    passeMenueEin(menueVon(kopf));
     if (kopf.id === "Ueben1") ueben().catch(() => {});
     const eintraege = eintraegeVon(kopf);
     if (wohin === "erster") eintraege[0].focus();
     else if (wohin === "letzter") eintraege[eintraege.length - 1].focus();
     else fokussiereKopf(kopf);
+}
+
+// A menu stays on the screen: moved left by what would run off its right edge (never past
+// the left one), and scrolling where the room below its head is shorter than the menu.
+// The style sheet places it by these properties, in the window's own (zoomed) pixels.
+function passeMenueEin(liste) {
+    liste.style.removeProperty("--menue-links");
+    liste.style.removeProperty("--menue-hoehe");
+    const r = liste.getBoundingClientRect();
+    const ueber = Math.min(r.right - document.documentElement.clientWidth, r.left);
+    if (ueber > 0) liste.style.setProperty("--menue-links", `${-ueber / faktorJetzt}px`);
+    const raum = innerHeight - r.top;
+    if (r.height > raum) liste.style.setProperty("--menue-hoehe", `${Math.max(raum, r.height / 4) / faktorJetzt}px`);
 }
 
 function verlasseLeiste() {
@@ -700,8 +707,10 @@ document.addEventListener("pointerdown", (ereignis) => {
 // multiples once the screen has room for them, so its one-pixel lines stay whole; on a
 // touch screen, where the page is the whole program, it fills the screen. Narrow screens
 // stack the two boxes (the style sheet's rule); what is still too tall scrolls.
-const RAND = 8;
 const wurzel = document.documentElement;
+
+// The style sheet's margin around the window, in pixels at scale 1 (read there).
+let rand = 8;
 
 // At scale 1 the style sheet's own values hold, and nothing is set: the start then needs
 // no second layout.
@@ -716,14 +725,15 @@ function setzeFaktor(faktor) {
     }
     wurzel.style.setProperty("--faktor", String(faktor));
     // Dialogs are scaled as the window is, and never wider than the screen.
-    wurzel.style.setProperty("--frei", `${(innerWidth - 2 * RAND) / faktor}px`);
+    wurzel.style.setProperty("--frei", `${(innerWidth - 2 * rand) / faktor}px`);
 }
 
 function passeEin() {
     if (!fenster.isConnected) return;
     if (faktorJetzt !== 1) setzeFaktor(1);
     const { width, height } = fenster.getBoundingClientRect();
-    const platz = Math.min(innerWidth / (width + 2 * RAND), innerHeight / (height + 2 * RAND));
+    rand = parseFloat(getComputedStyle(fenster).marginTop);
+    const platz = Math.min(innerWidth / (width + 2 * rand), innerHeight / (height + 2 * rand));
     const grob = matchMedia("(pointer: coarse)").matches;
     const faktor = Math.max(1, grob ? Math.floor(platz * 100) / 100 : Math.floor(platz));
     if (faktor !== 1) setzeFaktor(faktor);

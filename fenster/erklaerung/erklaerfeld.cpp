@@ -29,7 +29,9 @@ void TErklaerfeld::Zeige(TErklaerung erklaerung)
 
 void TErklaerfeld::OrdneAn()
 {
-    FAnordnung = ::OrdneAn(FErklaerung, Textmass(font()));
+    FEigenerBaum = FErklaerung.schritte.at(FSchritt).baum.has_value();
+    if (FEigenerBaum) FAnsicht = Schrittansicht(FErklaerung, FSchritt);
+    FAnordnung = ::OrdneAn(Gezeigt(), Textmass(font()));
     resize(sizeHint());
     updateGeometry();
     update();
@@ -40,6 +42,11 @@ void TErklaerfeld::SetzeSchritt(std::size_t schritt)
     schritt = std::min(schritt, FErklaerung.schritte.size() - 1);
     if (schritt == FSchritt) return;
     FSchritt = schritt;
+    // A step with a tree of its own is laid out anew: an operation changes the tree.
+    if (FEigenerBaum || FErklaerung.schritte.at(schritt).baum) {
+        OrdneAn();
+        return;
+    }
     update();
 }
 
@@ -68,7 +75,7 @@ QSize TErklaerfeld::sizeHint() const
 
 QRect TErklaerfeld::Fokusrahmen() const
 {
-    const std::optional<int> fokus = FErklaerung.schritte.at(FSchritt).fokus;
+    const std::optional<int> fokus = Gezeigt().schritte.at(GezeigterSchritt()).fokus;
     return fokus ? Knotenrahmen(*fokus) : QRect();
 }
 
@@ -103,7 +110,7 @@ void TErklaerfeld::paintEvent(QPaintEvent* event)
         event->rect().width() / FZoom,
         event->rect().height() / FZoom);
     TMalerErklaerflaeche flaeche(maler, font(), farben, sicht, &FTexte);
-    ZeichneSchritt(FErklaerung, FAnordnung, FSchritt, flaeche);
+    ZeichneSchritt(Gezeigt(), FAnordnung, GezeigterSchritt(), flaeche);
 }
 
 void TErklaerfeld::wheelEvent(QWheelEvent* event)

@@ -24,6 +24,10 @@ public:
     void Zeige(TErklaerung erklaerung);
     const TErklaerung& Erklaerung() const { return FErklaerung; }
     const TAnordnung& Anordnung() const { return FAnordnung; }
+    // What is drawn: the step on its own tree where it has one (an operation's), as the
+    // only step of that tree's explanation; otherwise the explanation at the step.
+    const TErklaerung& Gezeigt() const { return FEigenerBaum ? FAnsicht : FErklaerung; }
+    std::size_t GezeigterSchritt() const { return FEigenerBaum ? 0 : FSchritt; }
 
     std::size_t Schritt() const { return FSchritt; }
     void SetzeSchritt(std::size_t schritt);
@@ -59,6 +63,8 @@ private:
     void OrdneAn();
 
     TErklaerung FErklaerung;
+    TErklaerung FAnsicht;      // the step shown on its own tree
+    bool FEigenerBaum = false; // the step shown has a tree of its own
     TAnordnung FAnordnung;
     std::size_t FSchritt = 0;
     qreal FZoom = 1;

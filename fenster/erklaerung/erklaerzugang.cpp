@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QWidget>
 
 namespace {
@@ -35,5 +36,11 @@ void MeldeSchritt(QWidget& zeichnung, const QString& satz)
     if (zeichnung.accessibleDescription() == satz) return;
     zeichnung.setAccessibleDescription(satz); // sends DescriptionChanged itself
     QAccessibleEvent alarm(&zeichnung, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alarm);
+}
+
+void MeldeSatz(QLabel& satz)
+{
+    QAccessibleEvent alarm(&satz, QAccessible::Alert);
     QAccessible::updateAccessibility(&alarm);
 }

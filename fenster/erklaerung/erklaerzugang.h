@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 // The explanation as a screen reader meets it: its window is a frame of its own (a plain
@@ -12,3 +13,6 @@ void RichteErklaerZugangEin();
 
 // The drawing now shows the step of satz.
 void MeldeSchritt(QWidget& zeichnung, const QString& satz);
+
+// A screen reader reads out the label's new text: Qt has no live region of its own.
+void MeldeSatz(QLabel& satz);

@@ -4,15 +4,19 @@
 #include <array>
 #include <string>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -22,6 +26,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
+#include <QToolTip>
 
 #include "ausgabe/export.h"
 #include "ausgabe/schriften.h"
@@ -38,12 +43,21 @@
 namespace {
 
 constexpr QSize Fenstergroesse(760, 560);
-// The sizes Ctrl++ and Ctrl+- step through: whole and half sizes keep lines crisp.
-constexpr std::array<qreal, 9> Zoomstufen{0.5, 0.75, 1, 1.25, 1.5, 2, 2.5, 3, 4};
-constexpr qreal GroesserStart = 2;
-// Room kept around the tree when it is fitted to the view, and around the step's node
-// when it is scrolled into view.
-constexpr int Sichtrand = 40;
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// A row of controls from the left, rechts (if any) at its right end.
+QHBoxLayout* Reihe(std::initializer_list<QWidget*> links, QWidget* rechts)
+{
+    auto* reihe = new QHBoxLayout;
+    for (QWidget* w : links) reihe->addWidget(w);
+    reihe->addStretch(1);
+    if (rechts != nullptr) reihe->addWidget(rechts);
+    return reihe;
+}
 
 // Beyond this many lines changed the list is written anew.
 constexpr std::size_t GrosseAenderung = 8;
@@ -114,28 +128,74 @@ void TF_Erklaerung::ErzeugeTexte()
     L_Satz->setTextFormat(Qt::PlainText);
     L_Satz->setMinimumHeight(2 * fontMetrics().height()); // two lines, so a long sentence does not shift the window
     L_Satz->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    L_Satz->setFocusPolicy(Qt::TabFocus); // to read it again
 
     L_Schritt = new QLabel(this);
     L_Schritt->setObjectName(QStringLiteral("L_Schritt"));
     // Room for the longest count, so the buttons do not move while it grows.
     L_Schritt->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Schritt 888 von 888")));
     L_Schritt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    L_Schritt->setFocusPolicy(Qt::TabFocus);
 }
 
 void TF_Erklaerung::ErzeugeKnoepfe()
 {
-    B_Anfang = NeuerKnopf(this, "B_Anfang", QStringLiteral("Anfang"), [this] { GeheZu(0); });
-    B_Zurueck = NeuerKnopf(this, "B_Zurueck", QStringLiteral("Zurück"), [this] {
-        if (Schritt() > 0) GeheZu(Schritt() - 1);
+    const auto knopf = [this](const char* name, TKnopf welcher) {
+        QPushButton* k =
+            NeuerKnopf(this, name, Text(FSpieler.Knopftext(welcher)), [this, welcher] { Druecke(welcher); });
+        k->setToolTip(Text(Knopfhinweis(welcher)));
+        return k;
+    };
+    B_Anfang = knopf("B_Anfang", TKnopf::Anfang);
+    B_Zurueck = knopf("B_Zurueck", TKnopf::Zurueck);
+    B_Weiter = knopf("B_Weiter", TKnopf::Weiter);
+    B_Ende = knopf("B_Ende", TKnopf::Ende);
+    B_Abspielen = knopf("B_Abspielen", TKnopf::Abspielen);
+    B_GanzerBaum = NeuerKnopf(this, "B_GanzerBaum", QStringLiteral("Ganzer Baum"), [this] { GanzerBaum(); });
+    B_GanzerBaum->setToolTip(Text(std::string(GanzerBaumHinweis)));
+
+    L_Tempo = new QLabel(QStringLiteral("&Tempo:"), this);
+    CB_Tempo = new QComboBox(this);
+    CB_Tempo->setObjectName(QStringLiteral("CB_Tempo"));
+    for (const int takt : Abspieltakte) CB_Tempo->addItem(Text(Taktname(takt)), takt);
+    CB_Tempo->setCurrentIndex(CB_Tempo->findData(Vorgabetakt));
+    CB_Tempo->setToolTip(QStringLiteral("Sekunden je Schritt beim Abspielen"));
+    L_Tempo->setBuddy(CB_Tempo);
+    connect(CB_Tempo, &QComboBox::currentIndexChanged, this, [this] {
+        FSpieler.SetzeTakt(CB_Tempo->currentData().toInt());
+        T_Abspielen->setInterval(FSpieler.Taktdauer());
     });
-    B_Weiter = NeuerKnopf(this, "B_Weiter", QStringLiteral("Weiter"), [this] { GeheZu(Schritt() + 1); });
-    B_Ende = NeuerKnopf(this, "B_Ende", QStringLiteral("Ende"), [this] { GeheZu(Schrittzahl() - 1); });
-    B_Abspielen = NeuerKnopf(this, "B_Abspielen", QStringLiteral("Abspielen"), [this] { SchalteAbspielen(); });
 
     T_Abspielen = new QTimer(this);
     T_Abspielen->setObjectName(QStringLiteral("T_Abspielen"));
-    T_Abspielen->setInterval(Abspieltakt);
-    connect(T_Abspielen, &QTimer::timeout, this, &TF_Erklaerung::Takt);
+    T_Abspielen->setInterval(FSpieler.Taktdauer());
+    connect(T_Abspielen, &QTimer::timeout, this, [this] {
+        FSpieler.Takt();
+        ZeigeSchritt();
+    });
+    ErzeugeMitdenken();
+}
+
+void TF_Erklaerung::ErzeugeMitdenken()
+{
+    CB_Mitdenken = new QCheckBox(QStringLiteral("&Mitdenken"), this);
+    CB_Mitdenken->setObjectName(QStringLiteral("CB_Mitdenken"));
+    CB_Mitdenken->setToolTip(QStringLiteral("Vor jedem Schritt, der sich vorhersagen lässt, erst fragen"));
+    connect(CB_Mitdenken, &QCheckBox::toggled, this, [this](bool an) {
+        FSpieler.SetzeMitdenken(an);
+        ZeigeSchritt();
+    });
+    E_Vorhersage = new QLineEdit(this);
+    E_Vorhersage->setObjectName(QStringLiteral("E_Vorhersage"));
+    E_Vorhersage->setAccessibleName(QStringLiteral("Vorhersage"));
+    connect(E_Vorhersage, &QLineEdit::returnPressed, this, [this] { Antworte(E_Vorhersage->text()); });
+    B_Antworten =
+        NeuerKnopf(this, "B_Antworten", QStringLiteral("Antworten"), [this] { Antworte(E_Vorhersage->text()); });
+    B_Ja = NeuerKnopf(this, "B_Ja", QStringLiteral("JA"), [this] { Antworte(B_Ja->text()); });
+    B_Nein = NeuerKnopf(this, "B_Nein", QStringLiteral("NEIN"), [this] { Antworte(B_Nein->text()); });
+    L_Bilanz = new QLabel(this);
+    L_Bilanz->setObjectName(QStringLiteral("L_Bilanz"));
+    L_Bilanz->setFocusPolicy(Qt::TabFocus);
 }
 
 void TF_Erklaerung::OrdneSteuerelementeAn()
@@ -146,21 +206,33 @@ void TF_Erklaerung::OrdneSteuerelementeAn()
     auto* oben = new QHBoxLayout;
     oben->addWidget(SB_Erklaerung, 4);
     oben->addLayout(stapel, 1);
-    auto* knoepfe = new QHBoxLayout;
-    for (QPushButton* k : {B_Anfang, B_Zurueck, B_Weiter, B_Ende, B_Abspielen}) knoepfe->addWidget(k);
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(L_Schritt);
     auto* haupt = new QVBoxLayout(this);
     haupt->addLayout(oben, 1);
     haupt->addWidget(L_Satz);
-    haupt->addLayout(knoepfe);
+    haupt->addLayout(Reihe({E_Vorhersage, B_Antworten, B_Ja, B_Nein}, L_Bilanz));
+    haupt->addLayout(Reihe({B_Anfang, B_Zurueck, B_Weiter, B_Ende, B_Abspielen}, L_Schritt));
+    haupt->addLayout(Reihe({B_GanzerBaum, L_Tempo, CB_Tempo, CB_Mitdenken}, nullptr));
 
-    setTabOrder(SB_Erklaerung, M_Stapel);
-    setTabOrder(M_Stapel, B_Anfang);
-    setTabOrder(B_Anfang, B_Zurueck);
-    setTabOrder(B_Zurueck, B_Weiter);
-    setTabOrder(B_Weiter, B_Ende);
-    setTabOrder(B_Ende, B_Abspielen);
+    // The sentence after the drawing and the calls, the counter after the buttons it counts.
+    const std::initializer_list<QWidget*> reihe{
+        SB_Erklaerung,
+        M_Stapel,
+        L_Satz,
+        E_Vorhersage,
+        B_Antworten,
+        B_Ja,
+        B_Nein,
+        L_Bilanz,
+        B_Anfang,
+        B_Zurueck,
+        B_Weiter,
+        B_Ende,
+        B_Abspielen,
+        L_Schritt,
+        B_GanzerBaum,
+        CB_Tempo,
+        CB_Mitdenken};
+    for (const auto* w = reihe.begin(); std::next(w) != reihe.end(); ++w) setTabOrder(*w, *std::next(w));
 }
 
 void TF_Erklaerung::ErzeugeKuerzel()
@@ -199,66 +271,172 @@ void TF_Erklaerung::Erklaere(TFrage frage, const TBinBaum* baum, std::size_t sch
     GeheZu(schritt);
     raise();
     activateWindow();
+    // The keyboard starts where a student goes on; past the last step, where the player says.
+    const std::optional<TKnopf> fokus = FSpieler.Fokusersatz(TKnopf::Weiter);
+    if (fokus) {
+        Knopf(*fokus)->setFocus(Qt::ActiveWindowFocusReason);
+    } else {
+        L_Satz->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+void TF_Erklaerung::ErklaereAenderung(const TErklaerung& erklaerung)
+{
+    Zeige(erklaerung);
+    setWindowTitle(QStringLiteral("Erklärung: Letzte Änderung"));
+    FAenderung = true;
+    raise();
+    activateWindow();
 }
 
 void TF_Erklaerung::NeuerBaum(const TBinBaum* baum)
 {
-    if (isVisible()) Beginne(FFrage, baum);
+    if (isVisible() && !FAenderung) Beginne(FFrage, baum);
+}
+
+void TF_Erklaerung::Zeige(TErklaerung erklaerung)
+{
+    show();
+    if (layout() != nullptr) layout()->activate();
+    Beginne(std::move(erklaerung));
 }
 
 void TF_Erklaerung::Beginne(TFrage frage, const TBinBaum* baum)
 {
-    Anhalten();
-    FFrage = frage;
-    setWindowTitle(QStringLiteral("Erklärung: %1").arg(QString::fromStdString(Fragetext(frage))));
-    PB_Erklaerung->Zeige(::Erklaere(frage, baum));
+    Beginne(::Erklaere(frage, baum));
+}
+
+void TF_Erklaerung::Beginne(TErklaerung erklaerung)
+{
+    FAenderung = false;
+    FFrage = erklaerung.frage;
+    setWindowTitle(QStringLiteral("Erklärung: %1").arg(Text(Fragetext(FFrage))));
+    PB_Erklaerung->Zeige(std::move(erklaerung));
+    FSpieler.Beginne(PB_Erklaerung->Erklaerung(), PB_Erklaerung->Anordnung());
     // A small tree fills the view, up to twice the size; a large one starts at its own
     // size and scrolls, so its numbers stay readable.
-    PB_Erklaerung->SetzeZoom(
-        PB_Erklaerung->PassenderZoom(SB_Erklaerung->viewport()->size(), Sichtrand, GroesserStart).value_or(1));
+    const QSize sicht = SB_Erklaerung->viewport()->size();
+    FSpieler.PasseEin(sicht.width(), sicht.height());
+    PB_Erklaerung->SetzeZoom(FSpieler.Zoom());
     FStapel.clear();
+    FFehler.clear();
     const bool bild = !PB_Erklaerung->Erklaerung().knoten.empty();
     MI_ErklaerungKopieren->setEnabled(bild);
     MI_ErklaerungSpeichern->setEnabled(bild);
+    B_GanzerBaum->setEnabled(bild);
     SB_Erklaerung->horizontalScrollBar()->setValue(0);
     SB_Erklaerung->verticalScrollBar()->setValue(0);
     ZeigeSchritt();
 }
 
-std::size_t TF_Erklaerung::Schritt() const
+QPushButton* TF_Erklaerung::Knopf(TKnopf knopf) const
 {
-    return PB_Erklaerung->Schritt();
+    const std::array<QPushButton*, AlleKnoepfe.size()> knoepfe{B_Anfang, B_Zurueck, B_Weiter, B_Ende, B_Abspielen};
+    return knoepfe.at(static_cast<std::size_t>(knopf));
 }
 
-std::size_t TF_Erklaerung::Schrittzahl() const
+void TF_Erklaerung::Druecke(TKnopf knopf)
 {
-    return PB_Erklaerung->Erklaerung().schritte.size();
+    FFehler.clear();
+    FSpieler.Druecke(knopf);
+    ZeigeSchritt();
 }
 
 void TF_Erklaerung::GeheZu(std::size_t schritt)
 {
-    schritt = std::min(schritt, Schrittzahl() - 1);
-    if (schritt == Schritt()) return;
-    PB_Erklaerung->SetzeSchritt(schritt);
+    FSpieler.GeheZu(schritt);
+    ZeigeSchritt();
+}
+
+void TF_Erklaerung::Antworte(const QString& antwort)
+{
+    const std::optional<std::string> fehler = FSpieler.Antworte(antwort.toStdString());
+    FFehler = fehler ? Text(*fehler) : QString();
+    if (!fehler) E_Vorhersage->clear();
     ZeigeSchritt();
 }
 
 void TF_Erklaerung::ZeigeSchritt()
 {
+    QWidget* fokusVorher = focusWidget();
     const TErklaerung& erklaerung = PB_Erklaerung->Erklaerung();
-    const TSchritt& schritt = erklaerung.schritte.at(Schritt());
-    L_Satz->setText(QString::fromStdString(schritt.satz));
-    MeldeSchritt(*PB_Erklaerung, L_Satz->text());
-    ZeigeStapel(erklaerung, schritt);
-    L_Schritt->setText(QStringLiteral("Schritt %1 von %2").arg(Schritt() + 1).arg(Schrittzahl()));
-    const bool amAnfang = Schritt() == 0;
-    const bool amEnde = Schritt() + 1 >= Schrittzahl();
-    B_Anfang->setEnabled(!amAnfang);
-    B_Zurueck->setEnabled(!amAnfang);
-    B_Weiter->setEnabled(!amEnde);
-    B_Ende->setEnabled(!amEnde);
-    B_Abspielen->setEnabled(Schrittzahl() > 1);
+    PB_Erklaerung->SetzeSchritt(FSpieler.Bildschritt());
+    const TSchritt& gezeigt = erklaerung.schritte.at(FSpieler.Bildschritt());
+    MeldeSchritt(*PB_Erklaerung, Text(gezeigt.satz));
+    ZeigeSatz();
+    ZeigeStapel(erklaerung, gezeigt);
+    L_Schritt->setText(Text(FSpieler.Zaehler()));
+    ZeigeFrage();
+    ZeigeKnoepfe(fokusVorher);
+    if (FSpieler.Spielt() != T_Abspielen->isActive()) {
+        if (FSpieler.Spielt()) {
+            T_Abspielen->start();
+        } else {
+            T_Abspielen->stop();
+        }
+    }
     HalteFokusSichtbar();
+}
+
+// The sentence, or the question asked first; a screen reader hears each new one.
+void TF_Erklaerung::ZeigeSatz()
+{
+    QString satz;
+    if (const TVorhersage* frage = FSpieler.Frage()) {
+        satz = FFehler.isEmpty() ? Text(frage->frage) : Text(frage->frage) + u' ' + FFehler;
+    } else {
+        const std::string urteil = FSpieler.Urteil();
+        const std::string& text = PB_Erklaerung->Erklaerung().schritte.at(FSpieler.Schritt()).satz;
+        satz = Text(urteil.empty() ? text : urteil + " " + text);
+    }
+    if (satz == L_Satz->text()) return;
+    L_Satz->setText(satz);
+    MeldeSatz(*L_Satz);
+}
+
+void TF_Erklaerung::ZeigeFrage()
+{
+    const TVorhersage* frage = FSpieler.Frage();
+    const bool waehlen = frage != nullptr && frage->wahl.size() == 2;
+    E_Vorhersage->setVisible(frage != nullptr && !waehlen);
+    B_Antworten->setVisible(frage != nullptr && !waehlen);
+    B_Ja->setVisible(waehlen);
+    B_Nein->setVisible(waehlen);
+    if (waehlen) {
+        B_Ja->setText(Text(frage->wahl.at(0)));
+        B_Nein->setText(Text(frage->wahl.at(1)));
+    }
+    if (frage != nullptr) E_Vorhersage->setAccessibleDescription(Text(frage->frage));
+    L_Bilanz->setVisible(FSpieler.Mitdenken());
+    L_Bilanz->setText(Text(FSpieler.Bilanz()));
+}
+
+// A button that is no longer free hands the focus on as the player says; a question
+// takes it to its answer.
+void TF_Erklaerung::ZeigeKnoepfe(QWidget* fokusVorher)
+{
+    std::optional<TKnopf> verloren;
+    for (const TKnopf knopf : AlleKnoepfe) {
+        QPushButton* k = Knopf(knopf);
+        if (fokusVorher == k && !FSpieler.Frei(knopf)) verloren = knopf;
+        k->setText(Text(FSpieler.Knopftext(knopf)));
+    }
+    const bool beiAntwort =
+        fokusVorher == E_Vorhersage || fokusVorher == B_Antworten || fokusVorher == B_Ja || fokusVorher == B_Nein;
+    const TVorhersage* frage = FSpieler.Frage();
+    QWidget* ziel = nullptr;
+    if (frage != nullptr && !beiAntwort) {
+        ziel = frage->wahl.size() == 2 ? static_cast<QWidget*>(B_Ja) : E_Vorhersage;
+    } else if (frage == nullptr && (verloren || beiAntwort)) {
+        const std::optional<TKnopf> ersatz = FSpieler.Fokusersatz(verloren.value_or(TKnopf::Weiter));
+        ziel = ersatz ? static_cast<QWidget*>(Knopf(*ersatz)) : L_Satz;
+    }
+    // Free first, so the focus has somewhere to go before its button is disabled.
+    for (const TKnopf knopf : AlleKnoepfe) {
+        if (FSpieler.Frei(knopf)) Knopf(knopf)->setEnabled(true);
+    }
+    if (ziel != nullptr) ziel->setFocus(Qt::OtherFocusReason);
+    for (const TKnopf knopf : AlleKnoepfe) Knopf(knopf)->setEnabled(FSpieler.Frei(knopf));
 }
 
 // A step opens or closes one call, mostly: only the lines that change are written, since
@@ -299,60 +477,36 @@ void TF_Erklaerung::ZeigeStapel(const TErklaerung& erklaerung, const TSchritt& s
 
 void TF_Erklaerung::HalteFokusSichtbar()
 {
-    const QRect rahmen = PB_Erklaerung->Fokusrahmen();
-    if (rahmen.isNull()) return;
-    // Once it leaves the view (with some room around it), into the middle: the drawing
-    // then moves now and then by much, not at every step by a little.
-    const QRect sichtbar(-PB_Erklaerung->pos(), SB_Erklaerung->viewport()->size());
-    if (sichtbar.contains(rahmen.adjusted(-Sichtrand, -Sichtrand, Sichtrand, Sichtrand))) return;
-    const QPoint mitte = rahmen.center();
-    SB_Erklaerung->ensureVisible(mitte.x(), mitte.y(), sichtbar.width() / 2, sichtbar.height() / 2);
+    const QSize groesse = SB_Erklaerung->viewport()->size();
+    const QPoint ecke(SB_Erklaerung->horizontalScrollBar()->value(), SB_Erklaerung->verticalScrollBar()->value());
+    const std::optional<TPunkt> ziel = FSpieler.Sichtziel({ecke.x(), ecke.y(), groesse.width(), groesse.height()});
+    if (!ziel) return;
+    SB_Erklaerung->horizontalScrollBar()->setValue(ziel->x);
+    SB_Erklaerung->verticalScrollBar()->setValue(ziel->y);
 }
 
 void TF_Erklaerung::Zoome(int richtung)
 {
-    const qreal alt = PB_Erklaerung->Zoom();
-    qreal neu = 1;
-    if (richtung > 0) {
-        const auto* groesser =
-            std::find_if(Zoomstufen.begin(), Zoomstufen.end(), [&](qreal stufe) { return stufe > alt * 1.001; });
-        neu = groesser != Zoomstufen.end() ? *groesser : Zoomstufen.back();
-    } else if (richtung < 0) {
-        const auto kleiner =
-            std::find_if(Zoomstufen.rbegin(), Zoomstufen.rend(), [&](qreal stufe) { return stufe < alt * 0.999; });
-        neu = kleiner != Zoomstufen.rend() ? *kleiner : Zoomstufen.front();
-    }
-    PB_Erklaerung->SetzeZoom(neu);
-    HalteFokusSichtbar();
+    FSpieler.Zoome(richtung);
+    ZeigeZoom();
 }
 
-void TF_Erklaerung::Abspielen()
+void TF_Erklaerung::GanzerBaum()
 {
-    if (Schrittzahl() <= 1) return;
-    if (Schritt() + 1 >= Schrittzahl()) GeheZu(0); // from the end it plays again
-    T_Abspielen->start();
-    B_Abspielen->setText(QStringLiteral("Anhalten"));
+    const QSize sicht = SB_Erklaerung->viewport()->size();
+    FSpieler.GanzerBaum(sicht.width(), sicht.height());
+    ZeigeZoom();
+}
+
+void TF_Erklaerung::ZeigeZoom()
+{
+    PB_Erklaerung->SetzeZoom(FSpieler.Zoom());
+    HalteFokusSichtbar();
 }
 
 void TF_Erklaerung::Anhalten()
 {
-    T_Abspielen->stop();
-    B_Abspielen->setText(QStringLiteral("Abspielen"));
-}
-
-void TF_Erklaerung::SchalteAbspielen()
-{
-    if (T_Abspielen->isActive()) {
-        Anhalten();
-    } else {
-        Abspielen();
-    }
-}
-
-void TF_Erklaerung::Takt()
-{
-    GeheZu(Schritt() + 1);
-    if (Schritt() + 1 >= Schrittzahl()) Anhalten();
+    if (FSpieler.Spielt()) Druecke(TKnopf::Abspielen);
 }
 
 bool TF_Erklaerung::Taste(const QKeyEvent& event)
@@ -360,19 +514,22 @@ bool TF_Erklaerung::Taste(const QKeyEvent& event)
     if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
     switch (event.key()) {
     case Qt::Key_Left:
-        if (Schritt() > 0) GeheZu(Schritt() - 1);
+        Druecke(TKnopf::Zurueck);
         return true;
     case Qt::Key_Right:
-        GeheZu(Schritt() + 1);
+        Druecke(TKnopf::Weiter);
         return true;
     case Qt::Key_Home:
-        GeheZu(0);
+        Druecke(TKnopf::Anfang);
         return true;
     case Qt::Key_End:
-        GeheZu(Schrittzahl() - 1);
+        Druecke(TKnopf::Ende);
         return true;
     case Qt::Key_Space:
-        if (!event.isAutoRepeat()) SchalteAbspielen();
+        if (!event.isAutoRepeat()) Druecke(TKnopf::Abspielen);
+        return true;
+    case Qt::Key_G:
+        GanzerBaum();
         return true;
     case Qt::Key_Escape:
         close();
@@ -380,6 +537,15 @@ bool TF_Erklaerung::Taste(const QKeyEvent& event)
     default:
         return false;
     }
+}
+
+// Keys a focused control keeps: Space and Enter press a button, the answer's line edits.
+bool TF_Erklaerung::Eingabetaste(const QObject* objekt, const QKeyEvent& event) const
+{
+    if (event.key() == Qt::Key_Escape) return false;
+    if (objekt == E_Vorhersage) return true;
+    const bool knopf = qobject_cast<const QAbstractButton*>(objekt) != nullptr || objekt == CB_Tempo;
+    return knopf && (event.key() == Qt::Key_Space || event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter);
 }
 
 namespace {
@@ -398,6 +564,7 @@ bool IstSchrittaste(const QKeyEvent& event)
     case Qt::Key_Home:
     case Qt::Key_End:
     case Qt::Key_Space:
+    case Qt::Key_G:
     case Qt::Key_Escape:
         return true;
     default:
@@ -417,6 +584,16 @@ bool TF_Erklaerung::eventFilter(QObject* objekt, QEvent* event)
         QContextMenuEvent menue(QContextMenuEvent::Keyboard, ort, SB_Erklaerung->mapToGlobal(ort));
         QCoreApplication::sendEvent(SB_Erklaerung, &menue);
         return true;
+    }
+    if (Eingabetaste(objekt, *taste)) {
+        auto* knopf = qobject_cast<QAbstractButton*>(objekt);
+        // A push button takes Enter only as a dialog's default: here it clicks as Space does.
+        if (knopf != nullptr && event->type() == QEvent::KeyPress
+            && (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter)) {
+            knopf->click();
+            return true;
+        }
+        return QWidget::eventFilter(objekt, event);
     }
     switch (event->type()) {
     case QEvent::ShortcutOverride:
@@ -453,7 +630,12 @@ void TF_Erklaerung::closeEvent(QCloseEvent* event)
 TSchrittbild TF_Erklaerung::Schrittbild() const
 {
     return {
-        PB_Erklaerung->Erklaerung(), PB_Erklaerung->Anordnung(), Schritt(), PB_Erklaerung->font(), Papierfarben(), {}};
+        PB_Erklaerung->Gezeigt(),
+        PB_Erklaerung->Anordnung(),
+        PB_Erklaerung->GezeigterSchritt(),
+        PB_Erklaerung->font(),
+        Papierfarben(),
+        {}};
 }
 
 void TF_Erklaerung::Kopiere()

@@ -6,13 +6,17 @@
 #include <QWidget>
 
 #include "befehle/antworten.h"
+#include "erklaerung/spieler.h"
 #include "tree/binbaum.h"
 
 struct TErklaerung;
 struct TSchritt;
 struct TSchrittbild;
 class QAction;
+class QCheckBox;
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
@@ -33,13 +37,21 @@ public:
     // the window to the front. The tree is read at once; the window keeps no pointer to it.
     void Erklaere(TFrage frage, const TBinBaum* baum, std::size_t schritt = 0);
 
-    // The main window's tree was replaced: a shown explanation starts over on the new one.
+    // Shows erklaerung, made elsewhere, from step 0, as Erklaere does.
+    void Zeige(TErklaerung erklaerung);
+
+    // The steps of an operation on the main window's tree, each on its own tree, from the
+    // first; the window keeps them when the tree is replaced.
+    void ErklaereAenderung(const TErklaerung& erklaerung);
+
+    // The main window's tree was replaced: a shown explanation of a question starts over
+    // on the new one.
     void NeuerBaum(const TBinBaum* baum);
 
     TFrage Frage() const { return FFrage; }
 
-    // One step per interval while playing.
-    static constexpr int Abspieltakt = 1000;
+    // The player the window shows, for the tests.
+    const TSpieler& Spieler() const { return FSpieler; }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
@@ -51,29 +63,37 @@ private:
     void ErzeugeZeichnung();
     void ErzeugeTexte();
     void ErzeugeKnoepfe();
+    void ErzeugeMitdenken();
     void OrdneSteuerelementeAn();
     void ErzeugeKuerzel();
     void ErzeugeZeichnungsmenue();
     void Beginne(TFrage frage, const TBinBaum* baum);
+    void Beginne(TErklaerung erklaerung);
     bool Taste(const QKeyEvent& event);
+    bool Eingabetaste(const QObject* objekt, const QKeyEvent& event) const;
+    void Druecke(TKnopf knopf);
     void GeheZu(std::size_t schritt);
     void ZeigeSchritt();
+    void ZeigeSatz();
+    void ZeigeKnoepfe(QWidget* fokusVorher);
+    void ZeigeFrage();
     void Zoome(int richtung);
+    void GanzerBaum();
+    void ZeigeZoom();
     void ZeigeStapel(const TErklaerung& erklaerung, const TSchritt& schritt);
     void HalteFokusSichtbar();
-    void Abspielen();
     void Anhalten();
-    void SchalteAbspielen();
-    void Takt();
+    void Antworte(const QString& antwort);
+    QPushButton* Knopf(TKnopf knopf) const;
     // The step shown, for paper.
     TSchrittbild Schrittbild() const;
     void Kopiere();
     void Speichere();
 
-    std::size_t Schritt() const;
-    std::size_t Schrittzahl() const;
-
     TFrage FFrage = TFrage::Hoehe;
+    bool FAenderung = false; // an operation's steps, not a question's
+    TSpieler FSpieler;
+    QString FFehler;          // why the last answer could not be read
     std::vector<int> FStapel; // the calls (or the queue) M_Stapel lists
 
     QScrollArea* SB_Erklaerung = nullptr;
@@ -87,6 +107,15 @@ private:
     QPushButton* B_Weiter = nullptr;
     QPushButton* B_Ende = nullptr;
     QPushButton* B_Abspielen = nullptr;
+    QPushButton* B_GanzerBaum = nullptr;
+    QLabel* L_Tempo = nullptr;
+    QComboBox* CB_Tempo = nullptr;
+    QCheckBox* CB_Mitdenken = nullptr;
+    QLineEdit* E_Vorhersage = nullptr;
+    QPushButton* B_Antworten = nullptr;
+    QPushButton* B_Ja = nullptr;
+    QPushButton* B_Nein = nullptr;
+    QLabel* L_Bilanz = nullptr;
     QAction* MI_ErklaerungKopieren = nullptr;
     QAction* MI_ErklaerungSpeichern = nullptr;
     QTimer* T_Abspielen = nullptr;

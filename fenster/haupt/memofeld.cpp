@@ -1,5 +1,7 @@
 #include "fenster/haupt/memofeld.h"
 
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMimeData>
 #include <QTextCharFormat>
 
@@ -24,6 +26,19 @@ void TMemoFeld::insertFromMimeData(const QMimeData* source)
     if (!HatText(source)) return;
     SchreibeImEigenenFormat();
     QPlainTextEdit::insertFromMimeData(source);
+}
+
+bool TMemoFeld::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* taste = static_cast<QKeyEvent*>(event);
+        if (taste->matches(QKeySequence::Undo) || taste->matches(QKeySequence::Redo)
+            || taste->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QPlainTextEdit::event(event);
 }
 
 void TMemoFeld::keyPressEvent(QKeyEvent* event)

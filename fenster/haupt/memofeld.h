@@ -11,6 +11,9 @@ public:
     explicit TMemoFeld(QWidget* parent = nullptr);
 
 protected:
+    // Undo and redo are the window's, through the trees: the memo leaves their keys to
+    // the menu "Bearbeiten" rather than taking back a listing line by line.
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     // Qt 6.4's X11 clipboard hands over a source without data when nothing was ever

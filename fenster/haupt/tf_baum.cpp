@@ -1,5 +1,7 @@
 #include "fenster/haupt/tf_baum.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include <QAction>
@@ -7,6 +9,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -36,6 +39,45 @@ constexpr QSize Fenstergroesse(429, 230);
 // Free space right of and below the controls that the client area keeps at least.
 constexpr int Rand = 8;
 
+// The small dialog of one line, OK and "Abbruch"; the text, or none for "Abbruch".
+std::optional<std::string> FrageZeile(
+    QWidget* eltern,
+    const std::string& titel,
+    const std::string& aufforderung,
+    const std::string& vorgabe,
+    std::size_t maxZeichen)
+{
+    QInputDialog eingabe(eltern);
+    eingabe.setWindowTitle(QString::fromStdString(titel));
+    eingabe.setLabelText(QString::fromStdString(aufforderung));
+    eingabe.setTextValue(QString::fromStdString(vorgabe));
+    eingabe.setOkButtonText(QStringLiteral("OK"));
+    eingabe.setCancelButtonText(QStringLiteral("Abbruch"));
+    if (auto* zeile = eingabe.findChild<QLineEdit*>()) RichteEingabezeileEin(*zeile, maxZeichen);
+    if (eingabe.exec() != QDialog::Accepted) return std::nullopt;
+    return eingabe.textValue().toStdString();
+}
+
+// The value of "Bearbeiten", asked as the tree is: modal, so the answer follows at once.
+class TWertdialog : public Eingabedialog {
+public:
+    TWertdialog(QWidget& eltern, std::function<void(const std::optional<std::string>&)> antwort)
+        : FEltern(eltern), FAntwort(std::move(antwort))
+    {
+    }
+
+    void
+    Frage(const std::string& titel, const std::string& aufforderung, const std::string& vorgabe, std::size_t maxZeichen)
+        override
+    {
+        FAntwort(FrageZeile(&FEltern, titel, aufforderung, vorgabe, maxZeichen));
+    }
+
+private:
+    QWidget& FEltern;
+    std::function<void(const std::optional<std::string>&)> FAntwort;
+};
+
 } // namespace
 
 const QString TF_Baum::VorgabePreOrder = QString::fromUtf8(TBaumBefehle::VorgabePreOrder);
@@ -50,7 +92,13 @@ TF_Baum::TF_Baum(QWidget* parent) : QMainWindow(parent)
     Meldungsbox& meldung = *this;
     Fehlerbox& fehler = *this;
     FBefehle = std::make_unique<TBaumBefehle>(*PB_Baum, *FMemoZeilen, eingabe, meldung, fehler);
+    FWertdialog = std::make_unique<TWertdialog>(*this, [this](const std::optional<std::string>& wert) {
+        const TMemoZeilen::Stapel stapel(*FMemoZeilen);
+        FBearbeiten->WertBeenden(wert);
+    });
+    FBearbeiten = std::make_unique<TBearbeitBefehle>(*FBefehle, *FWertdialog, meldung, fehler);
     ErzeugeMenue();
+    ErzeugeBearbeitenmenue();
     ErzeugeErklaermenue();
     ErzeugeUebenmenue();
     ErzeugeZeichnungsmenue();
@@ -124,6 +172,8 @@ void TF_Baum::ErzeugeZeichnungsmenue()
     // Right button, and the menu key or Shift+F10 once Tab has brought the focus here.
     PB_Baum->setContextMenuPolicy(Qt::ActionsContextMenu);
     PB_Baum->setFocusPolicy(Qt::TabFocus);
+    // With the focus the keys walk the drawing's nodes; the tooltip names them.
+    PB_Baum->setToolTip(QString::fromUtf8(Erkundungstasten));
     setTabOrder(M_Ausgabe, PB_Baum);
     PasseZeichnungsbefehleAn();
 }
@@ -172,6 +222,84 @@ void TF_Baum::ErzeugeErklaermenue()
     eintrag("ErBlattanzahl", QStringLiteral("&Blattanzahl"), TFrage::Blattanzahl);
     eintrag("ErSuchbaum", QStringLiteral("&Suchbaum"), TFrage::Suchbaum);
     eintrag("ErAVLBaum", QStringLiteral("&AVL-Baum"), TFrage::AVLBaum);
+    Erklaeren1->addSeparator()->setObjectName(QStringLiteral("ErTrenner1"));
+    ErAenderung = Erklaeren1->addAction(QStringLiteral("&Letzte Änderung"), this, &TF_Baum::ErklaereAenderung);
+    ErAenderung->setObjectName(QStringLiteral("ErAenderung"));
+    PasseBearbeitenAn();
+}
+
+// Search, insert and delete in the search tree shown, and undo and redo of every tree.
+void TF_Baum::ErzeugeBearbeitenmenue()
+{
+    Bearbeiten1 = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
+    Bearbeiten1->setObjectName(QStringLiteral("Bearbeiten1"));
+    const auto eintrag = [this](const char* name, const QString& text, auto handler) {
+        QAction* aktion = Bearbeiten1->addAction(text, this, handler);
+        aktion->setObjectName(QString::fromLatin1(name));
+        return aktion;
+    };
+    BeSuchen = eintrag("BeSuchen", QStringLiteral("&Suchen…"), [this] { Bearbeite(TOperation::Suchen); });
+    BeEinfuegen = eintrag("BeEinfuegen", QStringLiteral("&Einfügen…"), [this] { Bearbeite(TOperation::Einfuegen); });
+    BeLoeschen = eintrag("BeLoeschen", QStringLiteral("&Löschen…"), [this] { Bearbeite(TOperation::Loeschen); });
+    Bearbeiten1->addSeparator()->setObjectName(QStringLiteral("BeTrenner1"));
+    BeAVL = eintrag("BeAVL", QStringLiteral("Als &AVL-Baum"), [] {});
+    BeAVL->setCheckable(true);
+    connect(BeAVL, &QAction::toggled, this, [this](bool an) { FBearbeiten->FAVL = an; });
+    BeVorgaenger = eintrag("BeVorgaenger", QStringLiteral("Löschen mit &Vorgänger"), [] {});
+    BeVorgaenger->setCheckable(true);
+    connect(BeVorgaenger, &QAction::toggled, this, [this](bool an) { FBearbeiten->FVorgaenger = an; });
+    Bearbeiten1->addSeparator()->setObjectName(QStringLiteral("BeTrenner2"));
+    BeRueckgaengig = eintrag("BeRueckgaengig", QStringLiteral("&Rückgängig"), [this] { GeheImVerlauf(true); });
+    BeRueckgaengig->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    BeWiederholen = eintrag("BeWiederholen", QStringLiteral("&Wiederholen"), [this] { GeheImVerlauf(false); });
+    BeWiederholen->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+}
+
+void TF_Baum::Bearbeite(TOperation operation)
+{
+    const std::size_t gezeichnet = FBefehle->Zeichnungen();
+    FuehreAus(this, [this, operation] { FBearbeiten->Frage(operation); });
+    NachBearbeitung(gezeichnet);
+}
+
+void TF_Baum::GeheImVerlauf(bool zurueck)
+{
+    const std::size_t gezeichnet = FBefehle->Zeichnungen();
+    FuehreAus(this, [this, zurueck] {
+        const TMemoZeilen::Stapel stapel(*FMemoZeilen);
+        if (zurueck) {
+            FBearbeiten->Rueckgaengig();
+        } else {
+            FBearbeiten->Wiederholen();
+        }
+    });
+    NachBearbeitung(gezeichnet);
+}
+
+void TF_Baum::NachBearbeitung(std::size_t gezeichnet)
+{
+    PasseZeichnungsbefehleAn();
+    PasseBearbeitenAn();
+    if (FBefehle->Zeichnungen() == gezeichnet) return;
+    MeldeNeueZeichnung();
+    if (F_Erklaerung != nullptr) FuehreAus(this, [this] { F_Erklaerung->NeuerBaum(Baum()); });
+}
+
+void TF_Baum::PasseBearbeitenAn()
+{
+    if (BeRueckgaengig != nullptr) BeRueckgaengig->setEnabled(FBearbeiten->KannRueckgaengig());
+    if (BeWiederholen != nullptr) BeWiederholen->setEnabled(FBearbeiten->KannWiederholen());
+    if (ErAenderung != nullptr) ErAenderung->setEnabled(FBearbeiten->LetzteAenderung() != nullptr);
+}
+
+void TF_Baum::ErklaereAenderung()
+{
+    const TErklaerung* aenderung = FBearbeiten->LetzteAenderung();
+    if (aenderung == nullptr) return;
+    FuehreAus(this, [this, aenderung] {
+        if (F_Erklaerung == nullptr) F_Erklaerung = new TF_Erklaerung(this);
+        F_Erklaerung->ErklaereAenderung(*aenderung);
+    });
 }
 
 void TF_Baum::Erklaere(TFrage frage)
@@ -241,30 +369,30 @@ void TF_Baum::MI_NeuClick()
 {
     const std::size_t gezeichnet = FBefehle->Zeichnungen();
     FuehreAus(this, [this] { FBefehle->Neu(); });
+    FBearbeiten->NeuerBaum();
     PasseZeichnungsbefehleAn();
-    if (FBefehle->Zeichnungen() != gezeichnet) {
-        MeldeZeichnung(
-            *PB_Baum,
-            QString::fromStdString(FBefehle->Zeichnungsbeschreibung()),
-            QString::fromStdString(FBefehle->Zeichenansage()));
-    }
+    PasseBearbeitenAn();
+    if (FBefehle->Zeichnungen() != gezeichnet) MeldeNeueZeichnung();
     if (F_Erklaerung != nullptr) FuehreAus(this, [this] { F_Erklaerung->NeuerBaum(Baum()); }); // starts over
+}
+
+// The paint box learns the nodes it drew, for its keys, and the screen reader the tree.
+void TF_Baum::MeldeNeueZeichnung()
+{
+    PB_Baum->SetzeKnoten(KnotenVon(Baum()));
+    MeldeZeichnung(
+        *PB_Baum,
+        QString::fromStdString(FBefehle->Zeichnungsbeschreibung()),
+        QString::fromStdString(FBefehle->Zeichenansage()));
 }
 
 // The dialog is modal here, so the command's second step follows at once.
 void TF_Baum::Frage(
     const std::string& titel, const std::string& aufforderung, const std::string& vorgabe, std::size_t maxZeichen)
 {
-    QInputDialog eingabe(this);
-    eingabe.setWindowTitle(QString::fromStdString(titel));
-    eingabe.setLabelText(QString::fromStdString(aufforderung));
-    eingabe.setTextValue(QString::fromStdString(vorgabe));
-    eingabe.setOkButtonText(QStringLiteral("OK"));
-    eingabe.setCancelButtonText(QStringLiteral("Abbruch"));
-    if (auto* zeile = eingabe.findChild<QLineEdit*>()) RichteEingabezeileEin(*zeile, maxZeichen);
-    const bool ok = eingabe.exec() == QDialog::Accepted;
+    const std::optional<std::string> text = FrageZeile(this, titel, aufforderung, vorgabe, maxZeichen);
     const TMemoZeilen::Stapel stapel(*FMemoZeilen);
-    FBefehle->NeuBeenden(ok ? std::optional<std::string>(eingabe.textValue().toStdString()) : std::nullopt);
+    FBefehle->NeuBeenden(text);
 }
 
 void TF_Baum::ZeigeMeldung(const std::string& text)

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include "ausgabe/malerflaeche.h"
+#include "bearbeiten/bearbeitbefehle.h"
 #include "befehle/baumbefehle.h"
 #include "befehle/oberflaeche.h"
 
@@ -56,12 +57,19 @@ private:
     void ZeigeAntwort(const std::string& text, const std::string& beschreibung) override;
     void ZeigeFehler(const std::string& satz) override;
 
+    void MeldeNeueZeichnung();
     void ErzeugeSteuerelemente();
     void RichteZugangEin();
     void ErzeugeMenue();
     void ErzeugeZeichnungsmenue();
     void ErzeugeErklaermenue();
     void ErzeugeUebenmenue();
+    void ErzeugeBearbeitenmenue();
+    void Bearbeite(TOperation operation);
+    void GeheImVerlauf(bool zurueck);
+    void NachBearbeitung(std::size_t gezeichnet); // the drawing announced, the commands adjusted
+    void PasseBearbeitenAn();                     // what the history and the last change allow
+    void ErklaereAenderung();
     TF_Uebung& Uebung(); // made at first use, then reused
     void Erklaere(TFrage frage);
     void PasseZeichnungsbefehleAn(); // the drawing's commands need a tree
@@ -79,7 +87,16 @@ private:
     QAction* Blattanzahl1 = nullptr;
     QAction* Suchbaum1 = nullptr;
     QAction* AVLBaum1 = nullptr;
+    QMenu* Bearbeiten1 = nullptr;
+    QAction* BeSuchen = nullptr;
+    QAction* BeEinfuegen = nullptr;
+    QAction* BeLoeschen = nullptr;
+    QAction* BeAVL = nullptr;
+    QAction* BeVorgaenger = nullptr;
+    QAction* BeRueckgaengig = nullptr;
+    QAction* BeWiederholen = nullptr;
     QMenu* Erklaeren1 = nullptr;
+    QAction* ErAenderung = nullptr;
     TF_Erklaerung* F_Erklaerung = nullptr; // made at the first explanation, then reused
     QMenu* Ueben1 = nullptr;
     QAction* MI_NeueAufgabe = nullptr;
@@ -95,5 +112,7 @@ private:
 
     std::unique_ptr<TMemoZeilen> FMemoZeilen; // M_Ausgabe as the listing sees it
     std::unique_ptr<TBaumBefehle> FBefehle;
+    std::unique_ptr<Eingabedialog> FWertdialog; // asks the value of "Bearbeiten"
+    std::unique_ptr<TBearbeitBefehle> FBearbeiten;
     bool FPlatziert = false;
 };

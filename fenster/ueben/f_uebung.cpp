@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -30,7 +29,7 @@
 namespace {
 
 // Room kept around the tree in its view.
-constexpr int Sichtrand = 24;
+constexpr int Aufgabenrand = 24;
 // A small tree is drawn up to this much larger, to be read and clicked with ease.
 constexpr qreal GroesterZoom = 2;
 
@@ -101,13 +100,9 @@ void TF_Uebung::ErzeugeAntwortfelder()
 
     ED_Antwort = new QLineEdit(this);
     ED_Antwort->setObjectName(QStringLiteral("ED_Antwort"));
-    FZahlPruefer = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), ED_Antwort);
     FTextPruefer = new TPreOrderPruefer(MaxTextZeichen, ED_Antwort);
     connect(ED_Antwort, &QLineEdit::returnPressed, this, &TF_Uebung::Pruefen);
-    connect(ED_Antwort, &QLineEdit::inputRejected, this, [this] {
-        if (ED_Antwort->validator() != FTextPruefer) return; // a count: only digits go in, nothing to say
-        ZeigeHinweisZuLang(*ED_Antwort);
-    });
+    connect(ED_Antwort, &QLineEdit::inputRejected, this, [this] { ZeigeHinweisZuLang(*ED_Antwort); });
 
     BT_Ja = NeuerKnopf(this, "BT_Ja", QStringLiteral("&JA"), &TF_Uebung::AntworteJa);
     BT_Nein = NeuerKnopf(this, "BT_Nein", QStringLiteral("&NEIN"), &TF_Uebung::AntworteNein);
@@ -221,13 +216,9 @@ QWidget* TF_Uebung::ZeigeAntwortfeld(const TAufgabe& aufgabe)
     const TAntwortart art = Antwortart(aufgabe.Frage());
     const bool zeile = art == TAntwortart::Zahl || art == TAntwortart::Text;
     ED_Antwort->clear();
-    if (art == TAntwortart::Text) {
-        OhneQtGrenze(*ED_Antwort);
-        ED_Antwort->setValidator(FTextPruefer);
-    } else {
-        ED_Antwort->setMaxLength(static_cast<int>(MaxZahlZiffern));
-        ED_Antwort->setValidator(FZahlPruefer);
-    }
+    // A count too: the core's reading says what it cannot read, nothing is dropped here.
+    OhneQtGrenze(*ED_Antwort);
+    ED_Antwort->setValidator(FTextPruefer);
     ED_Antwort->setVisible(zeile);
     BT_Ja->setVisible(art == TAntwortart::JaNein);
     BT_Nein->setVisible(art == TAntwortart::JaNein);
@@ -256,7 +247,7 @@ QWidget* TF_Uebung::ZeigeAntwortfeld(const TAufgabe& aufgabe)
 void TF_Uebung::PasseZoomAn()
 {
     if (const std::optional<qreal> zoom =
-            PB_Aufgabe->PassenderZoom(SB_Aufgabe->viewport()->size(), Sichtrand, GroesterZoom)) {
+            PB_Aufgabe->PassenderZoom(SB_Aufgabe->viewport()->size(), Aufgabenrand, GroesterZoom)) {
         PB_Aufgabe->SetzeZoom(*zoom);
     }
 }

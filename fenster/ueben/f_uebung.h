@@ -73,8 +73,7 @@ private:
     QLabel* LB_Saat = nullptr;
     QPushButton* BT_NeueAufgabe = nullptr;
     TF_Erklaerung* F_Erklaerung = nullptr; // the task's own, made when first shown
-    QValidator* FZahlPruefer = nullptr;    // the line for a count: digits
-    QValidator* FTextPruefer = nullptr;    // the line for a tree's text: the input line's rule
+    QValidator* FTextPruefer = nullptr;    // the answer line: the input line's rule
 };
 
 // The environment's name that fixes a session's start seed.

@@ -1,5 +1,7 @@
 #include "erklaerung/bild.h"
 
+#include <vector>
+
 namespace {
 
 // How a node's frame shows its mark: each mark has its own shape and line, so that it
@@ -108,4 +110,74 @@ void ZeichneSchritt(
     }
     for (const auto& [k, notiz] : bild.notizen) ZeichneNotiz(platz(k), notiz, anordnung.zeilenhoehe, flaeche);
     ZeichneFolge(erklaerung, anordnung, schritt, flaeche);
+}
+
+namespace {
+
+// How the description tells a group of marks; the fault and its cause are told one by one.
+std::string Markenwort(TMarke marke, std::size_t anzahl)
+{
+    switch (marke) {
+    case TMarke::Pfad:
+        return "längster Weg: ";
+    case TMarke::Aktiv:
+        return "offen: ";
+    case TMarke::Blatt:
+        return anzahl == 1 ? "Blatt: " : "Blätter: ";
+    default:
+        return "fertig: ";
+    }
+}
+
+std::string Verbinde(const std::vector<std::string>& teile, const std::string& zwischen)
+{
+    std::string aus;
+    for (const std::string& teil : teile) aus += (aus.empty() ? "" : zwischen) + teil;
+    return aus;
+}
+
+} // namespace
+
+std::string Bildbeschreibung(const TErklaerung& erklaerung, std::size_t schritt)
+{
+    if (erklaerung.knoten.empty()) return "Der Baum ist leer.";
+    const TSchritt& bild = erklaerung.schritte.at(schritt);
+    const std::vector<std::string> namen = Knotennamen(erklaerung.knoten);
+    const auto name = [&](int k) { return namen.at(static_cast<std::size_t>(k)); };
+    std::vector<std::string> teile;
+    for (const auto& [k, marke] : bild.marken) {
+        if (marke == TMarke::Fehler) teile.push_back("Fehler bei " + name(k));
+    }
+    for (const auto& [k, marke] : bild.marken) {
+        if (marke == TMarke::Ursache) teile.push_back("Ursache " + name(k) + ", " + Knotenort(erklaerung.knoten, k));
+    }
+    if (bild.fokus) teile.push_back("Ring um " + name(*bild.fokus));
+    for (const TMarke gruppe : {TMarke::Pfad, TMarke::Aktiv, TMarke::Blatt, TMarke::Fertig}) {
+        std::vector<std::string> knoten;
+        for (const auto& [k, marke] : bild.marken) {
+            if (marke == gruppe) knoten.push_back(name(k));
+        }
+        if (!knoten.empty()) teile.push_back(Markenwort(gruppe, knoten.size()) + Verbinde(knoten, ", "));
+    }
+    for (const auto& [k, notiz] : bild.notizen) {
+        teile.push_back("Notiz bei " + name(k) + ": " + Verbinde(Notizzeilen(notiz), ", "));
+    }
+    if (teile.empty()) return "Keine Markierungen.";
+    return Verbinde(teile, "; ") + ".";
+}
+
+TStrich Strich(TLinie art)
+{
+    switch (art) {
+    case TLinie::Dick:
+        return {3, {}};
+    case TLinie::Gestrichelt:
+        return {2, {8, 4}}; // thin dashes and dots would fade beside the numbers
+    case TLinie::Gepunktet:
+        return {2, {2, 4}};
+    case TLinie::Duenn:
+    case TLinie::Doppelt:
+        break;
+    }
+    return {1, {}};
 }

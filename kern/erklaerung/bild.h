@@ -4,6 +4,7 @@
 // not by colour alone. The surface chooses the colours of each role from its palette.
 
 #include <string>
+#include <vector>
 
 #include "erklaerung/anordnung.h"
 #include "erklaerung/schritte.h"
@@ -13,6 +14,18 @@
 enum class TRolle { Kante, Knoten, Text, Notiz, Aktiv, Fertig, Blatt, Pfad, Fehler, Ursache, Fokus };
 
 enum class TLinie { Duenn, Dick, Gestrichelt, Gepunktet, Doppelt };
+
+// The line kinds' pens, in the drawing's pixels: their width and, for dashes and dots,
+// the lengths of stroke and gap.
+struct TStrich {
+    int breite = 1;
+    std::vector<int> muster;
+};
+TStrich Strich(TLinie art);
+// A double line's second line lies this far inside (or beside) the first.
+inline constexpr int DoppelAbstand = 2;
+// A filled frame is tinted this much with its role's colour over the background.
+inline constexpr double Fuellanteil = 0.16;
 
 class Erklaerflaeche {
 public:
@@ -35,3 +48,8 @@ protected:
 // step, when every node may be "fertig", it still shows which node the step is about.
 void ZeichneSchritt(
     const TErklaerung& erklaerung, const TAnordnung& anordnung, std::size_t schritt, Erklaerflaeche& flaeche);
+
+// The step's picture in words, for a screen reader, each node by its name: the fault and
+// its cause with its place, the ring, the other marks, then the notes: "Fehler bei 50;
+// Ursache 60, rechtes Kind von 30; Ring um 50; fertig: 40; Notiz bei 50: max links 60 ≥ 50."
+std::string Bildbeschreibung(const TErklaerung& erklaerung, std::size_t schritt);

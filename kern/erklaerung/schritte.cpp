@@ -403,6 +403,18 @@ TErklaerung Erklaere(TFrage frage, const TBinBaum* baum)
     return erklaerung;
 }
 
+TErklaerung Schrittansicht(const TErklaerung& erklaerung, std::size_t schritt)
+{
+    TErklaerung ansicht;
+    ansicht.frage = erklaerung.frage;
+    ansicht.antwort = erklaerung.antwort;
+    ansicht.routine = erklaerung.routine;
+    const TSchritt& gezeigt = erklaerung.schritte.at(schritt);
+    ansicht.knoten = gezeigt.baum ? *gezeigt.baum : erklaerung.knoten;
+    ansicht.schritte.push_back(gezeigt);
+    return ansicht;
+}
+
 std::string_view FragenName(TFrage frage)
 {
     switch (frage) {
@@ -448,6 +460,7 @@ std::string Stapelzeile(const TErklaerung& erklaerung, int knoten)
         routine = "IstAVLBaum";
         break;
     }
+    if (!erklaerung.routine.empty()) routine = erklaerung.routine;
     return routine + "(" + Knotenname(erklaerung.knoten, knoten) + ")";
 }
 

@@ -118,7 +118,14 @@ struct TErklaerung {
     std::string antwort; // the box's text, exactly
     std::vector<TErklaerKnoten> knoten;
     std::vector<TSchritt> schritte; // never empty
+    // Operations: the routine's name in the call stack ("FuegeEin"); their answer is the
+    // new tree's text or the search's sentence. Empty for a question.
+    std::string routine;
 };
+
+// The explanation as step schritt shows it on its own: that step alone, on its own tree
+// where it has one (an operation's), otherwise on the explanation's tree.
+TErklaerung Schrittansicht(const TErklaerung& erklaerung, std::size_t schritt);
 
 // Follows the measure that answers frage on baum, step by step.
 TErklaerung Erklaere(TFrage frage, const TBinBaum* baum);

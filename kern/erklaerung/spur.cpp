@@ -322,7 +322,12 @@ std::string AlsJson(const TErklaerung& erklaerung, std::string_view frageAlsGege
     Knotenliste(aus, erklaerung.knoten);
     aus.Anhaengen(", \"schritte\": [");
     TSchrittschreiber schreiber;
-    schreiber.schluessel = Schluessel(erklaerung.knoten.size());
+    // An operation's steps carry trees of their own, one node more after an insert.
+    std::size_t knoten = erklaerung.knoten.size();
+    for (const TSchritt& schritt : erklaerung.schritte) {
+        if (schritt.baum) knoten = std::max(knoten, schritt.baum->size());
+    }
+    schreiber.schluessel = Schluessel(knoten);
     for (std::size_t i = 0; i < erklaerung.schritte.size(); ++i) {
         if (i > 0) aus.Anhaengen(", ");
         Schritt(aus, schreiber, erklaerung.schritte[i]);
@@ -338,8 +343,9 @@ std::string AlsTextzeilen(const TErklaerung& erklaerung)
     for (std::size_t i = 0; i < erklaerung.schritte.size(); ++i) {
         aus += "Schritt " + std::to_string(i + 1) + "/" + anzahl + ": " + erklaerung.schritte[i].satz + "\n";
     }
-    // As the answer sheet writes it: a count after its question, a sentence alone.
-    aus += Antwortzeile(erklaerung.frage, erklaerung.antwort);
+    // As the answer sheet writes it: a count after its question, a sentence alone; an
+    // operation's answer (the new tree or the search's sentence) alone.
+    aus += erklaerung.routine.empty() ? Antwortzeile(erklaerung.frage, erklaerung.antwort) : erklaerung.antwort;
     aus += '\n';
     return aus;
 }

@@ -40,3 +40,13 @@ bool IstBlatt(const TBinBaum& knoten)
 {
     return IstLeer(Rechts(knoten)) && IstLeer(Links(knoten));
 }
+
+std::unique_ptr<TBinBaum>& LinkerPlatz(TBinBaum& knoten)
+{
+    return knoten.FLinks;
+}
+
+std::unique_ptr<TBinBaum>& RechterPlatz(TBinBaum& knoten)
+{
+    return knoten.FRechts;
+}

@@ -23,6 +23,8 @@ private:
     friend const TBinBaum* Rechts(const TBinBaum& knoten);
     friend void SetzeLinks(TBinBaum& knoten, std::unique_ptr<TBinBaum> baum);
     friend void SetzeRechts(TBinBaum& knoten, std::unique_ptr<TBinBaum> baum);
+    friend std::unique_ptr<TBinBaum>& LinkerPlatz(TBinBaum& knoten);
+    friend std::unique_ptr<TBinBaum>& RechterPlatz(TBinBaum& knoten);
 };
 
 class TIntBinBaum : public TBinBaum {
@@ -39,3 +41,7 @@ const TBinBaum* Rechts(const TBinBaum& knoten);
 void SetzeLinks(TBinBaum& knoten, std::unique_ptr<TBinBaum> baum);
 void SetzeRechts(TBinBaum& knoten, std::unique_ptr<TBinBaum> baum);
 bool IstBlatt(const TBinBaum& knoten);
+// Where a subtree is held, so that an operation can move nodes within the tree (a
+// rotation) while the rest of it stays whole.
+std::unique_ptr<TBinBaum>& LinkerPlatz(TBinBaum& knoten);
+std::unique_ptr<TBinBaum>& RechterPlatz(TBinBaum& knoten);

@@ -59,7 +59,9 @@ public:
     {
         const std::string_view rest = FText.substr(FPos);
         if (rest.empty()) return nullptr;
-        if (rest.front() == '#') {
+        // Spaces may stand before "#" as before a value.
+        const std::size_t zeichen = rest.find_first_not_of(' ');
+        if (zeichen != std::string_view::npos && rest[zeichen] == '#') {
             UeberspringeToken(rest);
             return nullptr;
         }

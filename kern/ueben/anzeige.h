@@ -18,9 +18,6 @@ enum class TAntwortart { Zahl, JaNein, Knoten, Text };
 
 TAntwortart Antwortart(TUebungsfrage frage);
 
-// The most digits a count's answer line takes: every count of a tree that fits the text.
-inline constexpr std::size_t MaxZahlZiffern = 3;
-
 // A node to choose, in pre-order: its number (from 0, as Pruefe takes it) and its name in
 // the list, the node's value; a value that stands more than once is told apart by its
 // place in pre-order from 1: "10 (3. Knoten)".
@@ -51,3 +48,12 @@ std::string Aufgabenbeschreibung(const TAufgabe& aufgabe);
 // The node whose frame holds (x, y), at the layout's coordinates; none between the nodes.
 // A click on it chooses the node for "Welcher Knoten verletzt die Ordnung?".
 std::optional<int> KnotenBei(const TAnordnung& anordnung, int x, int y);
+
+// An arrow key in the node choice.
+enum class TPfeil { Links, Rechts, Hoch, Runter };
+
+// The node an arrow key moves the choice to, through the picture as it is seen: left and
+// right to the nearest node of the same level, up to the parent, down to the left child
+// (the right one where there is no left). Where there is none in that direction the choice
+// stays. From no choice (-1) any arrow chooses the root. Nodes numbered as Knotenwahl.
+int KnotenNachPfeil(const TErklaerung& bild, const TAnordnung& anordnung, int knoten, TPfeil pfeil);

@@ -6,6 +6,7 @@
 #include <exception>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 #include "befehle/fehler.h"
 #include "erklaerung/schritte.h"
@@ -34,6 +35,11 @@ std::optional<int> ZahlAus(std::string_view text)
     const auto [stelle, fehler] = std::from_chars(text.data(), ende, wert);
     if (fehler != std::errc() || stelle != ende) return std::nullopt;
     return wert;
+}
+
+std::string Zitat(std::string_view text)
+{
+    return "„" + std::string(text) + "“";
 }
 
 std::optional<bool> JaNeinAus(std::string_view text)
@@ -207,8 +213,9 @@ TPruefung PruefeBlattanzahl(const TBinBaum* baum, int zahl)
 
 TPruefung PruefeZahl(const TAufgabe& aufgabe, std::string_view antwort)
 {
-    const std::optional<int> zahl = ZahlAus(antwort);
-    if (!zahl) return KeineAntwort("Bitte gib eine Zahl ein.");
+    const std::variant<int, std::string> gelesen = LiesAnzahl(antwort);
+    if (const auto* satz = std::get_if<std::string>(&gelesen)) return KeineAntwort(*satz);
+    const int* zahl = std::get_if<int>(&gelesen);
     switch (aufgabe.Frage()) {
     case TUebungsfrage::Hoehe:
         return PruefeHoehe(aufgabe.Baum(), *zahl);
@@ -345,7 +352,7 @@ TPruefung PruefePreOrder(const TAufgabe& aufgabe, std::string_view antwort)
     try {
         geschrieben = BaumAusPreOrder(rest);
     } catch (const std::exception& fehler) {
-        return {true, false, "Das ist kein Baum in PreOrder: " + Fehlersatz(fehler), std::nullopt};
+        return KeineAntwort("Das ist kein Baum in PreOrder: " + Fehlersatz(fehler));
     }
     const TLeser e(Erklaere(TFrage::Knotenanzahl, aufgabe.Baum()));
     TVergleich vergleich(e);
@@ -355,6 +362,24 @@ TPruefung PruefePreOrder(const TAufgabe& aufgabe, std::string_view antwort)
 }
 
 } // namespace
+
+std::variant<int, std::string> LiesAnzahl(std::string_view antwort)
+{
+    std::string_view text = OhneRand(antwort);
+    const std::string zitat = Zitat(text);
+    const bool negativ = text.starts_with('-');
+    if (negativ || text.starts_with('+')) text.remove_prefix(1);
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
+        return zitat + " ist keine Zahl. Bitte gib eine Zahl ein.";
+    }
+    text.remove_prefix(std::min(text.find_first_not_of('0'), text.size() - 1));
+    if (text.size() > MaxAnzahlZiffern) {
+        return zitat + " ist zu groß für eine Anzahl. Bitte gib eine kleinere Zahl ein.";
+    }
+    const int wert = *ZahlAus(text);
+    if (negativ && wert != 0) return zitat + " ist negativ, eine Anzahl nie. Bitte gib eine Zahl ab 0 ein.";
+    return wert;
+}
 
 TPruefung Pruefe(const TAufgabe& aufgabe, const std::string& antwort)
 {
@@ -368,7 +393,7 @@ TPruefung Pruefe(const TAufgabe& aufgabe, const std::string& antwort)
     case TUebungsfrage::Suchbaum:
     case TUebungsfrage::AVLBaum: {
         const std::optional<bool> ja = JaNeinAus(text);
-        if (!ja) return KeineAntwort("Bitte antworte mit JA oder NEIN.");
+        if (!ja) return KeineAntwort(Zitat(text) + " ist weder JA noch NEIN. Bitte antworte mit JA oder NEIN.");
         return aufgabe.Frage() == TUebungsfrage::Suchbaum ? PruefeSuchbaum(aufgabe, *ja) : PruefeAVL(aufgabe, *ja);
     }
     case TUebungsfrage::Ordnungsknoten:

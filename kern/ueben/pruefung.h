@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include "befehle/antworten.h"
 #include "ueben/aufgabe.h"
@@ -17,16 +19,26 @@ struct TErklaerstelle {
     bool operator==(const TErklaerstelle&) const = default;
 };
 
-// What the checker says of an answer. An answer that is none (no number where a count is
-// asked, neither JA nor NEIN, no node of the tree, nothing at all) is not beantwortet:
-// it says so and counts for nothing. A wrong answer says what was wrong and where the
-// explanation shows it; a right one opens nothing.
+// What the checker says of an answer. An answer that is none (no count LiesAnzahl reads,
+// neither JA nor NEIN, no node of the tree, a text the reader refuses, nothing at all) is
+// not beantwortet: it says what could not be read and counts for nothing. A wrong answer says what was wrong and where
+// the explanation shows it; a right one opens nothing.
 struct TPruefung {
     bool beantwortet = true;
     bool richtig = false;
     std::string rueckmeldung; // one or two German sentences, UTF-8
     std::optional<TErklaerstelle> erklaerung;
 };
+
+// The most digits a count's answer is read with: more than any tree holds, few enough
+// for an int.
+inline constexpr std::size_t MaxAnzahlZiffern = 9;
+
+// A count as the learner typed it, read the same in every front end: spaces around it, an
+// optional sign and decimal digits ("+4" is 4, "007" is 7); or, for anything else, the
+// sentence that says what could not be read and what to type: not a number („vier“, „4 5“,
+// „4.0“), negative („-1“), more than MaxAnzahlZiffern digits („999999999999“).
+std::variant<int, std::string> LiesAnzahl(std::string_view antwort);
 
 // Checks antwort, as the learner gave it, against the program's own routines. What antwort
 // holds: a count in decimal (Höhe, Knotenanzahl, Blattanzahl); "JA" or "NEIN", in any case

@@ -15,6 +15,7 @@
 #include "erklaeraufzeichner.h"
 #include "erklaerung/bild.h"
 #include "erklaerung/durchlauf.h"
+#include "tabellen.h"
 
 namespace {
 
@@ -254,6 +255,67 @@ INSTANTIATE_TEST_SUITE_P(
 } // namespace
 
 namespace {
+
+using testhilfen::PrintTo;
+
+// What a screen reader hears of a step's picture.
+struct Beschreibungsfall {
+    const char* name;
+    std::string text;
+    TFrage frage;
+    std::size_t schritt;
+    std::string beschreibung;
+};
+
+class Beschreibungen : public testing::TestWithParam<Beschreibungsfall> {};
+
+TEST_P(Beschreibungen, MarkenRingUndNotizenInWorten)
+{
+    const auto baum = baeume::Lies(GetParam().text);
+    EXPECT_EQ(Bildbeschreibung(Erklaere(GetParam().frage, baum.get()), GetParam().schritt), GetParam().beschreibung);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle,
+    Beschreibungen,
+    testing::Values(
+        Beschreibungsfall{
+            "SuchbaumFehlerMitUrsache",
+            "50,30,20,#,#,60,#,#,70",
+            TFrage::Suchbaum,
+            0,
+            "Fehler bei 50; Ursache 60, rechtes Kind von 30; Ring um 50; Notiz bei 50: max links 60 ≥ 50; "
+            "Notiz bei 60: max links von 50."},
+        Beschreibungsfall{
+            "SuchbaumZweiZeilen",
+            "10,5,#,#,15,20,#,#,12,#,#",
+            TFrage::Suchbaum,
+            2,
+            "Fehler bei 15; Ursache 20, linkes Kind von 15; Ring um 15; fertig: 10, 5; "
+            "Notiz bei 10: max links 5 < 10, min rechts 12 > 10; Notiz bei 5: links leer, rechts leer; "
+            "Notiz bei 15: max links 20 ≥ 15; Notiz bei 20: max links von 15."},
+        Beschreibungsfall{
+            "HoeheLaengsterWeg",
+            "1,2",
+            TFrage::Hoehe,
+            3,
+            "Ring um 1; längster Weg: 1, 2; Notiz bei 1: h = 2; Notiz bei 2: h = 1."},
+        Beschreibungsfall{
+            "BlattanzahlOffenUndBlatt",
+            "5,3",
+            TFrage::Blattanzahl,
+            2,
+            "Ring um 3; offen: 5; Blatt: 3; Notiz bei 3: b = 1."},
+        Beschreibungsfall{
+            "AVLGleicheWerte",
+            "1,1,#,#,1,#,#",
+            TFrage::AVLBaum,
+            0,
+            "Ring um 1 (1. Knoten); längster Weg: 1 (2. Knoten), 1 (3. Knoten); fertig: 1 (1. Knoten); "
+            "Notiz bei 1 (1. Knoten): links h = 1, rechts h = 1; Notiz bei 1 (2. Knoten): h = 1; "
+            "Notiz bei 1 (3. Knoten): h = 1."},
+        Beschreibungsfall{"LeererBaum", "", TFrage::Suchbaum, 0, "Der Baum ist leer."}),
+    testhilfen::Zeilenname);
 
 int Unten(const TKnotenPlatz& platz)
 {

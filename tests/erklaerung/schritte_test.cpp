@@ -80,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"SuchbaumGleicheWerte", "5,#,5", TFrage::Suchbaum, {0}, {0}, {1}, {}, {}, {}},
         Fall{"SuchbaumUrsacheErsteVonGleichen", "5,7,7,#,#,7", TFrage::Suchbaum, {0}, {0}, {1}, {}, {}, {}},
         Fall{"SuchbaumUrsacheTiefImTeilbaum", "10,5,3,#,12,#,#,#,15", TFrage::Suchbaum, {0}, {0}, {3}, {}, {}, {}},
+        // The maximum 12 stands twice on the left; the cause is the first in pre-order.
+        Fall{"SuchbaumUrsacheErsteInPreOrder", "10,5,12,#,#,12", TFrage::Suchbaum, {0}, {0}, {2}, {}, {}, {}},
         Fall{"SuchbaumRechtsNichtMehrGeprueft", "10,5,7,#,#,#,20", TFrage::Suchbaum, {0, 1}, {1}, {2}, {}, {}, {}},
         Fall{"SuchbaumJa", standard, TFrage::Suchbaum, standardfolge, {}, {}, {}, {}, {}},
         Fall{"AVLWurzel", "1,2,3", TFrage::AVLBaum, {0}, {0}, {}, {1, 2}, {}, {}},

@@ -12,6 +12,8 @@
 #include "tree/masse.h"
 #include "ueben/aufgabe.h"
 #include "ueben/pruefung.h"
+#include "ueben/sitzung.h"
+#include "zufall/zufallsbaum.h"
 
 namespace {
 
@@ -93,7 +95,61 @@ INSTANTIATE_TEST_SUITE_P(
             TUebungsfrage::Hoehe,
             "vier",
             false,
-            "Bitte gib eine Zahl ein.",
+            "„vier“ ist keine Zahl. Bitte gib eine Zahl ein.",
+            std::nullopt,
+            false},
+        // A count is read by one rule (LiesAnzahl), whatever the front end lets through.
+        Fall{"HoeheMitPlus", standard, TUebungsfrage::Hoehe, "+4", true, "Richtig! Die Höhe ist 4.", std::nullopt},
+        Fall{
+            "HoeheFuehrendeNullen",
+            standard,
+            TUebungsfrage::Hoehe,
+            "0004",
+            true,
+            "Richtig! Die Höhe ist 4.",
+            std::nullopt},
+        Fall{
+            "HoeheVierStellen",
+            standard,
+            TUebungsfrage::Hoehe,
+            "1234",
+            false,
+            "Die Höhe ist 4, nicht 1234: der längste Weg von der Wurzel zu einem Blatt hat 4 Knoten.",
+            Stelle(TFrage::Hoehe, 17)},
+        Fall{
+            "HoeheNegativ",
+            standard,
+            TUebungsfrage::Hoehe,
+            "-4",
+            false,
+            "„-4“ ist negativ, eine Anzahl nie. Bitte gib eine Zahl ab 0 ein.",
+            std::nullopt,
+            false},
+        Fall{
+            "HoeheRiesig",
+            standard,
+            TUebungsfrage::Hoehe,
+            "999999999999",
+            false,
+            "„999999999999“ ist zu groß für eine Anzahl. Bitte gib eine kleinere Zahl ein.",
+            std::nullopt,
+            false},
+        Fall{
+            "HoeheZweiZahlen",
+            standard,
+            TUebungsfrage::Hoehe,
+            "4 5",
+            false,
+            "„4 5“ ist keine Zahl. Bitte gib eine Zahl ein.",
+            std::nullopt,
+            false},
+        Fall{
+            "HoeheNurVorzeichen",
+            standard,
+            TUebungsfrage::Hoehe,
+            "+",
+            false,
+            "„+“ ist keine Zahl. Bitte gib eine Zahl ein.",
             std::nullopt,
             false},
         Fall{
@@ -173,6 +229,17 @@ INSTANTIATE_TEST_SUITE_P(
             "im "
             "linken Teilbaum müssen kleiner sein, alle im rechten größer.",
             Stelle(TFrage::Suchbaum, 0)},
+        // A child equal to its parent breaks the order at the parent itself: comparing with
+        // the children would have found it, so no hint about comparing further down.
+        Fall{
+            "SuchbaumKindGleichDemElternknoten",
+            "5,#,5",
+            TUebungsfrage::Suchbaum,
+            "JA",
+            false,
+            "Der Baum ist kein Suchbaum: bei Knoten 5 ist die Ordnung verletzt, der Wert 5 in seinem rechten Teilbaum "
+            "ist nicht größer als 5.",
+            Stelle(TFrage::Suchbaum, 0)},
         Fall{
             "SuchbaumNeinRichtig",
             nurKinder,
@@ -215,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
             TUebungsfrage::Suchbaum,
             "vielleicht",
             false,
-            "Bitte antworte mit JA oder NEIN.",
+            "„vielleicht“ ist weder JA noch NEIN. Bitte antworte mit JA oder NEIN.",
             std::nullopt,
             false},
         Fall{
@@ -356,7 +423,26 @@ INSTANTIATE_TEST_SUITE_P(
             "20,10,x",
             false,
             "Das ist kein Baum in PreOrder: 'x' ist kein gültiger Integerwert.",
-            std::nullopt}),
+            std::nullopt,
+            false},
+        // Read as the main window's input line reads a tree: spaces before a value or a "#".
+        Fall{
+            "PreOrderLeerzeichenVorRaute",
+            klein,
+            TUebungsfrage::PreOrder,
+            "20, 10, 5, #, #, 15, #, #, 30",
+            true,
+            "Richtig! Das ist der Baum in PreOrder.",
+            std::nullopt},
+        Fall{
+            "PreOrderZuLang",
+            klein,
+            TUebungsfrage::PreOrder,
+            std::string(256, '1'),
+            false,
+            "Das ist kein Baum in PreOrder: Text länger als 255 Zeichen.",
+            std::nullopt,
+            false}),
     testhilfen::Zeilenname);
 
 // --- Tasks ----------------------------------------------------------------------------------
@@ -452,6 +538,54 @@ TEST(Aufgabe, ZufallsAufgabenPruefenRichtigUndFalsch)
     EXPECT_EQ(stand.richtig, 300);
     EXPECT_EQ(stand.gesamt, 600);
 }
+
+// The settings choose the kind of trees, never the answer: over 100 seeds a JA/NEIN task is
+// JA between 30 and 70 times, whatever the settings. Search trees asked for: a NEIN is a
+// near miss, one node out of order; a NEIN to "AVL-Baum?" is out of balance at one node.
+struct Mischung {
+    const char* name;
+    TZufallsEinstellungen einstellungen;
+};
+
+class Antwortmischung : public testing::TestWithParam<Mischung> {};
+
+TEST_P(Antwortmischung, JaUndNeinEtwaGleichOft)
+{
+    const TZufallsEinstellungen& e = GetParam().einstellungen;
+    const TZufallsEinstellungen grenzen = Begrenze(e);
+    for (const TUebungsfrage frage : {TUebungsfrage::Suchbaum, TUebungsfrage::AVLBaum}) {
+        int ja = 0;
+        for (std::uint64_t saat = 0; saat < 100; ++saat) {
+            const TAufgabe aufgabe = ZufallsAufgabe(saat, e, frage);
+            SCOPED_TRACE(aufgabe.Text());
+            const TBinBaum* baum = aufgabe.Baum();
+            const bool suchbaum = frage == TUebungsfrage::Suchbaum;
+            const bool antwort = suchbaum ? IstSuchbaum(baum) : IstAVLBaum(baum);
+            if (antwort) ++ja;
+            EXPECT_GE(Knotenanzahl(baum), grenzen.knotenVon);
+            EXPECT_LE(Knotenanzahl(baum), grenzen.knotenBis);
+            EXPECT_LE(Hoehe(baum), grenzen.hoeheMax);
+            if (!antwort && suchbaum && grenzen.suchbaum && grenzen.fehler != TFehlerart::Balance)
+                EXPECT_EQ(OrdnungsVerletzer(baum).size(), 1U);
+            if (!antwort && !suchbaum) EXPECT_EQ(Unausgeglichene(baum).size(), 1U);
+        }
+        EXPECT_GE(ja, 30) << Fragenname(frage);
+        EXPECT_LE(ja, 70) << Fragenname(frage);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Einstellungen,
+    Antwortmischung,
+    testing::Values(
+        Mischung{"Vorgabe", {}},
+        Mischung{"OhneSuchbaum", {5, 12, 5, false, TFehlerart::Keiner}},
+        Mischung{"OrdnungVerletzt", {5, 12, 5, true, TFehlerart::Ordnung}},
+        Mischung{"BalanceVerletzt", {5, 12, 5, true, TFehlerart::Balance}},
+        Mischung{"BalanceOhneSuchbaum", {5, 12, 5, false, TFehlerart::Balance}},
+        Mischung{"Klein", {3, 4, 3, true, TFehlerart::Keiner}},
+        Mischung{"Gross", {30, 40, 8, true, TFehlerart::Keiner}}),
+    testhilfen::Zeilenname);
 
 TEST(Aufgabe, GleicheSaatGleicheAufgabe)
 {

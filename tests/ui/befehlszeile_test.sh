@@ -243,7 +243,7 @@ while IFS='|' read -r name muster argumente; do
     pruefe "$name" 2 stderr "$muster" "$@"
     if [ -e "$ablage/m.png" ]; then echo "FEHLER $name: Datei geschrieben"; fehler=1; rm -f "$ablage/m.png"; fi
 done <<'TABELLE'
-unbekannte FRAGE|^astorama: Unbekannte FRAGE „Suchbaum“: erwartet hoehe, knotenanzahl, blattanzahl, suchbaum oder avl\.$|--explain Suchbaum 5,3
+unbekannte FRAGE|^astorama: Unbekannte FRAGE „Suchbaum“: erwartet hoehe, knotenanzahl, blattanzahl, suchbaum, avl, einfuegen, loeschen oder suchen\.$|--explain Suchbaum 5,3
 unbekannte FRAGE beim Export|^astorama: Unbekannte FRAGE „anzahl“|--export "$ablage/m.png" --explain anzahl 5,3
 FRAGE fehlt|^astorama: Nach '--explain' fehlt der Wert\.$|--explain
 --json ohne --explain|^astorama: --json gilt nur mit --explain\.$|--json 5,3
@@ -257,6 +257,56 @@ FRAGE fehlt|^astorama: Nach '--explain' fehlt der Wert\.$|--explain
 ohne TEXT|^astorama: Es braucht genau einen TEXT, den Baum\.$|--explain hoehe
 zwei TEXTe|^astorama: Es braucht genau einen TEXT, den Baum\.$|--export "$ablage/m.png" --explain hoehe 5,3 7
 TABELLE
+# Search, insert and delete: the answer or the new tree on stdout and nothing on stderr; a
+# refusal one German line on stderr, status 1, nothing on stdout; misuse status 2.
+while IFS='|' read -r name status_erwartet muster argumente; do
+    eval "set -- $argumente"
+    aus=$(timeout 10 "$programm" "$@" 2>"$ablage/err") && status=0 || status=$?
+    err=$(cat "$ablage/err")
+    if [ "$status" -eq 0 ]; then text=$aus; andere=$err; else text=$err; andere=$aus; fi
+    if [ "$status" -ne "$status_erwartet" ] || ! grep -qE -- "$muster" <<<"$text" || [ -n "$andere" ] \
+        || { [ "$status" -eq 1 ] && [ "$(wc -l <<<"$text")" -ne 1 ]; }; then
+        echo "FEHLER $name: status $status (erwartet $status_erwartet)"; printf '  stdout: %s\n  stderr: %s\n' "$aus" "$err"; fehler=1
+    else
+        echo "ok     $name"
+    fi
+done <<'TABELLE'
+Suchen JA|0|^JA, 3 ist im Baum$|--search 3 5,3,#,#,8
+Suchen NEIN|0|^NEIN, 7 ist nicht im Baum$|--search 7 5,3,#,#,8
+Einfügen|0|^5,3,#,#,8,7$|--insert 7 5,3,#,#,8
+Einfügen negativ|0|^5,-5$|--insert=-5 5
+Einfügen in den leeren Baum|0|^7$|--insert 7 ""
+AVL-Einfügen mit Doppelrotation|0|^20,10,#,#,30$|--insert 20 --avl 10,#,30
+Löschen mit Nachfolger|0|^6,3,#,#,8,7,#,#,9$|--delete 5 5,3,#,#,8,7,6,#,#,#,9
+Löschen mit Vorgänger|0|^3,#,8,7,6,#,#,#,9$|--delete 5 --predecessor 5,3,#,#,8,7,6,#,#,#,9
+AVL-Löschen|0|^4,2,#,3,#,#,5$|--delete 1 --avl 2,1,#,#,4,3,#,#,5
+Löschen der Wurzel|0|^#$|--delete 5 5
+Einfügen kein Suchbaum|1|^astorama: Der Baum ist kein Suchbaum – |--insert 7 5,8
+AVL-Einfügen kein AVL-Baum|1|^astorama: Der Baum ist kein AVL-Baum – |--insert 4 --avl 1,#,2,#,3
+Einfügen schon da|1|^astorama: 3 ist schon im Baum – |--insert 3 5,3
+Löschen nicht da|1|^astorama: 4 ist nicht im Baum – |--delete 4 5,3
+Einfügen kein 16-Bit-Wert|1|^astorama: '32768' ist kein gültiger Integerwert\.$|--insert 32768 5
+Einfügen falscher Baum|1|^astorama: ',3' ist kein gültiger Integerwert\.$|--insert 4 5,,3
+Erklärung Einfügen|0|^Schritt 7/7: Linksrotation um 10: .*Der Baum danach: 20,10,#,#,30$|--explain einfuegen --value 20 --avl 10,#,30
+Erklärung Suchen|0|^NEIN, 7 ist nicht im Baum$|--explain suchen --value 7 5,3
+Erklärung Löschen als JSON|0|"aktion": "vorgaenger"|--explain loeschen --value 5 --predecessor --json 5,3,#,#,8
+Erklärung abgelehnt|1|^astorama: 3 ist schon im Baum – |--explain einfuegen --value 3 5,3
+Einfügen und Löschen|2|^astorama: --insert und --delete gehen nicht zusammen\.$|--insert 3 --delete 4 5
+Einfügen und Drucke|2|^astorama: --insert und --print gehen nicht zusammen\.$|--insert 3 --print 5
+Suchen mit Erklärung|2|^astorama: --search und --explain gehen nicht zusammen\.$|--search 3 --explain hoehe 5
+--avl beim Suchen|2|^astorama: --avl gilt nur mit --insert, --delete|--search 3 --avl 5
+--avl allein|2|^astorama: --avl gilt nur mit --insert, --delete|--avl 5
+--predecessor beim Einfügen|2|^astorama: --predecessor gilt nur mit --delete|--insert 3 --predecessor 5
+--value ohne Operation|2|^astorama: --value gilt nur mit --explain einfuegen|--explain hoehe --value 3 5
+Operation ohne --value|2|^astorama: --explain loeschen braucht den Wert: --value V\.$|--explain loeschen 5
+Einfügen ohne TEXT|2|^astorama: Es braucht genau einen TEXT, den Baum\.$|--insert 3
+TABELLE
+rm -f "$ablage/o.png"
+pruefe "Schritt einer Operation" 0 stderr '^$' --export "$ablage/o.png" --explain einfuegen --value 20 --avl --step 6 10,#,30
+file "$ablage/o.png" | grep -q 'PNG image data' || { echo "FEHLER Schritt einer Operation: kein PNG"; fehler=1; }
+pruefe "Hilfe nennt --insert" 0 stdout '--insert <V> +Fügt V in den Suchbaum TEXT ein' --help
+pruefe "Hilfe nennt --predecessor" 0 stdout '--predecessor +Löscht mit --delete einen Knoten' --help
+
 # No window system, even when one that cannot be reached is named.
 QT_QPA_PLATFORM=xcb pruefe "Erklärung mit QT_QPA_PLATFORM=xcb" 0 stdout '^NEIN, ist kein Suchbaum$' --explain suchbaum "$beispiel"
 rm -f "$ablage/p.png"

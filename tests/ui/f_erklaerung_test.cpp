@@ -6,7 +6,9 @@
 #include <utility>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -31,6 +33,7 @@
 #include "befehle/antworten.h"
 #include "erklaerung/anordnung.h"
 #include "erklaerung/schritte.h"
+#include "erklaerung/spieler.h"
 #include "fenster/desktop/kontraststil.h"
 #include "fenster/erklaerung/erklaerfeld.h"
 #include "fenster/erklaerung/f_erklaerung.h"
@@ -149,6 +152,19 @@ private:
     }
     TErklaerfeld& Feld() { return Element<TErklaerfeld>("PB_Erklaerung"); }
     QPushButton& Knopf(const char* name) { return Element<QPushButton>(name); }
+    QPushButton& Knopf(TKnopf knopf)
+    {
+        constexpr std::array<const char*, AlleKnoepfe.size()> namen{
+            "B_Anfang", "B_Zurueck", "B_Weiter", "B_Ende", "B_Abspielen"};
+        return Knopf(namen.at(static_cast<std::size_t>(knopf)));
+    }
+    // The explanation window, made by opening one.
+    TF_Erklaerung& Fenster0()
+    {
+        Neu(Vorgabe);
+        Oeffne(TFrage::Hoehe);
+        return *Fenster();
+    }
 
     // "Neu von PreOrder" with text, or cancelled.
     void Neu(const std::optional<QString>& text)
@@ -315,15 +331,16 @@ private slots:
     void menue()
     {
         const QList<QAction*> menues = Haupt().menuBar()->actions();
-        QCOMPARE(menues.size(), 4); // Üben follows
+        QCOMPARE(menues.size(), 5); // Bearbeiten before, Üben after
         QCOMPARE(menues.at(0)->text(), QStringLiteral("&Datei"));
         QCOMPARE(menues.at(1)->text(), QStringLiteral("Teste"));
-        QCOMPARE(menues.at(2)->text(), QStringLiteral("&Erklären"));
-        QCOMPARE(menues.at(2)->menu()->objectName(), QStringLiteral("Erklaeren1"));
+        QCOMPARE(menues.at(3)->text(), QStringLiteral("&Erklären"));
+        QCOMPARE(menues.at(3)->menu()->objectName(), QStringLiteral("Erklaeren1"));
         QCOMPARE(QKeySequence::mnemonic(menues.at(0)->text()), QKeySequence(Qt::ALT | Qt::Key_D));
-        QVERIFY(QKeySequence::mnemonic(menues.at(2)->text()) != QKeySequence::mnemonic(menues.at(0)->text()));
-        const QList<QAction*> eintraege = menues.at(2)->menu()->actions();
-        QCOMPARE(eintraege.size(), static_cast<qsizetype>(Eintraege.size()));
+        QVERIFY(QKeySequence::mnemonic(menues.at(3)->text()) != QKeySequence::mnemonic(menues.at(0)->text()));
+        const QList<QAction*> eintraege = menues.at(3)->menu()->actions();
+        // The questions, then "Letzte Änderung" after a separator.
+        QCOMPARE(eintraege.size(), static_cast<qsizetype>(Eintraege.size()) + 2);
         QSet<QString> buchstaben;
         for (std::size_t i = 0; i < Eintraege.size(); ++i) {
             QCOMPARE(eintraege.at(static_cast<qsizetype>(i))->objectName(), QString::fromLatin1(Eintraege.at(i).name));
@@ -437,8 +454,9 @@ private slots:
         QVERIFY(Fenster()->isVisible());
     }
 
-    // One step per second; it stops at the end. Space starts and stops it too, also on a
-    // focused button, which must not click.
+    // One step per second; it stops at the end. Space starts and stops it too where no
+    // button has the focus; on a focused button Space presses that button, which by hand
+    // stops playing.
     void abspielen()
     {
         Neu(Vorgabe);
@@ -458,9 +476,10 @@ private slots:
         QCOMPARE(knopf.text(), QStringLiteral("Abspielen"));
         PruefeSchritt(soll, soll.schritte.size() - 1);
 
-        // From the end it plays again from the start; Space on Weiter pauses it.
+        // From the end it plays again from the start; Space on Weiter steps and stops it.
         takt.setInterval(60 * 1000);
-        QTest::keyClick(Fenster(), Qt::Key_Space);
+        Element<QWidget>("L_Satz").setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(takt.isActive());
         PruefeSchritt(soll, 0);
         Knopf("B_Weiter").setFocus();
@@ -468,10 +487,10 @@ private slots:
         QTest::keyClick(&Knopf("B_Weiter"), Qt::Key_Space);
         QVERIFY(!takt.isActive());
         QCOMPARE(knopf.text(), QStringLiteral("Abspielen"));
-        PruefeSchritt(soll, 0); // Weiter was not clicked
+        PruefeSchritt(soll, 1);
 
         // Closing stops it.
-        QTest::keyClick(&Knopf("B_Weiter"), Qt::Key_Space);
+        QTest::keyClick(Fenster(), Qt::Key_Space);
         QVERIFY(takt.isActive());
         Fenster()->close();
         QVERIFY(!takt.isActive());
@@ -528,6 +547,176 @@ private slots:
         // Open again, at step 1.
         Oeffne(TFrage::Hoehe);
         PruefeSchritt(Kern(TFrage::Hoehe), 0);
+    }
+
+    // The window shows what its player says: which buttons are free, their texts, the
+    // counter, the step drawn and the zoom, after each key.
+    void zeigtDenSpieler()
+    {
+        Neu(Fehlerhaft);
+        Oeffne(TFrage::Suchbaum);
+        const TSpieler& spieler = Fenster()->Spieler();
+        const std::array<std::pair<int, Qt::KeyboardModifiers>, 9> tasten{{
+            {Qt::Key_Right, {}},
+            {Qt::Key_Right, {}},
+            {Qt::Key_End, {}},
+            {Qt::Key_Left, {}},
+            {Qt::Key_Plus, Qt::ControlModifier},
+            {Qt::Key_Minus, Qt::ControlModifier},
+            {Qt::Key_G, {}},
+            {Qt::Key_Home, {}},
+            {Qt::Key_Space, {}},
+        }};
+        Element<QWidget>("L_Satz").setFocus();
+        for (const auto& [taste, zusatz] : tasten) {
+            QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(taste), zusatz);
+            for (const TKnopf knopf : AlleKnoepfe) {
+                QCOMPARE(Knopf(knopf).isEnabled(), spieler.Frei(knopf));
+                QCOMPARE(Knopf(knopf).text(), QString::fromStdString(spieler.Knopftext(knopf)));
+            }
+            QCOMPARE(Element<QLabel>("L_Schritt").text(), QString::fromStdString(spieler.Zaehler()));
+            QCOMPARE(Gezeigt(), spieler.Bildschritt());
+            QCOMPARE(Feld().Zoom(), spieler.Zoom());
+            QCOMPARE(Element<QTimer>("T_Abspielen").isActive(), spieler.Spielt());
+        }
+        QVERIFY(spieler.Spielt());
+    }
+
+    // The keyboard: the focus starts on "Weiter"; Space and Enter press the focused
+    // button; a button that is no longer free hands the focus on (at the end to "Anfang").
+    void tastatur_data()
+    {
+        QTest::addColumn<QString>("fokus"); // where the keys go, "" for where the window put it
+        QTest::addColumn<QList<int>>("tasten");
+        QTest::addColumn<std::size_t>("schritt");
+        QTest::addColumn<QString>("danach"); // the focused button afterwards
+        QTest::newRow("Fokus beim Öffnen") << QString() << QList<int>{} << std::size_t{0} << "B_Weiter";
+        QTest::newRow("Leertaste auf Weiter") << QString() << QList<int>{Qt::Key_Space} << std::size_t{1} << "B_Weiter";
+        QTest::newRow("Enter auf Weiter") << QString() << QList<int>{Qt::Key_Return} << std::size_t{1} << "B_Weiter";
+        QTest::newRow("Leertaste auf Ende") << "B_Ende" << QList<int>{Qt::Key_Space} << std::size_t{8} << "B_Anfang";
+        QTest::newRow("bis zum Ende") << QString() << QList<int>(8, Qt::Key_Space) << std::size_t{8} << "B_Anfang";
+        QTest::newRow("Pfeil auf Weiter bis zum Ende")
+            << QString() << QList<int>(9, Qt::Key_Right) << std::size_t{8} << "B_Anfang";
+        QTest::newRow("Anfang zurück zu Weiter")
+            << "B_Ende" << QList<int>{Qt::Key_Space, Qt::Key_Enter} << std::size_t{0} << "B_Weiter";
+        QTest::newRow("Leertaste auf Abspielen")
+            << "B_Abspielen" << QList<int>{Qt::Key_Space} << std::size_t{0} << "B_Abspielen";
+    }
+
+    void tastatur()
+    {
+        QFETCH(QString, fokus);
+        QFETCH(QList<int>, tasten);
+        QFETCH(std::size_t, schritt);
+        QFETCH(QString, danach);
+        Neu(Vorgabe);
+        Oeffne(TFrage::Suchbaum);
+        QTRY_COMPARE(QApplication::focusWidget(), &Knopf("B_Weiter"));
+        if (!fokus.isEmpty()) Knopf(qPrintable(fokus)).setFocus();
+        for (const int taste : tasten) QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(taste));
+        QCOMPARE(Gezeigt(), schritt);
+        QCOMPARE(QApplication::focusWidget()->objectName(), danach);
+    }
+
+    // Tab reaches the sentence and the counter, so they can be read again.
+    void tabErreichtSatzUndZaehler()
+    {
+        Neu(Vorgabe);
+        Oeffne(TFrage::Hoehe);
+        QStringList erreicht;
+        for (int i = 0; i < 20; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            erreicht << QApplication::focusWidget()->objectName();
+        }
+        QVERIFY2(erreicht.contains(QStringLiteral("L_Satz")), qPrintable(erreicht.join(u' ')));
+        QVERIFY2(erreicht.contains(QStringLiteral("L_Schritt")), qPrintable(erreicht.join(u' ')));
+        QVERIFY2(erreicht.contains(QStringLiteral("CB_Mitdenken")), qPrintable(erreicht.join(u' ')));
+    }
+
+    // Each button tells its key.
+    void tooltips()
+    {
+        Neu(Vorgabe);
+        Oeffne(TFrage::Hoehe);
+        QCOMPARE(Knopf("B_Weiter").toolTip(), QStringLiteral("Weiter (→)"));
+        QCOMPARE(Knopf("B_Anfang").toolTip(), QStringLiteral("Anfang (Pos1)"));
+        QCOMPARE(Knopf("B_Abspielen").toolTip(), QStringLiteral("Abspielen oder anhalten (Leertaste)"));
+        QCOMPARE(Knopf("B_GanzerBaum").toolTip(), QStringLiteral("Ganzer Baum (G)"));
+    }
+
+    // Three speeds; the chosen one is the timer's.
+    void tempo()
+    {
+        Neu(Vorgabe);
+        Oeffne(TFrage::Hoehe);
+        auto& tempo = Element<QComboBox>("CB_Tempo");
+        QCOMPARE(tempo.count(), 3);
+        QCOMPARE(tempo.currentText(), QStringLiteral("1 s"));
+        tempo.setCurrentIndex(0);
+        QCOMPARE(tempo.currentText(), QStringLiteral("0,5 s"));
+        QCOMPARE(Element<QTimer>("T_Abspielen").interval(), 500);
+        tempo.setCurrentIndex(2);
+        QCOMPARE(Element<QTimer>("T_Abspielen").interval(), 2000);
+    }
+
+    // "Ganzer Baum", by its button or key: the whole chain of 128 fits the view.
+    void ganzerBaum()
+    {
+        Neu(QString::fromStdString(baeume::Linkskette()));
+        Oeffne(TFrage::Hoehe);
+        const QSize sicht = Element<QScrollArea>("SB_Erklaerung").viewport()->size();
+        QVERIFY(Feld().height() > sicht.height());
+        QTest::mouseClick(&Knopf("B_GanzerBaum"), Qt::LeftButton);
+        QVERIFY2(
+            Feld().height() <= sicht.height() && Feld().width() <= sicht.width(),
+            qPrintable(QStringLiteral("%1×%2").arg(Feld().width()).arg(Feld().height())));
+        QTest::keyClick(Fenster(), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(Feld().Zoom(), 1.0);
+        QTest::keyClick(Fenster(), Qt::Key_G);
+        QVERIFY(Feld().height() <= sicht.height());
+    }
+
+    // Mitdenken by keyboard alone: a number typed, then JA or NEIN; each step tells whether
+    // the answer was right, and the tally counts.
+    void mitdenken()
+    {
+        TErklaerung erklaerung;
+        erklaerung.frage = TFrage::Knotenanzahl;
+        erklaerung.knoten = {{7, -1, -1}};
+        erklaerung.schritte.resize(4);
+        for (std::size_t k = 0; k < 4; ++k) {
+            erklaerung.schritte[k].fokus = 0;
+            erklaerung.schritte[k].satz = "Satz " + std::to_string(k + 1);
+        }
+        erklaerung.schritte[1].vorhersage = TVorhersage{"Was gibt der Aufruf zurück?", "1", {}};
+        erklaerung.schritte[2].vorhersage = TVorhersage{"Gilt die Ordnung hier?", "JA", {"JA", "NEIN"}};
+        Fenster0().Zeige(erklaerung);
+        auto& mitdenken = Element<QCheckBox>("CB_Mitdenken");
+        auto& satz = Element<QLabel>("L_Satz");
+        mitdenken.setFocus();
+        QTest::keyClick(&mitdenken, Qt::Key_Space);
+        QVERIFY(mitdenken.isChecked());
+        QCOMPARE(Element<QLabel>("L_Bilanz").text(), QStringLiteral("0 von 0 vorhergesagt"));
+        QTest::keyClick(&mitdenken, Qt::Key_Right);
+        QCOMPARE(satz.text(), QStringLiteral("Was gibt der Aufruf zurück?"));
+        QCOMPARE(Gezeigt(), std::size_t{0}); // the step asked for is not shown yet
+        QTRY_COMPARE(QApplication::focusWidget(), &Element<QLineEdit>("E_Vorhersage"));
+        QVERIFY(!Knopf("B_Weiter").isEnabled());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("zwei"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(satz.text(), QStringLiteral("Was gibt der Aufruf zurück? Bitte eine ganze Zahl eingeben."));
+        Element<QLineEdit>("E_Vorhersage").clear();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(satz.text(), QStringLiteral("Nicht ganz: 1, nicht 2. Satz 2"));
+        QCOMPARE(Gezeigt(), std::size_t{1});
+        QCOMPARE(QApplication::focusWidget(), &Knopf("B_Weiter"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), &Knopf("B_Ja"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(satz.text(), QStringLiteral("Richtig: JA. Satz 3"));
+        QCOMPARE(Element<QLabel>("L_Bilanz").text(), QStringLiteral("1 von 2 vorhergesagt"));
+        QVERIFY(!Knopf("B_Ja").isVisible());
     }
 
     // Ctrl++ and Ctrl+- and Ctrl with the wheel; the step's node stays in view.

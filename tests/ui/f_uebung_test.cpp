@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QAction>
 #include <QApplication>
@@ -362,10 +363,6 @@ private slots:
 
         Beginne(SaatFuer(TUebungsfrage::Hoehe));
         auto& zeile = Element<QLineEdit>("ED_Antwort");
-        QTest::keyClicks(&zeile, QStringLiteral("x1a2 3"));
-        QCOMPARE(zeile.text(), QStringLiteral("123")); // a count takes digits only
-        QTest::keyClicks(&zeile, QStringLiteral("4"));
-        QCOMPARE(zeile.text().size(), static_cast<qsizetype>(MaxZahlZiffern));
 
         // After a wrong answer, one that is none leaves its explanation at hand.
         Gib(Antwort(Soll(FStart), Versuch::Falsch));
@@ -375,6 +372,35 @@ private slots:
         QCOMPARE(Label("LB_Rueckmeldung").text(), Q(Pruefe(Soll(FStart), "").rueckmeldung));
         QVERIFY(Knopf("BT_Erklaerung").isEnabled());
         QCOMPARE(Label("LB_Punkte").text(), QStringLiteral("0 von 1 richtig"));
+    }
+
+    void zahlen_data()
+    {
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<bool>("gezaehlt");
+        QTest::newRow("mit Plus") << QStringLiteral("+3") << true;
+        QTest::newRow("vier Ziffern") << QStringLiteral("1234") << true;
+        QTest::newRow("negativ") << QStringLiteral("-3") << false;
+        QTest::newRow("zwölf Ziffern") << QStringLiteral("999999999999") << false;
+        QTest::newRow("Buchstaben") << QStringLiteral("x1a2 3") << false;
+    }
+
+    // A count goes to the core as typed, nothing dropped: what it reads counts, what it
+    // cannot read it names, as on the page.
+    void zahlen()
+    {
+        QFETCH(QString, getippt);
+        QFETCH(bool, gezaehlt);
+        Beginne(SaatFuer(TUebungsfrage::Hoehe));
+        auto& zeile = Element<QLineEdit>("ED_Antwort");
+        QTest::keyClicks(&zeile, getippt);
+        QCOMPARE(zeile.text(), getippt);
+        QTest::keyClick(&zeile, Qt::Key_Return);
+        const TPruefung soll = Pruefe(Soll(FStart), getippt.toStdString());
+        QCOMPARE(soll.beantwortet, gezaehlt);
+        QCOMPARE(Label("LB_Rueckmeldung").text(), Q(soll.rueckmeldung));
+        QCOMPARE(Label("LB_Punkte").text(), Q(Fenster().Uebung().Punkte().Text()));
+        QCOMPARE(Fenster().Uebung().Punkte().gesamt, gezaehlt ? 1 : 0);
     }
 
     // A tree's text under the input line's rule: no line breaks, at most 255 characters.
@@ -499,7 +525,27 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), &Element<QComboBox>("CB_Knoten"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), &Feld());
-        for (int i = 0; i <= k; ++i) QTest::keyClick(&Feld(), Qt::Key_Right);
+        // From the root down to k through the picture: Down to a left child, Down and Right
+        // to a right child beside it; each key as the core's KnotenNachPfeil moves.
+        std::vector<int> weg{k};
+        for (int n = k; n != 0;) {
+            const auto& knoten = Feld().Erklaerung().knoten;
+            for (int e = 0; e < static_cast<int>(knoten.size()); ++e) {
+                if (knoten[static_cast<std::size_t>(e)].links == n || knoten[static_cast<std::size_t>(e)].rechts == n)
+                    n = e;
+            }
+            weg.insert(weg.begin(), n);
+        }
+        const auto druecke = [&](Qt::Key taste, TPfeil pfeil) {
+            const int soll = KnotenNachPfeil(Feld().Erklaerung(), Feld().Anordnung(), Feld().Wahl(), pfeil);
+            QTest::keyClick(&Feld(), taste);
+            QCOMPARE(Feld().Wahl(), soll);
+        };
+        druecke(Qt::Key_Up, TPfeil::Hoch); // no choice yet: the root
+        for (std::size_t i = 1; i < weg.size(); ++i) {
+            druecke(Qt::Key_Down, TPfeil::Runter);
+            if (Feld().Wahl() != weg[i]) druecke(Qt::Key_Right, TPfeil::Rechts);
+        }
         QCOMPARE(Feld().Wahl(), k);
         QCOMPARE(Element<QComboBox>("CB_Knoten").currentData().toInt(), k);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);

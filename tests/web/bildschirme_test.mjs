@@ -30,8 +30,8 @@ after(async () => {
 const WARTEZEIT = 5000;
 
 // Each page in a context of its own, so that no service worker of another case serves it.
-async function oeffne({ ansicht = { width: 800, height: 600 }, medien = [], suche = "?test" } = {}) {
-    const kontext = await browser.createBrowserContext();
+async function oeffne({ ansicht = { width: 800, height: 600 }, medien = [], suche = "?test", mit = browser } = {}) {
+    const kontext = await mit.createBrowserContext();
     const seite = await kontext.newPage();
     seite.setDefaultTimeout(WARTEZEIT);
     const fehler = [];
@@ -501,6 +501,229 @@ describe("Astorama: Fokus, Menüs und Memo", () => {
             await seite.hover("#M_Ausgabe");
             await seite.mouse.wheel({ deltaY: -2000 });
             await seite.waitForFunction(() => document.getElementById("M_Ausgabe").scrollTop === 0);
+        } finally {
+            await schliesse(seite);
+        }
+    });
+});
+
+// --- Small screens and large text ------------------------------------------------------------
+
+// The ids of the controls in sel that are shown and not reachable: brought into view by
+// scrolling (inside their window, as a keyboard's focus would), each must lie on the screen
+// whole and be what a finger or a click there hits.
+const unerreichbar = (seite, sel) =>
+    seite.$$eval(sel, (elemente) =>
+        elemente
+            .filter((e) => e.checkVisibility())
+            .filter((e) => {
+                e.scrollIntoView({ block: "nearest", inline: "nearest" });
+                const r = e.getBoundingClientRect();
+                const { clientWidth: b, clientHeight: h } = document.documentElement;
+                const drin =
+                    r.width > 0 && r.left >= -0.5 && r.top >= -0.5 && r.right <= b + 0.5 && r.bottom <= h + 0.5;
+                const getroffen = document.elementFromPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+                // Scrolled only where a user can scroll too, not inside a box that hides its
+                // overflow (the page itself scrolls whatever its style).
+                let verdeckt = false;
+                for (let a = e.parentElement; a && a !== document.body; a = a.parentElement) {
+                    const stil = getComputedStyle(a);
+                    if (a.scrollTop > 0 && !/auto|scroll/.test(stil.overflowY)) verdeckt = true;
+                    if (a.scrollLeft > 0 && !/auto|scroll/.test(stil.overflowX)) verdeckt = true;
+                }
+                return !drin || verdeckt || !(getroffen === e || e.contains(getroffen));
+            })
+            .map((e) => e.id || e.textContent),
+    );
+
+// Pairs of texts that overlap on the screen, within one layer (the window, a menu, a
+// dialog): each line's box as laid out, cut to the boxes that clip it.
+const textUeberlappungen = (seite) =>
+    seite.evaluate(() => {
+        const ebene = (e) => e.closest("[role=menu], dialog, .fenster");
+        const zeilen = [];
+        const gang = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+        for (let knoten = gang.nextNode(); knoten; knoten = gang.nextNode()) {
+            const eltern = knoten.parentElement;
+            if (knoten.textContent.trim() === "" || !eltern.checkVisibility() || !ebene(eltern)) continue;
+            const bereich = document.createRange();
+            bereich.selectNodeContents(knoten);
+            for (const r of bereich.getClientRects()) {
+                let [l, o, re, u] = [r.left, r.top, r.right, r.bottom];
+                for (let a = eltern; a && a !== document.body; a = a.parentElement) {
+                    if (getComputedStyle(a).overflow === "visible") continue;
+                    const k = a.getBoundingClientRect();
+                    [l, o, re, u] = [
+                        Math.max(l, k.left),
+                        Math.max(o, k.top),
+                        Math.min(re, k.right),
+                        Math.min(u, k.bottom),
+                    ];
+                }
+                if (re - l > 1 && u - o > 1) zeilen.push({ l, o, re, u, knoten, ebene: ebene(eltern) });
+            }
+        }
+        const paare = [];
+        for (const [i, a] of zeilen.entries()) {
+            for (const b of zeilen.slice(i + 1)) {
+                if (a.knoten === b.knoten || a.ebene !== b.ebene) continue;
+                if (a.l < b.re - 1 && b.l < a.re - 1 && a.o < b.u - 1 && b.o < a.u - 1)
+                    paare.push(`"${a.knoten.textContent.trim()}" / "${b.knoten.textContent.trim()}"`);
+            }
+        }
+        return [...new Set(paare)];
+    });
+
+// Each window and how it is opened, with its controls; a page with the default tree.
+const KNOEPFE = "button, input, select, [role=menuitem]";
+const FENSTER = [
+    ["das Menü Datei", (s) => druecke(s, "#MI_Datei"), "#MM_Baum"],
+    ["das Menü Erklären", (s) => druecke(s, "#Erklaeren1"), "#MM_Baum"],
+    ["die Eingabe", neuVonPreOrder, "#D_Eingabe"],
+    [
+        "eine Antwort",
+        async (s) => {
+            await druecke(s, "#Teste1");
+            await druecke(s, "#Hhe1");
+            await s.waitForSelector("#D_Meldung[open]");
+        },
+        "#D_Meldung",
+    ],
+    [
+        "die Erklärung",
+        async (s) => {
+            await druecke(s, "#Erklaeren1");
+            await druecke(s, "#ErSuchbaum");
+            await s.waitForSelector("#F_Erklaerung[open]");
+        },
+        "#F_Erklaerung",
+    ],
+    [
+        "die Übung nach einer falschen Antwort",
+        async (s) => {
+            await druecke(s, "#Ueben1");
+            await druecke(s, "#MI_NeueAufgabe");
+            await s.waitForSelector("#F_Uebung[open]");
+            // Seed 4 asks for a count; any task has one of these answers.
+            if (await s.$eval("#ED_Antwort", (e) => e.checkVisibility())) {
+                await s.type("#ED_Antwort", "0");
+                await s.keyboard.press("Enter");
+            } else {
+                await s.$eval("#BT_Ja:not([hidden]), #BT_Pruefen:not([hidden])", (k) => k.click());
+            }
+            await s.waitForFunction(() => document.getElementById("LB_Punkte").textContent.includes("von 1"));
+        },
+        "#F_Uebung",
+    ],
+    [
+        "die Einstellungen zum Üben",
+        async (s) => {
+            await druecke(s, "#Ueben1");
+            await druecke(s, "#MI_UebenEinstellungen");
+            await s.waitForSelector("#F_UebenEinstellungen[open]");
+        },
+        "#F_UebenEinstellungen",
+    ],
+];
+
+async function mitVorgabe(seite) {
+    await neuVonPreOrder(seite);
+    await seite.keyboard.press("Enter");
+    await seite.waitForSelector("#D_Eingabe:not([open])");
+}
+
+// A phone turned (667×375) and 320×200, a 1280 px wide screen at 400 %.
+const KURZE_SCHIRME = [
+    ["Telefon quer 667×375", { width: 667, height: 375, deviceScaleFactor: 2, isMobile: true, hasTouch: true }],
+    ["320×200 bei 400 %", { width: 320, height: 200, deviceScaleFactor: 4 }],
+];
+
+describe("Astorama auf kurzen Bildschirmen und mit großer Schrift", () => {
+    for (const [schirm, ansicht] of KURZE_SCHIRME) {
+        for (const [name, oeffneFenster, wurzel] of FENSTER) {
+            test(`${schirm}: ${name} ganz erreichbar, kein Text über einem anderen`, async () => {
+                const seite = await oeffne({ ansicht, suche: "?test&saat=4" });
+                seite.touch = Boolean(ansicht.hasTouch);
+                try {
+                    await mitVorgabe(seite);
+                    await oeffneFenster(seite);
+                    assert.deepEqual(await textUeberlappungen(seite), []);
+                    assert.deepEqual(await unerreichbar(seite, `${wurzel} :is(${KNOEPFE})`), []);
+                    assert.deepEqual(seite.fehler, []);
+                } finally {
+                    await schliesse(seite);
+                }
+            });
+        }
+    }
+
+    // A minimum font size, as partially sighted users set it: the labels grow, the window
+    // with them, and no text runs into another; at 32 px the menus still open.
+    for (const mindestschrift of [24, 32]) {
+        describe(`Mindestschrift ${mindestschrift} px`, () => {
+            let gross;
+            before(async () => {
+                gross = await starteBrowser([], { mindestschrift });
+            });
+            after(async () => {
+                await gross?.beende();
+            });
+            const FENSTER_GROSS = [["das Fenster", async () => {}, "#F_Baum"], ...FENSTER];
+            for (const [name, oeffneFenster, wurzel] of FENSTER_GROSS) {
+                test(`${name}: kein Text über einem anderen, alles erreichbar`, async () => {
+                    const seite = await oeffne({
+                        mit: gross.browser,
+                        ansicht: { width: 1280, height: 800 },
+                        suche: "?test&saat=4",
+                    });
+                    try {
+                        assert.equal(
+                            await seite.$eval("#Label1", (l) => getComputedStyle(l).fontSize),
+                            `${mindestschrift}px`,
+                        );
+                        await mitVorgabe(seite);
+                        await oeffneFenster(seite);
+                        assert.deepEqual(await textUeberlappungen(seite), []);
+                        assert.deepEqual(await unerreichbar(seite, `${wurzel} :is(${KNOEPFE})`), []);
+                        assert.deepEqual(seite.fehler, []);
+                    } finally {
+                        await schliesse(seite);
+                    }
+                });
+            }
+        });
+    }
+
+    // A phone upright: each menu opens inward at the right edge and widens nothing.
+    test("Telefon 375×667: jedes Menü bleibt auf dem Bildschirm", async () => {
+        const ansicht = { width: 375, height: 667, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+        const seite = await oeffne({ ansicht });
+        seite.touch = true;
+        try {
+            for (const kopf of ["MI_Datei", "Teste1", "Erklaeren1", "Ueben1"]) {
+                await druecke(seite, `#${kopf}`);
+                const lage = await seite.$eval(`#${kopf}`, (k) => {
+                    const r = document.getElementById(k.getAttribute("aria-controls")).getBoundingClientRect();
+                    const { clientWidth, scrollWidth } = document.documentElement;
+                    return { links: r.left >= 0, rechts: r.right <= clientWidth, breite: scrollWidth <= clientWidth };
+                });
+                assert.deepEqual(lage, { links: true, rechts: true, breite: true }, kopf);
+                assert.deepEqual(await unerreichbar(seite, `#${kopf}_Liste [role=menuitem]`), [], kopf);
+                await druecke(seite, `#${kopf}`);
+            }
+        } finally {
+            await schliesse(seite);
+        }
+    });
+
+    // Shorter than a menu below its head: the menu scrolls inside the screen.
+    test("320×120: ein Menü, länger als der Platz, rollt in sich", async () => {
+        const seite = await oeffne({ ansicht: { width: 320, height: 120 } });
+        try {
+            await seite.click("#Erklaeren1");
+            const unten = await seite.$eval("#Erklaeren1_Liste", (m) => m.getBoundingClientRect().bottom);
+            assert.ok(unten <= 120, `the menu ends at ${unten}`);
+            assert.deepEqual(await unerreichbar(seite, "#Erklaeren1_Liste [role=menuitem]"), []);
         } finally {
             await schliesse(seite);
         }

@@ -1,6 +1,6 @@
 // The page in headless Chromium, served over HTTP from build-web/: for the explanation's
 // tests and the scripts beside them.
-import { mkdtemp, readFile, rm } from "node:fs/promises";
+import { mkdir, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import http from "node:http";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -48,12 +48,18 @@ export async function starteServer(verzeichnis = ausgabe, { geaendert = null, pr
 
 // Returns { browser, basis, datei, wurzeladresse, beende }: basis is the page over HTTP,
 // datei the one file from file://, both with the tests' hooks (?test); wurzeladresse is the
-// server's root without them. zusatz: more Chromium switches.
-export async function starteBrowser(zusatz = []) {
+// server's root without them. zusatz: more Chromium switches; mindestschrift: the
+// browser's minimum font size in pixels, as a user sets it.
+export async function starteBrowser(zusatz = [], { mindestschrift = 0 } = {}) {
     const { server, wurzeladresse } = await starteServer();
     const basis = `${wurzeladresse}?test`;
 
     const profil = await mkdtemp(path.join(tmpdir(), "astorama-chromium-"));
+    if (mindestschrift > 0) {
+        await mkdir(path.join(profil, "Default"));
+        const vorgaben = { webkit: { webprefs: { minimum_font_size: mindestschrift } } };
+        await writeFile(path.join(profil, "Default", "Preferences"), JSON.stringify(vorgaben));
+    }
     const args = [
         "--disable-gpu",
         "--no-first-run",

@@ -48,6 +48,9 @@ const zustand = (seite) =>
             stapel: [...id("M_Stapel").children].map((zeile) => zeile.textContent),
             schritt: id("L_Schritt").textContent,
             abspielen: id("B_Abspielen").textContent,
+            gesperrt: ["B_Anfang", "B_Zurueck", "B_Weiter", "B_Ende"].filter(
+                (k) => id(k).getAttribute("aria-disabled") === "true",
+            ),
         };
     });
 
@@ -72,6 +75,11 @@ function erwartet(trace, k, titel) {
         stapel: schritt.stapel.map((knoten) => `${ROUTINE[trace.frage]}(${trace.knoten[knoten].wert})`),
         schritt: `Schritt ${k + 1} von ${trace.schritte.length}`,
         abspielen: "Abspielen",
+        // Back at the first step, forward at the last, both with a single one.
+        gesperrt: [
+            ...(k === 0 ? ["B_Anfang", "B_Zurueck"] : []),
+            ...(k === trace.schritte.length - 1 ? ["B_Weiter", "B_Ende"] : []),
+        ],
     };
 }
 
@@ -499,6 +507,34 @@ describe("Erklären auf der Seite", () => {
         }
     });
 
+    // A held key repeats: the arrows and Pos1/Ende step with every repeat, as on the desktop;
+    // the space bar only starts playing, or it would stop again at once.
+    const GEHALTEN = [
+        ["ArrowRight", 0, 4, { schritt: 4, abspielen: "Abspielen" }],
+        ["ArrowLeft", 8, 3, { schritt: 5, abspielen: "Abspielen" }],
+        [" ", 0, 4, { schritt: 0, abspielen: "Anhalten" }],
+    ];
+    for (const [taste, ab, mal, soll] of GEHALTEN) {
+        test(`gehaltene Taste ${taste === " " ? "Leertaste" : taste}, ${mal}-mal gedrückt`, async () => {
+            const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
+            try {
+                await neuVonPreOrder(seite, VORGABE);
+                await erklaere(seite, "ErHoehe");
+                for (let i = 0; i < ab; ++i) await seite.keyboard.press("ArrowRight");
+                // Puppeteer sends a key pressed again before its release as a repeat.
+                for (let i = 0; i < mal; ++i) await seite.keyboard.down(taste);
+                await seite.keyboard.up(taste);
+                const { schritt, abspielen } = await zustand(seite);
+                assert.deepEqual(
+                    { schritt, abspielen },
+                    { schritt: `Schritt ${soll.schritt + 1} von 18`, abspielen: soll.abspielen },
+                );
+            } finally {
+                await seite.close();
+            }
+        });
+    }
+
     test("Neu von PreOrder bei offener Erklärung beginnt von vorn, auch mit leerem Baum", async () => {
         const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
         try {
@@ -691,6 +727,25 @@ describe("Erklären auf der Seite", () => {
             await seite.close();
         }
     });
+
+    // The start zoom fits the tree in the picture, but never beyond twice its size (a single
+    // node would otherwise fill the window), nor below its own size.
+    const EINPASSEN = [
+        ["ein Knoten", "1", 2],
+        ["eine Kette aus 128 Knoten", Array(128).fill("1").join(","), 1],
+    ];
+    for (const [name, text, soll] of EINPASSEN) {
+        test(`der Zoom beim Öffnen: ${name}`, async () => {
+            const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
+            try {
+                await neuVonPreOrder(seite, text);
+                await erklaere(seite, "ErHoehe");
+                assert.equal((await leinwand(seite)).massstab, soll);
+            } finally {
+                await seite.close();
+            }
+        });
+    }
 
     test("bei doppelter Pixeldichte scharf: die Leinwand hat die Pixel des Geräts; Zoom", async () => {
         const seite = await oeffneSeite(umgebung.browser, umgebung.basis, { pixelrate: 2 });

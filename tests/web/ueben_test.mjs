@@ -212,6 +212,8 @@ describe("Aufgaben", () => {
         await seite.click("#BT_NeueAufgabe");
         assert.equal(await text(seite, "LB_Saat"), "Saat: 5");
         assert.equal(await text(seite, "LB_Frage"), FRAGETEXTE.Ordnungsknoten);
+        // A node is asked: the keyboard is in the list of nodes, not on a hidden JA.
+        assert.equal(await seite.evaluate(() => document.activeElement.id), "CB_Knoten");
         await seite.keyboard.press("Escape");
         await seite.waitForSelector("#F_Uebung:not([open])");
         assert.equal(await seite.evaluate(() => document.activeElement.id), "M_Ausgabe");
@@ -255,6 +257,99 @@ describe("Erklärung zeigen", () => {
             await seite.close();
         });
     }
+});
+
+describe("Antworten", () => {
+    // A count goes to the core as typed, nothing cut off (the task of HoeheRichtig: height 4);
+    // the window reads the same rows (tests/ui/f_uebung_test.cpp).
+    const ZAHLEN = [
+        ["+4", "Richtig! Die Höhe ist 4.", "1 von 1 richtig"],
+        [
+            "1234",
+            "Die Höhe ist 4, nicht 1234: der längste Weg von der Wurzel zu einem Blatt hat 4 Knoten.",
+            "0 von 1 richtig",
+        ],
+        ["-4", "„-4“ ist negativ, eine Anzahl nie. Bitte gib eine Zahl ab 0 ein.", "0 von 0 richtig"],
+        [
+            "999999999999",
+            "„999999999999“ ist zu groß für eine Anzahl. Bitte gib eine kleinere Zahl ein.",
+            "0 von 0 richtig",
+        ],
+        ["vier", "„vier“ ist keine Zahl. Bitte gib eine Zahl ein.", "0 von 0 richtig"],
+    ];
+    for (const [getippt, satz, punkte] of ZAHLEN) {
+        test(`Anzahl „${getippt}“`, async () => {
+            const zeile = zeilen.find((z) => z.name === "HoeheRichtig");
+            const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=${zeile.saat}`);
+            await neueAufgabe(seite);
+            await gibEin(seite, getippt);
+            assert.equal(await seite.$eval("#ED_Antwort", (e) => e.value), getippt);
+            assert.equal(await text(seite, "LB_Rueckmeldung"), satz);
+            assert.equal(await text(seite, "LB_Punkte"), punkte);
+            await seite.close();
+        });
+    }
+
+    test("dieselbe Rückmeldung zweimal wird zweimal angesagt", async () => {
+        const zeile = zeilen.find((z) => z.name === "HoeheEinsZuViel");
+        const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=${zeile.saat}`);
+        await neueAufgabe(seite);
+        await gibEin(seite, zeile.antwort);
+        // The live region is emptied before the same sentence comes again, or a screen
+        // reader hears no change.
+        await seite.evaluate(() => {
+            globalThis.geleert = 0;
+            new MutationObserver((aenderungen) => {
+                for (const a of aenderungen)
+                    if (a.addedNodes.length === 0 && a.removedNodes.length > 0) ++globalThis.geleert;
+            }).observe(document.getElementById("LB_Rueckmeldung"), { childList: true });
+        });
+        await gibEin(seite, zeile.antwort);
+        assert.equal(await text(seite, "LB_Rueckmeldung"), zeile.rueckmeldung);
+        assert.equal(await seite.evaluate(() => globalThis.geleert), 1);
+        await seite.close();
+    });
+
+    test("Alt mit dem Buchstaben eines verborgenen Knopfs drückt ihn nicht", async () => {
+        const zeile = zeilen.find((z) => z.frage === "Suchbaum");
+        const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=${zeile.saat}`);
+        await neueAufgabe(seite);
+        assert.equal(await seite.$eval("#BT_Pruefen", (e) => e.hidden), true);
+        await seite.keyboard.down("Alt");
+        await seite.keyboard.press("p");
+        await seite.keyboard.up("Alt");
+        assert.equal(await text(seite, "LB_Rueckmeldung"), "");
+        assert.equal(await text(seite, "LB_Punkte"), "0 von 0 richtig");
+        await seite.close();
+    });
+});
+
+test("die Pfeiltasten wählen Knoten durch das Bild, wie der Kern es sagt", async () => {
+    // The task of OrdnungsknotenRichtig: 12 on top; 7 and 27 below; 10 (right of 7), 28
+    // and 87 lowest. In pre-order Left from 28 would be 27.
+    const zeile = zeilen.find((z) => z.name === "OrdnungsknotenRichtig");
+    const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=${zeile.saat}`);
+    await neueAufgabe(seite);
+    await seite.focus("#PB_Aufgabe");
+    const ZUEGE = [
+        ["ArrowDown", "0"],
+        ["ArrowDown", "1"],
+        ["ArrowRight", "3"],
+        ["ArrowDown", "4"],
+        ["ArrowLeft", "2"],
+        ["ArrowUp", "1"],
+        ["ArrowRight", "3"],
+    ];
+    for (const [taste, knoten] of ZUEGE) {
+        await seite.keyboard.press(taste);
+        assert.equal(await seite.$eval("#CB_Knoten", (e) => e.value), knoten, taste);
+    }
+    await seite.keyboard.down("Alt");
+    await seite.keyboard.press("p");
+    await seite.keyboard.up("Alt");
+    assert.equal(await text(seite, "LB_Rueckmeldung"), zeile.rueckmeldung);
+    assert.deepEqual(seite.fehler, []);
+    await seite.close();
 });
 
 describe("Saat", () => {

@@ -1,0 +1,40 @@
+#pragma once
+
+// An operation on a search tree followed step by step: the new tree and the explanation,
+// each step carrying the tree as it stands after it (numbered in its own pre-order).
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "erklaerung/schritte.h"
+#include "tree/binbaum.h"
+
+enum class TOperation { Suchen, Einfuegen, Loeschen };
+
+struct TAuftrag {
+    TOperation operation = TOperation::Suchen;
+    std::int16_t wert = 0;
+    bool avl = false;        // insert and delete: rebalance on the way up
+    bool vorgaenger = false; // delete: a node with two children takes its predecessor
+};
+
+struct TAenderung {
+    bool erfolg = false;            // search: found; insert: not there before; delete: there before
+    std::unique_ptr<TBinBaum> baum; // the tree after it (a copy; search leaves it as it was)
+    TErklaerung erklaerung;         // antwort left empty: the caller words it
+};
+
+// Runs the operation on a copy of baum, a search tree of TIntBinBaum nodes, writing down
+// each step. Checks nothing beyond that: refusals are Bearbeite's (bearbeiten/bearbeitung.h).
+TAenderung Aendere(const TAuftrag& auftrag, const TBinBaum* baum);
+
+// The command line's names: "suchen", "einfuegen", "loeschen".
+std::string_view OperationsName(TOperation operation);
+std::optional<TOperation> OperationAusName(std::string_view name);
+
+// A copy of the tree, node by node.
+std::unique_ptr<TBinBaum> Kopie(const TBinBaum* baum);
+
+// A balance as a note writes it: "+1", "0", "-2".
+std::string BalanceText(int balance);

@@ -1,0 +1,83 @@
+#include "bearbeiten/bearbeitbefehle.h"
+
+#include "bearbeiten/bearbeitung.h"
+#include "zufall/zufallsbaum.h"
+
+namespace {
+
+// Long enough for any way of writing a 16-bit value ("   -$0000FFFF").
+constexpr std::size_t MaxWertZeichen = 20;
+
+} // namespace
+
+TBearbeitBefehle::TBearbeitBefehle(
+    TBaumBefehle& befehle, Eingabedialog& wertdialog, Meldungsbox& meldung, Fehlerbox& fehler)
+    : FBefehle(befehle), FWertdialog(wertdialog), FMeldung(meldung), FFehler(fehler),
+      FVerlauf(PreOrderText(befehle.Baum()))
+{
+}
+
+void TBearbeitBefehle::Frage(TOperation operation)
+{
+    FOperation = operation;
+    switch (operation) {
+    case TOperation::Suchen:
+        FWertdialog.Frage("Suchen", "Wert, der im Suchbaum gesucht wird", "", MaxWertZeichen);
+        break;
+    case TOperation::Einfuegen:
+        FWertdialog.Frage(
+            "Einfügen",
+            FAVL ? "Wert, der in den AVL-Baum eingefügt wird" : "Wert, der in den Suchbaum eingefügt wird",
+            "",
+            MaxWertZeichen);
+        break;
+    case TOperation::Loeschen:
+        FWertdialog.Frage(
+            "Löschen",
+            FAVL ? "Wert, der aus dem AVL-Baum gelöscht wird" : "Wert, der aus dem Suchbaum gelöscht wird",
+            "",
+            MaxWertZeichen);
+        break;
+    }
+}
+
+void TBearbeitBefehle::WertBeenden(const std::optional<std::string>& wert)
+{
+    if (!wert) return;
+    const TAuftrag auftrag{FOperation, 0, FAVL, FVorgaenger};
+    TBearbeitung ergebnis = Bearbeite(auftrag, *wert, FBefehle.Baum());
+    if (ergebnis.ablehnung) {
+        FFehler.ZeigeFehler(*ergebnis.ablehnung);
+        return;
+    }
+    FLetzte = std::move(ergebnis.erklaerung);
+    if (FOperation == TOperation::Suchen) {
+        FMeldung.ZeigeAntwort(ergebnis.antwort, "Suchen: " + ergebnis.antwort);
+        return;
+    }
+    FBefehle.NeuBeenden(ergebnis.text);
+    FVerlauf.Neu(ergebnis.text, FLetzte);
+}
+
+void TBearbeitBefehle::NeuerBaum()
+{
+    FVerlauf.Neu(PreOrderText(FBefehle.Baum()));
+    FLetzte.reset();
+}
+
+void TBearbeitBefehle::Zeige(const TVerlauf::TEintrag* eintrag)
+{
+    if (eintrag == nullptr) return;
+    FBefehle.NeuBeenden(eintrag->text);
+    FLetzte = eintrag->erklaerung;
+}
+
+void TBearbeitBefehle::Rueckgaengig()
+{
+    Zeige(FVerlauf.Zurueck());
+}
+
+void TBearbeitBefehle::Wiederholen()
+{
+    Zeige(FVerlauf.Vor());
+}
