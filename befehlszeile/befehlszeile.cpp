@@ -141,13 +141,17 @@ struct TOptionen {
         QStringLiteral("Auflösung des PNG für --export in Punkten je Zoll, 1 bis 2400, vorgegeben 96; "
                        "die Größe in Millimetern bleibt."),
         QStringLiteral("DPI")};
+    QCommandLineOption tastbar{
+        QStringLiteral("tactile"),
+        QStringLiteral("Zeichnet mit --export den Baum zum Ertasten, für Schwellpapier oder Prägedrucker: als SVG oder "
+                       "PDF, auf A4 oder --size in Millimetern, jeder Wert in Brailleschrift in einem Kreis.")};
     QCommandLineOption erklaere{
         QStringLiteral("explain"),
         QStringLiteral("Erklärt die Antwort auf FRAGE zu TEXT Schritt für Schritt, eine Zeile je Schritt: "
-                       "hoehe, knotenanzahl, blattanzahl, suchbaum oder avl, "
-                       "z. B. „--explain suchbaum 10,5,#,#,15,20,#,#,12,#,#“; ebenso einfuegen, loeschen und "
+                       "%1, z. B. „--explain suchbaum 10,5,#,#,15,20,#,#,12,#,#“; ebenso einfuegen, loeschen und "
                        "suchen mit --value V. Mit --export zeichnet es "
-                       "einen Schritt in DATEI, ohne --size so groß, wie er es braucht."),
+                       "einen Schritt in DATEI, ohne --size so groß, wie er es braucht.")
+            .arg(QString::fromStdString(Schluesselliste())),
         QStringLiteral("FRAGE")};
     QCommandLineOption wert{
         QStringLiteral("value"),
@@ -212,8 +216,9 @@ struct TOptionen {
             QStringLiteral("Binärbäume in PreOrder-Notation eingeben, zeichnen und untersuchen.\n"
                            "Ohne Optionen öffnet sich das Fenster."));
         for (const QCommandLineOption& option :
-             {hilfe,   version,      drucke, exportiere, groesse, durchsichtig, dpi,      erklaere, wert, json,
-              schritt, arbeitsblatt, saat,   aufgaben,   knoten,  suche,        einfuege, loesche,  avl,  vorgaenger}) {
+             {hilfe,    version, drucke,   exportiere, groesse,      durchsichtig, dpi,
+              erklaere, wert,    json,     schritt,    arbeitsblatt, saat,         aufgaben,
+              knoten,   suche,   einfuege, loesche,    avl,          vorgaenger,   tastbar}) {
             leser.addOption(option);
         }
         leser.addPositionalArgument(
@@ -295,10 +300,13 @@ std::optional<QString> FalschBenutzt(const QCommandLineParser& leser, const TOpt
         return QStringLiteral("--step gilt nur mit --export und --explain.");
     }
     const std::string frage = leser.value(optionen.erklaere).toStdString();
-    if (erklaere && !FrageAusName(frage) && !OperationAusName(frage)) {
-        return QStringLiteral("Unbekannte FRAGE „%1“: erwartet hoehe, knotenanzahl, blattanzahl, suchbaum, avl, "
-                              "einfuegen, loeschen oder suchen.")
-            .arg(leser.value(optionen.erklaere));
+    if (erklaere && !FrageAusSchluessel(frage) && !OperationAusName(frage)) {
+        const std::vector<std::string_view> operationen{
+            OperationsName(TOperation::Einfuegen),
+            OperationsName(TOperation::Loeschen),
+            OperationsName(TOperation::Suchen)};
+        return QStringLiteral("Unbekannte FRAGE „%1“: erwartet %2.")
+            .arg(leser.value(optionen.erklaere), QString::fromStdString(Schluesselliste(operationen)));
     }
     // The paper's options belong to the tree's picture.
     if (erklaere && (leser.isSet(optionen.durchsichtig) || leser.isSet(optionen.dpi))) {
@@ -308,6 +316,46 @@ std::optional<QString> FalschBenutzt(const QCommandLineParser& leser, const TOpt
         if (const QString fehlt = NurMitExport(leser, optionen); !fehlt.isEmpty()) return fehlt;
     }
     return std::nullopt;
+}
+
+// --tactile belongs to a tree's export, and draws neither a step nor pixels.
+std::optional<QString> FalschErtastet(const QCommandLineParser& leser, const TOptionen& optionen)
+{
+    if (!leser.isSet(optionen.tastbar)) return std::nullopt;
+    if (!leser.isSet(optionen.exportiere)) return QStringLiteral("--tactile gilt nur mit --export.");
+    if (leser.isSet(optionen.erklaere)) return QStringLiteral("--tactile und --explain gehen nicht zusammen.");
+    if (leser.isSet(optionen.durchsichtig) || leser.isSet(optionen.dpi)) {
+        return QStringLiteral("--transparent und --dpi gelten nicht mit --tactile.");
+    }
+    return std::nullopt;
+}
+
+// The file and the page of --export --tactile: SVG or PDF, A4 or --size in millimetres.
+TBefehlszeile
+LiesTastbild(const QCommandLineParser& leser, const TOptionen& optionen, const QString& programm, TBefehlszeile befehl)
+{
+    befehl.tastbar = true;
+    const QString endung = QFileInfo(befehl.datei).suffix().toLower();
+    if (endung != QLatin1String("svg") && endung != QLatin1String("pdf")) {
+        return Fehler(
+            programm,
+            QStringLiteral("Unbekanntes Dateiformat „%1“: mit --tactile muss die Datei auf .svg oder .pdf enden.")
+                .arg(befehl.datei),
+            1);
+    }
+    befehl.groesse = QSize();
+    if (!leser.isSet(optionen.groesse)) return befehl;
+    const std::optional<QSize> wert = GroesseAus(leser.value(optionen.groesse));
+    if (!wert) {
+        return Fehler(
+            programm,
+            QStringLiteral("Ungültige Größe „%1“: erwartet BREITExHÖHE in Millimetern, zwei ganze Zahlen von 1 bis %2.")
+                .arg(leser.value(optionen.groesse))
+                .arg(GroessteSeite),
+            1);
+    }
+    befehl.groesse = *wert;
+    return befehl;
 }
 
 // The operation of --search, --insert or --delete, or of --explain; none without one.
@@ -362,6 +410,7 @@ LiesExport(const QCommandLineParser& leser, const TOptionen& optionen, const QSt
 {
     befehl.art = TBefehlszeile::Art::Exportiere;
     befehl.datei = leser.value(optionen.exportiere);
+    if (leser.isSet(optionen.tastbar)) return LiesTastbild(leser, optionen, programm, std::move(befehl));
     if (!FormatAus(befehl.datei)) {
         return Fehler(
             programm,
@@ -494,6 +543,7 @@ TBefehlszeile LiesBefehlszeile(const QStringList& argumente)
         return Fehler(programm, *meldung, 2);
     if (const std::optional<QString> meldung = FalschBearbeitet(leser, optionen)) return Fehler(programm, *meldung, 2);
     if (const std::optional<QString> meldung = FalschBenutzt(leser, optionen)) return Fehler(programm, *meldung, 2);
+    if (const std::optional<QString> meldung = FalschErtastet(leser, optionen)) return Fehler(programm, *meldung, 2);
     if (leser.isSet(optionen.arbeitsblatt)) return LiesArbeitsblatt(leser, optionen, programm);
     if (leser.isSet(optionen.drucke) || leser.isSet(optionen.exportiere) || leser.isSet(optionen.erklaere)
         || Operation(leser, optionen)) {

@@ -167,7 +167,7 @@ private:
         QVERIFY(fenster != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(fenster));
         QCOMPARE(fenster->Frage(), stelle.frage);
-        QCOMPARE(fenster->windowTitle(), QStringLiteral("Erklärung: %1").arg(Q(Fragetext(stelle.frage))));
+        QCOMPARE(fenster->windowTitle(), QStringLiteral("Erklärung: %1").arg(Q(Name(stelle.frage))));
         const TErklaerung soll = Erklaere(stelle.frage, Fenster().Uebung().Aufgabe()->Baum());
         QCOMPARE(
             fenster->findChild<QLabel*>(QStringLiteral("L_Schritt"))->text(),
@@ -187,7 +187,11 @@ private:
             auto* fehler = d.findChild<QComboBox*>(QStringLiteral("CB_Fehler"));
             fehler->setCurrentIndex(fehler->findText(Q(Fehlername(werte.baum.fehler))));
             auto* frage = d.findChild<QComboBox*>(QStringLiteral("CB_Frage"));
-            frage->setCurrentIndex(frage->findText(Q(Fragenname(werte.frage))));
+            frage->setCurrentIndex(frage->findText(Q(Uebungsname(werte.frage))));
+            // What will be corrected is said before OK, as the core words it.
+            auto* korrektur = d.findChild<QLabel*>(QStringLiteral("LB_Korrektur"));
+            QCOMPARE(korrektur->text(), Q(Korrekturen(werte.baum)));
+            QCOMPARE(korrektur->isVisibleTo(&d), !korrektur->text().isEmpty());
             QTest::mouseClick(::Knopf(d, ok ? QStringLiteral("OK") : QStringLiteral("Abbruch")), Qt::LeftButton);
         });
         Fenster().ZeigeEinstellungen(&Fenster());
@@ -279,7 +283,7 @@ private slots:
     void aufgabe_data()
     {
         QTest::addColumn<TUebungsfrage>("frage");
-        for (const TUebungsfrage frage : AlleUebungsfragen) QTest::newRow(Fragenname(frage).c_str()) << frage;
+        for (const TUebungsfrage frage : AlleUebungsfragen()) QTest::newRow(Uebungsname(frage).c_str()) << frage;
     }
 
     // The window shows the core's task for its seed: the question, the tree unmarked, the
@@ -307,9 +311,9 @@ private slots:
     {
         QTest::addColumn<TUebungsfrage>("frage");
         QTest::addColumn<Versuch>("versuch");
-        for (const TUebungsfrage frage : AlleUebungsfragen) {
-            QTest::newRow((Fragenname(frage) + "/richtig").c_str()) << frage << Versuch::Richtig;
-            QTest::newRow((Fragenname(frage) + "/falsch").c_str()) << frage << Versuch::Falsch;
+        for (const TUebungsfrage frage : AlleUebungsfragen()) {
+            QTest::newRow((Uebungsname(frage) + "/richtig").c_str()) << frage << Versuch::Richtig;
+            QTest::newRow((Uebungsname(frage) + "/falsch").c_str()) << frage << Versuch::Falsch;
         }
     }
 
@@ -431,6 +435,8 @@ private slots:
                                      << static_cast<int>(TUebungsfrage::Knotenanzahl) << true;
         QTest::newRow("bis über der Höhe")
             << 4 << 30 << 3 << false << TFehlerart::Keiner << static_cast<int>(TUebungsfrage::Hoehe) << true;
+        QTest::newRow("von über bis") << 9 << 3 << 5 << true << TFehlerart::Keiner
+                                      << static_cast<int>(TUebungsfrage::Hoehe) << true;
         QTest::newRow("Ordnung macht Suchbaum") << 6 << 9 << 1 << false << TFehlerart::Ordnung << -1 << true;
         QTest::newRow("Balance") << 1 << 40 << 4 << true << TFehlerart::Balance
                                  << static_cast<int>(TUebungsfrage::AVLBaum) << true;
@@ -486,8 +492,8 @@ private slots:
         QStringList fragen;
         auto* frage = dialog.findChild<QComboBox*>(QStringLiteral("CB_Frage"));
         for (int i = 0; i < frage->count(); ++i) fragen << frage->itemText(i);
-        QStringList soll{Q(Fragenname(std::nullopt))};
-        for (const TUebungsfrage f : AlleUebungsfragen) soll << Q(Fragenname(f));
+        QStringList soll{Q(Uebungsname(std::nullopt))};
+        for (const TUebungsfrage f : AlleUebungsfragen()) soll << Q(Uebungsname(f));
         QCOMPARE(fragen, soll);
         QCOMPARE(dialog.findChild<QComboBox*>(QStringLiteral("CB_Fehler"))->count(), 3);
         dialog.show();
