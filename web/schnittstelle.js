@@ -16,6 +16,10 @@ const FUNKTIONEN = {
     zeichnungsbeschreibung: ["string", []],
     zeichenansage: ["string", []],
     zeichnungen: ["number", []],
+    // The drawing walked node by node.
+    baumknoten: ["string", []],
+    erkunde: ["number", ["number", "number"]],
+    standort: ["string", ["number"]],
     eingabestueck: [null, ["string", "number", "number"]],
     eingabezeile: ["number", ["number"]],
     eingabebytes: ["number", []],
@@ -55,12 +59,22 @@ const FUNKTIONEN = {
 };
 
 // The codes, as seite.cpp numbers them: the drawing surface a drawing goes to
-// (Module.seite.flaeche), how a practice task is answered (TAntwortart), and the arrow
-// keys of the node choice (TPfeil).
+// (Module.seite.flaeche), how a practice task is answered (TAntwortart), the arrow keys
+// of the node choice (TPfeil), and the keys that walk the drawing (TErkundung).
 const CODES = {
     FLAECHE: { erklaerung: 0, aufgabe: 1 },
     ANTWORTART: { zahl: 0, jaNein: 1, knoten: 2, text: 3 },
     PFEIL: { links: 0, rechts: 1, hoch: 2, runter: 3 },
+    ERKUNDUNG: {
+        naechster: 0,
+        voriger: 1,
+        erstesKind: 2,
+        eltern: 3,
+        wurzel: 4,
+        letzter: 5,
+        linkesKind: 6,
+        rechtesKind: 7,
+    },
 };
 
 // The table, for the tests: { name: [result, argument types] }.
