@@ -12,6 +12,7 @@ const FUNKTIONEN = {
     beantworte: [null, ["number"]],
     schliesse: [null, []],
     fragetext: ["string", ["number"]],
+    fragen: ["string", []],
     hinweisZuLang: ["string", ["number"]],
     zeichnungsbeschreibung: ["string", []],
     zeichenansage: ["string", []],

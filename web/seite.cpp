@@ -138,19 +138,19 @@ const char* Ausgabe(std::string text)
     return ausgabe.c_str();
 }
 
-// The page's numbers for the choices; nullopt for one beyond them. frage counts the items
-// of "Teste" from 0 ("Höhe").
+// The page's numbers for the choices; nullopt for one beyond them. frage counts the rows
+// of the questions' table from 0 ("Höhe"), as TFrage does.
 std::optional<TFrage> Testfrage(int frage)
 {
-    if (frage < 0 || static_cast<std::size_t>(frage) >= AlleFragen.size()) return std::nullopt;
-    return AlleFragen[static_cast<std::size_t>(frage)];
+    if (frage < 0 || static_cast<std::size_t>(frage) >= Fragentabelle().size()) return std::nullopt;
+    return Fragentabelle()[static_cast<std::size_t>(frage)].frage;
 }
 
 // frage counts "Gemischt" as -1, then AlleUebungsfragen from 0.
 std::optional<TUebungsfrage> Uebungsfrage(int frage)
 {
-    if (frage < 0 || static_cast<std::size_t>(frage) >= AlleUebungsfragen.size()) return std::nullopt;
-    return AlleUebungsfragen[static_cast<std::size_t>(frage)];
+    if (frage < 0 || static_cast<std::size_t>(frage) >= AlleUebungsfragen().size()) return std::nullopt;
+    return AlleUebungsfragen()[static_cast<std::size_t>(frage)];
 }
 
 // fehler counts from 0: none, order, balance.
@@ -161,11 +161,22 @@ std::optional<TFehlerart> Fehlerart(int fehler)
 }
 
 // The page's number for a choice: where wert stands in liste, -1 for nowhere.
-template <typename T, std::size_t N> int Stelle(const std::array<T, N>& liste, std::type_identity_t<T> wert)
+template <typename T> int Stelle(const std::vector<T>& liste, std::type_identity_t<T> wert)
 {
-    for (std::size_t i = 0; i < N; ++i)
+    for (std::size_t i = 0; i < liste.size(); ++i)
         if (liste[i] == wert) return static_cast<int>(i);
     return -1;
+}
+
+// A text as a JSON string, for the few plain texts of the questions' rows.
+std::string JsonText(std::string_view text)
+{
+    std::string json = "\"";
+    for (const char zeichen : text) {
+        if (zeichen == '"' || zeichen == '\\') json += '\\';
+        json += zeichen;
+    }
+    return json + '"';
 }
 
 } // namespace
@@ -229,11 +240,29 @@ EMSCRIPTEN_KEEPALIVE const char* hinweisZuLang(int maxZeichen)
     return Ausgabe(HinweisZuLang(static_cast<std::size_t>(maxZeichen)));
 }
 
-// The item's text for the menu "Teste", UTF-8; valid until the next call.
+// The question's name, as its item in "Teste" and the explanation's title show it, UTF-8;
+// valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* fragetext(int frage)
 {
     const std::optional<TFrage> welche = Testfrage(frage);
-    return Ausgabe(welche ? Fragetext(*welche) : std::string());
+    return Ausgabe(welche ? Name(*welche) : std::string());
+}
+
+// The rows of the questions' table as the page builds its menus from them, a JSON array,
+// UTF-8: each row's number (as beantworte and the explanation count), the id of its menu's
+// head ("Teste1"), its item's id and text ("Hhe1", "Höhe"), and its item in "Erklären"
+// ("ErHoehe", "&Höhe"); a text has its access key after '&'. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* fragen()
+{
+    std::string json = "[";
+    for (const TFragenzeile& zeile : Fragentabelle()) {
+        if (json.size() > 1) json += ',';
+        json += "{\"frage\":" + std::to_string(static_cast<int>(zeile.frage))
+            + ",\"menue\":" + JsonText(Menueobjekt(zeile.menue)) + ",\"objekt\":" + JsonText(zeile.objekt)
+            + ",\"text\":" + JsonText(Menueeintrag(zeile)) + ",\"erklaerobjekt\":" + JsonText(zeile.erklaerobjekt)
+            + ",\"erklaertext\":" + JsonText(zeile.menuetext) + "}";
+    }
+    return Ausgabe(json + "]");
 }
 
 // The drawing in words (UTF-8, valid until the next command), and how many drawings
@@ -443,7 +472,7 @@ const char* ErklaereAuf(int frage, const TBinBaum* baum)
     if (!welche) return Ausgabe(std::string());
     TErklaerung erklaerung = Erklaere(*welche, baum);
     TAnordnung anordnung = OrdneAn(erklaerung, Seitenmass());
-    std::string json = AlsJson(erklaerung, FragenName(*welche));
+    std::string json = AlsJson(erklaerung, Schluessel(*welche));
     GezeigteErklaerung() = TGezeigteErklaerung{std::move(erklaerung), std::move(anordnung)};
     return Ausgabe(std::move(json));
 }
@@ -665,7 +694,7 @@ EMSCRIPTEN_KEEPALIVE const char* uebungRueckmeldung()
 EMSCRIPTEN_KEEPALIVE int uebungErklaerFrage()
 {
     if (!Uebung() || !Uebung()->uebung.ErklaerungMoeglich()) return -1;
-    return Stelle(AlleFragen, Uebung()->uebung.Erklaerstelle()->frage);
+    return static_cast<int>(Uebung()->uebung.Erklaerstelle()->frage);
 }
 
 EMSCRIPTEN_KEEPALIVE int uebungErklaerSchritt()
@@ -700,7 +729,7 @@ EMSCRIPTEN_KEEPALIVE const char* uebungEinstellungen()
 {
     if (!Uebung()) return Ausgabe(std::string());
     const TUebungsEinstellungen& e = Uebung()->uebung.Einstellungen();
-    const int frage = e.frage ? Stelle(AlleUebungsfragen, *e.frage) : -1;
+    const int frage = e.frage ? Stelle(AlleUebungsfragen(), *e.frage) : -1;
     return Ausgabe(
         std::to_string(e.baum.knotenVon) + ',' + std::to_string(e.baum.knotenBis) + ','
         + std::to_string(e.baum.hoeheMax) + ',' + (e.baum.suchbaum ? "1" : "0") + ','
@@ -711,8 +740,8 @@ EMSCRIPTEN_KEEPALIVE const char* uebungEinstellungen()
 EMSCRIPTEN_KEEPALIVE const char* uebungFragenname(int frage)
 {
     return Ausgabe(
-        frage >= -1 && frage < static_cast<int>(AlleUebungsfragen.size()) ? Fragenname(Uebungsfrage(frage))
-                                                                          : std::string());
+        frage >= -1 && frage < static_cast<int>(AlleUebungsfragen().size()) ? Uebungsname(Uebungsfrage(frage))
+                                                                            : std::string());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* uebungFehlername(int fehler)

@@ -310,7 +310,7 @@ void TF_Erklaerung::Beginne(TErklaerung erklaerung)
 {
     FAenderung = false;
     FFrage = erklaerung.frage;
-    setWindowTitle(QStringLiteral("Erklärung: %1").arg(Text(Fragetext(FFrage))));
+    setWindowTitle(QStringLiteral("Erklärung: %1").arg(Text(Name(FFrage))));
     PB_Erklaerung->Zeige(std::move(erklaerung));
     FSpieler.Beginne(PB_Erklaerung->Erklaerung(), PB_Erklaerung->Anordnung());
     // A small tree fills the view, up to twice the size; a large one starts at its own

@@ -71,13 +71,14 @@ test("die Codes wie im C++: die Zeichenflächen und die Antwortarten", async () 
         ]),
     );
     assert.deepEqual(kern.FLAECHE, flaechen);
-    const anzeige = await quelle("kern/ueben/anzeige.h");
+    const fragen = await quelle("kern/fragen/fragen.h");
     const arten = /enum class TAntwortart \{([^}]*)\}/
-        .exec(anzeige)[1]
+        .exec(fragen)[1]
         .split(",")
         .map((a) => a.trim());
     const erwartet = Object.fromEntries(arten.map((art, i) => [art[0].toLowerCase() + art.slice(1), i]));
     assert.deepEqual(kern.ANTWORTART, erwartet);
+    const anzeige = await quelle("kern/ueben/anzeige.h");
     const pfeile = /enum class TPfeil \{([^}]*)\}/
         .exec(anzeige)[1]
         .split(",")
