@@ -487,26 +487,8 @@ erkundung = erstelleErkundung({
         malZeichnung();
     },
 });
-// The input line's rule; null: the line refuses the text. A long paste goes over in pieces
-// that never part a surrogate pair, each with its length in bytes, since a NUL in it does
-// not end it; a lone surrogate becomes U+FFFD first, as TextEncoder counts it. The answer
-// is read by its length for the same reason.
-const dekodierer = new TextDecoder();
-const STUECK = 65536;
-kern.eingabezeile = (roh, grenze) => {
-    const text = roh.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, "\uFFFD");
-    for (let von = 0; von < text.length;) {
-        let bis = Math.min(von + STUECK, text.length);
-        if (bis < text.length && /[\uD800-\uDBFF]/.test(text[bis - 1])) --bis;
-        const stueck = text.slice(von, bis);
-        schnittstelle.eingabestueck(stueck, kodierer.encode(stueck).length, grenze);
-        von = bis;
-    }
-    const zeile = schnittstelle.eingabezeile(grenze);
-    return zeile === 0
-        ? null
-        : dekodierer.decode(schnittstelle.heap().subarray(zeile, zeile + schnittstelle.eingabebytes()));
-};
+// The input line's rule, across the boundary in pieces; null: the line refuses the text.
+kern.eingabezeile = schnittstelle.eingabezeileGeprueft;
 
 // The explanation's window, from its own module; null until that is loaded.
 let erklaerung = null;

@@ -119,13 +119,34 @@ const CODES = {
     LINIE: { duenn: 0, dick: 1, gestrichelt: 2, gepunktet: 3, doppelt: 4 },
 };
 
+// The input line's rule on roh with at most grenze characters: the line as the C++ layer
+// keeps it, or null when it refuses the text. A long paste goes over in pieces that never
+// part a surrogate pair, each with its length in bytes, since a NUL in it does not end it;
+// a lone surrogate becomes U+FFFD first, as TextEncoder counts it. The answer is read by
+// its length for the same reason.
+const STUECK = 65536;
+const kodierer = new TextEncoder();
+const dekodierer = new TextDecoder();
+function eingabezeileGeprueft(kern, roh, grenze) {
+    const text = roh.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, "\uFFFD");
+    for (let von = 0; von < text.length;) {
+        let bis = Math.min(von + STUECK, text.length);
+        if (bis < text.length && /[\uD800-\uDBFF]/.test(text[bis - 1])) --bis;
+        const stueck = text.slice(von, bis);
+        kern.eingabestueck(stueck, kodierer.encode(stueck).length, grenze);
+        von = bis;
+    }
+    const zeile = kern.eingabezeile(grenze);
+    return zeile === 0 ? null : dekodierer.decode(kern.heap().subarray(zeile, zeile + kern.eingabebytes()));
+}
+
 // The table, for the tests: { name: [result, argument types] }.
 export function kernfunktionen() {
     return structuredClone(FUNKTIONEN);
 }
 
-// The C++ layer's functions by their names, bound to the module, with the codes' names
-// and the module's heap (for texts read by their length).
+// The C++ layer's functions by their names, bound to the module, with the codes' names,
+// the module's heap (for texts read by their length) and the input line's rule.
 export function verbindeKern(modul) {
     const kern = Object.fromEntries(
         Object.entries(FUNKTIONEN).map(([name, [ergebnis, argumente]]) => [
@@ -133,5 +154,7 @@ export function verbindeKern(modul) {
             modul.cwrap(name, ergebnis, argumente),
         ]),
     );
-    return Object.freeze({ ...kern, ...CODES, heap: () => modul.HEAPU8 });
+    kern.heap = () => modul.HEAPU8;
+    kern.eingabezeileGeprueft = (roh, grenze) => eingabezeileGeprueft(kern, roh, grenze);
+    return Object.freeze({ ...kern, ...CODES });
 }
