@@ -49,7 +49,7 @@ public:
         FStand.marken[nummer] = blatt ? TMarke::Blatt : TMarke::Fertig;
         FStand.notizen[nummer] = kuerzel + " = " + Zahl(wert);
         FStand.ergebnisse[nummer] = wert;
-        const std::string aufruf = Stapelzeile(FErklaerung, nummer);
+        const std::string aufruf = Aufruf(nummer);
         const std::string satz =
             blatt ? "Knoten " + Name(nummer) + " ist ein Blatt, also b = 1" : Rueckgabe(nummer, links, rechts, wert);
         Schreibe(nummer, satz + "; " + aufruf + " gibt " + Zahl(wert) + " zurück.");
@@ -89,6 +89,12 @@ private:
 
     const std::string& Name(int nummer) const { return FNamen[static_cast<std::size_t>(nummer)]; }
 
+    // The call as the stack shows it, "Hoehe(5)", from the names made once.
+    std::string Aufruf(int nummer) const
+    {
+        return std::string(Zeile(FErklaerung.frage).routine) + "(" + Name(nummer) + ")";
+    }
+
     // "60 (rechtes Kind von 30)", "5 (3. Knoten, linkes Kind von 8)".
     std::string NameMitOrt(int nummer) const
     {
@@ -124,8 +130,7 @@ private:
 
     std::string Eintritt(int nummer) const
     {
-        const std::string kopf =
-            "Knoten " + Name(nummer) + ": Der Aufruf " + Stapelzeile(FErklaerung, nummer) + " beginnt";
+        const std::string kopf = "Knoten " + Name(nummer) + ": Der Aufruf " + Aufruf(nummer) + " beginnt";
         const TErklaerKnoten& knoten = Knoten(nummer);
         const int kinder = (knoten.links >= 0 ? 1 : 0) + (knoten.rechts >= 0 ? 1 : 0);
         std::string_view satz = FWorte.beginn;
