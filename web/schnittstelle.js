@@ -17,6 +17,10 @@ const FUNKTIONEN = {
     zeichnungsbeschreibung: ["string", []],
     zeichenansage: ["string", []],
     zeichnungen: ["number", []],
+    // The drawing walked node by node.
+    baumknoten: ["string", []],
+    erkunde: ["number", ["number", "number"]],
+    standort: ["string", ["number"]],
     eingabestueck: [null, ["string", "number", "number"]],
     eingabezeile: ["number", ["number"]],
     eingabebytes: ["number", []],
@@ -92,12 +96,22 @@ const FUNKTIONEN = {
 };
 
 // The codes, as seite.cpp numbers them: the drawing surface a drawing goes to
-// (Module.seite.flaeche), how a practice task is answered (TAntwortart), and the arrow
-// keys of the node choice (TPfeil).
+// (Module.seite.flaeche), how a practice task is answered (TAntwortart), the arrow keys
+// of the node choice (TPfeil), and the keys that walk the drawing (TErkundung).
 const CODES = {
     FLAECHE: { erklaerung: 0, aufgabe: 1 },
     ANTWORTART: { zahl: 0, jaNein: 1, knoten: 2, text: 3 },
     PFEIL: { links: 0, rechts: 1, hoch: 2, runter: 3 },
+    ERKUNDUNG: {
+        naechster: 0,
+        voriger: 1,
+        erstesKind: 2,
+        eltern: 3,
+        wurzel: 4,
+        letzter: 5,
+        linkesKind: 6,
+        rechtesKind: 7,
+    },
     // The explanation's buttons as its player counts them (TKnopf), "Ganzer Baum" after
     // them; what an open question asks for; the line kinds (TLinie).
     KNOPF: { anfang: 0, zurueck: 1, weiter: 2, ende: 3, abspielen: 4, ganzerBaum: 5 },
