@@ -1,5 +1,6 @@
 // The page's side of the commands: the canvas, the textarea and the dialogs live in
 // astorama.js, which hands them over as Module.seite; this file forwards to them.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +21,9 @@
 #include "erklaerung/anordnung.h"
 #include "erklaerung/bild.h"
 #include "erklaerung/durchlauf.h"
+#include "erklaerung/erkunden.h"
 #include "erklaerung/schritte.h"
+#include "erklaerung/spieler.h"
 #include "erklaerung/spur.h"
 #include "tree/textgrenze.h"
 #include "ueben/anzeige.h"
@@ -282,6 +285,38 @@ EMSCRIPTEN_KEEPALIVE int zeichnungen()
     return static_cast<int>(Befehle().Zeichnungen());
 }
 
+// The nodes of the tree drawn, for the page's tree of them: a line each in pre-order,
+// "ebene|stelle|geschwister|kinder|worte". Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* baumknoten()
+{
+    const std::vector<TErklaerKnoten> knoten = KnotenVon(Befehle().Baum());
+    const std::vector<TKnotenlage> lagen = Knotenlagen(knoten);
+    std::string zeilen;
+    for (std::size_t k = 0; k < knoten.size(); ++k) {
+        const int kinder = (knoten[k].links >= 0 ? 1 : 0) + (knoten[k].rechts >= 0 ? 1 : 0);
+        if (k > 0) zeilen += '\n';
+        zeilen += std::to_string(lagen[k].ebene) + '|' + std::to_string(lagen[k].stelle) + '|'
+            + std::to_string(lagen[k].geschwister) + '|' + std::to_string(kinder) + '|'
+            + Knotenworte(knoten, static_cast<int>(k));
+    }
+    return Ausgabe(zeilen);
+}
+
+// Where the key taste (TErkundung, by number) leads from node von: the node, or -1.
+EMSCRIPTEN_KEEPALIVE int erkunde(int von, int taste)
+{
+    if (taste < 0 || taste > static_cast<int>(TErkundung::RechtesKind)) return -1;
+    return Gehe(KnotenVon(Befehle().Baum()), von, static_cast<TErkundung>(taste)).value_or(-1);
+}
+
+// "Where am I" at node k, UTF-8; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* standort(int k)
+{
+    const std::vector<TErklaerKnoten> knoten = KnotenVon(Befehle().Baum());
+    if (k < 0 || k >= static_cast<int>(knoten.size())) return Ausgabe("");
+    return Ausgabe(Standort(knoten, k));
+}
+
 // The text of the random tree for saat (decimal, as the command line takes it) and the
 // settings; fehler counts from 0: none, order, balance. Empty for a seed that is no
 // number. Valid until the next call.
@@ -319,9 +354,6 @@ EM_JS(void, ErklaerText, (int ziel, int x, int y, const char* text, const char* 
 });
 EM_JS(int, ErklaerTextbreite, (const char* text), { return Module.seite.erklaerung.textbreite(UTF8ToString(text)); });
 EM_JS(int, ErklaerTexthoehe, (), { return Module.seite.erklaerung.texthoehe(); });
-EM_JS(void, ErklaerZeige, (int x, int y, int breite, int hoehe), {
-    Module.seite.erklaerung.zeige(x, y, breite, hoehe);
-});
 // NOLINTEND
 
 namespace {
@@ -430,18 +462,49 @@ const TSchritt* GezeigterSchritt(int schritt)
     return &gezeigt->erklaerung.schritte[static_cast<std::size_t>(schritt)];
 }
 
-// Explains question frage (counted as the items of "Teste") on baum and keeps it for drawing;
-// returns its trace as JSON, UTF-8, "" for no such question. Valid until the next call.
-const char* ErklaereAuf(int frage, const TBinBaum* baum)
+// The player of the explanation shown: erklaerung.js asks it what to show.
+TSpieler& Spieler()
+{
+    static TSpieler spieler;
+    return spieler;
+}
+
+// Explains question frage (counted as the items of "Teste") on baum, keeps it for drawing
+// and starts the player on it; false for no such question.
+bool Beginne(int frage, const TBinBaum* baum)
 {
     GezeigteErklaerung().reset();
     const std::optional<TFrage> welche = Testfrage(frage);
-    if (!welche) return Ausgabe(std::string());
+    if (!welche) return false;
     TErklaerung erklaerung = Erklaere(*welche, baum);
     TAnordnung anordnung = OrdneAn(erklaerung, Seitenmass());
-    std::string json = AlsJson(erklaerung, Schluessel(*welche));
+    Spieler().Beginne(erklaerung, anordnung);
     GezeigteErklaerung() = TGezeigteErklaerung{std::move(erklaerung), std::move(anordnung)};
-    return Ausgabe(std::move(json));
+    return true;
+}
+
+// The explanation kept as its JSON trace, UTF-8, "" for none. Valid until the next call.
+const char* GezeigteSpur()
+{
+    const auto& gezeigt = GezeigteErklaerung();
+    if (!gezeigt) return Ausgabe(std::string());
+    return Ausgabe(AlsJson(gezeigt->erklaerung, Schluessel(gezeigt->erklaerung.frage)));
+}
+
+// Beginne, then the trace.
+const char* ErklaereAuf(int frage, const TBinBaum* baum)
+{
+    return Beginne(frage, baum) ? GezeigteSpur() : Ausgabe(std::string());
+}
+
+constexpr int FragtNicht = 0;
+constexpr int FragtZahl = 1;
+constexpr int FragtWahl = 2;
+
+std::optional<TKnopf> Knopfnummer(int knopf)
+{
+    if (knopf < 0 || static_cast<std::size_t>(knopf) >= AlleKnoepfe.size()) return std::nullopt;
+    return AlleKnoepfe.at(static_cast<std::size_t>(knopf));
 }
 
 } // namespace
@@ -454,8 +517,7 @@ EMSCRIPTEN_KEEPALIVE const char* ErklaereJson(int frage)
     return ErklaereAuf(frage, Befehle().Baum());
 }
 
-// Draws step schritt (from 0) of the explanation kept by ErklaereJson and shows its node;
-// 0 when there is no such step.
+// Draws step schritt (from 0) of the explanation kept; 0 when there is no such step.
 EMSCRIPTEN_KEEPALIVE int ZeichneErklaerSchritt(int schritt)
 {
     const TSchritt* gezeigt = GezeigterSchritt(schritt);
@@ -463,10 +525,6 @@ EMSCRIPTEN_KEEPALIVE int ZeichneErklaerSchritt(int schritt)
     const auto& [erklaerung, anordnung] = *GezeigteErklaerung();
     TSeitenErklaerflaeche flaeche;
     ZeichneSchritt(erklaerung, anordnung, static_cast<std::size_t>(schritt), flaeche);
-    if (gezeigt->fokus && static_cast<std::size_t>(*gezeigt->fokus) < anordnung.plaetze.size()) {
-        const TKnotenPlatz& platz = anordnung.plaetze[static_cast<std::size_t>(*gezeigt->fokus)];
-        ErklaerZeige(platz.rahmen.x, platz.rahmen.y, platz.rahmen.breite, platz.rahmen.hoehe);
-    }
     return 1;
 }
 
@@ -489,6 +547,184 @@ EMSCRIPTEN_KEEPALIVE const char* ErklaerStapeltitel(int schritt)
 {
     const TSchritt* gezeigt = GezeigterSchritt(schritt);
     return Ausgabe(gezeigt != nullptr ? Stapeltitel(*gezeigt) : std::string("Offene Aufrufe:"));
+}
+
+// --- The explanation's player: the page's buttons are counted as TKnopf, 0 Anfang to 4
+// Abspielen; the page shows what these say.
+
+// Starts on question frage of the current tree; the number of steps, 0 for no such question.
+EMSCRIPTEN_KEEPALIVE int ErklaerBeginne(int frage)
+{
+    return Beginne(frage, Befehle().Baum()) ? static_cast<int>(Spieler().Schrittzahl()) : 0;
+}
+
+// The trace of the explanation kept, as JSON. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* ErklaerSpur()
+{
+    return GezeigteSpur();
+}
+
+// To step schritt, asking nothing (the practice opens at the step that went astray).
+EMSCRIPTEN_KEEPALIVE void ErklaerGeheZu(int schritt)
+{
+    Spieler().GeheZu(static_cast<std::size_t>(std::max(0, schritt)));
+}
+
+EMSCRIPTEN_KEEPALIVE void ErklaerDruecke(int knopf)
+{
+    if (const auto k = Knopfnummer(knopf)) Spieler().Druecke(*k);
+}
+EMSCRIPTEN_KEEPALIVE int ErklaerFrei(int knopf)
+{
+    const auto k = Knopfnummer(knopf);
+    return k && Spieler().Frei(*k) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* ErklaerKnopftext(int knopf)
+{
+    const auto k = Knopfnummer(knopf);
+    return Ausgabe(k ? Spieler().Knopftext(*k) : std::string());
+}
+// A button's tooltip; 5 is "Ganzer Baum".
+EMSCRIPTEN_KEEPALIVE const char* ErklaerHinweis(int knopf)
+{
+    const auto k = Knopfnummer(knopf);
+    return Ausgabe(k ? Knopfhinweis(*k) : std::string(GanzerBaumHinweis));
+}
+// Where the focus goes from knopf when knopf is not free; -1 for none.
+EMSCRIPTEN_KEEPALIVE int ErklaerFokusersatz(int knopf)
+{
+    const auto k = Knopfnummer(knopf);
+    const std::optional<TKnopf> ersatz = k ? Spieler().Fokusersatz(*k) : std::nullopt;
+    return ersatz ? static_cast<int>(*ersatz) : -1;
+}
+EMSCRIPTEN_KEEPALIVE int ErklaerBildschritt()
+{
+    return static_cast<int>(Spieler().Bildschritt());
+}
+EMSCRIPTEN_KEEPALIVE const char* ErklaerZaehler()
+{
+    return Ausgabe(Spieler().Zaehler());
+}
+// The line under the drawing: the question asked, or the sentence after its verdict.
+EMSCRIPTEN_KEEPALIVE const char* ErklaerSatz()
+{
+    const auto& gezeigt = GezeigteErklaerung();
+    return Ausgabe(gezeigt ? Anzeigesatz(Spieler(), gezeigt->erklaerung) : std::string());
+}
+// The drawing's description in words, of the step drawn.
+EMSCRIPTEN_KEEPALIVE const char* ErklaerBeschreibung()
+{
+    const auto& gezeigt = GezeigteErklaerung();
+    return Ausgabe(gezeigt ? Bildbeschreibung(gezeigt->erklaerung, Spieler().Bildschritt()) : std::string());
+}
+
+EMSCRIPTEN_KEEPALIVE int ErklaerSpielt()
+{
+    return Spieler().Spielt() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE void ErklaerTakt()
+{
+    Spieler().Takt();
+}
+EMSCRIPTEN_KEEPALIVE int ErklaerTaktdauer()
+{
+    return Spieler().Taktdauer();
+}
+EMSCRIPTEN_KEEPALIVE void ErklaerSetzeTakt(int millisekunden)
+{
+    Spieler().SetzeTakt(millisekunden);
+}
+// The speeds to choose from, i from 0; 0 past the last.
+EMSCRIPTEN_KEEPALIVE int ErklaerTaktwahl(int i)
+{
+    return i >= 0 && static_cast<std::size_t>(i) < Abspieltakte.size() ? Abspieltakte.at(static_cast<std::size_t>(i))
+                                                                       : 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* ErklaerTaktname(int millisekunden)
+{
+    return Ausgabe(Taktname(millisekunden));
+}
+
+// The zoom: +1 up, -1 down, 0 the own size; fitted at the start or to the whole tree in a
+// view of breite×hoehe.
+EMSCRIPTEN_KEEPALIVE void ErklaerZoome(int richtung)
+{
+    Spieler().Zoome(richtung);
+}
+EMSCRIPTEN_KEEPALIVE void ErklaerPasseEin(int breite, int hoehe)
+{
+    Spieler().PasseEin(breite, hoehe);
+}
+EMSCRIPTEN_KEEPALIVE void ErklaerGanzerBaum(int breite, int hoehe)
+{
+    Spieler().GanzerBaum(breite, hoehe);
+}
+EMSCRIPTEN_KEEPALIVE double ErklaerZoom()
+{
+    return Spieler().Zoom();
+}
+// The drawing's width at the zoom, or with hoehe not 0 its height, in whole pixels.
+EMSCRIPTEN_KEEPALIVE int ErklaerGroesse(int hoehe)
+{
+    return hoehe != 0 ? Spieler().Hoehe() : Spieler().Breite();
+}
+
+// The line kinds' pens, counted as TLinie from 0 (duenn, dick, gestrichelt, gepunktet,
+// doppelt): the width, the dash pattern as "8,4" ("" for a solid line).
+EMSCRIPTEN_KEEPALIVE int ErklaerStrichbreite(int art)
+{
+    return Strich(static_cast<TLinie>(std::clamp(art, 0, 4))).breite;
+}
+EMSCRIPTEN_KEEPALIVE const char* ErklaerStrichmuster(int art)
+{
+    std::string muster;
+    for (const int laenge : Strich(static_cast<TLinie>(std::clamp(art, 0, 4))).muster)
+        muster += (muster.empty() ? "" : ",") + std::to_string(laenge);
+    return Ausgabe(std::move(muster));
+}
+EMSCRIPTEN_KEEPALIVE int ErklaerDoppelabstand()
+{
+    return DoppelAbstand;
+}
+EMSCRIPTEN_KEEPALIVE double ErklaerFuellanteil()
+{
+    return Fuellanteil;
+}
+// Where the view at (links, oben), breite×hoehe must scroll to keep the step in view: x, or
+// with y not 0 the y; -1 while it need not.
+EMSCRIPTEN_KEEPALIVE int ErklaerSichtziel(int links, int oben, int breite, int hoehe, int y)
+{
+    const std::optional<TPunkt> ziel = Spieler().Sichtziel({links, oben, breite, hoehe});
+    if (!ziel) return -1;
+    return y != 0 ? ziel->y : ziel->x;
+}
+
+EMSCRIPTEN_KEEPALIVE void ErklaerMitdenken(int an)
+{
+    Spieler().SetzeMitdenken(an != 0);
+}
+// The open question: FragtNicht, FragtZahl (a number typed) or FragtWahl (a choice among
+// ErklaerWahl).
+EMSCRIPTEN_KEEPALIVE int ErklaerFragt()
+{
+    const TVorhersage* frage = Spieler().Frage();
+    if (frage == nullptr) return FragtNicht;
+    return frage->wahl.empty() ? FragtZahl : FragtWahl;
+}
+EMSCRIPTEN_KEEPALIVE const char* ErklaerWahl(int i)
+{
+    const TVorhersage* frage = Spieler().Frage();
+    if (frage == nullptr || i < 0 || static_cast<std::size_t>(i) >= frage->wahl.size()) return Ausgabe(std::string());
+    return Ausgabe(frage->wahl.at(static_cast<std::size_t>(i)));
+}
+// Why the answer could not be read, "" when it was taken.
+EMSCRIPTEN_KEEPALIVE const char* ErklaerAntworte(const char* antwort)
+{
+    return Ausgabe(Spieler().Antworte(antwort).value_or(std::string()));
+}
+EMSCRIPTEN_KEEPALIVE const char* ErklaerBilanz()
+{
+    return Ausgabe(Spieler().Bilanz());
 }
 }
 
@@ -675,6 +911,14 @@ EMSCRIPTEN_KEEPALIVE const char* uebungPunkte()
     return Ausgabe(Uebung() ? Uebung()->uebung.Punkte().Text() : TPunktestand{}.Text());
 }
 
+// ErklaerBeginne on the current task's tree; 0 without a task.
+EMSCRIPTEN_KEEPALIVE int ErklaerBeginneAufgabe(int frage)
+{
+    const TAufgabe* aufgabe = Aufgabe();
+    if (aufgabe == nullptr || !Beginne(frage, aufgabe->Baum())) return 0;
+    return static_cast<int>(Spieler().Schrittzahl());
+}
+
 // ErklaereAuf on the current task's tree.
 EMSCRIPTEN_KEEPALIVE const char* ErklaereAufgabeJson(int frage)
 {
@@ -689,6 +933,14 @@ EMSCRIPTEN_KEEPALIVE void uebungSetzeEinstellungen(int von, int bis, int hoehe, 
     const std::optional<TFehlerart> art = Fehlerart(fehler);
     if (!Uebung() || !art) return;
     Uebung()->uebung.SetzeEinstellungen({{von, bis, hoehe, suchbaum != 0, *art}, Uebungsfrage(frage)});
+}
+
+// What the core would correct in these trees' settings (Korrekturen), "" for nothing;
+// counted as above.
+EMSCRIPTEN_KEEPALIVE const char* uebungKorrekturen(int von, int bis, int hoehe, int suchbaum, int fehler)
+{
+    const std::optional<TFehlerart> art = Fehlerart(fehler);
+    return Ausgabe(art ? Korrekturen({von, bis, hoehe, suchbaum != 0, *art}) : std::string());
 }
 
 // The settings held: "von,bis,hoehe,suchbaum,fehler,frage", counted as above.

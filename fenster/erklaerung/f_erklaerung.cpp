@@ -31,6 +31,7 @@
 #include "ausgabe/export.h"
 #include "ausgabe/schriften.h"
 #include "ausgabe/schrittbild.h"
+#include "erklaerung/bild.h"
 #include "erklaerung/durchlauf.h"
 #include "erklaerung/schritte.h"
 #include "fenster/erklaerung/erklaerfeld.h"
@@ -362,7 +363,7 @@ void TF_Erklaerung::ZeigeSchritt()
     const TErklaerung& erklaerung = PB_Erklaerung->Erklaerung();
     PB_Erklaerung->SetzeSchritt(FSpieler.Bildschritt());
     const TSchritt& gezeigt = erklaerung.schritte.at(FSpieler.Bildschritt());
-    MeldeSchritt(*PB_Erklaerung, Text(gezeigt.satz));
+    MeldeSchritt(*PB_Erklaerung, Text(Bildbeschreibung(erklaerung, FSpieler.Bildschritt())));
     ZeigeSatz();
     ZeigeStapel(erklaerung, gezeigt);
     L_Schritt->setText(Text(FSpieler.Zaehler()));
@@ -381,14 +382,8 @@ void TF_Erklaerung::ZeigeSchritt()
 // The sentence, or the question asked first; a screen reader hears each new one.
 void TF_Erklaerung::ZeigeSatz()
 {
-    QString satz;
-    if (const TVorhersage* frage = FSpieler.Frage()) {
-        satz = FFehler.isEmpty() ? Text(frage->frage) : Text(frage->frage) + u' ' + FFehler;
-    } else {
-        const std::string urteil = FSpieler.Urteil();
-        const std::string& text = PB_Erklaerung->Erklaerung().schritte.at(FSpieler.Schritt()).satz;
-        satz = Text(urteil.empty() ? text : urteil + " " + text);
-    }
+    QString satz = Text(Anzeigesatz(FSpieler, PB_Erklaerung->Erklaerung()));
+    if (FSpieler.Frage() != nullptr && !FFehler.isEmpty()) satz += u' ' + FFehler;
     if (satz == L_Satz->text()) return;
     L_Satz->setText(satz);
     MeldeSatz(*L_Satz);

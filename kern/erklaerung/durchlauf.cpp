@@ -52,12 +52,13 @@ private:
     int FGeschrieben = -1;
     std::unordered_map<const TBinBaum*, int> FNummern;
     std::vector<int> FEltern;
-    std::vector<std::string> FNamen; // "5", or "5 (3. Knoten)" where the value repeats
+    std::vector<std::string> FNamen;
 
     int Nummeriere(const TBinBaum* baum, int eltern);
     int Nummer(const TBinBaum& knoten) const { return FNummern.at(&knoten); }
     const TErklaerKnoten& Knoten(int nummer) const { return FErklaerung.knoten[static_cast<std::size_t>(nummer)]; }
     std::string WertText(int nummer) const { return Zahl(Knoten(nummer).wert); }
+    // A node named so that a value standing twice is told apart: "5 (3. Knoten)".
     const std::string& Name(int nummer) const { return FNamen[static_cast<std::size_t>(nummer)]; }
     std::string Aufruf(int nummer) const { return Stapelzeile(FErklaerung, nummer); }
 
@@ -166,7 +167,7 @@ void TDurchlaufProtokoll::Warteschlange(const std::deque<const TBinBaum*>& schla
         Schreibe(
             0,
             "Knoten " + Name(0) + ": Der Aufruf " + Aufruf(0)
-                + " beginnt; die Wurzel kommt in die Warteschlange, "
+                + " beginnt; die Wurzel kommt in die Warteschlange; "
                   "geschrieben wird immer der vorderste Knoten, seine Kinder kommen hinten an.");
         return;
     }
@@ -224,7 +225,7 @@ const std::vector<int>& Stapelknoten(const TSchritt& schritt)
 std::string Stapeleintrag(const TErklaerung& erklaerung, const TSchritt& schritt, int knoten)
 {
     if (!schritt.warteschlange) return Stapelzeile(erklaerung, knoten);
-    return Zahl(erklaerung.knoten.at(static_cast<std::size_t>(knoten)).wert);
+    return Knotenname(erklaerung.knoten, knoten);
 }
 
 std::size_t SchrittDerStelle(const TErklaerung& erklaerung, std::size_t stelle)

@@ -407,6 +407,11 @@ describe("Einstellungen", () => {
             await seite.keyboard.type(wert);
         }
         await seite.select("#CB_Frage", "0");
+        // What the core will correct is said before OK, in its words, as in the window.
+        assert.equal(
+            await text(seite, "LB_Korrektur"),
+            "Knoten von 3 bis 99 werden 3 bis 3: in 2 Ebenen passen höchstens 3 Knoten.",
+        );
         await seite.keyboard.press("Enter");
         await seite.waitForSelector("#F_UebenEinstellungen:not([open])");
         assert.equal(await seite.evaluate(() => document.activeElement.id), "M_Ausgabe");
@@ -418,6 +423,7 @@ describe("Einstellungen", () => {
         await waehle(seite, "Ueben1", "MI_UebenEinstellungen");
         await seite.waitForSelector("#F_UebenEinstellungen[open]");
         assert.deepEqual(await werte(), ["3", "3", "2", "0", "0"]);
+        assert.equal(await text(seite, "LB_Korrektur"), "");
         await seite.$eval("#F_UebenEinstellungen_Abbruch", (knopf) => knopf.click());
         await seite.waitForSelector("#F_UebenEinstellungen:not([open])");
         assert.deepEqual(seite.fehler, []);
@@ -427,7 +433,7 @@ describe("Einstellungen", () => {
 
 describe("Zugang", () => {
     test("axe findet nichts am offenen Fenster, hell, dunkel und mit erzwungenen Farben", async () => {
-        const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=1`);
+        const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=4`);
         await neueAufgabe(seite);
         const protokoll = await seite.createCDPSession();
         for (const merkmale of [
@@ -439,6 +445,12 @@ describe("Zugang", () => {
             await seite.evaluate(() => new Promise((weiter) => requestAnimationFrame(weiter)));
             assert.deepEqual(await axeVerletzungen(seite), [], merkmale[0].value);
         }
+        // A node asked: the picture takes the keyboard, and stays an image with its name.
+        await seite.click("#BT_NeueAufgabe");
+        assert.equal(await text(seite, "LB_Frage"), FRAGETEXTE.Ordnungsknoten);
+        await seite.focus("#PB_Aufgabe");
+        await seite.keyboard.press("ArrowDown");
+        assert.deepEqual(await axeVerletzungen(seite), [], "Knotenwahl");
         await seite.close();
     });
 
