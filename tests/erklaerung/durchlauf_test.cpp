@@ -156,14 +156,14 @@ namespace {
 TEST(Durchlauf, GleicheWerteNachPlatz)
 {
     const auto baum = baeume::Lies("1,1,#,#,1");
-    const TErklaerung ebenen = ErklaereDurchlauf(TOrdnung::LevelOrder, baum.get());
+    const TErklaerung ebenen = Erklaere(TFrage::LevelOrder, baum.get());
     EXPECT_EQ(
         ebenen.schritte.at(1).satz,
         "Knoten 1 (1. Knoten): vorne aus der Warteschlange genommen und geschrieben – seine Kinder 1 (2. Knoten) und "
         "1 (3. Knoten) kommen hinten an.");
     const TSchritt& wartend = ebenen.schritte.at(1);
     EXPECT_EQ(Stapeleintrag(ebenen, wartend, wartend.warteschlange->front()), "1 (2. Knoten)");
-    const TErklaerung vorne = ErklaereDurchlauf(TOrdnung::PreOrder, baum.get());
+    const TErklaerung vorne = Erklaere(TFrage::PreOrder, baum.get());
     EXPECT_THAT(
         vorne.schritte.at(2).satz,
         testing::StartsWith("Knoten 1 (3. Knoten): Der Aufruf PreOrder(1 (3. Knoten)) beginnt;"));
