@@ -133,7 +133,7 @@ template <TOrdnung Ordnung> std::string Folge(const TBinBaum* baum)
 
 // The four traversals differ only in their order, names and practice.
 template <TOrdnung ordnung>
-TFragenzeile ZeileDurchlauf(TFrage frage, std::string_view menuetext, std::vector<TUebungsform> uebungen)
+TFragenzeile ZeileDurchlauf(TFrage frage, std::string_view menuetext, const std::vector<TUebungsform>& uebungen)
 {
     static constexpr std::array<std::array<std::string_view, 3>, 4> namen{{
         {"DuPreOrder", "ErPreOrder", "preorder"},
@@ -153,7 +153,7 @@ TFragenzeile ZeileDurchlauf(TFrage frage, std::string_view menuetext, std::vecto
         .antwort = Folge<ordnung>,
         .erklaerung = {.leer = "Der Baum ist leer, also wird nichts geschrieben."},
         .durchlauf = ordnung,
-        .uebungen = std::move(uebungen)};
+        .uebungen = uebungen};
     return zeile;
 }
 

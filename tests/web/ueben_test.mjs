@@ -19,6 +19,11 @@ const FRAGETEXTE = {
     "AVL-Baum": "Ist dieser Baum ein AVL-Baum?",
     Ordnungsknoten: "Welcher Knoten verletzt die Ordnung?",
     PreOrder: "Schreibe den Baum in PreOrder.",
+    "PreOrder-Folge": "Schreibe die PreOrder-Folge.",
+    "InOrder-Folge": "Schreibe die InOrder-Folge.",
+    "PostOrder-Folge": "Schreibe die PostOrder-Folge.",
+    "LevelOrder-Folge": "Schreibe die LevelOrder-Folge.",
+    "Baum aus zwei Folgen": "Baue den Baum aus zwei Folgen.",
 };
 // The explanation's title by the command line's name of its question.
 const ERKLAERTITEL = Object.fromEntries(ERKLAERUNGEN.map(([name, , titel]) => [name, titel]));
