@@ -614,6 +614,9 @@ function oeffneMenue(kopf, wohin) {
 // the left one), and scrolling where the room below its head is shorter than the menu.
 // The style sheet places it by these properties, in the window's own (zoomed) pixels.
 function passeMenueEin(liste) {
+    // Heads wrapped to more than one row: the menu opens below them all, covering none.
+    const kopfhoehe = kopfeintraege[0].getBoundingClientRect().height;
+    leiste.classList.toggle("umbrochen", leiste.getBoundingClientRect().height > 1.5 * kopfhoehe);
     liste.style.removeProperty("--menue-links");
     liste.style.removeProperty("--menue-hoehe");
     const r = liste.getBoundingClientRect();
