@@ -258,6 +258,8 @@ function kernDerErklaerung(k) {
         wahl: k.ErklaerWahl,
         antworte: k.ErklaerAntworte,
         bilanz: k.ErklaerBilanz,
+        legendeZeichnen: k.ZeichneErklaerLegende,
+        legendentext: k.ErklaerLegendentext,
     };
 }
 
@@ -276,6 +278,10 @@ function elemente() {
         zaehler: element("L_Schritt"),
         knoepfe: KNOEPFE.map(element),
         ganzerBaum: element("B_GanzerBaum"),
+        zeichenerklaerung: element("B_Zeichenerklaerung"),
+        legende: element("F_Erklaerung_Legende"),
+        legendenPlatz: element("F_Erklaerung_LegendePlatz"),
+        legendenLeinwand: element("PB_Zeichenerklaerung"),
         tempo: element("CB_Tempo"),
         mitdenken: element("CB_Mitdenken"),
         frage: element("F_Erklaerung_Frage"),
@@ -450,6 +456,12 @@ export function erstelleErklaerung(testlauf = false) {
         zeige();
     }
 
+    // The legend's own canvas; drawn when shown, and anew when the scheme's colours change.
+    const legende = erstelleFlaeche(e.legende, e.legendenPlatz, e.legendenLeinwand, testlauf);
+    zustand.legende = () => zustand.kern?.legendeZeichnen();
+    legende.beiFarbwechsel = () => {
+        if (!e.legende.hidden) zustand.legende();
+    };
     const steuerung = { e, zustand, flaeche, druecke, antworte, zoome, schliesse, zeige, spiele };
     verdrahte(steuerung);
     e.fenster.addEventListener("close", () => {
@@ -463,6 +475,7 @@ export function erstelleErklaerung(testlauf = false) {
 
     return {
         flaeche,
+        legende,
         // Connects the C++ layer: its functions as schnittstelle.js binds them.
         verbinde(k) {
             Object.assign(KNOPF, k.KNOPF);
@@ -496,6 +509,7 @@ export function erstelleErklaerung(testlauf = false) {
 
 // The tooltips with their keys and the speeds, from the core.
 function richteEin(kern, e) {
+    e.legendenLeinwand.setAttribute("aria-description", kern.legendentext());
     e.knoepfe.forEach((k, i) => (k.title = kern.hinweis(i)));
     e.ganzerBaum.title = kern.hinweis(KNOPF.ganzerBaum);
     e.tempo.replaceChildren();
@@ -509,6 +523,12 @@ function richteEin(kern, e) {
 function verdrahteKnoepfe({ e, zustand, druecke, antworte, zoome, schliesse, zeige, spiele }) {
     e.knoepfe.forEach((k, i) => k.addEventListener("click", () => druecke(i)));
     e.ganzerBaum.addEventListener("click", () => zoome(KNOPF.ganzerBaum));
+    e.zeichenerklaerung.addEventListener("click", () => {
+        const an = e.zeichenerklaerung.getAttribute("aria-pressed") !== "true";
+        e.zeichenerklaerung.setAttribute("aria-pressed", String(an));
+        e.legende.hidden = !an;
+        if (an) zustand.legende();
+    });
     e.schliessen.addEventListener("click", schliesse);
     e.tempo.addEventListener("change", () => {
         zustand.kern.setzeTakt(Number(e.tempo.value));

@@ -61,6 +61,8 @@ const FUNKTIONEN = {
     ErklaerWahl: ["string", ["number"]],
     ErklaerAntworte: ["string", ["string"]],
     ErklaerBilanz: ["string", []],
+    ZeichneErklaerLegende: [null, []],
+    ErklaerLegendentext: ["string", []],
     // The practice.
     uebungBeginne: ["number", ["string"]],
     uebungBeginneZufaellig: [null, ["number", "number"]],
@@ -94,7 +96,7 @@ const FUNKTIONEN = {
 // (Module.seite.flaeche), how a practice task is answered (TAntwortart), and the arrow
 // keys of the node choice (TPfeil).
 const CODES = {
-    FLAECHE: { erklaerung: 0, aufgabe: 1 },
+    FLAECHE: { erklaerung: 0, aufgabe: 1, legende: 2 },
     ANTWORTART: { zahl: 0, jaNein: 1, knoten: 2, text: 3 },
     PFEIL: { links: 0, rechts: 1, hoch: 2, runter: 3 },
     // The explanation's buttons as its player counts them (TKnopf), "Ganzer Baum" after
