@@ -1131,6 +1131,11 @@ describe("Erklären auf der Seite", () => {
                     };
                 });
             assert.equal((await legende()).sichtbar, false);
+            // The picture itself is described in the core's words, the step's marks told.
+            await seite.waitForFunction(
+                () => document.getElementById("PB_Erklaerung").getAttribute("aria-description")?.includes("Ring um 10"),
+                { timeout: 2000 },
+            );
             await seite.focus("#B_Zeichenerklaerung");
             await seite.keyboard.press("Space");
             const gezeigt = await legende();
