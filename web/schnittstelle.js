@@ -87,6 +87,7 @@ const FUNKTIONEN = {
     uebungPunkte: ["string", []],
     uebungSetzeEinstellungen: [null, ["number", "number", "number", "number", "number", "number"]],
     uebungEinstellungen: ["string", []],
+    uebungKorrekturen: ["string", ["number", "number", "number", "number", "number"]],
     uebungFragenname: ["string", ["number"]],
     uebungFehlername: ["string", ["number"]],
     maxZufallsKnoten: ["number", []],

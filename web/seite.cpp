@@ -914,6 +914,14 @@ EMSCRIPTEN_KEEPALIVE void uebungSetzeEinstellungen(int von, int bis, int hoehe, 
     Uebung()->uebung.SetzeEinstellungen({{von, bis, hoehe, suchbaum != 0, *art}, Uebungsfrage(frage)});
 }
 
+// What the core would correct in these trees' settings (Korrekturen), "" for nothing;
+// counted as above.
+EMSCRIPTEN_KEEPALIVE const char* uebungKorrekturen(int von, int bis, int hoehe, int suchbaum, int fehler)
+{
+    const std::optional<TFehlerart> art = Fehlerart(fehler);
+    return Ausgabe(art ? Korrekturen({von, bis, hoehe, suchbaum != 0, *art}) : std::string());
+}
+
 // The settings held: "von,bis,hoehe,suchbaum,fehler,frage", counted as above.
 EMSCRIPTEN_KEEPALIVE const char* uebungEinstellungen()
 {

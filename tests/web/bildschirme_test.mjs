@@ -694,6 +694,24 @@ describe("Astorama auf kurzen Bildschirmen und mit großer Schrift", () => {
         });
     }
 
+    // The browser's font size: the window and its text grow with it, in proportion.
+    test("Schriftgröße 24 px: das Fenster wächst um die Hälfte, kein Text über einem anderen", async () => {
+        const gross = await starteBrowser([], { schriftgroesse: 24 });
+        try {
+            const seite = await oeffne({ mit: gross.browser, ansicht: { width: 1280, height: 800 } });
+            const masse = await seite.$eval("#F_Baum", (f) => [
+                f.getBoundingClientRect().width,
+                getComputedStyle(f).fontSize,
+            ]);
+            assert.deepEqual(masse, [429 * 1.5, "19.5px"]);
+            await mitVorgabe(seite);
+            assert.deepEqual(await textUeberlappungen(seite), []);
+            await schliesse(seite);
+        } finally {
+            await gross.beende();
+        }
+    });
+
     // A phone upright: each menu opens inward at the right edge and widens nothing.
     test("Telefon 375×667: jedes Menü bleibt auf dem Bildschirm", async () => {
         const ansicht = { width: 375, height: 667, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
