@@ -164,6 +164,19 @@ void TF_Erklaerung::ErzeugeKnoepfe()
     PB_Zeichenerklaerung->setFont(Zeichnungsschrift());
     PB_Zeichenerklaerung->hide();
 
+    T_Abspielen = new QTimer(this);
+    T_Abspielen->setObjectName(QStringLiteral("T_Abspielen"));
+    T_Abspielen->setInterval(FSpieler.Taktdauer());
+    connect(T_Abspielen, &QTimer::timeout, this, [this] {
+        FSpieler.Takt();
+        ZeigeSchritt();
+    });
+    ErzeugeTempo();
+    ErzeugeMitdenken();
+}
+
+void TF_Erklaerung::ErzeugeTempo()
+{
     L_Tempo = new QLabel(QStringLiteral("&Tempo:"), this);
     CB_Tempo = new QComboBox(this);
     CB_Tempo->setObjectName(QStringLiteral("CB_Tempo"));
@@ -175,15 +188,6 @@ void TF_Erklaerung::ErzeugeKnoepfe()
         FSpieler.SetzeTakt(CB_Tempo->currentData().toInt());
         T_Abspielen->setInterval(FSpieler.Taktdauer());
     });
-
-    T_Abspielen = new QTimer(this);
-    T_Abspielen->setObjectName(QStringLiteral("T_Abspielen"));
-    T_Abspielen->setInterval(FSpieler.Taktdauer());
-    connect(T_Abspielen, &QTimer::timeout, this, [this] {
-        FSpieler.Takt();
-        ZeigeSchritt();
-    });
-    ErzeugeMitdenken();
 }
 
 void TF_Erklaerung::ErzeugeMitdenken()

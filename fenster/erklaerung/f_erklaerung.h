@@ -64,6 +64,7 @@ private:
     void ErzeugeZeichnung();
     void ErzeugeTexte();
     void ErzeugeKnoepfe();
+    void ErzeugeTempo();
     void ErzeugeMitdenken();
     void OrdneSteuerelementeAn();
     void OrdneTabreiheAn();
