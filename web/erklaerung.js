@@ -372,25 +372,12 @@ export function erstelleErklaerung(testlauf = false) {
         setzeText(e.stapeltitel, kern.stapeltitel(schritt));
         schreibeListe(e.stapel, kern.stapel(schritt));
         setzeText(e.zaehler, kern.zaehler());
-        beschreibeSpaeter();
+        e.leinwand.setAttribute("aria-description", kern.beschreibung());
         e.knoepfe.forEach((k, i) => k.setAttribute("aria-disabled", String(!kern.frei(i))));
         // Only the play button's text changes.
         setzeText(e.knoepfe[KNOPF.abspielen], kern.knopftext(KNOPF.abspielen));
         setzeFokus(kern, e, zeigeFrage(kern, e, zustand.fehler), fokusVorher);
         spiele();
-    }
-
-    // The picture's description in words, after the frame is painted: a screen reader
-    // reads it on demand, and a large tree's takes a while to write.
-    let beschreibung = null;
-    function beschreibeSpaeter() {
-        if (beschreibung !== null) return;
-        beschreibung = requestAnimationFrame(() =>
-            setTimeout(() => {
-                beschreibung = null;
-                if (zustand.offen) e.leinwand.setAttribute("aria-description", zustand.kern.beschreibung());
-            }),
-        );
     }
 
     function spiele() {
