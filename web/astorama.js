@@ -301,6 +301,7 @@ const eingabeAufforderung = element("D_Eingabe_Aufforderung");
 const eingabeZeile = element("D_Eingabe_Zeile");
 const eingabeHinweis = element("D_Eingabe_Hinweis");
 let eingabeOffen = false;
+let eingabeFuerWert = false;
 let maxZeichen = 0;
 let alterWert = "";
 let alteAuswahl = [0, 0];
@@ -371,10 +372,12 @@ function beendeEingabe(text) {
     stelleSpaeter = true;
     try {
         if (eingabe.open) eingabe.close();
-        mitStapel(() => kern.neuBeenden(text, text === null ? 0 : kodierer.encode(text).length));
+        const beenden = eingabeFuerWert ? kern.wertBeenden : kern.neuBeenden;
+        mitStapel(() => beenden(text, text === null ? 0 : kodierer.encode(text).length));
     } finally {
         stelleSpaeter = false;
     }
+    passeBearbeitenAn();
     if (document.activeElement === memo && memoStelle && memo.contains(memoStelle.startContainer)) setzeStelle();
     erklaerung?.baumGeaendert();
 }
@@ -424,7 +427,15 @@ const seite = {
     texthoehe: () => zeilenhoehe,
     memoLaenge: () => stapel.laenge,
     memoZeile,
-    frage,
+    // The one input dialog asks for the tree or for the value of "Bearbeiten".
+    frage: (...angaben) => {
+        eingabeFuerWert = false;
+        frage(...angaben);
+    },
+    wertfrage: (...angaben) => {
+        eingabeFuerWert = true;
+        frage(...angaben);
+    },
     meldung: zeigeMeldung,
     antwort: zeigeAntwort,
     fehler: (satz) => zeigeBox("D_Fehler", satz),
@@ -456,6 +467,12 @@ const kern = {
     zeichnungsbeschreibung: modul.cwrap("zeichnungsbeschreibung", "string", []),
     zeichenansage: modul.cwrap("zeichenansage", "string", []),
     zeichnungen: modul.cwrap("zeichnungen", "number", []),
+    bearbeite: modul.cwrap("bearbeite", null, ["number"]),
+    wertBeenden: modul.cwrap("wertBeenden", null, ["string", "number"]),
+    setzeSchalter: modul.cwrap("setzeSchalter", null, ["number", "number"]),
+    rueckgaengig: modul.cwrap("rueckgaengig", null, []),
+    wiederholen: modul.cwrap("wiederholen", null, []),
+    bearbeitenFrei: modul.cwrap("bearbeitenFrei", "number", []),
 };
 // Before the first drawing: the empty canvas, not announced.
 beschreibung.textContent = kern.zeichnungsbeschreibung();
@@ -523,7 +540,30 @@ const kopfeintraege = [...leiste.querySelectorAll(":scope > .menue > [role=menui
 // Kept, since after "Beenden" the menus are no longer in the document.
 const menues = new Map(kopfeintraege.map((kopf) => [kopf, element(kopf.getAttribute("aria-controls"))]));
 const menueVon = (kopf) => menues.get(kopf);
-const eintraegeVon = (kopf) => [...menueVon(kopf).querySelectorAll("[role=menuitem]")];
+const eintraegeVon = (kopf) => [...menueVon(kopf).querySelectorAll("[role^=menuitem]")];
+
+// What the history and the last change allow, as the C++ layer says (bits: undo, redo,
+// explain the change).
+function passeBearbeitenAn() {
+    const frei = kern.bearbeitenFrei();
+    element("BeRueckgaengig").setAttribute("aria-disabled", String((frei & 1) === 0));
+    element("BeWiederholen").setAttribute("aria-disabled", String((frei & 2) === 0));
+    element("ErAenderung").setAttribute("aria-disabled", String((frei & 4) === 0));
+}
+
+// "Als AVL-Baum" and "Löschen mit Vorgänger" tick and untick; the C++ layer reads both.
+function schalte(eintrag) {
+    eintrag.setAttribute("aria-checked", String(eintrag.getAttribute("aria-checked") !== "true"));
+    const an = (id) => (element(id).getAttribute("aria-checked") === "true" ? 1 : 0);
+    kern.setzeSchalter(an("BeAVL"), an("BeVorgaenger"));
+}
+
+// "Rückgängig" and "Wiederholen": the tree before or after, listed and drawn anew.
+function geheImVerlauf(zurueck) {
+    mitStapel(() => (zurueck ? kern.rueckgaengig() : kern.wiederholen()));
+    passeBearbeitenAn();
+    erklaerung?.baumGeaendert();
+}
 
 for (const eintrag of document.querySelectorAll("[data-frage]")) {
     eintrag.textContent = kern.fragetext(Number(eintrag.dataset.frage));
@@ -586,8 +626,15 @@ function nachbar(liste, element, schritt) {
 }
 
 function fuehreAus(eintrag) {
+    if (eintrag.getAttribute("aria-disabled") === "true") return;
     verlasseLeiste();
-    if (eintrag.id === "MI_Neu") mitStapel(() => kern.neu());
+    if (eintrag.getAttribute("role") === "menuitemcheckbox") schalte(eintrag);
+    else if (eintrag.id === "MI_Neu") mitStapel(() => kern.neu());
+    else if (eintrag.dataset.bearbeite !== undefined)
+        mitStapel(() => kern.bearbeite(Number(eintrag.dataset.bearbeite)));
+    else if (eintrag.id === "BeRueckgaengig" || eintrag.id === "BeWiederholen")
+        geheImVerlauf(eintrag.id === "BeRueckgaengig");
+    else if (eintrag.id === "ErAenderung") ladeErklaerung().then((e) => e.oeffneAenderung());
     else if (eintrag.id === "MI_Beenden") beenden();
     else if (eintrag.dataset.erklaere !== undefined)
         ladeErklaerung().then((e) => e.oeffne(Number(eintrag.dataset.erklaere)));
@@ -701,6 +748,19 @@ document.addEventListener("keydown", (ereignis) => {
         ereignis.preventDefault();
         oeffneMenue(kuerzel, "erster");
     }
+});
+
+// Ctrl+Z undoes a change of the tree, Ctrl+Y and Ctrl+Shift+Z redo it, also in the memo,
+// as in the desktop's window.
+document.addEventListener("keydown", (ereignis) => {
+    if (!fenster.isConnected || document.querySelector("dialog:modal")) return;
+    if (!(ereignis.ctrlKey || ereignis.metaKey) || ereignis.altKey) return;
+    const taste = ereignis.key.toLowerCase();
+    const zurueck = taste === "z" && !ereignis.shiftKey;
+    if (!zurueck && taste !== "y" && !(taste === "z" && ereignis.shiftKey)) return;
+    ereignis.preventDefault();
+    const eintrag = element(zurueck ? "BeRueckgaengig" : "BeWiederholen");
+    if (eintrag.getAttribute("aria-disabled") !== "true") geheImVerlauf(zurueck);
 });
 
 // A click elsewhere closes an open menu.

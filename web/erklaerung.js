@@ -234,8 +234,10 @@ export function erstelleErklaerung(testlauf = false) {
     const flaeche = erstelleFlaeche(bild, platz, leinwand, testlauf);
     let kern = null;
     let frage = -1;
-    // Whether the practice task's tree is explained, not the window's.
+    // Whether the practice task's tree is explained, not the window's; whether the last
+    // change of the window's tree is.
     let vonAufgabe = false;
+    let vonAenderung = false;
     let spur = null;
     let schritt = 0;
     let takt = null;
@@ -296,7 +298,8 @@ export function erstelleErklaerung(testlauf = false) {
     // The question's steps on the tree as it is now, from the first or from step ab.
     function beginne(ab = 0) {
         halteAn();
-        spur = JSON.parse(vonAufgabe ? kern.erklaereAufgabeJson(frage) : kern.erklaereJson(frage));
+        if (vonAenderung) spur = JSON.parse(kern.erklaereAenderungJson());
+        else spur = JSON.parse(vonAufgabe ? kern.erklaereAufgabeJson(frage) : kern.erklaereJson(frage));
         bild.scrollTo(0, 0);
         flaeche.einpassen = true;
         zeige(ab);
@@ -304,10 +307,11 @@ export function erstelleErklaerung(testlauf = false) {
 
     // welche: the question as the items of "Teste" count it; schritt: the step to show
     // first; aufgabe: on the practice task's tree rather than the window's.
-    function oeffne(welche, { schritt: ab = 0, aufgabe = false } = {}) {
+    function oeffne(welche, { schritt: ab = 0, aufgabe = false, aenderung = false } = {}) {
         frage = welche;
         vonAufgabe = aufgabe;
-        titel.textContent = `Erklärung: ${kern.fragetext(frage)}`;
+        vonAenderung = aenderung;
+        titel.textContent = aenderung ? "Erklärung: Letzte Änderung" : `Erklärung: ${kern.fragetext(frage)}`;
         if (!fenster.open) {
             const aktiv = document.activeElement;
             fokusDavor = aktiv instanceof HTMLElement && !fenster.contains(aktiv) ? aktiv : null;
@@ -421,6 +425,7 @@ export function erstelleErklaerung(testlauf = false) {
             kern = {
                 erklaereJson: modul.cwrap("ErklaereJson", "string", ["number"]),
                 erklaereAufgabeJson: modul.cwrap("ErklaereAufgabeJson", "string", ["number"]),
+                erklaereAenderungJson: modul.cwrap("ErklaereAenderungJson", "string", []),
                 zeichne: modul.cwrap("ZeichneErklaerSchritt", "number", ["number"]),
                 stapel: modul.cwrap("ErklaerStapel", "string", ["number"]),
                 stapeltitel: modul.cwrap("ErklaerStapeltitel", "string", ["number"]),
@@ -428,10 +433,12 @@ export function erstelleErklaerung(testlauf = false) {
             };
         },
         oeffne,
+        // The steps of the last change of the window's tree, each drawn on its own tree.
+        oeffneAenderung: () => oeffne(-1, { aenderung: true }),
         // After "Neu von PreOrder" an open explanation starts over on the new tree; one of
-        // a practice task stays with its task.
+        // a practice task stays with its task, one of a change with that change.
         baumGeaendert() {
-            if (fenster.open && !vonAufgabe) beginne();
+            if (fenster.open && !vonAufgabe && !vonAenderung) beginne();
         },
         // A surface like the window's on another canvas (bild scrolls, platz is the
         // picture's room), for the practice task's tree.

@@ -12,6 +12,7 @@
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
+#include "bearbeiten/bearbeitbefehle.h"
 #include "befehle/baumbefehle.h"
 #include "befehle/eingabezeile.h"
 #include "befehle/memoplatz.h"
@@ -41,6 +42,9 @@ EM_JS(int, SeiteMemoLaenge, (), { return Module.seite.memoLaenge(); });
 EM_JS(void, SeiteMemoZeile, (const char* zeile, int laenge), { Module.seite.memoZeile(UTF8ToString(zeile), laenge); });
 EM_JS(void, SeiteFrage, (const char* titel, const char* aufforderung, const char* vorgabe, int maxZeichen), {
     Module.seite.frage(UTF8ToString(titel), UTF8ToString(aufforderung), UTF8ToString(vorgabe), maxZeichen);
+});
+EM_JS(void, SeiteWertfrage, (const char* titel, const char* aufforderung, const char* vorgabe, int maxZeichen), {
+    Module.seite.wertfrage(UTF8ToString(titel), UTF8ToString(aufforderung), UTF8ToString(vorgabe), maxZeichen);
 });
 EM_JS(void, SeiteMeldung, (const char* text), { Module.seite.meldung(UTF8ToString(text)); });
 EM_JS(void, SeiteAntwort, (const char* text, const char* beschreibung), {
@@ -127,6 +131,24 @@ TBaumBefehle& Befehle()
     return befehle;
 }
 
+// The value of "Bearbeiten" is asked in the same dialog; its answer goes to wertBeenden.
+class TWertfrage final : public Eingabedialog {
+public:
+    void
+    Frage(const std::string& titel, const std::string& aufforderung, const std::string& vorgabe, std::size_t maxZeichen)
+        override
+    {
+        SeiteWertfrage(titel.c_str(), aufforderung.c_str(), vorgabe.c_str(), static_cast<int>(maxZeichen));
+    }
+};
+
+TBearbeitBefehle& Bearbeiten()
+{
+    static TWertfrage wertfrage;
+    static TBearbeitBefehle bearbeiten(Befehle(), wertfrage, Seite(), Seite());
+    return bearbeiten;
+}
+
 // A text handed to the page, valid until the next call that returns one: cwrap copies it
 // at once.
 const char* Ausgabe(std::string text)
@@ -173,6 +195,7 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void neu()
 {
+    Bearbeiten(); // its history begins with the tree before this one
     Befehle().Neu();
 }
 
@@ -182,6 +205,46 @@ EMSCRIPTEN_KEEPALIVE void neuBeenden(const char* text, int bytes)
     Befehle().NeuBeenden(
         text != nullptr ? std::optional<std::string>(std::in_place, text, static_cast<std::size_t>(bytes))
                         : std::nullopt);
+    Bearbeiten().NeuerBaum();
+}
+
+// "Suchen…", "Einfügen…", "Löschen…": operation counts from 0 in that order.
+EMSCRIPTEN_KEEPALIVE void bearbeite(int operation)
+{
+    if (operation >= 0 && operation <= static_cast<int>(TOperation::Loeschen))
+        Bearbeiten().Frage(static_cast<TOperation>(operation));
+}
+
+// The value dialog's answer, as neuBeenden takes the tree's.
+EMSCRIPTEN_KEEPALIVE void wertBeenden(const char* text, int bytes)
+{
+    Bearbeiten().WertBeenden(
+        text != nullptr ? std::optional<std::string>(std::in_place, text, static_cast<std::size_t>(bytes))
+                        : std::nullopt);
+}
+
+// "Als AVL-Baum" and "Löschen mit Vorgänger", checked (1) or not.
+EMSCRIPTEN_KEEPALIVE void setzeSchalter(int avl, int vorgaenger)
+{
+    Bearbeiten().FAVL = avl != 0;
+    Bearbeiten().FVorgaenger = vorgaenger != 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void rueckgaengig()
+{
+    Bearbeiten().Rueckgaengig();
+}
+
+EMSCRIPTEN_KEEPALIVE void wiederholen()
+{
+    Bearbeiten().Wiederholen();
+}
+
+// What "Rückgängig", "Wiederholen" and "Letzte Änderung" may do: 1 each bit, in that order.
+EMSCRIPTEN_KEEPALIVE int bearbeitenFrei()
+{
+    return (Bearbeiten().KannRueckgaengig() ? 1 : 0) | (Bearbeiten().KannWiederholen() ? 2 : 0)
+        | (Bearbeiten().LetzteAenderung() != nullptr ? 4 : 0);
 }
 
 // frage as Testfrage counts.
@@ -422,15 +485,37 @@ EMSCRIPTEN_KEEPALIVE const char* ErklaereJson(int frage)
     return ErklaereAuf(frage, Befehle().Baum());
 }
 
+// The last operation's steps, kept for drawing as ErklaereJson keeps a question's; its
+// trace, or "" before one.
+EMSCRIPTEN_KEEPALIVE const char* ErklaereAenderungJson()
+{
+    GezeigteErklaerung().reset();
+    const TErklaerung* aenderung = Bearbeiten().LetzteAenderung();
+    if (aenderung == nullptr) return Ausgabe(std::string());
+    TAnordnung anordnung = OrdneAn(*aenderung, Seitenmass());
+    std::string json = AlsJson(*aenderung, "aenderung");
+    GezeigteErklaerung() = TGezeigteErklaerung{*aenderung, std::move(anordnung)};
+    return Ausgabe(std::move(json));
+}
+
 // Draws step schritt (from 0) of the explanation kept by ErklaereJson and shows its node;
 // 0 when there is no such step.
 EMSCRIPTEN_KEEPALIVE int ZeichneErklaerSchritt(int schritt)
 {
     const TSchritt* gezeigt = GezeigterSchritt(schritt);
     if (gezeigt == nullptr) return 0;
-    const auto& [erklaerung, anordnung] = *GezeigteErklaerung();
+    const auto& [ganz, ganzAngeordnet] = *GezeigteErklaerung();
+    // An operation's step is drawn on its own tree, laid out for it.
+    std::optional<TGezeigteErklaerung> eigen;
+    if (gezeigt->baum) {
+        TErklaerung ansicht = Schrittansicht(ganz, static_cast<std::size_t>(schritt));
+        TAnordnung angeordnet = OrdneAn(ansicht, Seitenmass());
+        eigen = TGezeigteErklaerung{std::move(ansicht), std::move(angeordnet)};
+    }
+    const TErklaerung& erklaerung = eigen ? eigen->erklaerung : ganz;
+    const TAnordnung& anordnung = eigen ? eigen->anordnung : ganzAngeordnet;
     TSeitenErklaerflaeche flaeche;
-    ZeichneSchritt(erklaerung, anordnung, static_cast<std::size_t>(schritt), flaeche);
+    ZeichneSchritt(erklaerung, anordnung, eigen ? 0 : static_cast<std::size_t>(schritt), flaeche);
     if (gezeigt->fokus && static_cast<std::size_t>(*gezeigt->fokus) < anordnung.plaetze.size()) {
         const TKnotenPlatz& platz = anordnung.plaetze[static_cast<std::size_t>(*gezeigt->fokus)];
         ErklaerZeige(platz.rahmen.x, platz.rahmen.y, platz.rahmen.breite, platz.rahmen.hoehe);
