@@ -608,6 +608,10 @@ function oeffneMenue(kopf, wohin) {
 function passeMenueEin(liste) {
     liste.style.removeProperty("--menue-links");
     liste.style.removeProperty("--menue-hoehe");
+    // Where the heads take two rows, a menu opens below both and covers none of them.
+    const unter = leiste.getBoundingClientRect().bottom - liste.parentElement.getBoundingClientRect().bottom;
+    if (unter > 0.5) liste.style.setProperty("--menue-oben", `${unter / faktorJetzt}px`);
+    else liste.style.removeProperty("--menue-oben");
     const r = liste.getBoundingClientRect();
     const ueber = Math.min(r.right - document.documentElement.clientWidth, r.left);
     if (ueber > 0) liste.style.setProperty("--menue-links", `${-ueber / faktorJetzt}px`);

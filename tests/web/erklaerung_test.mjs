@@ -155,20 +155,26 @@ describe("Erklären auf der Seite", () => {
                     ].map((e) => `${e.id}:${e.textContent}`),
                 ]),
             );
-            assert.deepEqual(menue[2], ["Erklaeren1", "Erklären", ERKLAERUNGEN.map(([, id, text]) => `${id}:${text}`)]);
+            // The questions, then the last change of "Bearbeiten".
+            assert.deepEqual(menue[3], [
+                "Erklaeren1",
+                "Erklären",
+                [...ERKLAERUNGEN.map(([, id, text]) => `${id}:${text}`), "ErAenderung:Letzte Änderung"],
+            ]);
             assert.deepEqual(
                 menue.map(([id]) => id),
-                ["MI_Datei", "Teste1", "Erklaeren1", "Ueben1"],
+                ["MI_Datei", "Teste1", "Bearbeiten1", "Erklaeren1", "Ueben1"],
             );
 
             await seite.keyboard.press("F10");
+            await seite.keyboard.press("ArrowRight");
             await seite.keyboard.press("ArrowRight");
             await seite.keyboard.press("ArrowRight");
             assert.equal(await fokus(seite), "Erklaeren1");
             await seite.keyboard.press("ArrowDown");
             assert.equal(await fokus(seite), "ErHoehe");
             await seite.keyboard.press("ArrowUp");
-            assert.equal(await fokus(seite), "ErAVLBaum");
+            assert.equal(await fokus(seite), "ErAenderung");
             await seite.keyboard.press("ArrowRight"); // on to "Üben"
             assert.equal(await fokus(seite), "MI_NeueAufgabe");
             await seite.keyboard.press("Escape");
@@ -198,7 +204,7 @@ describe("Erklären auf der Seite", () => {
                 await seite.$$eval("#Erklaeren1_Liste [role=menuitem]", (alle) =>
                     alle.map((e) => e.querySelector("u")?.textContent),
                 ),
-                ["H", "K", "B", "S", "A"],
+                ["H", "K", "B", "S", "A", "L"],
             );
             await seite.keyboard.down("Alt");
             await seite.keyboard.press("KeyE");
@@ -717,7 +723,7 @@ describe("Erklären auf der Seite", () => {
                     alle.map((k) => [k.id, k.getBoundingClientRect().width, k.getBoundingClientRect().height]),
                 )),
             );
-            assert.equal(ziele.length, 11);
+            assert.equal(ziele.length, 12);
             for (const [id, breite, hoehe] of ziele)
                 assert.ok(breite >= 44 && hoehe >= 44, `${id}: ${breite} × ${hoehe}`);
             await seite.tap("#B_Weiter");
