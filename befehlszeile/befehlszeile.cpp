@@ -141,6 +141,10 @@ struct TOptionen {
         QStringLiteral("Auflösung des PNG für --export in Punkten je Zoll, 1 bis 2400, vorgegeben 96; "
                        "die Größe in Millimetern bleibt."),
         QStringLiteral("DPI")};
+    QCommandLineOption tastbar{
+        QStringLiteral("tactile"),
+        QStringLiteral("Zeichnet mit --export den Baum zum Ertasten, für Schwellpapier oder Prägedrucker: als SVG oder "
+                       "PDF, auf A4 oder --size in Millimetern, jeder Wert in Brailleschrift in einem Kreis.")};
     QCommandLineOption erklaere{
         QStringLiteral("explain"),
         QStringLiteral("Erklärt die Antwort auf FRAGE zu TEXT Schritt für Schritt, eine Zeile je Schritt: "
@@ -212,8 +216,9 @@ struct TOptionen {
             QStringLiteral("Binärbäume in PreOrder-Notation eingeben, zeichnen und untersuchen.\n"
                            "Ohne Optionen öffnet sich das Fenster."));
         for (const QCommandLineOption& option :
-             {hilfe,   version,      drucke, exportiere, groesse, durchsichtig, dpi,      erklaere, wert, json,
-              schritt, arbeitsblatt, saat,   aufgaben,   knoten,  suche,        einfuege, loesche,  avl,  vorgaenger}) {
+             {hilfe,    version, drucke,   exportiere, groesse,      durchsichtig, dpi,
+              erklaere, wert,    json,     schritt,    arbeitsblatt, saat,         aufgaben,
+              knoten,   suche,   einfuege, loesche,    avl,          vorgaenger,   tastbar}) {
             leser.addOption(option);
         }
         leser.addPositionalArgument(
@@ -310,6 +315,46 @@ std::optional<QString> FalschBenutzt(const QCommandLineParser& leser, const TOpt
     return std::nullopt;
 }
 
+// --tactile belongs to a tree's export, and draws neither a step nor pixels.
+std::optional<QString> FalschErtastet(const QCommandLineParser& leser, const TOptionen& optionen)
+{
+    if (!leser.isSet(optionen.tastbar)) return std::nullopt;
+    if (!leser.isSet(optionen.exportiere)) return QStringLiteral("--tactile gilt nur mit --export.");
+    if (leser.isSet(optionen.erklaere)) return QStringLiteral("--tactile und --explain gehen nicht zusammen.");
+    if (leser.isSet(optionen.durchsichtig) || leser.isSet(optionen.dpi)) {
+        return QStringLiteral("--transparent und --dpi gelten nicht mit --tactile.");
+    }
+    return std::nullopt;
+}
+
+// The file and the page of --export --tactile: SVG or PDF, A4 or --size in millimetres.
+TBefehlszeile
+LiesTastbild(const QCommandLineParser& leser, const TOptionen& optionen, const QString& programm, TBefehlszeile befehl)
+{
+    befehl.tastbar = true;
+    const QString endung = QFileInfo(befehl.datei).suffix().toLower();
+    if (endung != QLatin1String("svg") && endung != QLatin1String("pdf")) {
+        return Fehler(
+            programm,
+            QStringLiteral("Unbekanntes Dateiformat „%1“: mit --tactile muss die Datei auf .svg oder .pdf enden.")
+                .arg(befehl.datei),
+            1);
+    }
+    befehl.groesse = QSize();
+    if (!leser.isSet(optionen.groesse)) return befehl;
+    const std::optional<QSize> wert = GroesseAus(leser.value(optionen.groesse));
+    if (!wert) {
+        return Fehler(
+            programm,
+            QStringLiteral("Ungültige Größe „%1“: erwartet BREITExHÖHE in Millimetern, zwei ganze Zahlen von 1 bis %2.")
+                .arg(leser.value(optionen.groesse))
+                .arg(GroessteSeite),
+            1);
+    }
+    befehl.groesse = *wert;
+    return befehl;
+}
+
 // The operation of --search, --insert or --delete, or of --explain; none without one.
 std::optional<TOperation> Operation(const QCommandLineParser& leser, const TOptionen& optionen)
 {
@@ -362,6 +407,7 @@ LiesExport(const QCommandLineParser& leser, const TOptionen& optionen, const QSt
 {
     befehl.art = TBefehlszeile::Art::Exportiere;
     befehl.datei = leser.value(optionen.exportiere);
+    if (leser.isSet(optionen.tastbar)) return LiesTastbild(leser, optionen, programm, std::move(befehl));
     if (!FormatAus(befehl.datei)) {
         return Fehler(
             programm,
@@ -494,6 +540,7 @@ TBefehlszeile LiesBefehlszeile(const QStringList& argumente)
         return Fehler(programm, *meldung, 2);
     if (const std::optional<QString> meldung = FalschBearbeitet(leser, optionen)) return Fehler(programm, *meldung, 2);
     if (const std::optional<QString> meldung = FalschBenutzt(leser, optionen)) return Fehler(programm, *meldung, 2);
+    if (const std::optional<QString> meldung = FalschErtastet(leser, optionen)) return Fehler(programm, *meldung, 2);
     if (leser.isSet(optionen.arbeitsblatt)) return LiesArbeitsblatt(leser, optionen, programm);
     if (leser.isSet(optionen.drucke) || leser.isSet(optionen.exportiere) || leser.isSet(optionen.erklaere)
         || Operation(leser, optionen)) {

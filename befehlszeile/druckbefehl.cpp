@@ -10,6 +10,7 @@
 #include "befehle/fehler.h"
 #include "befehlszeile/ausgeben.h"
 #include "befehlszeile/erklaerbefehl.h"
+#include "befehlszeile/tastbefehl.h"
 #include "tree/preorder.h"
 
 int Drucke(const TBefehlszeile& befehl)
@@ -43,6 +44,7 @@ QByteArray Zeichnungsdatei(const TBefehlszeile& befehl, const TIntBinBaum* baum)
 int Exportiere(const TBefehlszeile& befehl)
 {
     if (!befehl.frage.isEmpty()) return ExportiereErklaerung(befehl);
+    if (befehl.tastbar) return ExportiereTastbild(befehl);
     return SchreibeInDatei(befehl.datei, [&befehl] {
         std::string text = befehl.text.toStdString();
         const std::unique_ptr<TIntBinBaum> baum = BaumAusPreOrder(text);

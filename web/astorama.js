@@ -443,46 +443,31 @@ const seite = {
     // 0 the explanation's, 1 the practice task's (set by ueben.js).
     erklaerung: null,
     aufgabe: null,
-    flaeche: (ziel) => (ziel === 1 ? seite.aufgabe : erklaerung?.flaeche),
+    flaeche: (ziel) => (ziel === schnittstelle.FLAECHE.aufgabe ? seite.aufgabe : erklaerung?.flaeche),
 };
 
 // Without its module or its .wasm the page says so, in words for its user, rather than
 // showing menus that do nothing; what went wrong in detail goes to the console.
 let modul;
+let verbindeKern;
 try {
-    modul = await kernGeladen;
+    [modul, { verbindeKern }] = await Promise.all([kernGeladen, import("./schnittstelle.js")]);
 } catch (fehler) {
     fenster.remove();
     element("Ladefehler").hidden = false;
     console.error("Astorama: der Kern wurde nicht geladen:", fehler);
     throw fehler;
 }
-const kern = {
-    neu: modul.cwrap("neu", null, []),
-    neuBeenden: modul.cwrap("neuBeenden", null, ["string", "number"]),
-    beantworte: modul.cwrap("beantworte", null, ["number"]),
-    schliesse: modul.cwrap("schliesse", null, []),
-    fragetext: modul.cwrap("fragetext", "string", ["number"]),
-    hinweisZuLang: modul.cwrap("hinweisZuLang", "string", ["number"]),
-    zeichnungsbeschreibung: modul.cwrap("zeichnungsbeschreibung", "string", []),
-    zeichenansage: modul.cwrap("zeichenansage", "string", []),
-    zeichnungen: modul.cwrap("zeichnungen", "number", []),
-    bearbeite: modul.cwrap("bearbeite", null, ["number"]),
-    wertBeenden: modul.cwrap("wertBeenden", null, ["string", "number"]),
-    setzeSchalter: modul.cwrap("setzeSchalter", null, ["number", "number"]),
-    rueckgaengig: modul.cwrap("rueckgaengig", null, []),
-    wiederholen: modul.cwrap("wiederholen", null, []),
-    bearbeitenFrei: modul.cwrap("bearbeitenFrei", "number", []),
-};
+// The C++ layer's functions, from the boundary's one table; the explanation and the
+// practice are given the same.
+const schnittstelle = verbindeKern(modul);
+const kern = { ...schnittstelle };
 // Before the first drawing: the empty canvas, not announced.
 beschreibung.textContent = kern.zeichnungsbeschreibung();
 // The input line's rule; null: the line refuses the text. A long paste goes over in pieces
 // that never part a surrogate pair, each with its length in bytes, since a NUL in it does
 // not end it; a lone surrogate becomes U+FFFD first, as TextEncoder counts it. The answer
 // is read by its length for the same reason.
-const eingabestueck = modul.cwrap("eingabestueck", null, ["string", "number", "number"]);
-const eingabezeileImKern = modul.cwrap("eingabezeile", "number", ["number"]);
-const eingabebytes = modul.cwrap("eingabebytes", "number", []);
 const dekodierer = new TextDecoder();
 const STUECK = 65536;
 kern.eingabezeile = (roh, grenze) => {
@@ -491,11 +476,13 @@ kern.eingabezeile = (roh, grenze) => {
         let bis = Math.min(von + STUECK, text.length);
         if (bis < text.length && /[\uD800-\uDBFF]/.test(text[bis - 1])) --bis;
         const stueck = text.slice(von, bis);
-        eingabestueck(stueck, kodierer.encode(stueck).length, grenze);
+        schnittstelle.eingabestueck(stueck, kodierer.encode(stueck).length, grenze);
         von = bis;
     }
-    const zeile = eingabezeileImKern(grenze);
-    return zeile === 0 ? null : dekodierer.decode(modul.HEAPU8.subarray(zeile, zeile + eingabebytes()));
+    const zeile = schnittstelle.eingabezeile(grenze);
+    return zeile === 0
+        ? null
+        : dekodierer.decode(schnittstelle.heap().subarray(zeile, zeile + schnittstelle.eingabebytes()));
 };
 
 // The explanation's window, from its own module; null until that is loaded.
@@ -505,7 +492,7 @@ const ladeErklaerung = beiBedarf(
     ({ erstelleErklaerung }) => {
         erklaerung = erstelleErklaerung(testlauf);
         seite.erklaerung = erklaerung.flaeche;
-        erklaerung.verbinde(modul);
+        erklaerung.verbinde(schnittstelle);
         if (testlauf) globalThis.astoramaErklaerung = erklaerung;
         return erklaerung;
     },
@@ -520,7 +507,7 @@ const ladeUebung = beiBedarf(
     () => Promise.all([import("./ueben.js"), ladeErklaerung()]),
     ([{ erstelleUebung }, erklaerung]) =>
         erstelleUebung({
-            modul,
+            kern: schnittstelle,
             seite,
             erklaerung,
             eingabezeile: kern.eingabezeile,
@@ -546,9 +533,9 @@ const eintraegeVon = (kopf) => [...menueVon(kopf).querySelectorAll("[role^=menui
 // explain the change).
 function passeBearbeitenAn() {
     const frei = kern.bearbeitenFrei();
-    element("BeRueckgaengig").setAttribute("aria-disabled", String((frei & 1) === 0));
-    element("BeWiederholen").setAttribute("aria-disabled", String((frei & 2) === 0));
-    element("ErAenderung").setAttribute("aria-disabled", String((frei & 4) === 0));
+    element("BeRueckgaengig").setAttribute("aria-disabled", String((frei & kern.FREI.rueckgaengig) === 0));
+    element("BeWiederholen").setAttribute("aria-disabled", String((frei & kern.FREI.wiederholen) === 0));
+    element("ErAenderung").setAttribute("aria-disabled", String((frei & kern.FREI.aenderung) === 0));
 }
 
 // "Als AVL-Baum" and "Löschen mit Vorgänger" tick and untick; the C++ layer reads both.
@@ -635,7 +622,7 @@ function fuehreAus(eintrag) {
     if (eintrag.getAttribute("role") === "menuitemcheckbox") schalte(eintrag);
     else if (eintrag.id === "MI_Neu") mitStapel(() => kern.neu());
     else if (eintrag.dataset.bearbeite !== undefined)
-        mitStapel(() => kern.bearbeite(Number(eintrag.dataset.bearbeite)));
+        mitStapel(() => kern.bearbeite(kern.OPERATION[eintrag.dataset.bearbeite]));
     else if (eintrag.id === "BeRueckgaengig" || eintrag.id === "BeWiederholen")
         geheImVerlauf(eintrag.id === "BeRueckgaengig");
     else if (eintrag.id === "ErAenderung") ladeErklaerung().then((e) => e.oeffneAenderung());

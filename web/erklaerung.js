@@ -211,7 +211,7 @@ function erstelleFlaeche(bild, platz, leinwand, testlauf) {
 }
 
 // The window. Give erklaerung.flaeche to the C++ module as Module.seite.erklaerung, then
-// connect the module with verbinde(). testlauf: the canvas keeps a record of its drawing.
+// connect the C++ layer's functions with verbinde(). testlauf: the canvas keeps a record of its drawing.
 export function erstelleErklaerung(testlauf = false) {
     const element = (id) => document.getElementById(id);
     const fenster = element("F_Erklaerung");
@@ -420,16 +420,16 @@ export function erstelleErklaerung(testlauf = false) {
 
     return {
         flaeche,
-        // Connects the C++ module.
-        verbinde(modul) {
+        // Connects the C++ layer: its functions as schnittstelle.js binds them.
+        verbinde(k) {
             kern = {
-                erklaereJson: modul.cwrap("ErklaereJson", "string", ["number"]),
-                erklaereAufgabeJson: modul.cwrap("ErklaereAufgabeJson", "string", ["number"]),
-                erklaereAenderungJson: modul.cwrap("ErklaereAenderungJson", "string", []),
-                zeichne: modul.cwrap("ZeichneErklaerSchritt", "number", ["number"]),
-                stapel: modul.cwrap("ErklaerStapel", "string", ["number"]),
-                stapeltitel: modul.cwrap("ErklaerStapeltitel", "string", ["number"]),
-                fragetext: modul.cwrap("fragetext", "string", ["number"]),
+                erklaereJson: k.ErklaereJson,
+                erklaereAufgabeJson: k.ErklaereAufgabeJson,
+                erklaereAenderungJson: k.ErklaereAenderungJson,
+                zeichne: k.ZeichneErklaerSchritt,
+                stapel: k.ErklaerStapel,
+                stapeltitel: k.ErklaerStapeltitel,
+                fragetext: k.fragetext,
             };
         },
         oeffne,

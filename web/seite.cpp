@@ -329,8 +329,10 @@ EMSCRIPTEN_KEEPALIVE const char* zufallsbaum(const char* saat, int von, int bis,
 
 // --- The explanation window ----------------------------------------------------------------
 // erklaerung.js draws on its canvas; the steps, their layout and their drawing are the core's.
-// The practice's task is drawn the same way on a canvas of its own: surface 1, where the
-// explanation's is 0 (Module.seite.flaeche picks it).
+// The practice's task is drawn the same way on a canvas of its own (Module.seite.flaeche
+// picks it by these codes, named alike in schnittstelle.js's FLAECHE).
+constexpr int FlaecheErklaerung = 0;
+constexpr int FlaecheAufgabe = 1;
 
 // NOLINTBEGIN: the JavaScript bodies are not C++.
 EM_JS(void, ErklaerLeere, (int ziel, int breite, int hoehe), { Module.seite.flaeche(ziel).leere(breite, hoehe); });
@@ -406,7 +408,7 @@ const char* Linienname(TLinie linie)
 
 class TSeitenErklaerflaeche final : public Erklaerflaeche {
 public:
-    explicit TSeitenErklaerflaeche(int ziel = 0) : FZiel(ziel) {}
+    explicit TSeitenErklaerflaeche(int ziel = FlaecheErklaerung) : FZiel(ziel) {}
 
     void Leere(int breite, int hoehe) override { ErklaerLeere(FZiel, breite, hoehe); }
     void Linie(int x1, int y1, int x2, int y2, TRolle rolle, TLinie art) override
@@ -603,13 +605,27 @@ EMSCRIPTEN_KEEPALIVE void uebungNeueAufgabe()
     Uebung()->gezeigt = TGezeigteAufgabe{std::move(bild), std::move(anordnung)};
 }
 
-// Draws the current task's tree on surface 1; 0 without a task.
-EMSCRIPTEN_KEEPALIVE int uebungZeichne()
+// Draws the current task's tree on surface 1, the chosen node (pre-order from 0, -1 for
+// none) in the ring of a step's own node; 0 without a task.
+EMSCRIPTEN_KEEPALIVE int uebungZeichne(int wahl)
 {
     if (!Uebung() || !Uebung()->gezeigt) return 0;
-    TSeitenErklaerflaeche flaeche(1);
-    ZeichneSchritt(Uebung()->gezeigt->bild, Uebung()->gezeigt->anordnung, 0, flaeche);
+    TGezeigteAufgabe& gezeigt = *Uebung()->gezeigt;
+    TSchritt& schritt = gezeigt.bild.schritte.front();
+    schritt.fokus.reset();
+    if (wahl >= 0 && wahl < static_cast<int>(gezeigt.bild.knoten.size())) schritt.fokus = wahl;
+    TSeitenErklaerflaeche flaeche(FlaecheAufgabe);
+    ZeichneSchritt(gezeigt.bild, gezeigt.anordnung, 0, flaeche);
     return 1;
+}
+
+// Where an arrow key moves the node choice (KnotenNachPfeil): pfeil 0 left, 1 right, 2 up,
+// 3 down; -1 without a task.
+EMSCRIPTEN_KEEPALIVE int uebungKnotenNachPfeil(int knoten, int pfeil)
+{
+    if (!Uebung() || !Uebung()->gezeigt || pfeil < 0 || pfeil > 3) return -1;
+    const TGezeigteAufgabe& gezeigt = *Uebung()->gezeigt;
+    return KnotenNachPfeil(gezeigt.bild, gezeigt.anordnung, knoten, static_cast<TPfeil>(pfeil));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* uebungFragetext()

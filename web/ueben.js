@@ -3,71 +3,6 @@
 // session, the tasks, the checking, the feedback, the score and the settings' limits are
 // the C++ layer's (TUebung); this module shows them and hands the answers over.
 
-// The panels' markup: fixed, no text of the user's in it.
-const MARKUP = `
-<dialog id="F_Uebung" aria-labelledby="F_Uebung_Titel">
-  <div class="uebfenster">
-    <div class="titel uebtitel">
-      <span id="F_Uebung_Titel">Üben</span>
-      <button type="button" id="F_Uebung_Schliessen" aria-label="Schließen" title="Schließen (Esc)">✕</button>
-    </div>
-    <div id="F_Uebung_Bild" class="erklaerbild uebbild">
-      <div id="F_Uebung_Platz" class="erklaerplatz">
-        <canvas id="PB_Aufgabe" role="img" aria-label="Zeichnung" aria-describedby="PB_Aufgabe_Beschreibung"
-                width="0" height="0"></canvas>
-      </div>
-    </div>
-    <div hidden><p id="PB_Aufgabe_Beschreibung"></p></div>
-    <p id="LB_Frage"></p>
-    <form id="F_Uebung_Form" class="uebantwort">
-      <input id="ED_Antwort" type="text" spellcheck="false" autocomplete="off" autocapitalize="off"
-             aria-labelledby="LB_Frage" aria-describedby="ED_Antwort_Hinweis">
-      <select id="CB_Knoten" aria-labelledby="LB_Frage"></select>
-      <button type="submit" id="BT_Pruefen" aria-keyshortcuts="Alt+P" data-kuerzel="p"><u>P</u>rüfen</button>
-      <button type="button" id="BT_Ja" aria-keyshortcuts="Alt+J" data-kuerzel="j"><u>J</u>A</button>
-      <button type="button" id="BT_Nein" aria-keyshortcuts="Alt+N" data-kuerzel="n"><u>N</u>EIN</button>
-    </form>
-    <div id="ED_Antwort_Hinweis" class="hinweis"></div>
-    <p id="LB_Rueckmeldung" role="alert"></p>
-    <div class="uebunten">
-      <span id="LB_Punkte"></span>
-      <span id="LB_Saat"></span>
-      <span class="uebknoepfe">
-        <button type="button" id="BT_Erklaerung" aria-keyshortcuts="Alt+E" data-kuerzel="e" disabled><u>E</u>rklärung zeigen</button>
-        <button type="button" id="BT_NeueAufgabe" aria-keyshortcuts="Alt+A" data-kuerzel="a">Neue <u>A</u>ufgabe</button>
-      </span>
-    </div>
-  </div>
-</dialog>
-<dialog id="F_UebenEinstellungen" aria-labelledby="F_UebenEinstellungen_Titel">
-  <form id="F_UebenEinstellungen_Form" class="dialog" novalidate>
-    <div id="F_UebenEinstellungen_Titel" class="titel">Einstellungen zum Üben</div>
-    <div class="uebfelder">
-      <label for="SE_KnotenVon">Knoten von</label>
-      <input id="SE_KnotenVon" type="number" min="1" step="1" inputmode="numeric">
-      <label for="SE_KnotenBis">bis</label>
-      <input id="SE_KnotenBis" type="number" min="1" step="1" inputmode="numeric">
-      <label for="SE_HoeheMax">Größte Höhe</label>
-      <input id="SE_HoeheMax" type="number" min="1" step="1" inputmode="numeric">
-      <span></span>
-      <label class="uebhaken"><input id="CB_Suchbaum" type="checkbox"> Suchbaum</label>
-      <label for="CB_Fehler">Fehler</label>
-      <select id="CB_Fehler"></select>
-      <label for="CB_Frage">Frage</label>
-      <select id="CB_Frage"></select>
-    </div>
-    <div class="knoepfe">
-      <button type="submit" id="F_UebenEinstellungen_OK">OK</button>
-      <button type="button" id="F_UebenEinstellungen_Abbruch">Abbruch</button>
-    </div>
-  </form>
-</dialog>`;
-
-// How a task is answered, as the C++ layer counts it (TAntwortart).
-const ZAHL = 0;
-const JA_NEIN = 1;
-const KNOTEN = 2;
-
 // The session's fixed start seed for tests (?test&saat=N, decimal as SaatText writes it),
 // or null: the core then draws one from the random device's 64 bits.
 function festeSaat(testlauf) {
@@ -75,14 +10,15 @@ function festeSaat(testlauf) {
     return testlauf ? fest : null;
 }
 
-// erstelleUebung({ modul, seite, erklaerung, eingabezeile, hinweisZuLang, testlauf }): modul
-// is the C++ module, seite its Module.seite (the task's surface goes there), erklaerung the
-// explanation window, eingabezeile and hinweisZuLang the input line's rule.
-export function erstelleUebung({ modul, seite, erklaerung, eingabezeile, hinweisZuLang, testlauf }) {
-    const vorlage = document.createElement("template");
-    vorlage.innerHTML = MARKUP;
-    // Before the explanation, which opens over the panel.
-    document.getElementById("F_Erklaerung").before(vorlage.content);
+// erstelleUebung({ kern, seite, erklaerung, eingabezeile, hinweisZuLang, testlauf }): kern
+// is the C++ layer's functions as schnittstelle.js binds them, seite its Module.seite (the
+// task's surface goes there), erklaerung the explanation window, eingabezeile and
+// hinweisZuLang the input line's rule.
+export function erstelleUebung({ kern: k, seite, erklaerung, eingabezeile, hinweisZuLang, testlauf }) {
+    // How a task is answered, as the C++ layer counts it.
+    const { zahl: ZAHL, jaNein: JA_NEIN, knoten: KNOTEN } = k.ANTWORTART;
+    // The panels from index.html's template, before the explanation, which opens over them.
+    document.getElementById("F_Erklaerung").before(document.getElementById("V_Uebung").content.cloneNode(true));
 
     const element = (id) => document.getElementById(id);
     const fenster = element("F_Uebung");
@@ -113,30 +49,31 @@ export function erstelleUebung({ modul, seite, erklaerung, eingabezeile, hinweis
     };
 
     const kern = {
-        beginne: modul.cwrap("uebungBeginne", "number", ["string"]),
-        beginneZufaellig: modul.cwrap("uebungBeginneZufaellig", null, ["number", "number"]),
-        neueAufgabe: modul.cwrap("uebungNeueAufgabe", null, []),
-        zeichne: modul.cwrap("uebungZeichne", "number", []),
-        antwortart: modul.cwrap("uebungAntwortart", "number", []),
-        maxZeichen: modul.cwrap("uebungMaxZeichen", "number", []),
-        knotenantwort: modul.cwrap("uebungKnotenantwort", "string", ["number"]),
-        jaNeinAntwort: modul.cwrap("uebungJaNeinAntwort", "string", ["number"]),
-        fragetext: modul.cwrap("uebungFragetext", "string", []),
-        text: modul.cwrap("uebungText", "string", []),
-        beschreibung: modul.cwrap("uebungBeschreibung", "string", []),
-        saat: modul.cwrap("uebungSaat", "string", []),
-        knoten: modul.cwrap("uebungKnoten", "string", []),
-        knotenBei: modul.cwrap("uebungKnotenBei", "number", ["number", "number"]),
-        antworte: modul.cwrap("uebungAntworte", null, ["string", "number"]),
-        rueckmeldung: modul.cwrap("uebungRueckmeldung", "string", []),
-        erklaerFrage: modul.cwrap("uebungErklaerFrage", "number", []),
-        erklaerSchritt: modul.cwrap("uebungErklaerSchritt", "number", []),
-        punkte: modul.cwrap("uebungPunkte", "string", []),
-        setzeEinstellungen: modul.cwrap("uebungSetzeEinstellungen", null, Array(6).fill("number")),
-        einstellungen: modul.cwrap("uebungEinstellungen", "string", []),
-        fragenname: modul.cwrap("uebungFragenname", "string", ["number"]),
-        fehlername: modul.cwrap("uebungFehlername", "string", ["number"]),
-        maxKnoten: modul.cwrap("maxZufallsKnoten", "number", []),
+        beginne: k.uebungBeginne,
+        beginneZufaellig: k.uebungBeginneZufaellig,
+        neueAufgabe: k.uebungNeueAufgabe,
+        zeichne: k.uebungZeichne,
+        knotenNachPfeil: k.uebungKnotenNachPfeil,
+        antwortart: k.uebungAntwortart,
+        maxZeichen: k.uebungMaxZeichen,
+        knotenantwort: k.uebungKnotenantwort,
+        jaNeinAntwort: k.uebungJaNeinAntwort,
+        fragetext: k.uebungFragetext,
+        text: k.uebungText,
+        beschreibung: k.uebungBeschreibung,
+        saat: k.uebungSaat,
+        knoten: k.uebungKnoten,
+        knotenBei: k.uebungKnotenBei,
+        antworte: k.uebungAntworte,
+        rueckmeldung: k.uebungRueckmeldung,
+        erklaerFrage: k.uebungErklaerFrage,
+        erklaerSchritt: k.uebungErklaerSchritt,
+        punkte: k.uebungPunkte,
+        setzeEinstellungen: k.uebungSetzeEinstellungen,
+        einstellungen: k.uebungEinstellungen,
+        fragenname: k.uebungFragenname,
+        fehlername: k.uebungFehlername,
+        maxKnoten: k.maxZufallsKnoten,
     };
     const kodierer = new TextEncoder();
 
@@ -153,8 +90,11 @@ export function erstelleUebung({ modul, seite, erklaerung, eingabezeile, hinweis
     let alterWert = ""; // the answer line's last text the rule took
     let maxZeichen = 0;
 
+    // The chosen node, -1 for none.
+    const gewaehlt = () => (art === KNOTEN && knotenwahl.value !== "" ? Number(knotenwahl.value) : -1);
+
     function zeichne() {
-        if (fenster.open && art !== -1) kern.zeichne();
+        if (fenster.open && art !== -1) kern.zeichne(gewaehlt());
     }
 
     function zeigePunkte() {
@@ -177,6 +117,9 @@ export function erstelleUebung({ modul, seite, erklaerung, eingabezeile, hinweis
         antwort.hidden = !mitZeile;
         antwort.inputMode = art === ZAHL ? "numeric" : "text";
         knotenwahl.hidden = art !== KNOTEN;
+        // Where a node is asked, the picture takes the arrow keys.
+        if (art === KNOTEN) leinwand.tabIndex = 0;
+        else leinwand.removeAttribute("tabindex");
         pruefen.hidden = art === JA_NEIN;
         ja.hidden = nein.hidden = art !== JA_NEIN;
         const leer = document.createElement("option");
@@ -262,7 +205,26 @@ export function erstelleUebung({ modul, seite, erklaerung, eingabezeile, hinweis
         const knoten = kern.knotenBei(x, y);
         if (knoten === -1) return;
         knotenwahl.value = String(knoten);
+        zeichne();
         knotenwahl.focus();
+    });
+    knotenwahl.addEventListener("change", zeichne);
+
+    // The arrow keys move the choice through the picture, as the core says (TPfeil).
+    const { links, rechts, hoch, runter } = k.PFEIL;
+    const PFEILE = { ArrowLeft: links, ArrowRight: rechts, ArrowUp: hoch, ArrowDown: runter };
+    leinwand.addEventListener("keydown", (ereignis) => {
+        if (art !== KNOTEN || ereignis.altKey || ereignis.ctrlKey || ereignis.metaKey) return;
+        const anzahl = knotenwahl.options.length - 1;
+        let knoten;
+        if (ereignis.key in PFEILE) knoten = kern.knotenNachPfeil(gewaehlt(), PFEILE[ereignis.key]);
+        else if (ereignis.key === "Home") knoten = 0;
+        else if (ereignis.key === "End") knoten = anzahl - 1;
+        else return;
+        ereignis.preventDefault();
+        if (knoten < 0) return;
+        knotenwahl.value = String(knoten);
+        zeichne();
     });
 
     zurErklaerung.addEventListener("click", () => {

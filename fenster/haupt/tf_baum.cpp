@@ -172,6 +172,8 @@ void TF_Baum::ErzeugeZeichnungsmenue()
     // Right button, and the menu key or Shift+F10 once Tab has brought the focus here.
     PB_Baum->setContextMenuPolicy(Qt::ActionsContextMenu);
     PB_Baum->setFocusPolicy(Qt::TabFocus);
+    // With the focus the keys walk the drawing's nodes; the tooltip names them.
+    PB_Baum->setToolTip(QString::fromUtf8(Erkundungstasten));
     setTabOrder(M_Ausgabe, PB_Baum);
     PasseZeichnungsbefehleAn();
 }
@@ -279,10 +281,7 @@ void TF_Baum::NachBearbeitung(std::size_t gezeichnet)
     PasseZeichnungsbefehleAn();
     PasseBearbeitenAn();
     if (FBefehle->Zeichnungen() == gezeichnet) return;
-    MeldeZeichnung(
-        *PB_Baum,
-        QString::fromStdString(FBefehle->Zeichnungsbeschreibung()),
-        QString::fromStdString(FBefehle->Zeichenansage()));
+    MeldeNeueZeichnung();
     if (F_Erklaerung != nullptr) FuehreAus(this, [this] { F_Erklaerung->NeuerBaum(Baum()); });
 }
 
@@ -373,13 +372,18 @@ void TF_Baum::MI_NeuClick()
     FBearbeiten->NeuerBaum();
     PasseZeichnungsbefehleAn();
     PasseBearbeitenAn();
-    if (FBefehle->Zeichnungen() != gezeichnet) {
-        MeldeZeichnung(
-            *PB_Baum,
-            QString::fromStdString(FBefehle->Zeichnungsbeschreibung()),
-            QString::fromStdString(FBefehle->Zeichenansage()));
-    }
+    if (FBefehle->Zeichnungen() != gezeichnet) MeldeNeueZeichnung();
     if (F_Erklaerung != nullptr) FuehreAus(this, [this] { F_Erklaerung->NeuerBaum(Baum()); }); // starts over
+}
+
+// The paint box learns the nodes it drew, for its keys, and the screen reader the tree.
+void TF_Baum::MeldeNeueZeichnung()
+{
+    PB_Baum->SetzeKnoten(KnotenVon(Baum()));
+    MeldeZeichnung(
+        *PB_Baum,
+        QString::fromStdString(FBefehle->Zeichnungsbeschreibung()),
+        QString::fromStdString(FBefehle->Zeichenansage()));
 }
 
 // The dialog is modal here, so the command's second step follows at once.

@@ -57,6 +57,7 @@ private:
     void ZeigeAntwort(const std::string& text, const std::string& beschreibung) override;
     void ZeigeFehler(const std::string& satz) override;
 
+    void MeldeNeueZeichnung();
     void ErzeugeSteuerelemente();
     void RichteZugangEin();
     void ErzeugeMenue();

@@ -3,9 +3,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
+#include <vector>
 
 #include "ausgabe/malerflaeche.h"
+#include "erklaerung/erkunden.h"
 #include "views/zeichnung.h"
 
 // The paint box: draws into an image of its own, so a drawing survives repaints
@@ -31,6 +34,20 @@ public:
     int TextWidth(const std::string& text) const override;
     int TextHeight(const std::string& text) const override;
 
+    // The nodes of the tree just drawn, in pre-order: the order the drawing writes their
+    // values in, so the n-th value written is node n. The keys then walk them.
+    void SetzeKnoten(std::vector<TErklaerKnoten> knoten);
+    const std::vector<TErklaerKnoten>& Knoten() const { return FKnoten; }
+    // The node the keys stand on, -1 before the box first had the focus.
+    int Fokusknoten() const { return FFokus; }
+    // Where node k's value stands in the box; empty when it was not drawn.
+    QRect Knotenrahmen(int k) const;
+    // Counts the calls of SetzeKnoten, so that a screen reader's items know they are stale.
+    int Knotenstand() const { return FKnotenstand; }
+
+    // Announces text to a screen reader (an alert on the box; its help text holds it).
+    void Sage(const QString& text);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override; // the menu key and Shift+F10 open the menu
@@ -42,6 +59,9 @@ protected:
 private:
     QColor Hintergrund() const;
     void PasseBildAn();
+    bool Erkunde(const QKeyEvent& event);
+    void SetzeFokus(int knoten);
+    void MeldeKnotenfokus();
 
     TMalerFlaeche& Flaeche();
     void BeendeMalen() const;
@@ -53,4 +73,12 @@ private:
     // Keeps the pen across the painter's sessions; its style is the box's. Its size goes
     // unread: the box answers Width, Height and Refresh itself.
     TMalerFlaeche FFlaeche;
+
+    std::vector<TErklaerKnoten> FKnoten;
+    std::vector<QRect> FRahmen; // where each value was written since the last Refresh
+    int FFokus = -1;
+    int FKnotenstand = 0;
 };
+
+// The property that holds what the box last announced.
+inline constexpr const char* AnsageEigenschaft = "astorama_ansage";

@@ -2,12 +2,11 @@
 
 #include <QAccessible>
 #include <QVariant>
+#include <QWindow>
 
 #include "fenster/haupt/zeichenfeld.h"
 
 namespace {
-
-constexpr const char* AnsageEigenschaft = "astorama_ansage";
 
 QAccessibleInterface* Zugang(const QString& klasse, QObject* objekt)
 {
@@ -16,14 +15,117 @@ QAccessibleInterface* Zugang(const QString& klasse, QObject* objekt)
     return nullptr;
 }
 
+// One node of the drawing as a tree item: it has no object of its own, so it asks the box.
+class TKnotenZugang : public QAccessibleInterface {
+public:
+    TKnotenZugang(TZeichenfeldZugang& feld, int knoten) : FFeld(feld), FKnoten(knoten) {}
+
+    bool isValid() const override { return FKnoten < static_cast<int>(FFeld.Feld().Knoten().size()); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return FFeld.window(); }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return &FFeld; }
+    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface* /*kind*/) const override { return -1; }
+    void setText(QAccessible::Text /*art*/, const QString& /*text*/) override {}
+    QAccessible::Role role() const override { return QAccessible::TreeItem; }
+
+    QString text(QAccessible::Text art) const override
+    {
+        if (art != QAccessible::Name || !isValid()) return {};
+        return QString::fromStdString(Knotenworte(FFeld.Feld().Knoten(), FKnoten));
+    }
+
+    QRect rect() const override
+    {
+        const TZeichenfeld& feld = FFeld.Feld();
+        const QRect rahmen = feld.Knotenrahmen(FKnoten);
+        return rahmen.isEmpty() ? QRect() : QRect(feld.mapToGlobal(rahmen.topLeft()), rahmen.size());
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand;
+        zustand.focusable = true;
+        zustand.selectable = true;
+        const TZeichenfeld& feld = FFeld.Feld();
+        zustand.focused = feld.hasFocus() && feld.Fokusknoten() == FKnoten;
+        zustand.selected = feld.Fokusknoten() == FKnoten;
+        zustand.invisible = feld.Knotenrahmen(FKnoten).isEmpty();
+        return zustand;
+    }
+
+private:
+    TZeichenfeldZugang& FFeld;
+    int FKnoten;
+};
+
 } // namespace
 
-TZeichenfeldZugang::TZeichenfeldZugang(QWidget* feld) : QAccessibleWidget(feld, QAccessible::Graphic) {}
+TZeichenfeldZugang::TZeichenfeldZugang(QWidget* feld) : QAccessibleWidget(feld, QAccessible::Tree) {}
+
+TZeichenfeldZugang::~TZeichenfeldZugang()
+{
+    VergissKnoten();
+}
+
+TZeichenfeld& TZeichenfeldZugang::Feld() const
+{
+    return *static_cast<TZeichenfeld*>(widget());
+}
+
+void TZeichenfeldZugang::VergissKnoten() const
+{
+    for (const QAccessible::Id kind : FKinder) QAccessible::deleteAccessibleInterface(kind);
+    FKinder.clear();
+}
 
 QString TZeichenfeldZugang::text(QAccessible::Text art) const
 {
     if (art == QAccessible::Help) return widget()->property(AnsageEigenschaft).toString();
     return QAccessibleWidget::text(art);
+}
+
+int TZeichenfeldZugang::childCount() const
+{
+    return static_cast<int>(Feld().Knoten().size());
+}
+
+QAccessibleInterface* TZeichenfeldZugang::child(int index) const
+{
+    if (index < 0 || index >= childCount()) return nullptr;
+    if (FKnotenstand != Feld().Knotenstand()) {
+        VergissKnoten();
+        FKnotenstand = Feld().Knotenstand();
+    }
+    while (static_cast<int>(FKinder.size()) <= index) {
+        auto* kind = new TKnotenZugang(const_cast<TZeichenfeldZugang&>(*this), static_cast<int>(FKinder.size()));
+        FKinder.push_back(QAccessible::registerAccessibleInterface(kind));
+    }
+    return QAccessible::accessibleInterface(FKinder[static_cast<std::size_t>(index)]);
+}
+
+int TZeichenfeldZugang::indexOfChild(const QAccessibleInterface* kind) const
+{
+    for (std::size_t i = 0; i < FKinder.size(); ++i) {
+        if (QAccessible::accessibleInterface(FKinder[i]) == kind) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+QAccessibleInterface* TZeichenfeldZugang::focusChild() const
+{
+    return Feld().hasFocus() ? child(Feld().Fokusknoten()) : nullptr;
+}
+
+QAccessibleInterface* TZeichenfeldZugang::childAt(int x, int y) const
+{
+    for (int k = 0; k < childCount(); ++k) {
+        if (QAccessibleInterface* kind = child(k); kind != nullptr && kind->rect().contains(x, y)) return kind;
+    }
+    return nullptr;
 }
 
 void RichteZeichenfeldZugangEin()
@@ -37,9 +139,6 @@ void RichteZeichenfeldZugangEin()
 
 void MeldeZeichnung(TZeichenfeld& feld, const QString& beschreibung, const QString& ansage)
 {
-    feld.setProperty(AnsageEigenschaft, ansage);
     feld.setAccessibleDescription(beschreibung); // sends DescriptionChanged itself
-    // Qt has no announcement of its own here; an alert on the box carries the news.
-    QAccessibleEvent alarm(&feld, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alarm);
+    feld.Sage(ansage);
 }

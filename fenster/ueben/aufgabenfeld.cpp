@@ -86,14 +86,19 @@ void TAufgabenfeld::keyPressEvent(QKeyEvent* event)
         TErklaerfeld::keyPressEvent(event);
         return;
     }
+    const auto pfeil = [this](TPfeil richtung) { Waehle(KnotenNachPfeil(Erklaerung(), Anordnung(), FWahl, richtung)); };
     switch (event->key()) {
     case Qt::Key_Right:
-    case Qt::Key_Down:
-        Waehle(FWahl < 0 ? 0 : std::min(FWahl + 1, anzahl - 1));
+        pfeil(TPfeil::Rechts);
         break;
     case Qt::Key_Left:
+        pfeil(TPfeil::Links);
+        break;
     case Qt::Key_Up:
-        Waehle(FWahl < 0 ? 0 : std::max(FWahl - 1, 0));
+        pfeil(TPfeil::Hoch);
+        break;
+    case Qt::Key_Down:
+        pfeil(TPfeil::Runter);
         break;
     case Qt::Key_Home:
         Waehle(0);

@@ -5,7 +5,8 @@
 #include "fenster/erklaerung/erklaerfeld.h"
 
 // A task's tree in the explanation's layout and colours. Where a node is asked for, a
-// click on a node chooses it, and so do the arrow keys (through the nodes in pre-order);
+// click on a node chooses it, and so do the arrow keys (through the picture, as the core's
+// KnotenNachPfeil moves: along a level, up to the parent, down to a child);
 // the chosen node wears a ring, which is no mark of the explanation's.
 class TAufgabenfeld : public TErklaerfeld {
     Q_OBJECT

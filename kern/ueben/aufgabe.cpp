@@ -107,16 +107,73 @@ std::string TAufgabe::Loesung() const
     }
 }
 
+namespace {
+
+// The kind of tree whose answer to "Suchbaum?" is ja, as near the settings as it can be: a
+// search tree for JA; for NEIN one node out of order where search trees are asked for (a
+// near miss), values drawn freely where not, or where a fault of balance takes the fault.
+TZufallsEinstellungen Suchbaumart(TZufallsEinstellungen e, bool ja)
+{
+    if (ja) {
+        e.suchbaum = true;
+        if (e.fehler == TFehlerart::Ordnung) e.fehler = TFehlerart::Keiner;
+    } else if (e.fehler == TFehlerart::Balance || (!e.suchbaum && e.fehler == TFehlerart::Keiner)) {
+        e.suchbaum = false;
+    } else {
+        e.fehler = TFehlerart::Ordnung;
+    }
+    return e;
+}
+
+// The same for "AVL-Baum?": balanced at every node for JA; for NEIN out of balance at one
+// node only, a near miss.
+TZufallsEinstellungen AVLArt(TZufallsEinstellungen e, bool ja)
+{
+    if (ja) {
+        e.ausgeglichen = true;
+        if (e.fehler == TFehlerart::Balance) e.fehler = TFehlerart::Keiner;
+    } else {
+        e.fehler = TFehlerart::Balance;
+    }
+    return e;
+}
+
+// Whether a kind keeps the sizes the settings allow: where it needs more nodes or levels
+// than they give, the other answer is taken.
+bool PasstIn(const TZufallsEinstellungen& art, const TZufallsEinstellungen& einstellungen)
+{
+    const TZufallsEinstellungen a = Begrenze(art);
+    const TZufallsEinstellungen e = Begrenze(einstellungen);
+    return a.knotenVon == e.knotenVon && a.knotenBis == e.knotenBis && a.hoeheMax == e.hoeheMax;
+}
+
+// The settings choose the kind of trees, the seed the answer: JA or NEIN, each half the
+// time, for the two questions answered so.
+TZufallsEinstellungen Baumart(TUebungsfrage frage, bool ja, const TZufallsEinstellungen& e)
+{
+    if (frage == TUebungsfrage::Ordnungsknoten) {
+        TZufallsEinstellungen mitFehler = e;
+        mitFehler.fehler = TFehlerart::Ordnung;
+        return mitFehler;
+    }
+    if (frage != TUebungsfrage::Suchbaum && frage != TUebungsfrage::AVLBaum) return e;
+    const auto art = [&](bool antwort) {
+        return frage == TUebungsfrage::Suchbaum ? Suchbaumart(e, antwort) : AVLArt(e, antwort);
+    };
+    if (PasstIn(art(ja), e)) return art(ja);
+    if (PasstIn(art(!ja), e)) return art(!ja);
+    return e;
+}
+
+} // namespace
+
 TAufgabe
 ZufallsAufgabe(std::uint64_t saat, const TZufallsEinstellungen& einstellungen, std::optional<TUebungsfrage> frage)
 {
-    if (!frage) {
-        // Another stream than the tree's, so that the question says nothing of its size.
-        TZufall zufall(~saat);
-        frage = AlleUebungsfragen.at(
-            static_cast<std::size_t>(zufall.Zahl(0, static_cast<int>(AlleUebungsfragen.size()) - 1)));
-    }
-    TZufallsEinstellungen e = einstellungen;
-    if (*frage == TUebungsfrage::Ordnungsknoten) e.fehler = TFehlerart::Ordnung;
-    return TAufgabe(ErzeugeZufallsbaum(saat, e).text, *frage);
+    // Another stream than the tree's, so that the question says nothing of its size.
+    TZufall zufall(~saat);
+    const int gezogen = zufall.Zahl(0, static_cast<int>(AlleUebungsfragen.size()) - 1);
+    if (!frage) frage = AlleUebungsfragen.at(static_cast<std::size_t>(gezogen));
+    const bool ja = zufall.Zahl(0, 1) == 1;
+    return TAufgabe(ErzeugeZufallsbaum(saat, Baumart(*frage, ja, einstellungen)).text, *frage);
 }

@@ -289,6 +289,7 @@ TZufallsEinstellungen Begrenze(TZufallsEinstellungen einstellungen)
 {
     auto& e = einstellungen;
     if (e.fehler == TFehlerart::Ordnung) e.suchbaum = true;
+    if (e.fehler == TFehlerart::Balance) e.ausgeglichen = false;
     const int wenigste = e.fehler == TFehlerart::Balance ? 3 : (e.fehler == TFehlerart::Ordnung || !e.suchbaum ? 2 : 1);
     e.hoeheMax = std::clamp(e.hoeheMax, wenigste, Grenze);
     const int meiste = std::min(Grenze, Zweihoch(e.hoeheMax) - (e.fehler == TFehlerart::Balance ? 4 : 1));
@@ -302,7 +303,7 @@ TZufallsbaum ErzeugeZufallsbaum(std::uint64_t saat, const TZufallsEinstellungen&
     TZufallsbaum ergebnis;
     ergebnis.einstellungen = Begrenze(einstellungen);
     const TZufallsEinstellungen& e = ergebnis.einstellungen;
-    const TArt art = e.fehler == TFehlerart::Balance ? TArt::EinFehler : TArt::Frei;
+    const TArt art = e.fehler == TFehlerart::Balance ? TArt::EinFehler : (e.ausgeglichen ? TArt::AVL : TArt::Frei);
     const TFormen& formen = Formen();
     TZufall zufall(saat);
 

@@ -20,13 +20,15 @@ enum class TFehlerart { Keiner, Ordnung, Balance };
 
 // What a tree is made to be. suchbaum: the values in search-tree order (and, with the
 // fault Ordnung, all but one node's rule holding); otherwise they are not, as IstSuchbaum
-// sees it. Without a fault nothing is said of the balance.
+// sees it. ausgeglichen: balanced at every node, so IstAVLBaum says JA; without it and
+// without a fault nothing is said of the balance.
 struct TZufallsEinstellungen {
     int knotenVon = 5;
     int knotenBis = 12;
     int hoeheMax = 5;
     bool suchbaum = true;
     TFehlerart fehler = TFehlerart::Keiner;
+    bool ausgeglichen = false;
 
     bool operator==(const TZufallsEinstellungen&) const = default;
 };
@@ -36,7 +38,8 @@ inline constexpr int MaxZufallsKnoten = 40;
 
 // The settings as the generator uses them; what cannot be met is moved to the nearest that
 // can, in this order:
-// - the fault Ordnung makes suchbaum true (the fault is the one node out of order);
+// - the fault Ordnung makes suchbaum true (the fault is the one node out of order), the
+//   fault Balance ausgeglichen false;
 // - hoeheMax is at least 2 for a fault Ordnung or for no search tree (one node is always
 //   in order), at least 3 for a fault Balance, and at most MaxZufallsKnoten;
 // - knotenBis lies between the fewest nodes the kind needs (1; 2 for Ordnung or no search

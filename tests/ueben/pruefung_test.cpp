@@ -12,6 +12,8 @@
 #include "tree/masse.h"
 #include "ueben/aufgabe.h"
 #include "ueben/pruefung.h"
+#include "ueben/sitzung.h"
+#include "zufall/zufallsbaum.h"
 
 namespace {
 
@@ -536,6 +538,54 @@ TEST(Aufgabe, ZufallsAufgabenPruefenRichtigUndFalsch)
     EXPECT_EQ(stand.richtig, 300);
     EXPECT_EQ(stand.gesamt, 600);
 }
+
+// The settings choose the kind of trees, never the answer: over 100 seeds a JA/NEIN task is
+// JA between 30 and 70 times, whatever the settings. Search trees asked for: a NEIN is a
+// near miss, one node out of order; a NEIN to "AVL-Baum?" is out of balance at one node.
+struct Mischung {
+    const char* name;
+    TZufallsEinstellungen einstellungen;
+};
+
+class Antwortmischung : public testing::TestWithParam<Mischung> {};
+
+TEST_P(Antwortmischung, JaUndNeinEtwaGleichOft)
+{
+    const TZufallsEinstellungen& e = GetParam().einstellungen;
+    const TZufallsEinstellungen grenzen = Begrenze(e);
+    for (const TUebungsfrage frage : {TUebungsfrage::Suchbaum, TUebungsfrage::AVLBaum}) {
+        int ja = 0;
+        for (std::uint64_t saat = 0; saat < 100; ++saat) {
+            const TAufgabe aufgabe = ZufallsAufgabe(saat, e, frage);
+            SCOPED_TRACE(aufgabe.Text());
+            const TBinBaum* baum = aufgabe.Baum();
+            const bool suchbaum = frage == TUebungsfrage::Suchbaum;
+            const bool antwort = suchbaum ? IstSuchbaum(baum) : IstAVLBaum(baum);
+            if (antwort) ++ja;
+            EXPECT_GE(Knotenanzahl(baum), grenzen.knotenVon);
+            EXPECT_LE(Knotenanzahl(baum), grenzen.knotenBis);
+            EXPECT_LE(Hoehe(baum), grenzen.hoeheMax);
+            if (!antwort && suchbaum && grenzen.suchbaum && grenzen.fehler != TFehlerart::Balance)
+                EXPECT_EQ(OrdnungsVerletzer(baum).size(), 1U);
+            if (!antwort && !suchbaum) EXPECT_EQ(Unausgeglichene(baum).size(), 1U);
+        }
+        EXPECT_GE(ja, 30) << Fragenname(frage);
+        EXPECT_LE(ja, 70) << Fragenname(frage);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Einstellungen,
+    Antwortmischung,
+    testing::Values(
+        Mischung{"Vorgabe", {}},
+        Mischung{"OhneSuchbaum", {5, 12, 5, false, TFehlerart::Keiner}},
+        Mischung{"OrdnungVerletzt", {5, 12, 5, true, TFehlerart::Ordnung}},
+        Mischung{"BalanceVerletzt", {5, 12, 5, true, TFehlerart::Balance}},
+        Mischung{"BalanceOhneSuchbaum", {5, 12, 5, false, TFehlerart::Balance}},
+        Mischung{"Klein", {3, 4, 3, true, TFehlerart::Keiner}},
+        Mischung{"Gross", {30, 40, 8, true, TFehlerart::Keiner}}),
+    testhilfen::Zeilenname);
 
 TEST(Aufgabe, GleicheSaatGleicheAufgabe)
 {

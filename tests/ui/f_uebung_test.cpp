@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QAction>
 #include <QApplication>
@@ -524,7 +525,27 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), &Element<QComboBox>("CB_Knoten"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), &Feld());
-        for (int i = 0; i <= k; ++i) QTest::keyClick(&Feld(), Qt::Key_Right);
+        // From the root down to k through the picture: Down to a left child, Down and Right
+        // to a right child beside it; each key as the core's KnotenNachPfeil moves.
+        std::vector<int> weg{k};
+        for (int n = k; n != 0;) {
+            const auto& knoten = Feld().Erklaerung().knoten;
+            for (int e = 0; e < static_cast<int>(knoten.size()); ++e) {
+                if (knoten[static_cast<std::size_t>(e)].links == n || knoten[static_cast<std::size_t>(e)].rechts == n)
+                    n = e;
+            }
+            weg.insert(weg.begin(), n);
+        }
+        const auto druecke = [&](Qt::Key taste, TPfeil pfeil) {
+            const int soll = KnotenNachPfeil(Feld().Erklaerung(), Feld().Anordnung(), Feld().Wahl(), pfeil);
+            QTest::keyClick(&Feld(), taste);
+            QCOMPARE(Feld().Wahl(), soll);
+        };
+        druecke(Qt::Key_Up, TPfeil::Hoch); // no choice yet: the root
+        for (std::size_t i = 1; i < weg.size(); ++i) {
+            druecke(Qt::Key_Down, TPfeil::Runter);
+            if (Feld().Wahl() != weg[i]) druecke(Qt::Key_Right, TPfeil::Rechts);
+        }
         QCOMPARE(Feld().Wahl(), k);
         QCOMPARE(Element<QComboBox>("CB_Knoten").currentData().toInt(), k);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);

@@ -385,6 +385,16 @@ private:
         return fehler;
     }
 
+    // Tab from the memo, in the active window, as a keyboard user comes to the drawing.
+    void GibBoxDenFokus()
+    {
+        Fenster().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Fenster()));
+        Memo().setFocus();
+        QTest::keyClick(&Memo(), Qt::Key_Tab);
+        QTRY_VERIFY(Box().hasFocus());
+    }
+
     QStringList MemoZeilen() { return Memo().toPlainText().split(u'\n', Qt::SkipEmptyParts); }
 
     // Opens the input dialog of "Neu von PreOrder", hands its line to handlung, then cancels.
@@ -657,13 +667,13 @@ private slots:
         QCOMPARE(Fenster().findChild<QLabel*>(QStringLiteral("Label1"))->buddy(), &Memo());
     }
 
-    // A screen reader meets the drawing as an image that says which tree it shows, and
+    // A screen reader meets the drawing as a tree of its nodes that says which tree it shows, and
     // hears each new drawing announced.
     void zeichnungFuerDasOhr()
     {
         QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&Box());
         QVERIFY(zugang != nullptr);
-        QCOMPARE(zugang->role(), QAccessible::Graphic);
+        QCOMPARE(zugang->role(), QAccessible::Tree); // of its nodes, walked by the keys
         QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("Strukturierte Ausgabe in Paintbox:"));
         QCOMPARE(zugang->text(QAccessible::Description), QStringLiteral("Kein Baum."));
 
@@ -1073,6 +1083,97 @@ private slots:
             QTest::keyClick(&Box(), taste, umschalt);
             QCOMPARE(gezeigt, texte);
         }
+    }
+
+    // The drawing is walked by the tree pattern's keys once it has the focus: the ring
+    // and the screen reader's focus on the node the keys lead to, the item named by its
+    // words. The default tree in pre-order: 5 3 1 2 4 8 7 6 9.
+    void erkunden_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("tasten");
+        QTest::addColumn<int>("knoten");
+        QTest::addColumn<QString>("worte");
+        const auto zeile = [](const char* name, const QString& text, QList<int> tasten, int knoten, const char* worte) {
+            QTest::newRow(name) << text << tasten << knoten << QString::fromUtf8(worte);
+        };
+        zeile("beim Eintreten die Wurzel", Vorgabe, {}, 0, "5, Wurzel, Ebene 1, Teilbaum mit 9 Knoten, Höhe 4");
+        zeile("ab, ab, ab", Vorgabe, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, 3, "2, rechts von 1, Ebene 4, Blatt");
+        zeile(
+            "rechts, rechts",
+            Vorgabe,
+            {Qt::Key_Right, Qt::Key_Right},
+            2,
+            "1, links von 3, Ebene 3, Teilbaum mit 2 Knoten, Höhe 2");
+        zeile(
+            "R, L, dann links zurück",
+            Vorgabe,
+            {Qt::Key_R, Qt::Key_L, Qt::Key_Left},
+            5,
+            "8, rechts von 5, Ebene 2, Teilbaum mit 4 Knoten, Höhe 3");
+        zeile("Ende, auf", Vorgabe, {Qt::Key_End, Qt::Key_Up}, 7, "6, links von 7, Ebene 4, Blatt");
+        zeile(
+            "Ende, Pos1", Vorgabe, {Qt::Key_End, Qt::Key_Home}, 0, "5, Wurzel, Ebene 1, Teilbaum mit 9 Knoten, Höhe 4");
+        zeile(
+            "am Blatt bleibt rechts stehen",
+            Vorgabe,
+            {Qt::Key_End, Qt::Key_Right, Qt::Key_L},
+            8,
+            "9, rechts von 8, Ebene 3, Blatt");
+        zeile(
+            "eine Kette hinab",
+            QStringLiteral("1,#,2,#,3"),
+            {Qt::Key_R, Qt::Key_R, Qt::Key_Down},
+            2,
+            "3, rechts von 2, Ebene 3, Blatt");
+        zeile(
+            "doppelte Werte mit Stelle",
+            QStringLiteral("1,1,#,#,1"),
+            {Qt::Key_R},
+            2,
+            "1 (3. Knoten), rechts von 1 (1. Knoten), Ebene 2, Blatt");
+    }
+
+    void erkunden()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<int>, tasten);
+        QFETCH(int, knoten);
+        QFETCH(QString, worte);
+        Neu(text);
+        GibBoxDenFokus();
+        for (const int taste : tasten) QTest::keyClick(&Box(), static_cast<Qt::Key>(taste));
+        QCOMPARE(Box().Fokusknoten(), knoten);
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&Box());
+        QVERIFY(zugang != nullptr);
+        QCOMPARE(zugang->role(), QAccessible::Tree);
+        QCOMPARE(zugang->childCount(), static_cast<int>(Box().Knoten().size()));
+        QAccessibleInterface* fokus = zugang->focusChild();
+        QVERIFY(fokus != nullptr);
+        QCOMPARE(fokus->role(), QAccessible::TreeItem);
+        QCOMPARE(fokus->text(QAccessible::Name), worte);
+        QVERIFY(fokus->state().focused);
+        QCOMPARE(zugang->indexOfChild(fokus), knoten);
+        // The ring stands on the node's value, inside the box.
+        const QRect rahmen = Box().Knotenrahmen(knoten);
+        QVERIFY(!rahmen.isEmpty());
+        QVERIFY(Box().rect().contains(rahmen));
+        QCOMPARE(fokus->rect(), QRect(Box().mapToGlobal(rahmen.topLeft()), rahmen.size()));
+    }
+
+    // Enter says where the focus is: the way from the root, then the node's words.
+    void erkundenStandort()
+    {
+        Neu(Vorgabe);
+        GibBoxDenFokus();
+        for (const Qt::Key taste : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Return}) QTest::keyClick(&Box(), taste);
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(&Box())->text(QAccessible::Help),
+            QStringLiteral("Weg: 5, links 3, links 1. 1, links von 3, Ebene 3, Teilbaum mit 2 Knoten, Höhe 2"));
+        // A new tree starts the walk at its root again.
+        Neu(QStringLiteral("7,4"));
+        QCOMPARE(Box().Fokusknoten(), 0);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&Box())->childCount(), 2);
     }
 
     // An office program takes the PNG, an editor the SVG: both for paper, black on white

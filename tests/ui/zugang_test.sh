@@ -39,17 +39,40 @@ erwarte() {
     cat "$ablage/lesen.log" >&2
     fehler "nicht gelesen: $1"
 }
+# Reads the object with the focus until it is the one expected, at most 5 s.
+erwarte_fokus() {
+    for _ in $(seq 25); do
+        timeout 10 /usr/bin/python3 "$lesen" Astorama fokus >"$ablage/fokus.txt" 2>"$ablage/lesen.log"
+        grep -qxF -- "$1" "$ablage/fokus.txt" && return 0
+        sleep 0.2
+    done
+    sed 's/^/  Fokus: /' "$ablage/fokus.txt" >&2
+    fehler "nicht im Fokus: $1"
+}
+# Presses keys while listening to the focus events; the last one must name the object.
+hoere_fokus() {
+    local erwartet=$1
+    shift
+    timeout 15 /usr/bin/python3 "$lesen" Astorama ereignisse 3 >"$ablage/ereignisse.txt" 2>"$ablage/lesen.log" &
+    local hoerer=$!
+    for _ in $(seq 25); do grep -q hört "$ablage/ereignisse.txt" && break; sleep 0.1; done
+    taste "$@"
+    wait "$hoerer"
+    [ "$(tail -n 1 "$ablage/ereignisse.txt")" = "$erwartet" ] && return 0
+    sed 's/^/  Ereignis: /' "$ablage/ereignisse.txt" >&2
+    fehler "kein Fokusereignis: $erwartet"
+}
 taste() {
     timeout 5 xdotool windowfocus --sync "$fenster" || fehler "could not focus the window"
     timeout 5 xdotool key "$@" || fehler "xdotool key $*"
 }
 
-erwarte "    image | Strukturierte Ausgabe in Paintbox: | Kein Baum."
+erwarte "    tree | Strukturierte Ausgabe in Paintbox: | Kein Baum."
 
 # "Neu von PreOrder" with the default text.
 oeffne_eingabe
 timeout 5 xdotool key Return || fehler "xdotool key Return"
-erwarte "    image | Strukturierte Ausgabe in Paintbox: | Baum mit 9 Knoten, Höhe 4. Wurzel 5. 5 hat links 3 und rechts 8. 3 hat links 1 und rechts 4. 1 hat nur rechts 2. 2 ist ein Blatt. 4 ist ein Blatt. 8 hat links 7 und rechts 9. 7 hat nur links 6. 6 ist ein Blatt. 9 ist ein Blatt."
+erwarte "    tree | Strukturierte Ausgabe in Paintbox: | Baum mit 9 Knoten, Höhe 4. Wurzel 5. 5 hat links 3 und rechts 8. 3 hat links 1 und rechts 4. 1 hat nur rechts 2. 2 ist ein Blatt. 4 ist ein Blatt. 8 hat links 7 und rechts 9. 7 hat nur links 6. 6 ist ein Blatt. 9 ist ein Blatt."
 
 # "Teste", "Höhe": the box shows the bare answer and tells its question.
 taste alt+d
@@ -58,6 +81,23 @@ for k in Right Return; do timeout 5 xdotool key "$k"; sleep 0.3; done
 erwarte "alert | astorama | Höhe: 4"
 erwarte "  label | 4 | "
 timeout 5 xdotool key Return || fehler "xdotool key Return"
+
+# The drawing walked by its keys: Tab brings the focus to the root's item, the arrows and
+# L/R move it, and the screen reader follows to each node's words (Qt 6.4 reports a tree
+# item as a table cell, as in its own tree views).
+taste Tab
+erwarte_fokus "table cell | 5, Wurzel, Ebene 1, Teilbaum mit 9 Knoten, Höhe 4"
+taste Down
+erwarte_fokus "table cell | 3, links von 5, Ebene 2, Teilbaum mit 4 Knoten, Höhe 3"
+taste Right Right
+erwarte_fokus "table cell | 2, rechts von 1, Ebene 4, Blatt"
+taste Home r l
+erwarte_fokus "table cell | 7, links von 8, Ebene 3, Teilbaum mit 2 Knoten, Höhe 2"
+taste Left Left
+erwarte_fokus "table cell | 5, Wurzel, Ebene 1, Teilbaum mit 9 Knoten, Höhe 4"
+# A screen reader speaks on the focus event, not on a state it would have to poll.
+hoere_fokus "table cell | 8, rechts von 5, Ebene 2, Teilbaum mit 4 Knoten, Höhe 3" r
+taste shift+Tab
 
 # "Erklären", "Höhe": the explanation is a window of its own, its drawing an image that
 # tells the step, and a step moved by the arrow key is told anew.

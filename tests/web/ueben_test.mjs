@@ -324,6 +324,34 @@ describe("Antworten", () => {
     });
 });
 
+test("die Pfeiltasten wählen Knoten durch das Bild, wie der Kern es sagt", async () => {
+    // The task of OrdnungsknotenRichtig: 12 on top; 7 and 27 below; 10 (right of 7), 28
+    // and 87 lowest. In pre-order Left from 28 would be 27.
+    const zeile = zeilen.find((z) => z.name === "OrdnungsknotenRichtig");
+    const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=${zeile.saat}`);
+    await neueAufgabe(seite);
+    await seite.focus("#PB_Aufgabe");
+    const ZUEGE = [
+        ["ArrowDown", "0"],
+        ["ArrowDown", "1"],
+        ["ArrowRight", "3"],
+        ["ArrowDown", "4"],
+        ["ArrowLeft", "2"],
+        ["ArrowUp", "1"],
+        ["ArrowRight", "3"],
+    ];
+    for (const [taste, knoten] of ZUEGE) {
+        await seite.keyboard.press(taste);
+        assert.equal(await seite.$eval("#CB_Knoten", (e) => e.value), knoten, taste);
+    }
+    await seite.keyboard.down("Alt");
+    await seite.keyboard.press("p");
+    await seite.keyboard.up("Alt");
+    assert.equal(await text(seite, "LB_Rueckmeldung"), zeile.rueckmeldung);
+    assert.deepEqual(seite.fehler, []);
+    await seite.close();
+});
+
 describe("Saat", () => {
     test("64 Bit, genau wie der Kern sie schreibt, und die nächste Aufgabe die nächste", async () => {
         const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=9007199254740993`);

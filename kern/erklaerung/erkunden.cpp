@@ -1,0 +1,121 @@
+#include "erklaerung/erkunden.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace {
+
+int Nummeriere(const TBinBaum* baum, std::vector<TErklaerKnoten>& knoten)
+{
+    if (IstLeer(baum)) return -1;
+    const int nummer = static_cast<int>(knoten.size());
+    knoten.push_back({static_cast<const TIntBinBaum*>(baum)->FWert, -1, -1});
+    const int links = Nummeriere(Links(*baum), knoten);
+    const int rechts = Nummeriere(Rechts(*baum), knoten);
+    knoten[static_cast<std::size_t>(nummer)].links = links;
+    knoten[static_cast<std::size_t>(nummer)].rechts = rechts;
+    return nummer;
+}
+
+const TErklaerKnoten& Bei(const std::vector<TErklaerKnoten>& knoten, int k)
+{
+    return knoten.at(static_cast<std::size_t>(k));
+}
+
+// Nodes and height of the subtree at k; pre-order numbers a subtree as one run.
+struct TTeilbaum {
+    int knoten = 0;
+    int hoehe = 0;
+};
+
+TTeilbaum Teilbaum(const std::vector<TErklaerKnoten>& knoten, int k)
+{
+    if (k < 0) return {};
+    const TTeilbaum links = Teilbaum(knoten, Bei(knoten, k).links);
+    const TTeilbaum rechts = Teilbaum(knoten, Bei(knoten, k).rechts);
+    return {links.knoten + rechts.knoten + 1, std::max(links.hoehe, rechts.hoehe) + 1};
+}
+
+} // namespace
+
+std::vector<TErklaerKnoten> KnotenVon(const TBinBaum* baum)
+{
+    std::vector<TErklaerKnoten> knoten;
+    Nummeriere(baum, knoten);
+    return knoten;
+}
+
+std::vector<TKnotenlage> Knotenlagen(const std::vector<TErklaerKnoten>& knoten)
+{
+    std::vector<TKnotenlage> lagen(knoten.size());
+    // Pre-order: a parent comes before its children, so its level is known by then.
+    for (std::size_t k = 0; k < knoten.size(); ++k) {
+        const auto& knoten_ = knoten[k];
+        const int kinder = (knoten_.links >= 0 ? 1 : 0) + (knoten_.rechts >= 0 ? 1 : 0);
+        int stelle = 1;
+        for (const int kind : {knoten_.links, knoten_.rechts}) {
+            if (kind < 0) continue;
+            TKnotenlage& lage = lagen.at(static_cast<std::size_t>(kind));
+            lage = {static_cast<int>(k), lagen[k].ebene + 1, stelle++, kinder};
+        }
+    }
+    return lagen;
+}
+
+std::optional<int> Gehe(const std::vector<TErklaerKnoten>& knoten, int von, TErkundung taste)
+{
+    const int anzahl = static_cast<int>(knoten.size());
+    if (anzahl == 0) return std::nullopt;
+    if (von < 0 || von >= anzahl) return 0;
+    const TErklaerKnoten& hier = Bei(knoten, von);
+    const auto nur = [](int k) { return k >= 0 ? std::optional<int>(k) : std::nullopt; };
+    switch (taste) {
+    case TErkundung::Naechster:
+        return von + 1 < anzahl ? std::optional<int>(von + 1) : std::nullopt;
+    case TErkundung::Voriger:
+        return von > 0 ? std::optional<int>(von - 1) : std::nullopt;
+    case TErkundung::ErstesKind:
+        return nur(hier.links >= 0 ? hier.links : hier.rechts);
+    case TErkundung::Eltern:
+        return nur(Knotenlagen(knoten).at(static_cast<std::size_t>(von)).eltern);
+    case TErkundung::Wurzel:
+        return von != 0 ? std::optional<int>(0) : std::nullopt;
+    case TErkundung::Letzter:
+        return von != anzahl - 1 ? std::optional<int>(anzahl - 1) : std::nullopt;
+    case TErkundung::LinkesKind:
+        return nur(hier.links);
+    case TErkundung::RechtesKind:
+        return nur(hier.rechts);
+    }
+    return std::nullopt;
+}
+
+std::string Knotenworte(const std::vector<TErklaerKnoten>& knoten, int k)
+{
+    const TKnotenlage lage = Knotenlagen(knoten).at(static_cast<std::size_t>(k));
+    std::string worte = Knotenname(knoten, k) + ", ";
+    if (lage.eltern < 0) {
+        worte += "Wurzel";
+    } else {
+        worte += Bei(knoten, lage.eltern).links == k ? "links von " : "rechts von ";
+        worte += Knotenname(knoten, lage.eltern);
+    }
+    worte += ", Ebene " + std::to_string(lage.ebene) + ", ";
+    const TTeilbaum teil = Teilbaum(knoten, k);
+    if (teil.knoten == 1) return worte + "Blatt";
+    return worte + "Teilbaum mit " + std::to_string(teil.knoten) + " Knoten, Höhe " + std::to_string(teil.hoehe);
+}
+
+std::string Standort(const std::vector<TErklaerKnoten>& knoten, int k)
+{
+    const std::vector<TKnotenlage> lagen = Knotenlagen(knoten);
+    std::vector<int> weg;
+    for (int n = k; n >= 0; n = lagen.at(static_cast<std::size_t>(n)).eltern) weg.push_back(n);
+    std::reverse(weg.begin(), weg.end());
+    std::string text = "Weg: " + Knotenname(knoten, weg.front());
+    for (std::size_t i = 1; i < weg.size(); ++i) {
+        text += Bei(knoten, weg[i - 1]).links == weg[i] ? ", links " : ", rechts ";
+        text += Knotenname(knoten, weg[i]);
+    }
+    return text + ". " + Knotenworte(knoten, k);
+}

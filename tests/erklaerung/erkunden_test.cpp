@@ -1,0 +1,110 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "baeume.h"
+#include "erklaerung/erkunden.h"
+#include "tabellen.h"
+
+namespace {
+
+using testhilfen::PrintTo;
+
+const std::string vorgabe = "5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,9,#,#";
+
+// A key pressed at a node of a tree, and where the focus goes (none: it stays).
+struct TTastenzeile {
+    const char* name;
+    const char* baum;
+    int von;
+    TErkundung taste;
+    std::optional<int> nach;
+};
+
+class Tasten : public testing::TestWithParam<TTastenzeile> {};
+
+TEST_P(Tasten, FuehrtZumKnoten)
+{
+    const auto baum = baeume::Lies(GetParam().baum);
+    EXPECT_EQ(Gehe(KnotenVon(baum.get()), GetParam().von, GetParam().taste), GetParam().nach);
+}
+
+// The default tree in pre-order: 0:5 1:3 2:1 3:2 4:4 5:8 6:7 7:6 8:9.
+INSTANTIATE_TEST_SUITE_P(
+    Erkunden,
+    Tasten,
+    testing::Values(
+        TTastenzeile{"AbGehtInPreOrder", vorgabe.c_str(), 3, TErkundung::Naechster, 4},
+        TTastenzeile{"AbAmEndeBleibt", vorgabe.c_str(), 8, TErkundung::Naechster, std::nullopt},
+        TTastenzeile{"AufGehtZurueck", vorgabe.c_str(), 5, TErkundung::Voriger, 4},
+        TTastenzeile{"AufAnDerWurzelBleibt", vorgabe.c_str(), 0, TErkundung::Voriger, std::nullopt},
+        TTastenzeile{"RechtsZumLinkenKind", vorgabe.c_str(), 1, TErkundung::ErstesKind, 2},
+        TTastenzeile{"RechtsOhneLinksZumRechten", vorgabe.c_str(), 2, TErkundung::ErstesKind, 3},
+        TTastenzeile{"RechtsAmBlattBleibt", vorgabe.c_str(), 3, TErkundung::ErstesKind, std::nullopt},
+        TTastenzeile{"LinksZumElternknoten", vorgabe.c_str(), 7, TErkundung::Eltern, 6},
+        TTastenzeile{"LinksVomRechtenKind", vorgabe.c_str(), 8, TErkundung::Eltern, 5},
+        TTastenzeile{"LinksAnDerWurzelBleibt", vorgabe.c_str(), 0, TErkundung::Eltern, std::nullopt},
+        TTastenzeile{"Pos1ZurWurzel", vorgabe.c_str(), 7, TErkundung::Wurzel, 0},
+        TTastenzeile{"EndeZumLetzten", vorgabe.c_str(), 1, TErkundung::Letzter, 8},
+        TTastenzeile{"LZumLinkenKind", vorgabe.c_str(), 5, TErkundung::LinkesKind, 6},
+        TTastenzeile{"RZumRechtenKind", vorgabe.c_str(), 5, TErkundung::RechtesKind, 8},
+        TTastenzeile{"LOhneLinkesKindBleibt", vorgabe.c_str(), 2, TErkundung::LinkesKind, std::nullopt},
+        TTastenzeile{"RKetteHinab", "1,#,2,#,3", 1, TErkundung::RechtesKind, 2},
+        TTastenzeile{"LeererBaumNirgends", "#", 0, TErkundung::Naechster, std::nullopt},
+        TTastenzeile{"OhneFokusZurWurzel", vorgabe.c_str(), -1, TErkundung::Naechster, 0}),
+    testhilfen::Zeilenname);
+
+// A node's words, as a screen reader says them.
+struct TWortzeile {
+    const char* name;
+    const char* baum;
+    int knoten;
+    const char* worte;
+};
+
+class Worte : public testing::TestWithParam<TWortzeile> {};
+
+TEST_P(Worte, SagenDenKnoten)
+{
+    const auto baum = baeume::Lies(GetParam().baum);
+    EXPECT_EQ(Knotenworte(KnotenVon(baum.get()), GetParam().knoten), GetParam().worte);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Erkunden,
+    Worte,
+    testing::Values(
+        TWortzeile{"Wurzel", vorgabe.c_str(), 0, "5, Wurzel, Ebene 1, Teilbaum mit 9 Knoten, Höhe 4"},
+        TWortzeile{"LinkesKind", vorgabe.c_str(), 1, "3, links von 5, Ebene 2, Teilbaum mit 4 Knoten, Höhe 3"},
+        TWortzeile{"EinKindRechts", vorgabe.c_str(), 2, "1, links von 3, Ebene 3, Teilbaum mit 2 Knoten, Höhe 2"},
+        TWortzeile{"Blatt", vorgabe.c_str(), 3, "2, rechts von 1, Ebene 4, Blatt"},
+        TWortzeile{"EinzigerKnoten", "7", 0, "7, Wurzel, Ebene 1, Blatt"},
+        TWortzeile{
+            "DoppelterWertMitStelle", "1,1,#,#,1,#,#", 2, "1 (3. Knoten), rechts von 1 (1. Knoten), Ebene 2, Blatt"},
+        TWortzeile{"NegativerWert", "-4,#,-2", 1, "-2, rechts von -4, Ebene 2, Blatt"}),
+    testhilfen::Zeilenname);
+
+TEST(Erkunden, LagenZaehlenEbeneUndGeschwister)
+{
+    const auto baum = baeume::Lies(vorgabe);
+    const std::vector<TKnotenlage> lagen = Knotenlagen(KnotenVon(baum.get()));
+    ASSERT_EQ(lagen.size(), 9U);
+    EXPECT_EQ(lagen[0].eltern, -1);
+    EXPECT_EQ(lagen[4].eltern, 1); // 4 is 3's right child
+    EXPECT_EQ(lagen[4].ebene, 3);
+    EXPECT_EQ(lagen[4].stelle, 2);
+    EXPECT_EQ(lagen[4].geschwister, 2);
+    EXPECT_EQ(lagen[3].stelle, 1); // 2, the only child of 1
+    EXPECT_EQ(lagen[3].geschwister, 1);
+}
+
+TEST(Erkunden, StandortSagtDenWeg)
+{
+    const auto baum = baeume::Lies(vorgabe);
+    EXPECT_EQ(Standort(KnotenVon(baum.get()), 4), "Weg: 5, links 3, rechts 4. 4, rechts von 3, Ebene 3, Blatt");
+    EXPECT_EQ(Standort(KnotenVon(baum.get()), 0), "Weg: 5. 5, Wurzel, Ebene 1, Teilbaum mit 9 Knoten, Höhe 4");
+}
+
+} // namespace

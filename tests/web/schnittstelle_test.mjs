@@ -1,0 +1,86 @@
+// The page's boundary to the C++ layer, in node without a browser: the one table of
+// web/schnittstelle.js against the functions web/seite.cpp exports, and its codes against
+// the C++ that numbers them.
+//   node --test tests/web/schnittstelle_test.mjs
+import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
+import path from "node:path";
+import { test } from "node:test";
+
+import { kernfunktionen, verbindeKern } from "../../web/schnittstelle.js";
+import { wurzel } from "./browser.mjs";
+
+const quelle = (datei) => readFile(path.join(wurzel, datei), "utf8");
+
+// A C++ type as cwrap takes it: texts as "string", integers as "number", void as null.
+function alsCwrap(typ) {
+    typ = typ.replace(/\s+/g, " ").trim();
+    if (typ === "void") return null;
+    if (typ === "const char*") return "string";
+    if (/^(int|std::u?int32_t|bool)$/.test(typ)) return "number";
+    throw new Error(`kein Typ für cwrap: ${typ}`);
+}
+
+// The functions seite.cpp exports, as { name: [result, argument types] }.
+async function exporte() {
+    const text = await quelle("web/seite.cpp");
+    const funktionen = {};
+    for (const [, ergebnis, name, liste] of text.matchAll(
+        /EMSCRIPTEN_KEEPALIVE\s+([\w:*\s]+?)\s*\b(\w+)\(([^)]*)\)/g,
+    )) {
+        const argumente = liste.trim() === "" ? [] : liste.split(",").map((a) => alsCwrap(a.replace(/\w+\s*$/, "")));
+        // The input line comes back as an address, read by its length: it may hold a NUL.
+        funktionen[name] = [name === "eingabezeile" ? "number" : alsCwrap(ergebnis), argumente];
+    }
+    return funktionen;
+}
+
+test("die Tabelle nennt jede Funktion, die seite.cpp ausführt, mit ihren Typen", async () => {
+    const tabelle = kernfunktionen();
+    const cpp = await exporte();
+    assert.ok(Object.keys(cpp).length > 30, `${Object.keys(cpp).length} exports found`);
+    assert.deepEqual(tabelle, cpp);
+});
+
+test("verbindeKern bindet jede Zeile einmal, mit ihren Typen, und gibt den Speicher", () => {
+    const aufrufe = [];
+    const HEAPU8 = new Uint8Array(4);
+    const modul = {
+        HEAPU8,
+        cwrap: (name, ergebnis, argumente) => {
+            aufrufe.push([name, [ergebnis, argumente]]);
+            return (...werte) => `${name}(${werte})`;
+        },
+    };
+    const kern = verbindeKern(modul);
+    assert.deepEqual(Object.fromEntries(aufrufe), kernfunktionen());
+    assert.equal(aufrufe.length, Object.keys(kernfunktionen()).length);
+    assert.equal(kern.beantworte(3), "beantworte(3)");
+    assert.equal(kern.heap(), HEAPU8);
+    assert.ok(Object.isFrozen(kern));
+});
+
+// The codes' names on both sides of the boundary.
+test("die Codes wie im C++: die Zeichenflächen und die Antwortarten", async () => {
+    const kern = verbindeKern({ cwrap: () => () => {}, HEAPU8: null });
+    const seite = await quelle("web/seite.cpp");
+    const flaechen = Object.fromEntries(
+        [...seite.matchAll(/constexpr int Flaeche(\w+) = (\d+);/g)].map(([, name, wert]) => [
+            name.toLowerCase(),
+            Number(wert),
+        ]),
+    );
+    assert.deepEqual(kern.FLAECHE, flaechen);
+    const anzeige = await quelle("kern/ueben/anzeige.h");
+    const arten = /enum class TAntwortart \{([^}]*)\}/
+        .exec(anzeige)[1]
+        .split(",")
+        .map((a) => a.trim());
+    const erwartet = Object.fromEntries(arten.map((art, i) => [art[0].toLowerCase() + art.slice(1), i]));
+    assert.deepEqual(kern.ANTWORTART, erwartet);
+    const pfeile = /enum class TPfeil \{([^}]*)\}/
+        .exec(anzeige)[1]
+        .split(",")
+        .map((p, i) => [p.trim().toLowerCase(), i]);
+    assert.deepEqual(kern.PFEIL, Object.fromEntries(pfeile));
+});

@@ -1,0 +1,92 @@
+// The page's boundary to the C++ layer (web/seite.cpp): every function it exports, in one
+// table, and the names of the codes that cross it. Without side effects, so that node can
+// test it against seite.cpp.
+
+// name → [result, argument types] as cwrap takes them: "string" goes as UTF-8 and comes
+// back as a JS string, "number" is an int (or, for eingabezeile, an address in the heap);
+// null: nothing comes back.
+const FUNKTIONEN = {
+    // The window: "Neu von PreOrder", the answers, the input line, the drawing in words.
+    neu: [null, []],
+    neuBeenden: [null, ["string", "number"]],
+    beantworte: [null, ["number"]],
+    schliesse: [null, []],
+    fragetext: ["string", ["number"]],
+    hinweisZuLang: ["string", ["number"]],
+    zeichnungsbeschreibung: ["string", []],
+    zeichenansage: ["string", []],
+    zeichnungen: ["number", []],
+    eingabestueck: [null, ["string", "number", "number"]],
+    eingabezeile: ["number", ["number"]],
+    eingabebytes: ["number", []],
+    zufallsbaum: ["string", ["string", "number", "number", "number", "number", "number"]],
+    // "Bearbeiten": the operations, their value, the two switches, undo and redo.
+    bearbeite: [null, ["number"]],
+    wertBeenden: [null, ["string", "number"]],
+    setzeSchalter: [null, ["number", "number"]],
+    rueckgaengig: [null, []],
+    wiederholen: [null, []],
+    bearbeitenFrei: ["number", []],
+    // The explanation.
+    ErklaereJson: ["string", ["number"]],
+    ErklaereAufgabeJson: ["string", ["number"]],
+    ZeichneErklaerSchritt: ["number", ["number"]],
+    ErklaerStapel: ["string", ["number"]],
+    ErklaerStapeltitel: ["string", ["number"]],
+    ErklaereAenderungJson: ["string", []],
+    // The practice.
+    uebungBeginne: ["number", ["string"]],
+    uebungBeginneZufaellig: [null, ["number", "number"]],
+    uebungNeueAufgabe: [null, []],
+    uebungZeichne: ["number", ["number"]],
+    uebungKnotenNachPfeil: ["number", ["number", "number"]],
+    uebungAntwortart: ["number", []],
+    uebungMaxZeichen: ["number", []],
+    uebungKnotenantwort: ["string", ["number"]],
+    uebungJaNeinAntwort: ["string", ["number"]],
+    uebungFragetext: ["string", []],
+    uebungText: ["string", []],
+    uebungBeschreibung: ["string", []],
+    uebungSaat: ["string", []],
+    uebungKnoten: ["string", []],
+    uebungKnotenBei: ["number", ["number", "number"]],
+    uebungAntworte: [null, ["string", "number"]],
+    uebungRueckmeldung: ["string", []],
+    uebungErklaerFrage: ["number", []],
+    uebungErklaerSchritt: ["number", []],
+    uebungPunkte: ["string", []],
+    uebungSetzeEinstellungen: [null, ["number", "number", "number", "number", "number", "number"]],
+    uebungEinstellungen: ["string", []],
+    uebungFragenname: ["string", ["number"]],
+    uebungFehlername: ["string", ["number"]],
+    maxZufallsKnoten: ["number", []],
+};
+
+// The codes, as seite.cpp numbers them: the drawing surface a drawing goes to
+// (Module.seite.flaeche), how a practice task is answered (TAntwortart), the arrow
+// keys of the node choice (TPfeil), the operations of "Bearbeiten" (TOperation) and what
+// bearbeitenFrei's bits allow.
+const CODES = {
+    FLAECHE: { erklaerung: 0, aufgabe: 1 },
+    ANTWORTART: { zahl: 0, jaNein: 1, knoten: 2, text: 3 },
+    PFEIL: { links: 0, rechts: 1, hoch: 2, runter: 3 },
+    OPERATION: { suchen: 0, einfuegen: 1, loeschen: 2 },
+    FREI: { rueckgaengig: 1, wiederholen: 2, aenderung: 4 },
+};
+
+// The table, for the tests: { name: [result, argument types] }.
+export function kernfunktionen() {
+    return structuredClone(FUNKTIONEN);
+}
+
+// The C++ layer's functions by their names, bound to the module, with the codes' names
+// and the module's heap (for texts read by their length).
+export function verbindeKern(modul) {
+    const kern = Object.fromEntries(
+        Object.entries(FUNKTIONEN).map(([name, [ergebnis, argumente]]) => [
+            name,
+            modul.cwrap(name, ergebnis, argumente),
+        ]),
+    );
+    return Object.freeze({ ...kern, ...CODES, heap: () => modul.HEAPU8 });
+}
