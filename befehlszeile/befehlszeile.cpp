@@ -148,10 +148,10 @@ struct TOptionen {
     QCommandLineOption erklaere{
         QStringLiteral("explain"),
         QStringLiteral("Erklärt die Antwort auf FRAGE zu TEXT Schritt für Schritt, eine Zeile je Schritt: "
-                       "hoehe, knotenanzahl, blattanzahl, suchbaum oder avl, "
-                       "z. B. „--explain suchbaum 10,5,#,#,15,20,#,#,12,#,#“; ebenso einfuegen, loeschen und "
+                       "%1, z. B. „--explain suchbaum 10,5,#,#,15,20,#,#,12,#,#“; ebenso einfuegen, loeschen und "
                        "suchen mit --value V. Mit --export zeichnet es "
-                       "einen Schritt in DATEI, ohne --size so groß, wie er es braucht."),
+                       "einen Schritt in DATEI, ohne --size so groß, wie er es braucht.")
+            .arg(QString::fromStdString(Schluesselliste())),
         QStringLiteral("FRAGE")};
     QCommandLineOption wert{
         QStringLiteral("value"),
@@ -300,10 +300,13 @@ std::optional<QString> FalschBenutzt(const QCommandLineParser& leser, const TOpt
         return QStringLiteral("--step gilt nur mit --export und --explain.");
     }
     const std::string frage = leser.value(optionen.erklaere).toStdString();
-    if (erklaere && !FrageAusName(frage) && !OperationAusName(frage)) {
-        return QStringLiteral("Unbekannte FRAGE „%1“: erwartet hoehe, knotenanzahl, blattanzahl, suchbaum, avl, "
-                              "einfuegen, loeschen oder suchen.")
-            .arg(leser.value(optionen.erklaere));
+    if (erklaere && !FrageAusSchluessel(frage) && !OperationAusName(frage)) {
+        const std::vector<std::string_view> operationen{
+            OperationsName(TOperation::Einfuegen),
+            OperationsName(TOperation::Loeschen),
+            OperationsName(TOperation::Suchen)};
+        return QStringLiteral("Unbekannte FRAGE „%1“: erwartet %2.")
+            .arg(leser.value(optionen.erklaere), QString::fromStdString(Schluesselliste(operationen)));
     }
     // The paper's options belong to the tree's picture.
     if (erklaere && (leser.isSet(optionen.durchsichtig) || leser.isSet(optionen.dpi))) {

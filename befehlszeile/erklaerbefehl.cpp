@@ -30,7 +30,7 @@ TErklaerung ErklaerungAus(const TBefehlszeile& befehl)
     std::string text = befehl.text.toStdString();
     const std::unique_ptr<TIntBinBaum> baum = BaumAusPreOrder(text);
     const std::optional<TOperation> operation = OperationAusName(befehl.frage.toStdString());
-    if (!operation) return Erklaere(FrageAusName(befehl.frage.toStdString()).value(), baum.get());
+    if (!operation) return Erklaere(FrageAusSchluessel(befehl.frage.toStdString()).value(), baum.get());
     TAuftrag auftrag;
     auftrag.operation = *operation;
     auftrag.avl = befehl.avl;

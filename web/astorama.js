@@ -523,6 +523,49 @@ if (testlauf) globalThis.astoramaUebung = () => uebung;
 
 // --- Menus -----------------------------------------------------------------------------
 
+// An item of a menu: its text with the access key after "&" underlined and kept for the keys.
+function menueeintrag(id, text, daten) {
+    const eintrag = document.createElement("div");
+    Object.assign(eintrag, { id, tabIndex: -1 });
+    eintrag.setAttribute("role", "menuitem");
+    Object.assign(eintrag.dataset, daten);
+    const stelle = text.indexOf("&");
+    if (stelle < 0) eintrag.textContent = text;
+    else {
+        const taste = document.createElement("u");
+        taste.textContent = text[stelle + 1];
+        eintrag.append(text.slice(0, stelle), taste, text.slice(stelle + 2));
+        eintrag.dataset.kuerzel = taste.textContent.toLowerCase();
+    }
+    return eintrag;
+}
+
+// The questions' items come from the core's table: each in its menu, and in "Erklären" those
+// of one menu together.
+function erzeugeFragenmenues() {
+    const erklaeren = element("Erklaeren1_Liste");
+    let voriges = null;
+    for (const zeile of JSON.parse(kern.fragen())) {
+        element(`${zeile.menue}_Liste`)?.append(menueeintrag(zeile.objekt, zeile.text, { frage: zeile.frage }));
+        if (!zeile.erklaerobjekt) continue;
+        if (voriges !== null && voriges !== zeile.menue) {
+            const trenner = document.createElement("div");
+            trenner.setAttribute("role", "separator");
+            erklaeren.append(trenner);
+        }
+        voriges = zeile.menue;
+        erklaeren.append(menueeintrag(zeile.erklaerobjekt, zeile.erklaertext, { erklaere: zeile.frage }));
+    }
+    // After the questions, the steps of the last change of "Bearbeiten".
+    const trenner = document.createElement("div");
+    Object.assign(trenner, { id: "ErTrenner1" });
+    trenner.setAttribute("role", "separator");
+    const aenderung = menueeintrag("ErAenderung", "&Letzte Änderung", {});
+    aenderung.setAttribute("aria-disabled", "true");
+    erklaeren.append(trenner, aenderung);
+}
+erzeugeFragenmenues();
+
 const kopfeintraege = [...leiste.querySelectorAll(":scope > .menue > [role=menuitem]")];
 // Kept, since after "Beenden" the menus are no longer in the document.
 const menues = new Map(kopfeintraege.map((kopf) => [kopf, element(kopf.getAttribute("aria-controls"))]));
@@ -550,10 +593,6 @@ function geheImVerlauf(zurueck) {
     mitStapel(() => (zurueck ? kern.rueckgaengig() : kern.wiederholen()));
     passeBearbeitenAn();
     erklaerung?.baumGeaendert();
-}
-
-for (const eintrag of document.querySelectorAll("[data-frage]")) {
-    eintrag.textContent = kern.fragetext(Number(eintrag.dataset.frage));
 }
 
 // Where the keyboard goes back to when the menu bar is left.

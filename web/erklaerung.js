@@ -2,18 +2,35 @@
 // steps, their layout and their drawing come from the C++ layer; this module shows them,
 // steps through them and draws on the canvas what the layer asks for.
 
+// The codes of the C++ layer, as schnittstelle.js names them; set by verbinde().
+const KNOPF = {};
+const FRAGT = {};
+const LINIE = {};
 const SCHRIFT = '13px "Liberation Sans", Arial, sans-serif';
-const TAKT = 1000; // ms per step when playing
 
-// Line kinds: width in CSS pixels and dash pattern; "doppelt" is two thin lines.
+// Line kinds: width in CSS pixels and dash pattern; "doppelt" is two thin lines, the
+// second this far beside the first; a filled frame's tint. All the core's (liesStriche).
 const LINIEN = {
     duenn: { breite: 1, muster: [] },
-    dick: { breite: 3, muster: [] },
-    gestrichelt: { breite: 2, muster: [6, 4] },
-    gepunktet: { breite: 2, muster: [2, 3] },
+    dick: { breite: 1, muster: [] },
+    gestrichelt: { breite: 1, muster: [] },
+    gepunktet: { breite: 1, muster: [] },
     doppelt: { breite: 1, muster: [] },
 };
-const DOPPELABSTAND = 3;
+const STRICH = { doppelabstand: 0, fuellanteil: 0 };
+
+// Reads the line kinds' pens from the core, by the codes of its TLinie.
+function liesStriche(kern) {
+    for (const [art, code] of Object.entries(LINIE)) {
+        const text = kern.ErklaerStrichmuster(code);
+        LINIEN[art] = {
+            breite: kern.ErklaerStrichbreite(code),
+            muster: text === "" ? [] : text.split(",").map(Number),
+        };
+    }
+    STRICH.doppelabstand = kern.ErklaerDoppelabstand();
+    STRICH.fuellanteil = kern.ErklaerFuellanteil();
+}
 
 // A canvas surface for the C++ layer. The picture has the layout's size times the zoom
 // (platz); the canvas covers only the part of it in view, at the device's pixel ratio, and
@@ -90,7 +107,7 @@ function erstelleFlaeche(bild, platz, leinwand, testlauf) {
                 const passt = Math.min((bild.clientWidth - rand) / breite, (bild.clientHeight - rand) / hoehe);
                 massstab = Math.min(2, Math.max(1, Math.floor(passt * 4) / 4));
             }
-            const neuGross = [Math.round(breite * massstab), Math.round(hoehe * massstab)];
+            const neuGross = [Math.ceil(breite * massstab), Math.ceil(hoehe * massstab)];
             if (neuGross[0] !== gross[0] || neuGross[1] !== gross[1]) {
                 gross = neuGross;
                 platz.style.width = `${gross[0]}px`;
@@ -126,15 +143,13 @@ function erstelleFlaeche(bild, platz, leinwand, testlauf) {
         },
         linie(x1, y1, x2, y2, rolle, art) {
             const versatz = striche(art, rolle);
+            strecke(x1, y1, x2, y2, versatz);
             if (art === "doppelt") {
-                // Two strokes beside the line, across its direction.
+                // The second stroke beside the first, across the line's direction.
                 const laenge = Math.hypot(x2 - x1, y2 - y1) || 1;
-                const nx = ((y1 - y2) / laenge) * (DOPPELABSTAND / 2);
-                const ny = ((x2 - x1) / laenge) * (DOPPELABSTAND / 2);
-                strecke(x1 + nx, y1 + ny, x2 + nx, y2 + ny, 0);
-                strecke(x1 - nx, y1 - ny, x2 - nx, y2 - ny, 0);
-            } else {
-                strecke(x1, y1, x2, y2, versatz);
+                const nx = ((y1 - y2) / laenge) * STRICH.doppelabstand;
+                const ny = ((x2 - x1) / laenge) * STRICH.doppelabstand;
+                strecke(x1 + nx, y1 + ny, x2 + nx, y2 + ny, versatz);
             }
             zeichnung?.push({ art: "linie", x1, y1, x2, y2, rolle, linie: art });
         },
@@ -142,7 +157,7 @@ function erstelleFlaeche(bild, platz, leinwand, testlauf) {
             if (gefuellt) {
                 // A tint of the role under the value, which stays readable on it.
                 maler.save();
-                maler.globalAlpha = 0.18;
+                maler.globalAlpha = STRICH.fuellanteil;
                 maler.fillStyle = farbe(rolle);
                 umriss(x, y, b, h, rund);
                 maler.fill();
@@ -151,8 +166,8 @@ function erstelleFlaeche(bild, platz, leinwand, testlauf) {
             const versatz = striche(art, rolle);
             umriss(x + versatz, y + versatz, b, h, rund);
             maler.stroke();
-            if (art === "doppelt" && b > 2 * DOPPELABSTAND && h > 2 * DOPPELABSTAND) {
-                const d = DOPPELABSTAND;
+            const d = STRICH.doppelabstand;
+            if (art === "doppelt" && b > 2 * d && h > 2 * d) {
                 umriss(x + d + versatz, y + d + versatz, b - 2 * d, h - 2 * d, rund);
                 maler.stroke();
             }
@@ -167,22 +182,14 @@ function erstelleFlaeche(bild, platz, leinwand, testlauf) {
         // Rounded up: the layout keeps nodes and notes apart by these widths.
         textbreite: (inhalt) => Math.ceil(maler.measureText(inhalt).width),
         texthoehe: () => zeilenhoehe,
-        // Set for a new step: its node is brought into view, not so when the user scrolls.
-        folge: false,
         // Set for a new explanation: the zoom is chosen to fit the view.
         einpassen: false,
-        // The step's node stays in view: scrolls there, for the next drawing.
-        zeige(x, y, b, h) {
-            if (!this.folge) return;
-            this.folge = false;
-            [x, y, b, h] = [x, y, b, h].map((m) => m * massstab);
-            const rand = 16;
-            let [links, oben] = [bild.scrollLeft, bild.scrollTop];
-            if (x - rand < links) links = x - rand;
-            else if (x + b + rand > links + bild.clientWidth) links = x + b + rand - bild.clientWidth;
-            if (y - rand < oben) oben = y - rand;
-            else if (y + h + rand > oben + bild.clientHeight) oben = y + h + rand - bild.clientHeight;
-            bild.scrollTo(links, oben);
+        // The picture's size in CSS pixels, set before it is scrolled to the step's node.
+        bereite(breite, hoehe) {
+            if (breite === gross[0] && hoehe === gross[1]) return;
+            gross = [breite, hoehe];
+            platz.style.width = `${breite}px`;
+            platz.style.height = `${hoehe}px`;
         },
         // Whether the picture has scrolled or resized since it was drawn.
         veraltet: () =>
@@ -199,9 +206,9 @@ function erstelleFlaeche(bild, platz, leinwand, testlauf) {
         get massstab() {
             return massstab;
         },
-        // The zoom, from half to four times the layout's size.
+        // The zoom, as the core's player chose it.
         set massstab(wert) {
-            massstab = Math.min(4, Math.max(0.5, wert));
+            massstab = wert;
         },
         farbe,
         // Called when the scheme's colours change.
@@ -210,194 +217,410 @@ function erstelleFlaeche(bild, platz, leinwand, testlauf) {
     return Object.defineProperties(flaeche, Object.getOwnPropertyDescriptors(glieder));
 }
 
-// The window. Give erklaerung.flaeche to the C++ module as Module.seite.erklaerung, then
-// connect the C++ layer's functions with verbinde(). testlauf: the canvas keeps a record of its drawing.
-export function erstelleErklaerung(testlauf = false) {
-    const element = (id) => document.getElementById(id);
-    const fenster = element("F_Erklaerung");
-    const titel = element("F_Erklaerung_Titel");
-    const bild = element("F_Erklaerung_Bild");
-    const platz = element("F_Erklaerung_Platz");
-    const leinwand = element("PB_Erklaerung");
-    const satz = element("L_Satz");
-    const stapel = element("M_Stapel");
-    const stapeltitel = element("L_Stapel");
-    const zaehler = element("L_Schritt");
-    const knopf = {
-        anfang: element("B_Anfang"),
-        zurueck: element("B_Zurueck"),
-        weiter: element("B_Weiter"),
-        ende: element("B_Ende"),
-        abspielen: element("B_Abspielen"),
-    };
+// The buttons in the order of the core's player (KNOPF.anfang to KNOPF.abspielen).
+const KNOEPFE = ["B_Anfang", "B_Zurueck", "B_Weiter", "B_Ende", "B_Abspielen"];
 
-    const flaeche = erstelleFlaeche(bild, platz, leinwand, testlauf);
-    let kern = null;
-    let frage = -1;
-    // Whether the practice task's tree is explained, not the window's; whether the last
-    // change of the window's tree is.
-    let vonAufgabe = false;
-    let vonAenderung = false;
-    let spur = null;
-    let schritt = 0;
-    let takt = null;
+// The core's player and what it says, from the C++ layer's functions as schnittstelle.js
+// binds them.
+function kernDerErklaerung(k) {
+    return {
+        beginne: k.ErklaerBeginne,
+        beginneAufgabe: k.ErklaerBeginneAufgabe,
+        beginneAenderung: k.ErklaerBeginneAenderung,
+        spur: k.ErklaerSpur,
+        zeichne: k.ZeichneErklaerSchritt,
+        stapel: k.ErklaerStapel,
+        stapeltitel: k.ErklaerStapeltitel,
+        fragetext: k.fragetext,
+        geheZu: k.ErklaerGeheZu,
+        druecke: k.ErklaerDruecke,
+        frei: k.ErklaerFrei,
+        knopftext: k.ErklaerKnopftext,
+        hinweis: k.ErklaerHinweis,
+        fokusersatz: k.ErklaerFokusersatz,
+        bildschritt: k.ErklaerBildschritt,
+        zaehler: k.ErklaerZaehler,
+        satz: k.ErklaerSatz,
+        beschreibung: k.ErklaerBeschreibung,
+        spielt: k.ErklaerSpielt,
+        takt: k.ErklaerTakt,
+        taktdauer: k.ErklaerTaktdauer,
+        setzeTakt: k.ErklaerSetzeTakt,
+        taktwahl: k.ErklaerTaktwahl,
+        taktname: k.ErklaerTaktname,
+        zoome: k.ErklaerZoome,
+        passeEin: k.ErklaerPasseEin,
+        ganzerBaum: k.ErklaerGanzerBaum,
+        zoom: k.ErklaerZoom,
+        groesse: k.ErklaerGroesse,
+        sichtziel: k.ErklaerSichtziel,
+        mitdenken: k.ErklaerMitdenken,
+        fragt: k.ErklaerFragt,
+        wahl: k.ErklaerWahl,
+        antworte: k.ErklaerAntworte,
+        bilanz: k.ErklaerBilanz,
+    };
+}
+
+// The window's elements by their ids.
+function elemente() {
+    const element = (id) => document.getElementById(id);
+    return {
+        fenster: element("F_Erklaerung"),
+        titel: element("F_Erklaerung_Titel"),
+        bild: element("F_Erklaerung_Bild"),
+        platz: element("F_Erklaerung_Platz"),
+        leinwand: element("PB_Erklaerung"),
+        satz: element("L_Satz"),
+        stapel: element("M_Stapel"),
+        stapeltitel: element("L_Stapel"),
+        zaehler: element("L_Schritt"),
+        knoepfe: KNOEPFE.map(element),
+        ganzerBaum: element("B_GanzerBaum"),
+        tempo: element("CB_Tempo"),
+        mitdenken: element("CB_Mitdenken"),
+        frage: element("F_Erklaerung_Frage"),
+        vorhersage: element("E_Vorhersage"),
+        antworten: element("B_Antworten"),
+        wahl: [element("B_Ja"), element("B_Nein")],
+        bilanz: element("L_Bilanz"),
+        schliessen: element("F_Erklaerung_Schliessen"),
+    };
+}
+
+// Writes the list's lines, keeping those that stay: a step opens or closes a call or two.
+function schreibeListe(liste, text) {
+    const zeilen = text === "" ? [] : text.split("\n");
+    while (liste.children.length > zeilen.length) liste.lastElementChild.remove();
+    zeilen.forEach((zeile, i) => {
+        let eintrag = liste.children[i];
+        if (eintrag === undefined) eintrag = liste.appendChild(document.createElement("li"));
+        if (eintrag.textContent !== zeile) eintrag.textContent = zeile;
+    });
+    liste.scrollTop = liste.scrollHeight;
+}
+
+const setzeText = (element, text) => {
+    if (element.textContent !== text) element.textContent = text;
+};
+
+// The picture at the player's zoom, scrolled to keep the step's node and note in view, drawn.
+function maleBild(kern, e, flaeche) {
+    flaeche.massstab = kern.zoom();
+    flaeche.bereite(kern.groesse(0), kern.groesse(1));
+    const { bild } = e;
+    const x = kern.sichtziel(bild.scrollLeft, bild.scrollTop, bild.clientWidth, bild.clientHeight, 0);
+    if (x >= 0) {
+        const y = kern.sichtziel(bild.scrollLeft, bild.scrollTop, bild.clientWidth, bild.clientHeight, 1);
+        bild.scrollTo(x, y);
+    }
+    flaeche.male(() => kern.zeichne(kern.bildschritt()));
+}
+
+// The question asked first, when Mitdenken asks one: a number typed, or a choice.
+function zeigeFrage(kern, e, fehler) {
+    const fragt = kern.fragt();
+    e.frage.hidden = fragt === FRAGT.nicht;
+    e.vorhersage.hidden = fragt !== FRAGT.zahl;
+    e.antworten.hidden = fragt !== FRAGT.zahl;
+    e.wahl.forEach((k, i) => {
+        const text = fragt === FRAGT.wahl ? kern.wahl(i) : "";
+        k.hidden = text === "";
+        setzeText(k, text);
+    });
+    e.bilanz.hidden = !e.mitdenken.checked;
+    setzeText(e.bilanz, kern.bilanz());
+    const satz = kern.satz();
+    setzeText(e.satz, fehler && fragt !== FRAGT.nicht ? `${satz} ${fehler}` : satz);
+    return fragt;
+}
+
+// The keyboard's place after a step: a question takes it to its answer; a button no longer
+// free hands it on as the player says.
+function setzeFokus(kern, e, fragt, fokusVorher) {
+    const antwort = [e.vorhersage, e.antworten, ...e.wahl];
+    if (fragt !== FRAGT.nicht) {
+        if (!antwort.includes(fokusVorher)) (fragt === FRAGT.zahl ? e.vorhersage : e.wahl[0]).focus();
+        return;
+    }
+    const knopf = e.knoepfe.indexOf(fokusVorher);
+    if (knopf >= 0 && kern.frei(knopf)) return;
+    if (knopf < 0 && !antwort.includes(fokusVorher)) return;
+    const ersatz = kern.fokusersatz(knopf >= 0 ? knopf : KNOPF.weiter);
+    (ersatz >= 0 ? e.knoepfe[ersatz] : e.satz).focus();
+}
+
+// The window. Give erklaerung.flaeche to the C++ module as Module.seite.erklaerung, then
+// connect the module with verbinde(). testlauf: the canvas keeps a record of its drawing.
+export function erstelleErklaerung(testlauf = false) {
+    const e = elemente();
+    const flaeche = erstelleFlaeche(e.bild, e.platz, e.leinwand, testlauf);
+    // vonAufgabe: the practice task's tree is explained, not the window's; vonAenderung: the
+    // last change of the window's tree.
+    const zustand = {
+        kern: null,
+        frage: -1,
+        vonAufgabe: false,
+        vonAenderung: false,
+        spur: null,
+        takt: null,
+        fehler: "",
+        offen: false,
+    };
     let fokusDavor = null;
 
-    const letzter = () => spur.schritte.length - 1;
-
-    function zeige(k) {
-        schritt = Math.max(0, Math.min(k, letzter()));
-        flaeche.folge = true;
-        // Scrolled to the step's node: drawn once more where it now stands.
-        flaeche.male(() => kern.zeichne(schritt));
-        satz.textContent = spur.schritte[schritt].satz;
-        // A step opens or closes a call or two: the lines that stay are kept.
-        const titel = kern.stapeltitel(schritt);
-        if (stapeltitel.textContent !== titel) stapeltitel.textContent = titel;
-        const text = kern.stapel(schritt);
-        const zeilen = text === "" ? [] : text.split("\n");
-        while (stapel.children.length > zeilen.length) stapel.lastElementChild.remove();
-        zeilen.forEach((zeile, i) => {
-            let eintrag = stapel.children[i];
-            if (eintrag === undefined) eintrag = stapel.appendChild(document.createElement("li"));
-            if (eintrag.textContent !== zeile) eintrag.textContent = zeile;
+    // Shows what the player says, and plays as it says.
+    function zeige() {
+        const { kern } = zustand;
+        const fokusVorher = document.activeElement;
+        maleBild(kern, e, flaeche);
+        const schritt = kern.bildschritt();
+        setzeText(e.stapeltitel, kern.stapeltitel(schritt));
+        schreibeListe(e.stapel, kern.stapel(schritt));
+        setzeText(e.zaehler, kern.zaehler());
+        e.leinwand.setAttribute("aria-description", kern.beschreibung());
+        e.knoepfe.forEach((k, i) => {
+            k.setAttribute("aria-disabled", String(!kern.frei(i)));
+            setzeText(k, kern.knopftext(i));
         });
-        stapel.scrollTop = stapel.scrollHeight;
-        zaehler.textContent = `Schritt ${schritt + 1} von ${spur.schritte.length}`;
-        for (const k of [knopf.anfang, knopf.zurueck]) k.setAttribute("aria-disabled", String(schritt === 0));
-        for (const k of [knopf.weiter, knopf.ende]) k.setAttribute("aria-disabled", String(schritt === letzter()));
+        setzeFokus(kern, e, zeigeFrage(kern, e, zustand.fehler), fokusVorher);
+        spiele();
+    }
+
+    function spiele() {
+        const { kern } = zustand;
+        if (kern.spielt() && zustand.takt === null) {
+            zustand.takt = setInterval(() => {
+                kern.takt();
+                zeige();
+            }, kern.taktdauer());
+        } else if (!kern.spielt() && zustand.takt !== null) {
+            clearInterval(zustand.takt);
+            zustand.takt = null;
+        }
+    }
+
+    function druecke(knopf) {
+        if (!zustand.offen) return;
+        zustand.fehler = "";
+        zustand.kern.druecke(knopf);
+        zeige();
     }
 
     function halteAn() {
-        if (takt === null) return;
-        clearInterval(takt);
-        takt = null;
-        knopf.abspielen.textContent = "Abspielen";
+        if (!zustand.kern?.spielt()) return;
+        zustand.kern.druecke(KNOPF.abspielen);
+        setzeText(e.knoepfe[KNOPF.abspielen], zustand.kern.knopftext(KNOPF.abspielen));
+        spiele();
     }
 
-    function spieleAb() {
-        if (takt !== null) return halteAn();
-        if (schritt === letzter()) zeige(0);
-        knopf.abspielen.textContent = "Anhalten";
-        takt = setInterval(() => {
-            zeige(schritt + 1);
-            if (schritt === letzter()) halteAn();
-        }, TAKT);
+    function antworte(text) {
+        zustand.fehler = zustand.kern.antworte(text);
+        if (zustand.fehler === "") e.vorhersage.value = "";
+        zeige();
     }
-
-    // By hand, the steps stop playing.
-    const gehe = (wohin) => () => {
-        halteAn();
-        zeige(wohin());
-    };
-    const anfang = gehe(() => 0);
-    const zurueck = gehe(() => schritt - 1);
-    const weiter = gehe(() => schritt + 1);
-    const ende = gehe(() => letzter());
 
     // The question's steps on the tree as it is now, from the first or from step ab.
     function beginne(ab = 0) {
+        const { kern } = zustand;
         halteAn();
-        if (vonAenderung) spur = JSON.parse(kern.erklaereAenderungJson());
-        else spur = JSON.parse(vonAufgabe ? kern.erklaereAufgabeJson(frage) : kern.erklaereJson(frage));
-        bild.scrollTo(0, 0);
-        flaeche.einpassen = true;
-        zeige(ab);
+        zustand.spur = null;
+        zustand.fehler = "";
+        if (zustand.vonAenderung) zustand.offen = kern.beginneAenderung() > 0;
+        else zustand.offen = (zustand.vonAufgabe ? kern.beginneAufgabe : kern.beginne)(zustand.frage) > 0;
+        if (!zustand.offen) return;
+        kern.passeEin(e.bild.clientWidth, e.bild.clientHeight);
+        e.bild.scrollTo(0, 0);
+        kern.geheZu(ab);
+        zeige();
     }
 
     // welche: the question as the items of "Teste" count it; schritt: the step to show
     // first; aufgabe: on the practice task's tree rather than the window's.
     function oeffne(welche, { schritt: ab = 0, aufgabe = false, aenderung = false } = {}) {
-        frage = welche;
-        vonAufgabe = aufgabe;
-        vonAenderung = aenderung;
-        titel.textContent = aenderung ? "Erklärung: Letzte Änderung" : `Erklärung: ${kern.fragetext(frage)}`;
-        if (!fenster.open) {
+        zustand.frage = welche;
+        zustand.vonAufgabe = aufgabe;
+        zustand.vonAenderung = aenderung;
+        e.titel.textContent = aenderung ? "Erklärung: Letzte Änderung" : `Erklärung: ${zustand.kern.fragetext(welche)}`;
+        if (!e.fenster.open) {
             const aktiv = document.activeElement;
-            fokusDavor = aktiv instanceof HTMLElement && !fenster.contains(aktiv) ? aktiv : null;
-            fenster.show();
+            fokusDavor = aktiv instanceof HTMLElement && !e.fenster.contains(aktiv) ? aktiv : null;
+            e.fenster.show();
         }
         beginne(ab);
-        knopf.weiter.focus();
+        const ersatz = zustand.kern.fokusersatz(KNOPF.weiter);
+        (ersatz >= 0 ? e.knoepfe[ersatz] : e.satz).focus();
     }
 
     function schliesse() {
         halteAn();
-        if (fenster.open) fenster.close();
+        if (e.fenster.open) e.fenster.close();
     }
 
-    knopf.anfang.addEventListener("click", anfang);
-    knopf.zurueck.addEventListener("click", zurueck);
-    knopf.weiter.addEventListener("click", weiter);
-    knopf.ende.addEventListener("click", ende);
-    knopf.abspielen.addEventListener("click", spieleAb);
-    element("F_Erklaerung_Schliessen").addEventListener("click", schliesse);
-
-    // Ctrl with +, - and 0, or with the wheel, zooms the picture; the step's node stays in view.
-    const ZOOMSTUFE = 1.25;
-    function zoome(faktor) {
-        flaeche.massstab = faktor === 0 ? 1 : flaeche.massstab * faktor;
-        if (spur === null) return;
-        flaeche.folge = true;
-        flaeche.male(() => kern.zeichne(schritt));
+    function zoome(richtung) {
+        if (!zustand.offen) return;
+        if (richtung === KNOPF.ganzerBaum) zustand.kern.ganzerBaum(e.bild.clientWidth, e.bild.clientHeight);
+        else zustand.kern.zoome(richtung);
+        zeige();
     }
-    const ZOOMTASTEN = { "+": ZOOMSTUFE, "=": ZOOMSTUFE, "-": 1 / ZOOMSTUFE, 0: 0 };
-    fenster.addEventListener("keydown", (ereignis) => {
-        const faktor = ZOOMTASTEN[ereignis.key];
-        if (!(ereignis.ctrlKey || ereignis.metaKey) || ereignis.altKey || faktor === undefined) return;
-        ereignis.preventDefault();
-        zoome(faktor);
+
+    const steuerung = { e, zustand, flaeche, druecke, antworte, zoome, schliesse, zeige, spiele };
+    verdrahte(steuerung);
+    e.fenster.addEventListener("close", () => {
+        halteAn();
+        // The keyboard goes back to the main window, where it was.
+        if (e.fenster.contains(document.activeElement) || document.activeElement === document.body) {
+            if (fokusDavor?.isConnected) fokusDavor.focus();
+        }
+        fokusDavor = null;
     });
-    bild.addEventListener(
+
+    return {
+        flaeche,
+        // Connects the C++ layer: its functions as schnittstelle.js binds them.
+        verbinde(k) {
+            Object.assign(KNOPF, k.KNOPF);
+            Object.assign(FRAGT, k.FRAGT);
+            Object.assign(LINIE, k.LINIE);
+            liesStriche(k);
+            zustand.kern = kernDerErklaerung(k);
+            richteEin(zustand.kern, e);
+        },
+        oeffne,
+        // The steps of the last change of the window's tree, each drawn on its own tree.
+        oeffneAenderung: () => oeffne(-1, { aenderung: true }),
+        // After "Neu von PreOrder" an open explanation starts over on the new tree; one of
+        // a practice task stays with its task, one of a change with that change.
+        baumGeaendert() {
+            if (e.fenster.open && !zustand.vonAufgabe && !zustand.vonAenderung) beginne();
+        },
+        // A surface like the window's on another canvas (bild scrolls, platz is the
+        // picture's room), for the practice task's tree.
+        neueFlaeche: (anderesBild, anderePlatz, andereLeinwand) =>
+            erstelleFlaeche(anderesBild, anderePlatz, andereLeinwand, testlauf),
+        schliesse,
+        // For tests: the trace shown and the step drawn.
+        get spur() {
+            if (zustand.spur === null && zustand.offen) zustand.spur = JSON.parse(zustand.kern.spur());
+            return zustand.spur;
+        },
+        get schritt() {
+            return zustand.kern.bildschritt();
+        },
+    };
+}
+
+// The tooltips with their keys and the speeds, from the core.
+function richteEin(kern, e) {
+    e.knoepfe.forEach((k, i) => (k.title = kern.hinweis(i)));
+    e.ganzerBaum.title = kern.hinweis(KNOPF.ganzerBaum);
+    e.tempo.replaceChildren();
+    for (let i = 0; kern.taktwahl(i) > 0; ++i) {
+        const takt = kern.taktwahl(i);
+        e.tempo.add(new Option(kern.taktname(takt), String(takt), false, takt === kern.taktdauer()));
+    }
+}
+
+// The controls' clicks and changes.
+function verdrahteKnoepfe({ e, zustand, druecke, antworte, zoome, schliesse, zeige, spiele }) {
+    e.knoepfe.forEach((k, i) => k.addEventListener("click", () => druecke(i)));
+    e.ganzerBaum.addEventListener("click", () => zoome(KNOPF.ganzerBaum));
+    e.schliessen.addEventListener("click", schliesse);
+    e.tempo.addEventListener("change", () => {
+        zustand.kern.setzeTakt(Number(e.tempo.value));
+        // A new speed takes effect at once while playing.
+        if (zustand.takt !== null) {
+            clearInterval(zustand.takt);
+            zustand.takt = null;
+        }
+        spiele();
+    });
+    e.mitdenken.addEventListener("change", () => {
+        zustand.kern.mitdenken(e.mitdenken.checked ? 1 : 0);
+        if (zustand.offen) zeige();
+    });
+    e.vorhersage.addEventListener("keydown", (ereignis) => {
+        if (ereignis.key !== "Enter") return;
+        ereignis.preventDefault();
+        antworte(e.vorhersage.value);
+    });
+    e.antworten.addEventListener("click", () => antworte(e.vorhersage.value));
+    for (const k of e.wahl) k.addEventListener("click", () => antworte(k.textContent));
+}
+
+// Whether a key belongs to the focused control rather than to stepping: Space and Enter
+// press a focused button, a field keeps what it edits.
+function gehoertDemFokus(ereignis) {
+    const ziel = ereignis.target;
+    if (ereignis.key === "Escape") return false;
+    if (ziel instanceof HTMLInputElement && ziel.type !== "checkbox") return true;
+    if (ziel instanceof HTMLSelectElement) return ereignis.key !== "ArrowLeft" && ereignis.key !== "ArrowRight";
+    const knopf = ziel instanceof HTMLButtonElement || ziel instanceof HTMLInputElement;
+    return knopf && (ereignis.key === " " || ereignis.key === "Enter");
+}
+
+// The keys: they step whatever in the window has the focus, except what gehoertDemFokus
+// leaves to it; Ctrl with +, - and 0, or with the wheel, zooms.
+function verdrahteTasten({ e, zustand, druecke, zoome, schliesse }) {
+    const TASTEN = {
+        ArrowLeft: () => druecke(KNOPF.zurueck),
+        ArrowRight: () => druecke(KNOPF.weiter),
+        Home: () => druecke(KNOPF.anfang),
+        End: () => druecke(KNOPF.ende),
+        " ": () => druecke(KNOPF.abspielen),
+        g: () => zoome(KNOPF.ganzerBaum),
+        G: () => zoome(KNOPF.ganzerBaum),
+        Escape: schliesse,
+    };
+    const ZOOMTASTEN = { "+": 1, "=": 1, "-": -1, 0: 0 };
+    e.fenster.addEventListener("keydown", (ereignis) => {
+        if (ereignis.ctrlKey || ereignis.metaKey) {
+            const richtung = ZOOMTASTEN[ereignis.key];
+            if (ereignis.altKey || richtung === undefined) return;
+            ereignis.preventDefault();
+            zoome(richtung);
+            return;
+        }
+        if (ereignis.altKey || gehoertDemFokus(ereignis)) return;
+        const aktion = TASTEN[ereignis.key];
+        if (!aktion || !zustand.offen) return;
+        ereignis.preventDefault();
+        if (!ereignis.repeat || ereignis.key !== " ") aktion();
+    });
+    e.bild.addEventListener(
         "wheel",
         (ereignis) => {
             if (!ereignis.ctrlKey) return;
             ereignis.preventDefault();
-            zoome(ereignis.deltaY < 0 ? ZOOMSTUFE : 1 / ZOOMSTUFE);
+            zoome(ereignis.deltaY < 0 ? 1 : -1);
         },
         { passive: false },
     );
+}
 
-    // The keys step whatever in the window has the focus: a focused button does not take
-    // the arrows or the space bar.
-    const TASTEN = {
-        ArrowLeft: zurueck,
-        ArrowRight: weiter,
-        Home: anfang,
-        End: ende,
-        " ": spieleAb,
-        Escape: schliesse,
-    };
-    fenster.addEventListener("keydown", (ereignis) => {
-        if (ereignis.altKey || ereignis.ctrlKey || ereignis.metaKey) return;
-        const aktion = TASTEN[ereignis.key];
-        if (!aktion || spur === null) return;
-        ereignis.preventDefault();
-        if (!ereignis.repeat || ereignis.key !== " ") aktion();
-    });
-
-    // Scrolling or resizing shows another part of the picture.
+// Scrolling or resizing shows another part of the picture; the title bar moves the window,
+// as a desktop window's does.
+function verdrahteBild({ e, zustand, flaeche }) {
     const zeichneNeu = () => {
-        if (fenster.open && spur !== null && flaeche.veraltet()) kern.zeichne(schritt);
+        if (e.fenster.open && zustand.offen && flaeche.veraltet()) zustand.kern.zeichne(zustand.kern.bildschritt());
     };
-    bild.addEventListener("scroll", zeichneNeu, { passive: true });
+    e.bild.addEventListener("scroll", zeichneNeu, { passive: true });
     flaeche.beiFarbwechsel = () => {
-        if (fenster.open && spur !== null) kern.zeichne(schritt);
+        if (e.fenster.open && zustand.offen) zustand.kern.zeichne(zustand.kern.bildschritt());
     };
-    new ResizeObserver(zeichneNeu).observe(bild);
+    new ResizeObserver(zeichneNeu).observe(e.bild);
 
-    // The title bar moves the window, as a desktop window's does.
-    const leiste = fenster.querySelector(".erklaertitel");
+    const leiste = e.fenster.querySelector(".erklaertitel");
     leiste.addEventListener("pointerdown", (ereignis) => {
         if (ereignis.button !== 0 || ereignis.target.closest("button")) return;
-        const rahmen = fenster.getBoundingClientRect();
+        const rahmen = e.fenster.getBoundingClientRect();
         const dx = ereignis.clientX - rahmen.left;
         const dy = ereignis.clientY - rahmen.top;
         leiste.setPointerCapture(ereignis.pointerId);
         const ziehe = (bewegung) => {
             const links = Math.min(Math.max(bewegung.clientX - dx, 0), innerWidth - 48);
             const oben = Math.min(Math.max(bewegung.clientY - dy, 0), innerHeight - 48);
-            fenster.style.inset = `${oben}px auto auto ${links}px`;
+            e.fenster.style.inset = `${oben}px auto auto ${links}px`;
         };
         const lasse = () => {
             leiste.removeEventListener("pointermove", ziehe);
@@ -408,49 +631,10 @@ export function erstelleErklaerung(testlauf = false) {
         leiste.addEventListener("pointerup", lasse);
         leiste.addEventListener("pointercancel", lasse);
     });
+}
 
-    fenster.addEventListener("close", () => {
-        halteAn();
-        // The keyboard goes back to the main window, where it was.
-        if (fenster.contains(document.activeElement) || document.activeElement === document.body) {
-            if (fokusDavor?.isConnected) fokusDavor.focus();
-        }
-        fokusDavor = null;
-    });
-
-    return {
-        flaeche,
-        // Connects the C++ layer: its functions as schnittstelle.js binds them.
-        verbinde(k) {
-            kern = {
-                erklaereJson: k.ErklaereJson,
-                erklaereAufgabeJson: k.ErklaereAufgabeJson,
-                erklaereAenderungJson: k.ErklaereAenderungJson,
-                zeichne: k.ZeichneErklaerSchritt,
-                stapel: k.ErklaerStapel,
-                stapeltitel: k.ErklaerStapeltitel,
-                fragetext: k.fragetext,
-            };
-        },
-        oeffne,
-        // The steps of the last change of the window's tree, each drawn on its own tree.
-        oeffneAenderung: () => oeffne(-1, { aenderung: true }),
-        // After "Neu von PreOrder" an open explanation starts over on the new tree; one of
-        // a practice task stays with its task, one of a change with that change.
-        baumGeaendert() {
-            if (fenster.open && !vonAufgabe && !vonAenderung) beginne();
-        },
-        // A surface like the window's on another canvas (bild scrolls, platz is the
-        // picture's room), for the practice task's tree.
-        neueFlaeche: (anderesBild, anderePlatz, andereLeinwand) =>
-            erstelleFlaeche(anderesBild, anderePlatz, andereLeinwand, testlauf),
-        schliesse,
-        // For tests: the trace shown and what the canvas holds.
-        get spur() {
-            return spur;
-        },
-        get schritt() {
-            return schritt;
-        },
-    };
+function verdrahte(steuerung) {
+    verdrahteKnoepfe(steuerung);
+    verdrahteTasten(steuerung);
+    verdrahteBild(steuerung);
 }

@@ -1,5 +1,6 @@
 // The page's side of the commands: the canvas, the textarea and the dialogs live in
 // astorama.js, which hands them over as Module.seite; this file forwards to them.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
@@ -21,6 +23,7 @@
 #include "erklaerung/bild.h"
 #include "erklaerung/durchlauf.h"
 #include "erklaerung/schritte.h"
+#include "erklaerung/spieler.h"
 #include "erklaerung/spur.h"
 #include "tree/textgrenze.h"
 #include "ueben/anzeige.h"
@@ -158,19 +161,19 @@ const char* Ausgabe(std::string text)
     return ausgabe.c_str();
 }
 
-// The page's numbers for the choices; nullopt for one beyond them. frage counts the items
-// of "Teste" from 0 ("Höhe").
+// The page's numbers for the choices; nullopt for one beyond them. frage counts the rows
+// of the questions' table from 0 ("Höhe"), as TFrage does.
 std::optional<TFrage> Testfrage(int frage)
 {
-    if (frage < 0 || static_cast<std::size_t>(frage) >= AlleFragen.size()) return std::nullopt;
-    return AlleFragen[static_cast<std::size_t>(frage)];
+    if (frage < 0 || static_cast<std::size_t>(frage) >= Fragentabelle().size()) return std::nullopt;
+    return Fragentabelle()[static_cast<std::size_t>(frage)].frage;
 }
 
 // frage counts "Gemischt" as -1, then AlleUebungsfragen from 0.
 std::optional<TUebungsfrage> Uebungsfrage(int frage)
 {
-    if (frage < 0 || static_cast<std::size_t>(frage) >= AlleUebungsfragen.size()) return std::nullopt;
-    return AlleUebungsfragen[static_cast<std::size_t>(frage)];
+    if (frage < 0 || static_cast<std::size_t>(frage) >= AlleUebungsfragen().size()) return std::nullopt;
+    return AlleUebungsfragen()[static_cast<std::size_t>(frage)];
 }
 
 // fehler counts from 0: none, order, balance.
@@ -181,11 +184,22 @@ std::optional<TFehlerart> Fehlerart(int fehler)
 }
 
 // The page's number for a choice: where wert stands in liste, -1 for nowhere.
-template <typename T, std::size_t N> int Stelle(const std::array<T, N>& liste, std::type_identity_t<T> wert)
+template <typename T> int Stelle(const std::vector<T>& liste, std::type_identity_t<T> wert)
 {
-    for (std::size_t i = 0; i < N; ++i)
+    for (std::size_t i = 0; i < liste.size(); ++i)
         if (liste[i] == wert) return static_cast<int>(i);
     return -1;
+}
+
+// A text as a JSON string, for the few plain texts of the questions' rows.
+std::string JsonText(std::string_view text)
+{
+    std::string json = "\"";
+    for (const char zeichen : text) {
+        if (zeichen == '"' || zeichen == '\\') json += '\\';
+        json += zeichen;
+    }
+    return json + '"';
 }
 
 } // namespace
@@ -290,11 +304,29 @@ EMSCRIPTEN_KEEPALIVE const char* hinweisZuLang(int maxZeichen)
     return Ausgabe(HinweisZuLang(static_cast<std::size_t>(maxZeichen)));
 }
 
-// The item's text for the menu "Teste", UTF-8; valid until the next call.
+// The question's name, as its item in "Teste" and the explanation's title show it, UTF-8;
+// valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* fragetext(int frage)
 {
     const std::optional<TFrage> welche = Testfrage(frage);
-    return Ausgabe(welche ? Fragetext(*welche) : std::string());
+    return Ausgabe(welche ? Name(*welche) : std::string());
+}
+
+// The rows of the questions' table as the page builds its menus from them, a JSON array,
+// UTF-8: each row's number (as beantworte and the explanation count), the id of its menu's
+// head ("Teste1"), its item's id and text ("Hhe1", "Höhe"), and its item in "Erklären"
+// ("ErHoehe", "&Höhe"); a text has its access key after '&'. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* fragen()
+{
+    std::string json = "[";
+    for (const TFragenzeile& zeile : Fragentabelle()) {
+        if (json.size() > 1) json += ',';
+        json += "{\"frage\":" + std::to_string(static_cast<int>(zeile.frage))
+            + ",\"menue\":" + JsonText(Menueobjekt(zeile.menue)) + ",\"objekt\":" + JsonText(zeile.objekt)
+            + ",\"text\":" + JsonText(Menueeintrag(zeile)) + ",\"erklaerobjekt\":" + JsonText(zeile.erklaerobjekt)
+            + ",\"erklaertext\":" + JsonText(zeile.menuetext) + "}";
+    }
+    return Ausgabe(json + "]");
 }
 
 // The drawing in words (UTF-8, valid until the next command), and how many drawings
@@ -352,9 +384,6 @@ EM_JS(void, ErklaerText, (int ziel, int x, int y, const char* text, const char* 
 });
 EM_JS(int, ErklaerTextbreite, (const char* text), { return Module.seite.erklaerung.textbreite(UTF8ToString(text)); });
 EM_JS(int, ErklaerTexthoehe, (), { return Module.seite.erklaerung.texthoehe(); });
-EM_JS(void, ErklaerZeige, (int x, int y, int breite, int hoehe), {
-    Module.seite.erklaerung.zeige(x, y, breite, hoehe);
-});
 // NOLINTEND
 
 namespace {
@@ -463,18 +492,71 @@ const TSchritt* GezeigterSchritt(int schritt)
     return &gezeigt->erklaerung.schritte[static_cast<std::size_t>(schritt)];
 }
 
-// Explains question frage (counted as the items of "Teste") on baum and keeps it for drawing;
-// returns its trace as JSON, UTF-8, "" for no such question. Valid until the next call.
-const char* ErklaereAuf(int frage, const TBinBaum* baum)
+// The player of the explanation shown: erklaerung.js asks it what to show.
+TSpieler& Spieler()
+{
+    static TSpieler spieler;
+    return spieler;
+}
+
+// Explains question frage (counted as the items of "Teste") on baum, keeps it for drawing
+// and starts the player on it; false for no such question.
+bool Beginne(int frage, const TBinBaum* baum)
 {
     GezeigteErklaerung().reset();
     const std::optional<TFrage> welche = Testfrage(frage);
-    if (!welche) return Ausgabe(std::string());
+    if (!welche) return false;
     TErklaerung erklaerung = Erklaere(*welche, baum);
     TAnordnung anordnung = OrdneAn(erklaerung, Seitenmass());
-    std::string json = AlsJson(erklaerung, FragenName(*welche));
+    Spieler().Beginne(erklaerung, anordnung);
     GezeigteErklaerung() = TGezeigteErklaerung{std::move(erklaerung), std::move(anordnung)};
-    return Ausgabe(std::move(json));
+    return true;
+}
+
+// The explanation kept as its JSON trace, UTF-8, "" for none. Valid until the next call.
+const char* GezeigteSpur()
+{
+    const auto& gezeigt = GezeigteErklaerung();
+    if (!gezeigt) return Ausgabe(std::string());
+    // An operation's trace is named as the command line's key of its explanation.
+    const TErklaerung& erklaerung = gezeigt->erklaerung;
+    return Ausgabe(AlsJson(erklaerung, erklaerung.routine.empty() ? Schluessel(erklaerung.frage) : "aenderung"));
+}
+
+// The last change's steps, kept and played as a question's; false before one. The player
+// is given room for the largest of the steps' own trees.
+bool BeginneAenderung()
+{
+    GezeigteErklaerung().reset();
+    const TErklaerung* aenderung = Bearbeiten().LetzteAenderung();
+    if (aenderung == nullptr) return false;
+    TAnordnung anordnung = OrdneAn(*aenderung, Seitenmass());
+    TAnordnung raum = anordnung;
+    for (std::size_t k = 0; k < aenderung->schritte.size(); ++k) {
+        if (!aenderung->schritte[k].baum) continue;
+        const TAnordnung schritt = OrdneAn(Schrittansicht(*aenderung, k), Seitenmass());
+        raum.breite = std::max(raum.breite, schritt.breite);
+        raum.hoehe = std::max(raum.hoehe, schritt.hoehe);
+    }
+    Spieler().Beginne(*aenderung, raum);
+    GezeigteErklaerung() = TGezeigteErklaerung{*aenderung, std::move(anordnung)};
+    return true;
+}
+
+// Beginne, then the trace.
+const char* ErklaereAuf(int frage, const TBinBaum* baum)
+{
+    return Beginne(frage, baum) ? GezeigteSpur() : Ausgabe(std::string());
+}
+
+constexpr int FragtNicht = 0;
+constexpr int FragtZahl = 1;
+constexpr int FragtWahl = 2;
+
+std::optional<TKnopf> Knopfnummer(int knopf)
+{
+    if (knopf < 0 || static_cast<std::size_t>(knopf) >= AlleKnoepfe.size()) return std::nullopt;
+    return AlleKnoepfe.at(static_cast<std::size_t>(knopf));
 }
 
 } // namespace
@@ -487,21 +569,7 @@ EMSCRIPTEN_KEEPALIVE const char* ErklaereJson(int frage)
     return ErklaereAuf(frage, Befehle().Baum());
 }
 
-// The last operation's steps, kept for drawing as ErklaereJson keeps a question's; its
-// trace, or "" before one.
-EMSCRIPTEN_KEEPALIVE const char* ErklaereAenderungJson()
-{
-    GezeigteErklaerung().reset();
-    const TErklaerung* aenderung = Bearbeiten().LetzteAenderung();
-    if (aenderung == nullptr) return Ausgabe(std::string());
-    TAnordnung anordnung = OrdneAn(*aenderung, Seitenmass());
-    std::string json = AlsJson(*aenderung, "aenderung");
-    GezeigteErklaerung() = TGezeigteErklaerung{*aenderung, std::move(anordnung)};
-    return Ausgabe(std::move(json));
-}
-
-// Draws step schritt (from 0) of the explanation kept by ErklaereJson and shows its node;
-// 0 when there is no such step.
+// Draws step schritt (from 0) of the explanation kept; 0 when there is no such step.
 EMSCRIPTEN_KEEPALIVE int ZeichneErklaerSchritt(int schritt)
 {
     const TSchritt* gezeigt = GezeigterSchritt(schritt);
@@ -518,10 +586,6 @@ EMSCRIPTEN_KEEPALIVE int ZeichneErklaerSchritt(int schritt)
     const TAnordnung& anordnung = eigen ? eigen->anordnung : ganzAngeordnet;
     TSeitenErklaerflaeche flaeche;
     ZeichneSchritt(erklaerung, anordnung, eigen ? 0 : static_cast<std::size_t>(schritt), flaeche);
-    if (gezeigt->fokus && static_cast<std::size_t>(*gezeigt->fokus) < anordnung.plaetze.size()) {
-        const TKnotenPlatz& platz = anordnung.plaetze[static_cast<std::size_t>(*gezeigt->fokus)];
-        ErklaerZeige(platz.rahmen.x, platz.rahmen.y, platz.rahmen.breite, platz.rahmen.hoehe);
-    }
     return 1;
 }
 
@@ -544,6 +608,184 @@ EMSCRIPTEN_KEEPALIVE const char* ErklaerStapeltitel(int schritt)
 {
     const TSchritt* gezeigt = GezeigterSchritt(schritt);
     return Ausgabe(gezeigt != nullptr ? Stapeltitel(*gezeigt) : std::string("Offene Aufrufe:"));
+}
+
+// --- The explanation's player: the page's buttons are counted as TKnopf, 0 Anfang to 4
+// Abspielen; the page shows what these say.
+
+// Starts on question frage of the current tree; the number of steps, 0 for no such question.
+EMSCRIPTEN_KEEPALIVE int ErklaerBeginne(int frage)
+{
+    return Beginne(frage, Befehle().Baum()) ? static_cast<int>(Spieler().Schrittzahl()) : 0;
+}
+
+// The trace of the explanation kept, as JSON. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* ErklaerSpur()
+{
+    return GezeigteSpur();
+}
+
+// To step schritt, asking nothing (the practice opens at the step that went astray).
+EMSCRIPTEN_KEEPALIVE void ErklaerGeheZu(int schritt)
+{
+    Spieler().GeheZu(static_cast<std::size_t>(std::max(0, schritt)));
+}
+
+EMSCRIPTEN_KEEPALIVE void ErklaerDruecke(int knopf)
+{
+    if (const auto k = Knopfnummer(knopf)) Spieler().Druecke(*k);
+}
+EMSCRIPTEN_KEEPALIVE int ErklaerFrei(int knopf)
+{
+    const auto k = Knopfnummer(knopf);
+    return k && Spieler().Frei(*k) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* ErklaerKnopftext(int knopf)
+{
+    const auto k = Knopfnummer(knopf);
+    return Ausgabe(k ? Spieler().Knopftext(*k) : std::string());
+}
+// A button's tooltip; 5 is "Ganzer Baum".
+EMSCRIPTEN_KEEPALIVE const char* ErklaerHinweis(int knopf)
+{
+    const auto k = Knopfnummer(knopf);
+    return Ausgabe(k ? Knopfhinweis(*k) : std::string(GanzerBaumHinweis));
+}
+// Where the focus goes from knopf when knopf is not free; -1 for none.
+EMSCRIPTEN_KEEPALIVE int ErklaerFokusersatz(int knopf)
+{
+    const auto k = Knopfnummer(knopf);
+    const std::optional<TKnopf> ersatz = k ? Spieler().Fokusersatz(*k) : std::nullopt;
+    return ersatz ? static_cast<int>(*ersatz) : -1;
+}
+EMSCRIPTEN_KEEPALIVE int ErklaerBildschritt()
+{
+    return static_cast<int>(Spieler().Bildschritt());
+}
+EMSCRIPTEN_KEEPALIVE const char* ErklaerZaehler()
+{
+    return Ausgabe(Spieler().Zaehler());
+}
+// The line under the drawing: the question asked, or the sentence after its verdict.
+EMSCRIPTEN_KEEPALIVE const char* ErklaerSatz()
+{
+    const auto& gezeigt = GezeigteErklaerung();
+    return Ausgabe(gezeigt ? Anzeigesatz(Spieler(), gezeigt->erklaerung) : std::string());
+}
+// The drawing's description in words, of the step drawn.
+EMSCRIPTEN_KEEPALIVE const char* ErklaerBeschreibung()
+{
+    const auto& gezeigt = GezeigteErklaerung();
+    return Ausgabe(gezeigt ? Bildbeschreibung(gezeigt->erklaerung, Spieler().Bildschritt()) : std::string());
+}
+
+EMSCRIPTEN_KEEPALIVE int ErklaerSpielt()
+{
+    return Spieler().Spielt() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE void ErklaerTakt()
+{
+    Spieler().Takt();
+}
+EMSCRIPTEN_KEEPALIVE int ErklaerTaktdauer()
+{
+    return Spieler().Taktdauer();
+}
+EMSCRIPTEN_KEEPALIVE void ErklaerSetzeTakt(int millisekunden)
+{
+    Spieler().SetzeTakt(millisekunden);
+}
+// The speeds to choose from, i from 0; 0 past the last.
+EMSCRIPTEN_KEEPALIVE int ErklaerTaktwahl(int i)
+{
+    return i >= 0 && static_cast<std::size_t>(i) < Abspieltakte.size() ? Abspieltakte.at(static_cast<std::size_t>(i))
+                                                                       : 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* ErklaerTaktname(int millisekunden)
+{
+    return Ausgabe(Taktname(millisekunden));
+}
+
+// The zoom: +1 up, -1 down, 0 the own size; fitted at the start or to the whole tree in a
+// view of breite×hoehe.
+EMSCRIPTEN_KEEPALIVE void ErklaerZoome(int richtung)
+{
+    Spieler().Zoome(richtung);
+}
+EMSCRIPTEN_KEEPALIVE void ErklaerPasseEin(int breite, int hoehe)
+{
+    Spieler().PasseEin(breite, hoehe);
+}
+EMSCRIPTEN_KEEPALIVE void ErklaerGanzerBaum(int breite, int hoehe)
+{
+    Spieler().GanzerBaum(breite, hoehe);
+}
+EMSCRIPTEN_KEEPALIVE double ErklaerZoom()
+{
+    return Spieler().Zoom();
+}
+// The drawing's width at the zoom, or with hoehe not 0 its height, in whole pixels.
+EMSCRIPTEN_KEEPALIVE int ErklaerGroesse(int hoehe)
+{
+    return hoehe != 0 ? Spieler().Hoehe() : Spieler().Breite();
+}
+
+// The line kinds' pens, counted as TLinie from 0 (duenn, dick, gestrichelt, gepunktet,
+// doppelt): the width, the dash pattern as "8,4" ("" for a solid line).
+EMSCRIPTEN_KEEPALIVE int ErklaerStrichbreite(int art)
+{
+    return Strich(static_cast<TLinie>(std::clamp(art, 0, 4))).breite;
+}
+EMSCRIPTEN_KEEPALIVE const char* ErklaerStrichmuster(int art)
+{
+    std::string muster;
+    for (const int laenge : Strich(static_cast<TLinie>(std::clamp(art, 0, 4))).muster)
+        muster += (muster.empty() ? "" : ",") + std::to_string(laenge);
+    return Ausgabe(std::move(muster));
+}
+EMSCRIPTEN_KEEPALIVE int ErklaerDoppelabstand()
+{
+    return DoppelAbstand;
+}
+EMSCRIPTEN_KEEPALIVE double ErklaerFuellanteil()
+{
+    return Fuellanteil;
+}
+// Where the view at (links, oben), breite×hoehe must scroll to keep the step in view: x, or
+// with y not 0 the y; -1 while it need not.
+EMSCRIPTEN_KEEPALIVE int ErklaerSichtziel(int links, int oben, int breite, int hoehe, int y)
+{
+    const std::optional<TPunkt> ziel = Spieler().Sichtziel({links, oben, breite, hoehe});
+    if (!ziel) return -1;
+    return y != 0 ? ziel->y : ziel->x;
+}
+
+EMSCRIPTEN_KEEPALIVE void ErklaerMitdenken(int an)
+{
+    Spieler().SetzeMitdenken(an != 0);
+}
+// The open question: FragtNicht, FragtZahl (a number typed) or FragtWahl (a choice among
+// ErklaerWahl).
+EMSCRIPTEN_KEEPALIVE int ErklaerFragt()
+{
+    const TVorhersage* frage = Spieler().Frage();
+    if (frage == nullptr) return FragtNicht;
+    return frage->wahl.empty() ? FragtZahl : FragtWahl;
+}
+EMSCRIPTEN_KEEPALIVE const char* ErklaerWahl(int i)
+{
+    const TVorhersage* frage = Spieler().Frage();
+    if (frage == nullptr || i < 0 || static_cast<std::size_t>(i) >= frage->wahl.size()) return Ausgabe(std::string());
+    return Ausgabe(frage->wahl.at(static_cast<std::size_t>(i)));
+}
+// Why the answer could not be read, "" when it was taken.
+EMSCRIPTEN_KEEPALIVE const char* ErklaerAntworte(const char* antwort)
+{
+    return Ausgabe(Spieler().Antworte(antwort).value_or(std::string()));
+}
+EMSCRIPTEN_KEEPALIVE const char* ErklaerBilanz()
+{
+    return Ausgabe(Spieler().Bilanz());
 }
 }
 
@@ -716,7 +958,7 @@ EMSCRIPTEN_KEEPALIVE const char* uebungRueckmeldung()
 EMSCRIPTEN_KEEPALIVE int uebungErklaerFrage()
 {
     if (!Uebung() || !Uebung()->uebung.ErklaerungMoeglich()) return -1;
-    return Stelle(AlleFragen, Uebung()->uebung.Erklaerstelle()->frage);
+    return static_cast<int>(Uebung()->uebung.Erklaerstelle()->frage);
 }
 
 EMSCRIPTEN_KEEPALIVE int uebungErklaerSchritt()
@@ -728,6 +970,20 @@ EMSCRIPTEN_KEEPALIVE int uebungErklaerSchritt()
 EMSCRIPTEN_KEEPALIVE const char* uebungPunkte()
 {
     return Ausgabe(Uebung() ? Uebung()->uebung.Punkte().Text() : TPunktestand{}.Text());
+}
+
+// ErklaerBeginne on the last change of the window's tree; 0 before one.
+EMSCRIPTEN_KEEPALIVE int ErklaerBeginneAenderung()
+{
+    return BeginneAenderung() ? static_cast<int>(Spieler().Schrittzahl()) : 0;
+}
+
+// ErklaerBeginne on the current task's tree; 0 without a task.
+EMSCRIPTEN_KEEPALIVE int ErklaerBeginneAufgabe(int frage)
+{
+    const TAufgabe* aufgabe = Aufgabe();
+    if (aufgabe == nullptr || !Beginne(frage, aufgabe->Baum())) return 0;
+    return static_cast<int>(Spieler().Schrittzahl());
 }
 
 // ErklaereAuf on the current task's tree.
@@ -751,7 +1007,7 @@ EMSCRIPTEN_KEEPALIVE const char* uebungEinstellungen()
 {
     if (!Uebung()) return Ausgabe(std::string());
     const TUebungsEinstellungen& e = Uebung()->uebung.Einstellungen();
-    const int frage = e.frage ? Stelle(AlleUebungsfragen, *e.frage) : -1;
+    const int frage = e.frage ? Stelle(AlleUebungsfragen(), *e.frage) : -1;
     return Ausgabe(
         std::to_string(e.baum.knotenVon) + ',' + std::to_string(e.baum.knotenBis) + ','
         + std::to_string(e.baum.hoeheMax) + ',' + (e.baum.suchbaum ? "1" : "0") + ','
@@ -762,8 +1018,8 @@ EMSCRIPTEN_KEEPALIVE const char* uebungEinstellungen()
 EMSCRIPTEN_KEEPALIVE const char* uebungFragenname(int frage)
 {
     return Ausgabe(
-        frage >= -1 && frage < static_cast<int>(AlleUebungsfragen.size()) ? Fragenname(Uebungsfrage(frage))
-                                                                          : std::string());
+        frage >= -1 && frage < static_cast<int>(AlleUebungsfragen().size()) ? Uebungsname(Uebungsfrage(frage))
+                                                                            : std::string());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* uebungFehlername(int fehler)

@@ -310,7 +310,7 @@ void TF_Erklaerung::Beginne(TErklaerung erklaerung)
 {
     FAenderung = false;
     FFrage = erklaerung.frage;
-    setWindowTitle(QStringLiteral("Erklärung: %1").arg(Text(Fragetext(FFrage))));
+    setWindowTitle(QStringLiteral("Erklärung: %1").arg(Text(Name(FFrage))));
     PB_Erklaerung->Zeige(std::move(erklaerung));
     FSpieler.Beginne(PB_Erklaerung->Erklaerung(), PB_Erklaerung->Anordnung());
     // A small tree fills the view, up to twice the size; a large one starts at its own
@@ -381,14 +381,8 @@ void TF_Erklaerung::ZeigeSchritt()
 // The sentence, or the question asked first; a screen reader hears each new one.
 void TF_Erklaerung::ZeigeSatz()
 {
-    QString satz;
-    if (const TVorhersage* frage = FSpieler.Frage()) {
-        satz = FFehler.isEmpty() ? Text(frage->frage) : Text(frage->frage) + u' ' + FFehler;
-    } else {
-        const std::string urteil = FSpieler.Urteil();
-        const std::string& text = PB_Erklaerung->Erklaerung().schritte.at(FSpieler.Schritt()).satz;
-        satz = Text(urteil.empty() ? text : urteil + " " + text);
-    }
+    QString satz = Text(Anzeigesatz(FSpieler, PB_Erklaerung->Erklaerung()));
+    if (FSpieler.Frage() != nullptr && !FFehler.isEmpty()) satz += u' ' + FFehler;
     if (satz == L_Satz->text()) return;
     L_Satz->setText(satz);
     MeldeSatz(*L_Satz);

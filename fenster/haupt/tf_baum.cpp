@@ -3,6 +3,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <QAction>
 #include <QClipboard>
@@ -38,6 +40,11 @@ namespace {
 constexpr QSize Fenstergroesse(429, 230);
 // Free space right of and below the controls that the client area keeps at least.
 constexpr int Rand = 8;
+
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The small dialog of one line, OK and "Abbruch"; the text, or none for "Abbruch".
 std::optional<std::string> FrageZeile(
@@ -196,32 +203,40 @@ void TF_Baum::ErzeugeMenue()
     MI_Trenner_Datei1->setObjectName(QStringLiteral("MI_Trenner_Datei1"));
     MI_Beenden = eintrag(MI_Datei, "MI_Beenden", QStringLiteral("&Beenden"), &TF_Baum::MI_BeendenClick);
 
-    Teste1 = MM_Baum->addMenu(QStringLiteral("Teste"));
-    Teste1->setObjectName(QStringLiteral("Teste1"));
-    const auto frage = [&](const char* name, TFrage welche, void (TF_Baum::*handler)()) {
-        return eintrag(Teste1, name, QString::fromStdString(Fragetext(welche)), handler);
-    };
-    Hhe1 = frage("Hhe1", TFrage::Hoehe, &TF_Baum::Hhe1Click);
-    Elementanzahl1 = frage("Elementanzahl1", TFrage::Knotenanzahl, &TF_Baum::Elementanzahl1Click);
-    Blattanzahl1 = frage("Blattanzahl1", TFrage::Blattanzahl, &TF_Baum::Blattanzahl1Click);
-    Suchbaum1 = frage("Suchbaum1", TFrage::Suchbaum, &TF_Baum::Suchbaum1Click);
-    AVLBaum1 = frage("AVLBaum1", TFrage::AVLBaum, &TF_Baum::AVLBaum1Click);
+    for (const TMenuezeile& menue : Menuetabelle()) ErzeugeFragenmenue(menue);
 }
 
-// The same five questions, each followed step by step in a window of its own.
+// A menu of the questions' table ("Teste", …), its items as the rows give them; none for a
+// menu without rows.
+void TF_Baum::ErzeugeFragenmenue(const TMenuezeile& menue)
+{
+    const std::vector<const TFragenzeile*> zeilen = Fragen(menue.menue);
+    if (zeilen.empty()) return;
+    QMenu* liste = menuBar()->addMenu(Text(menue.text));
+    liste->setObjectName(Text(menue.objekt));
+    for (const TFragenzeile* zeile : zeilen) {
+        const TFrage frage = zeile->frage;
+        QAction* aktion = liste->addAction(
+            QString::fromStdString(Menueeintrag(*zeile)), this, [this, frage] { FBefehle->Beantworte(frage); });
+        aktion->setObjectName(Text(zeile->objekt));
+    }
+}
+
+// Every question that has an explanation, followed step by step in a window of its own.
 void TF_Baum::ErzeugeErklaermenue()
 {
     Erklaeren1 = menuBar()->addMenu(QStringLiteral("&Erklären"));
     Erklaeren1->setObjectName(QStringLiteral("Erklaeren1"));
-    const auto eintrag = [this](const char* name, const QString& text, TFrage frage) {
-        QAction* aktion = Erklaeren1->addAction(text, this, [this, frage] { Erklaere(frage); });
-        aktion->setObjectName(QString::fromLatin1(name));
-    };
-    eintrag("ErHoehe", QStringLiteral("&Höhe"), TFrage::Hoehe);
-    eintrag("ErKnotenanzahl", QStringLiteral("&Knotenanzahl"), TFrage::Knotenanzahl);
-    eintrag("ErBlattanzahl", QStringLiteral("&Blattanzahl"), TFrage::Blattanzahl);
-    eintrag("ErSuchbaum", QStringLiteral("&Suchbaum"), TFrage::Suchbaum);
-    eintrag("ErAVLBaum", QStringLiteral("&AVL-Baum"), TFrage::AVLBaum);
+    std::optional<TMenue> vorige;
+    for (const TFragenzeile& zeile : Fragentabelle()) {
+        if (zeile.erklaerobjekt.empty()) continue;
+        // The questions of one menu stand together.
+        if (vorige && *vorige != zeile.menue) Erklaeren1->addSeparator();
+        vorige = zeile.menue;
+        const TFrage frage = zeile.frage;
+        QAction* aktion = Erklaeren1->addAction(Text(zeile.menuetext), this, [this, frage] { Erklaere(frage); });
+        aktion->setObjectName(Text(zeile.erklaerobjekt));
+    }
     Erklaeren1->addSeparator()->setObjectName(QStringLiteral("ErTrenner1"));
     ErAenderung = Erklaeren1->addAction(QStringLiteral("&Letzte Änderung"), this, &TF_Baum::ErklaereAenderung);
     ErAenderung->setObjectName(QStringLiteral("ErAenderung"));
@@ -443,29 +458,4 @@ void TF_Baum::ZeichnungSpeichernClick()
                                               : AlsPng(Zeichnungsbild());
         });
     });
-}
-
-void TF_Baum::Hhe1Click()
-{
-    FBefehle->Beantworte(TFrage::Hoehe);
-}
-
-void TF_Baum::Elementanzahl1Click()
-{
-    FBefehle->Beantworte(TFrage::Knotenanzahl);
-}
-
-void TF_Baum::Blattanzahl1Click()
-{
-    FBefehle->Beantworte(TFrage::Blattanzahl);
-}
-
-void TF_Baum::Suchbaum1Click()
-{
-    FBefehle->Beantworte(TFrage::Suchbaum);
-}
-
-void TF_Baum::AVLBaum1Click()
-{
-    FBefehle->Beantworte(TFrage::AVLBaum);
 }

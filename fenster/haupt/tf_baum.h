@@ -9,6 +9,7 @@
 #include "bearbeiten/bearbeitbefehle.h"
 #include "befehle/baumbefehle.h"
 #include "befehle/oberflaeche.h"
+#include "fragen/fragen.h"
 
 class QAction;
 class QLabel;
@@ -41,11 +42,6 @@ protected:
 private slots:
     void MI_BeendenClick();
     void MI_NeuClick();
-    void Hhe1Click();
-    void Elementanzahl1Click();
-    void Blattanzahl1Click();
-    void Suchbaum1Click();
-    void AVLBaum1Click();
     void ZeichnungKopierenClick();
     void ZeichnungSpeichernClick();
 
@@ -62,6 +58,7 @@ private:
     void RichteZugangEin();
     void ErzeugeMenue();
     void ErzeugeZeichnungsmenue();
+    void ErzeugeFragenmenue(const TMenuezeile& menue);
     void ErzeugeErklaermenue();
     void ErzeugeUebenmenue();
     void ErzeugeBearbeitenmenue();
@@ -81,12 +78,6 @@ private:
     QAction* MI_Neu = nullptr;
     QAction* MI_Trenner_Datei1 = nullptr;
     QAction* MI_Beenden = nullptr;
-    QMenu* Teste1 = nullptr;
-    QAction* Hhe1 = nullptr;
-    QAction* Elementanzahl1 = nullptr;
-    QAction* Blattanzahl1 = nullptr;
-    QAction* Suchbaum1 = nullptr;
-    QAction* AVLBaum1 = nullptr;
     QMenu* Bearbeiten1 = nullptr;
     QAction* BeSuchen = nullptr;
     QAction* BeEinfuegen = nullptr;

@@ -57,9 +57,9 @@ void TF_UebenEinstellungen::ErzeugeFelder(const TUebungsEinstellungen& werte)
 
     CB_Frage = new QComboBox(this);
     CB_Frage->setObjectName(QStringLiteral("CB_Frage"));
-    CB_Frage->addItem(QString::fromStdString(Fragenname(std::nullopt)), -1);
-    for (const TUebungsfrage frage : AlleUebungsfragen) {
-        CB_Frage->addItem(QString::fromStdString(Fragenname(frage)), static_cast<int>(frage));
+    CB_Frage->addItem(QString::fromStdString(Uebungsname(std::nullopt)), -1);
+    for (const TUebungsfrage frage : AlleUebungsfragen()) {
+        CB_Frage->addItem(QString::fromStdString(Uebungsname(frage)), static_cast<int>(frage));
     }
     CB_Frage->setCurrentIndex(CB_Frage->findData(werte.frage ? static_cast<int>(*werte.frage) : -1));
 }

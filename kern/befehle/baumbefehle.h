@@ -5,6 +5,8 @@
 //   text        "5,3,#,4"                       typed, pasted or given on the command line
 //   -> reader   tree/preorder.h                 BaumAusPreOrder, or the error it reports
 //   -> tree     tree/binbaum.h                  TBinBaum, owned here by TBaumBefehle
+//   -> questions fragen/fragen.h                one row per question: its menu item, key,
+//                                               answer routine, explanation and tasks
 //   -> measures tree/masse.h, views             Hoehe ... IstAVLBaum; the listing
 //               views/memo.h, views/zeichnung.h (ZeigeImMemo) and the drawing (ZeichneBaum)
 //   -> commands befehle/ (this header)          "Neu von PreOrder" and the menu "Teste"
@@ -16,7 +18,7 @@
 // of an answer), zufall/ (random trees from a seed) and ueben/ (tasks, the checker, the
 // worksheet's content).
 //
-// tree/, views/, befehle/ and those three know no toolkit; nothing flows back up, so a
+// tree/, fragen/, views/, befehle/ and those three know no toolkit; nothing flows back up, so a
 // rule that two front ends share lives here or below, once.
 
 #include <cstddef>

@@ -140,6 +140,12 @@ std::string Verbinde(const std::vector<std::string>& teile, const std::string& z
 
 std::string Bildbeschreibung(const TErklaerung& erklaerung, std::size_t schritt)
 {
+    // An operation's step names the nodes of its own tree.
+    if (erklaerung.schritte.at(schritt).baum) {
+        TErklaerung ansicht = Schrittansicht(erklaerung, schritt);
+        ansicht.schritte.front().baum.reset();
+        return Bildbeschreibung(ansicht, 0);
+    }
     if (erklaerung.knoten.empty()) return "Der Baum ist leer.";
     const TSchritt& bild = erklaerung.schritte.at(schritt);
     const std::vector<std::string> namen = Knotennamen(erklaerung.knoten);

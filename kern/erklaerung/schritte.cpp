@@ -20,36 +20,6 @@ std::string Zahl(int wert)
     return std::to_string(wert);
 }
 
-// The letter a count's note and sentence use: "h = 3", "n = 5", "b = 2".
-std::string Kuerzel(TFrage frage)
-{
-    switch (frage) {
-    case TFrage::Hoehe:
-        return "h";
-    case TFrage::Knotenanzahl:
-        return "n";
-    default:
-        return "b";
-    }
-}
-
-std::string LeererBaum(TFrage frage)
-{
-    switch (frage) {
-    case TFrage::Hoehe:
-        return "Der Baum ist leer, also ist seine Höhe 0.";
-    case TFrage::Knotenanzahl:
-        return "Der Baum ist leer, also hat er 0 Knoten.";
-    case TFrage::Blattanzahl:
-        return "Der Baum ist leer, also hat er 0 Blätter.";
-    case TFrage::Suchbaum:
-        return "Der Baum ist leer, also verletzt kein Knoten die Ordnung.";
-    case TFrage::AVLBaum:
-        return "Der Baum ist leer, also ist kein Knoten unausgeglichen.";
-    }
-    return {};
-}
-
 // The sentence of a check's step ends with what holds at its node.
 const std::string AnDiesemKnoten = " – an diesem Knoten ";
 
@@ -57,7 +27,8 @@ const std::string AnDiesemKnoten = " – an diesem Knoten ";
 // picture in force. Nodes are numbered in pre-order, as the tree text lists them.
 class TProtokoll : public TMassBeobachter {
 public:
-    TProtokoll(TErklaerung& erklaerung, const TBinBaum* baum) : FErklaerung(erklaerung)
+    TProtokoll(TErklaerung& erklaerung, const TBinBaum* baum)
+        : FErklaerung(erklaerung), FWorte(Zeile(erklaerung.frage).erklaerung)
     {
         Nummeriere(baum, -1);
         FNamen = Knotennamen(FErklaerung.knoten);
@@ -73,8 +44,8 @@ public:
     void Zurueck(const TBinBaum& knoten, std::int16_t links, std::int16_t rechts, std::int16_t wert) override
     {
         const int nummer = Nummer(knoten);
-        const std::string kuerzel = Kuerzel(FErklaerung.frage);
-        const bool blatt = FErklaerung.frage == TFrage::Blattanzahl && IstBlatt(knoten);
+        const std::string kuerzel(FWorte.zeichen);
+        const bool blatt = FWorte.blaetter && IstBlatt(knoten);
         FStand.marken[nummer] = blatt ? TMarke::Blatt : TMarke::Fertig;
         FStand.notizen[nummer] = kuerzel + " = " + Zahl(wert);
         FStand.ergebnisse[nummer] = wert;
@@ -91,6 +62,7 @@ public:
 
 private:
     TErklaerung& FErklaerung;
+    const TErklaerworte& FWorte;
     TSchritt FStand;
     std::unordered_map<const TBinBaum*, int> FNummern;
     std::vector<int> FEltern;
@@ -154,45 +126,26 @@ private:
     {
         const std::string kopf =
             "Knoten " + Name(nummer) + ": Der Aufruf " + Stapelzeile(FErklaerung, nummer) + " beginnt";
-        switch (FErklaerung.frage) {
-        case TFrage::Hoehe:
-            return kopf + "; die Höhe h dieses Teilbaums ist die größere der Höhen seiner beiden Teilbäume plus 1.";
-        case TFrage::Knotenanzahl:
-            return kopf + "; die Anzahl n zählt den Knoten selbst und die Knoten seiner beiden Teilbäume.";
-        default:
-            break;
-        }
         const TErklaerKnoten& knoten = Knoten(nummer);
         const int kinder = (knoten.links >= 0 ? 1 : 0) + (knoten.rechts >= 0 ? 1 : 0);
-        if (kinder == 0) return kopf + "; der Knoten hat keine Kinder.";
-        if (kinder == 1) return kopf + "; der Knoten hat ein Kind, also zählt b die Blätter dieses einen Teilbaums.";
-        return kopf + "; der Knoten hat zwei Kinder, also zählt b die Blätter seiner beiden Teilbäume.";
+        std::string_view satz = FWorte.beginn;
+        if (kinder == 0 && !FWorte.beginnOhneKinder.empty()) satz = FWorte.beginnOhneKinder;
+        if (kinder == 1 && !FWorte.beginnEinKind.empty()) satz = FWorte.beginnEinKind;
+        return kopf + "; " + std::string(satz);
     }
 
     std::string Seite(const std::string& seite, int kind, std::int16_t wert) const
     {
-        const std::string gleich = Kuerzel(FErklaerung.frage) + " = " + Zahl(wert);
+        const std::string gleich = std::string(FWorte.zeichen) + " = " + Zahl(wert);
         return kind < 0 ? seite + " leer (" + gleich + ")" : seite + " " + gleich;
     }
 
     std::string Rueckgabe(int nummer, std::int16_t links, std::int16_t rechts, std::int16_t wert) const
     {
         const TErklaerKnoten& knoten = Knoten(nummer);
-        std::string rechnung;
-        switch (FErklaerung.frage) {
-        case TFrage::Hoehe:
-            rechnung = "max(" + Zahl(links) + ", " + Zahl(rechts) + ") + 1";
-            break;
-        case TFrage::Knotenanzahl:
-            rechnung = Zahl(links) + " + " + Zahl(rechts) + " + 1";
-            break;
-        default:
-            rechnung = Zahl(links) + " + " + Zahl(rechts);
-            break;
-        }
         return "Knoten " + Name(nummer) + ": " + Seite("links", knoten.links, links) + ", "
-            + Seite("rechts", knoten.rechts, rechts) + ", also " + Kuerzel(FErklaerung.frage) + " = " + rechnung + " = "
-            + Zahl(wert);
+            + Seite("rechts", knoten.rechts, rechts) + ", also " + std::string(FWorte.zeichen) + " = "
+            + FWorte.rechnung(links, rechts) + " = " + Zahl(wert);
     }
 
     std::string Extremum(int nummer, bool links, const TSuchbaumVergleich& vergleich) const;
@@ -342,27 +295,6 @@ void MarkierePfad(TErklaerung& erklaerung)
     }
 }
 
-void Beobachte(TFrage frage, const TBinBaum* baum, TMassBeobachter& beobachter)
-{
-    switch (frage) {
-    case TFrage::Hoehe:
-        Hoehe(baum, beobachter);
-        break;
-    case TFrage::Knotenanzahl:
-        Knotenanzahl(baum, beobachter);
-        break;
-    case TFrage::Blattanzahl:
-        Blattanzahl(baum, beobachter);
-        break;
-    case TFrage::Suchbaum:
-        IstSuchbaum(baum, beobachter);
-        break;
-    case TFrage::AVLBaum:
-        IstAVLBaum(baum, beobachter);
-        break;
-    }
-}
-
 } // namespace
 
 std::string_view MarkenName(TMarke marke)
@@ -391,13 +323,13 @@ TErklaerung Erklaere(TFrage frage, const TBinBaum* baum)
     erklaerung.antwort = Antwort(frage, baum);
     if (IstLeer(baum)) {
         TSchritt leer;
-        leer.satz = LeererBaum(frage);
+        leer.satz = Zeile(frage).erklaerung.leer;
         erklaerung.schritte.push_back(std::move(leer));
     } else {
         TProtokoll protokoll(erklaerung, baum);
         erklaerung.schritte.reserve(2 * erklaerung.knoten.size()); // the nodes are numbered by now
-        Beobachte(frage, baum, protokoll);
-        if (frage == TFrage::Hoehe) MarkierePfad(erklaerung);
+        Zeile(frage).beobachte(baum, protokoll);
+        if (Zeile(frage).erklaerung.laengsterPfad) MarkierePfad(erklaerung);
     }
     erklaerung.schritte.back().satz += " Antwort: " + erklaerung.antwort;
     return erklaerung;
@@ -415,52 +347,10 @@ TErklaerung Schrittansicht(const TErklaerung& erklaerung, std::size_t schritt)
     return ansicht;
 }
 
-std::string_view FragenName(TFrage frage)
-{
-    switch (frage) {
-    case TFrage::Hoehe:
-        return "hoehe";
-    case TFrage::Knotenanzahl:
-        return "knotenanzahl";
-    case TFrage::Blattanzahl:
-        return "blattanzahl";
-    case TFrage::Suchbaum:
-        return "suchbaum";
-    case TFrage::AVLBaum:
-        return "avl";
-    }
-    return {};
-}
-
-std::optional<TFrage> FrageAusName(std::string_view name)
-{
-    for (const TFrage frage : AlleFragen) {
-        if (FragenName(frage) == name) return frage;
-    }
-    return std::nullopt;
-}
-
 std::string Stapelzeile(const TErklaerung& erklaerung, int knoten)
 {
-    std::string routine;
-    switch (erklaerung.frage) {
-    case TFrage::Hoehe:
-        routine = "Hoehe";
-        break;
-    case TFrage::Knotenanzahl:
-        routine = "Knotenanzahl";
-        break;
-    case TFrage::Blattanzahl:
-        routine = "Blattanzahl";
-        break;
-    case TFrage::Suchbaum:
-        routine = "IstSuchbaum";
-        break;
-    case TFrage::AVLBaum:
-        routine = "IstAVLBaum";
-        break;
-    }
-    if (!erklaerung.routine.empty()) routine = erklaerung.routine;
+    // A traversal's explanation names its routine itself.
+    const std::string routine(erklaerung.routine.empty() ? Zeile(erklaerung.frage).routine : erklaerung.routine);
     return routine + "(" + Knotenname(erklaerung.knoten, knoten) + ")";
 }
 

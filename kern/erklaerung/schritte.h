@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "befehle/antworten.h"
+#include "fragen/fragen.h"
 #include "tree/binbaum.h"
 
 // What a node shows in a step. A node not yet reached has no mark.
@@ -130,12 +130,7 @@ TErklaerung Schrittansicht(const TErklaerung& erklaerung, std::size_t schritt);
 // Follows the measure that answers frage on baum, step by step.
 TErklaerung Erklaere(TFrage frage, const TBinBaum* baum);
 
-// The command line's names: "hoehe", "knotenanzahl", "blattanzahl", "suchbaum", "avl".
-std::string_view FragenName(TFrage frage);
-std::optional<TFrage> FrageAusName(std::string_view name);
-
-// The routine's name in the call stack: "Hoehe", "Knotenanzahl", "Blattanzahl",
-// "IstSuchbaum", "IstAVLBaum"; a stack line reads "IstSuchbaum(10)", or
+// A line of the call stack: the row's routine and the node's name, "IstSuchbaum(10)", or
 // "IstSuchbaum(5 (3. Knoten))" where the value stands more than once.
 std::string Stapelzeile(const TErklaerung& erklaerung, int knoten);
 

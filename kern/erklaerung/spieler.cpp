@@ -330,3 +330,12 @@ std::string TSpieler::Bilanz() const
     const auto richtig = std::count_if(FSchritte.begin(), FSchritte.end(), [](const TEintrag& e) { return e.richtig; });
     return std::to_string(richtig) + " von " + std::to_string(gegeben) + " vorhergesagt";
 }
+
+std::string Anzeigesatz(const TSpieler& spieler, const TErklaerung& erklaerung)
+{
+    if (const TVorhersage* frage = spieler.Frage()) return frage->frage;
+    if (spieler.Schritt() >= erklaerung.schritte.size()) return {};
+    const std::string& satz = erklaerung.schritte[spieler.Schritt()].satz;
+    const std::string urteil = spieler.Urteil();
+    return urteil.empty() ? satz : urteil + " " + satz;
+}

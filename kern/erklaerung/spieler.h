@@ -140,3 +140,7 @@ private:
     int FHoehe = 0;
     bool FMitdenken = false;
 };
+
+// The line under the drawing: the open question, or the step's sentence after the verdict
+// on its foreseeing ("Richtig: 3. Knoten 5: …").
+std::string Anzeigesatz(const TSpieler& spieler, const TErklaerung& erklaerung);

@@ -2,24 +2,6 @@
 
 #include "views/beschreibung.h"
 
-TAntwortart Antwortart(TUebungsfrage frage)
-{
-    switch (frage) {
-    case TUebungsfrage::Hoehe:
-    case TUebungsfrage::Knotenanzahl:
-    case TUebungsfrage::Blattanzahl:
-        return TAntwortart::Zahl;
-    case TUebungsfrage::Suchbaum:
-    case TUebungsfrage::AVLBaum:
-        return TAntwortart::JaNein;
-    case TUebungsfrage::Ordnungsknoten:
-        return TAntwortart::Knoten;
-    case TUebungsfrage::PreOrder:
-        return TAntwortart::Text;
-    }
-    return TAntwortart::Text;
-}
-
 std::vector<TKnotenwahl> Knotenwahl(const TAufgabe& aufgabe)
 {
     // The explanation's numbering of the nodes, whatever question it follows.

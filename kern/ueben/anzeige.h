@@ -12,12 +12,6 @@
 // What a front end shows of a task, the same in the window and on the page: which answer
 // it takes, the nodes to choose from, and the tree's picture in the explanation's layout.
 
-// How a question is answered: a count typed in digits, JA or NEIN, a node chosen, a tree
-// text typed.
-enum class TAntwortart { Zahl, JaNein, Knoten, Text };
-
-TAntwortart Antwortart(TUebungsfrage frage);
-
 // A node to choose, in pre-order: its number (from 0, as Pruefe takes it) and its name in
 // the list, the node's value; a value that stands more than once is told apart by its
 // place in pre-order from 1: "10 (3. Knoten)".

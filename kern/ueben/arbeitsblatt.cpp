@@ -81,7 +81,8 @@ TBlattAufgabe Aufgabe(int nummer, const std::string& text)
     aufgabe.text = text;
     std::string rest = text;
     const std::unique_ptr<TIntBinBaum> baum = BaumAusPreOrder(rest);
-    for (const TFrage frage : AlleFragen) {
+    for (const TFragenzeile* zeile : Fragen(TMenue::Teste)) {
+        const TFrage frage = zeile->frage;
         aufgabe.fragen.push_back(
             {frage, Aufgabentext(AlsUebungsfrage(frage)), !IstZahl(frage), Antwortzeile(frage, baum.get())});
     }

@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "befehle/antworten.h"
 #include "erklaerung/schritte.h"
+#include "fragen/fragen.h"
 
 // A worksheet for paper: random trees with the five questions of "Teste" about each, and
 // its answer key. What it holds follows from its settings alone (no date, no version), so

@@ -4,68 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "befehle/antworten.h"
 #include "tree/masse.h"
 #include "tree/preorder.h"
 #include "zufall/zufall.h"
-
-std::string Aufgabentext(TUebungsfrage frage)
-{
-    switch (frage) {
-    case TUebungsfrage::Hoehe:
-        return "Wie hoch ist dieser Baum?";
-    case TUebungsfrage::Knotenanzahl:
-        return "Wie viele Knoten hat dieser Baum?";
-    case TUebungsfrage::Blattanzahl:
-        return "Wie viele Blätter hat dieser Baum?";
-    case TUebungsfrage::Suchbaum:
-        return "Ist dieser Baum ein Suchbaum?";
-    case TUebungsfrage::AVLBaum:
-        return "Ist dieser Baum ein AVL-Baum?";
-    case TUebungsfrage::Ordnungsknoten:
-        return "Welcher Knoten verletzt die Ordnung?";
-    case TUebungsfrage::PreOrder:
-        return "Schreibe den Baum in PreOrder.";
-    }
-    return {};
-}
-
-std::optional<TFrage> AlsFrage(TUebungsfrage frage)
-{
-    switch (frage) {
-    case TUebungsfrage::Hoehe:
-        return TFrage::Hoehe;
-    case TUebungsfrage::Knotenanzahl:
-        return TFrage::Knotenanzahl;
-    case TUebungsfrage::Blattanzahl:
-        return TFrage::Blattanzahl;
-    case TUebungsfrage::Suchbaum:
-        return TFrage::Suchbaum;
-    case TUebungsfrage::AVLBaum:
-        return TFrage::AVLBaum;
-    case TUebungsfrage::Ordnungsknoten:
-    case TUebungsfrage::PreOrder:
-        break;
-    }
-    return std::nullopt;
-}
-
-TUebungsfrage AlsUebungsfrage(TFrage frage)
-{
-    switch (frage) {
-    case TFrage::Hoehe:
-        break;
-    case TFrage::Knotenanzahl:
-        return TUebungsfrage::Knotenanzahl;
-    case TFrage::Blattanzahl:
-        return TUebungsfrage::Blattanzahl;
-    case TFrage::Suchbaum:
-        return TUebungsfrage::Suchbaum;
-    case TFrage::AVLBaum:
-        return TUebungsfrage::AVLBaum;
-    }
-    return TUebungsfrage::Hoehe;
-}
 
 TAufgabe::TAufgabe(std::string text, TUebungsfrage frage) : FText(std::move(text)), FFrage(frage)
 {
@@ -95,16 +36,12 @@ const TBinBaum* KnotenNummer(const TBinBaum* baum, int& bis)
 
 std::string TAufgabe::Loesung() const
 {
-    switch (FFrage) {
-    case TUebungsfrage::Ordnungsknoten: {
+    if (FOrdnungsknoten) {
         int bis = *FOrdnungsknoten;
         return "Knoten " + KnotenNummer(FBaum.get(), bis)->AlsText();
     }
-    case TUebungsfrage::PreOrder:
-        return FText;
-    default:
-        return Antwort(*AlsFrage(FFrage), FBaum.get());
-    }
+    if (Antwortart(FFrage) == TAntwortart::Text) return FText;
+    return Antwort(ZeileVon(FFrage).frage, FBaum.get());
 }
 
 namespace {
@@ -172,8 +109,8 @@ ZufallsAufgabe(std::uint64_t saat, const TZufallsEinstellungen& einstellungen, s
 {
     // Another stream than the tree's, so that the question says nothing of its size.
     TZufall zufall(~saat);
-    const int gezogen = zufall.Zahl(0, static_cast<int>(AlleUebungsfragen.size()) - 1);
-    if (!frage) frage = AlleUebungsfragen.at(static_cast<std::size_t>(gezogen));
+    const int gezogen = zufall.Zahl(0, static_cast<int>(AlleUebungsfragen().size()) - 1);
+    if (!frage) frage = AlleUebungsfragen().at(static_cast<std::size_t>(gezogen));
     const bool ja = zufall.Zahl(0, 1) == 1;
     return TAufgabe(ErzeugeZufallsbaum(saat, Baumart(*frage, ja, einstellungen)).text, *frage);
 }

@@ -1,35 +1,13 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "befehle/antworten.h"
+#include "fragen/fragen.h"
 #include "tree/binbaum.h"
 #include "zufall/zufallsbaum.h"
-
-// What a task asks about its tree: the five answers of "Teste", the node that breaks the
-// order, and the tree's own text written back.
-enum class TUebungsfrage { Hoehe, Knotenanzahl, Blattanzahl, Suchbaum, AVLBaum, Ordnungsknoten, PreOrder };
-
-inline constexpr std::array<TUebungsfrage, 7> AlleUebungsfragen{
-    TUebungsfrage::Hoehe,
-    TUebungsfrage::Knotenanzahl,
-    TUebungsfrage::Blattanzahl,
-    TUebungsfrage::Suchbaum,
-    TUebungsfrage::AVLBaum,
-    TUebungsfrage::Ordnungsknoten,
-    TUebungsfrage::PreOrder};
-
-// The question as the learner reads it: „Wie hoch ist dieser Baum?“, …, UTF-8.
-std::string Aufgabentext(TUebungsfrage frage);
-
-// The question of "Teste" a task asks, for the five it shares with that menu; none for
-// Ordnungsknoten and PreOrder. AlsUebungsfrage goes back.
-std::optional<TFrage> AlsFrage(TUebungsfrage frage);
-TUebungsfrage AlsUebungsfrage(TFrage frage);
 
 // A tree and one question about it. Copies share the tree, which no one changes.
 class TAufgabe {

@@ -1,9 +1,11 @@
 #include "ueben/pruefung.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <exception>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <variant>
@@ -211,21 +213,6 @@ TPruefung PruefeBlattanzahl(const TBinBaum* baum, int zahl)
     return Falsch(kopf + "nur ein Knoten ohne Kinder ist ein Blatt.", TFrage::Blattanzahl, e.Letzter());
 }
 
-TPruefung PruefeZahl(const TAufgabe& aufgabe, std::string_view antwort)
-{
-    const std::variant<int, std::string> gelesen = LiesAnzahl(antwort);
-    if (const auto* satz = std::get_if<std::string>(&gelesen)) return KeineAntwort(*satz);
-    const int* zahl = std::get_if<int>(&gelesen);
-    switch (aufgabe.Frage()) {
-    case TUebungsfrage::Hoehe:
-        return PruefeHoehe(aufgabe.Baum(), *zahl);
-    case TUebungsfrage::Knotenanzahl:
-        return PruefeKnotenanzahl(aufgabe.Baum(), *zahl);
-    default:
-        return PruefeBlattanzahl(aufgabe.Baum(), *zahl);
-    }
-}
-
 TPruefung PruefeSuchbaum(const TAufgabe& aufgabe, bool ja)
 {
     const TLeser e(Erklaere(TFrage::Suchbaum, aufgabe.Baum()));
@@ -361,6 +348,38 @@ TPruefung PruefePreOrder(const TAufgabe& aufgabe, std::string_view antwort)
     return Richtig("Das ist der Baum in PreOrder.");
 }
 
+// A count's checkers take the number read, the checks' JA or NEIN.
+template <TPruefung (*Pruefe)(const TBinBaum*, int)> TPruefung MitZahl(const TAufgabe& aufgabe, std::string_view text)
+{
+    const std::variant<int, std::string> gelesen = LiesAnzahl(text);
+    if (const auto* satz = std::get_if<std::string>(&gelesen)) return KeineAntwort(*satz);
+    return Pruefe(aufgabe.Baum(), std::get<int>(gelesen));
+}
+
+template <TPruefung (*Pruefe)(const TAufgabe&, bool)>
+TPruefung MitJaNein(const TAufgabe& aufgabe, std::string_view text)
+{
+    const std::optional<bool> ja = JaNeinAus(text);
+    if (!ja) return KeineAntwort(Zitat(text) + " ist weder JA noch NEIN. Bitte antworte mit JA oder NEIN.");
+    return Pruefe(aufgabe, *ja);
+}
+
+// The checker of each task of the practice (the rows of the questions name the tasks).
+struct TPruefer {
+    TUebungsfrage frage;
+    TPruefung (*pruefe)(const TAufgabe& aufgabe, std::string_view antwort);
+};
+
+constexpr std::array<TPruefer, 7> Pruefer{{
+    {TUebungsfrage::Hoehe, MitZahl<PruefeHoehe>},
+    {TUebungsfrage::Knotenanzahl, MitZahl<PruefeKnotenanzahl>},
+    {TUebungsfrage::Blattanzahl, MitZahl<PruefeBlattanzahl>},
+    {TUebungsfrage::Suchbaum, MitJaNein<PruefeSuchbaum>},
+    {TUebungsfrage::AVLBaum, MitJaNein<PruefeAVL>},
+    {TUebungsfrage::Ordnungsknoten, PruefeOrdnungsknoten},
+    {TUebungsfrage::PreOrder, PruefePreOrder},
+}};
+
 } // namespace
 
 std::variant<int, std::string> LiesAnzahl(std::string_view antwort)
@@ -385,23 +404,10 @@ TPruefung Pruefe(const TAufgabe& aufgabe, const std::string& antwort)
 {
     const std::string_view text = OhneRand(antwort);
     if (text.empty()) return KeineAntwort("Bitte gib eine Antwort ein.");
-    switch (aufgabe.Frage()) {
-    case TUebungsfrage::Hoehe:
-    case TUebungsfrage::Knotenanzahl:
-    case TUebungsfrage::Blattanzahl:
-        return PruefeZahl(aufgabe, text);
-    case TUebungsfrage::Suchbaum:
-    case TUebungsfrage::AVLBaum: {
-        const std::optional<bool> ja = JaNeinAus(text);
-        if (!ja) return KeineAntwort(Zitat(text) + " ist weder JA noch NEIN. Bitte antworte mit JA oder NEIN.");
-        return aufgabe.Frage() == TUebungsfrage::Suchbaum ? PruefeSuchbaum(aufgabe, *ja) : PruefeAVL(aufgabe, *ja);
+    for (const TPruefer& pruefer : Pruefer) {
+        if (pruefer.frage == aufgabe.Frage()) return pruefer.pruefe(aufgabe, text);
     }
-    case TUebungsfrage::Ordnungsknoten:
-        return PruefeOrdnungsknoten(aufgabe, text);
-    case TUebungsfrage::PreOrder:
-        return PruefePreOrder(aufgabe, text);
-    }
-    return KeineAntwort("Bitte gib eine Antwort ein.");
+    throw std::logic_error("Für diese Aufgabe gibt es keinen Prüfer.");
 }
 
 void TPunktestand::Zaehle(const TPruefung& pruefung)

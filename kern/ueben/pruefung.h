@@ -6,7 +6,7 @@
 #include <string_view>
 #include <variant>
 
-#include "befehle/antworten.h"
+#include "fragen/fragen.h"
 #include "ueben/aufgabe.h"
 
 // Where the explanation opens for an answer: the question it follows and the step (from 0)

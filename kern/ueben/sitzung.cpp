@@ -2,28 +2,6 @@
 
 #include <utility>
 
-std::string Fragenname(std::optional<TUebungsfrage> frage)
-{
-    if (!frage) return "Gemischt";
-    switch (*frage) {
-    case TUebungsfrage::Hoehe:
-        return "Höhe";
-    case TUebungsfrage::Knotenanzahl:
-        return "Knotenanzahl";
-    case TUebungsfrage::Blattanzahl:
-        return "Blattanzahl";
-    case TUebungsfrage::Suchbaum:
-        return "Suchbaum";
-    case TUebungsfrage::AVLBaum:
-        return "AVL-Baum";
-    case TUebungsfrage::Ordnungsknoten:
-        return "Ordnungsknoten";
-    case TUebungsfrage::PreOrder:
-        return "PreOrder";
-    }
-    return {};
-}
-
 std::string Fehlername(TFehlerart fehler)
 {
     switch (fehler) {

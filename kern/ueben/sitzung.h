@@ -17,10 +17,8 @@ struct TUebungsEinstellungen {
     bool operator==(const TUebungsEinstellungen&) const = default;
 };
 
-// The names of the choices in the settings, the same in every front end: "Gemischt",
-// "Höhe", "Knotenanzahl", "Blattanzahl", "Suchbaum", "AVL-Baum", "Ordnungsknoten",
-// "PreOrder"; and "Kein Fehler", "Ordnung verletzt", "Balance verletzt".
-std::string Fragenname(std::optional<TUebungsfrage> frage);
+// The names of the faults' choices in the settings, the same in every front end: "Kein
+// Fehler", "Ordnung verletzt", "Balance verletzt". The questions' are Uebungsname's.
 std::string Fehlername(TFehlerart fehler);
 
 // A practice session: task after task from one start seed (task n has seed start + n, so a

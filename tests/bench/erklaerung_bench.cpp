@@ -28,7 +28,7 @@ void Spur(benchmark::State& state, const std::string& vorlage, TFrage frage)
     const auto baum = baeume::Lies(vorlage);
     std::size_t laenge = 0;
     for (auto _ : state) {
-        const std::string spur = AlsJson(Erklaere(frage, baum.get()), FragenName(frage));
+        const std::string spur = AlsJson(Erklaere(frage, baum.get()), Schluessel(frage));
         laenge = spur.size();
         benchmark::DoNotOptimize(spur.data());
     }

@@ -112,7 +112,7 @@ TEST(Anordnung, ZufallsbaeumeOhneUeberlappung)
     for (const std::string& text : texte) {
         ASSERT_LE(text.size(), 255U);
         const auto baum = baeume::Lies(text);
-        for (const TFrage frage : AlleFragen) {
+        for (const TFrage frage : AlleFragen()) {
             const TErklaerung erklaerung = Erklaere(frage, baum.get());
             PruefeAnordnung(erklaerung, OrdneAn(erklaerung, Mass()), text);
         }

@@ -321,9 +321,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Erklaerung, LeererBaumEinSchrittOhneFokus)
 {
-    for (const TFrage frage : AlleFragen) {
+    for (const TFrage frage : AlleFragen()) {
         const TErklaerung erklaerung = Erklaere(frage, nullptr);
-        ASSERT_EQ(erklaerung.schritte.size(), 1U) << FragenName(frage);
+        ASSERT_EQ(erklaerung.schritte.size(), 1U) << Schluessel(frage);
         EXPECT_EQ(erklaerung.schritte[0].fokus, std::nullopt);
         EXPECT_TRUE(erklaerung.schritte[0].stapel.empty());
         EXPECT_TRUE(erklaerung.knoten.empty());
@@ -368,9 +368,9 @@ TEST(Erklaerung, StapelzeileUndFragennamen)
     const auto baum = baeume::Lies(suchbeispiel);
     EXPECT_EQ(Stapelzeile(Erklaere(TFrage::Suchbaum, baum.get()), 2), "IstSuchbaum(15)");
     EXPECT_EQ(Stapelzeile(Erklaere(TFrage::AVLBaum, baum.get()), 0), "IstAVLBaum(10)");
-    for (const TFrage frage : AlleFragen) EXPECT_EQ(FrageAusName(FragenName(frage)), frage);
-    EXPECT_EQ(FrageAusName("Suchbaum"), std::nullopt);
-    EXPECT_EQ(FrageAusName(""), std::nullopt);
+    for (const TFrage frage : AlleFragen()) EXPECT_EQ(FrageAusSchluessel(Schluessel(frage)), frage);
+    EXPECT_EQ(FrageAusSchluessel("Suchbaum"), std::nullopt);
+    EXPECT_EQ(FrageAusSchluessel(""), std::nullopt);
 }
 
 // The whole picture of a count's step: open calls are "aktiv", returned ones finished.
@@ -501,7 +501,7 @@ TEST(Erklaerung, StimmtMitDerAntwortUeberein)
     std::map<std::string, int> antworten;
     for (const std::string& text : texte) {
         const auto baum = baeume::Lies(text);
-        for (const TFrage frage : AlleFragen) {
+        for (const TFrage frage : AlleFragen()) {
             const TErklaerung erklaerung = Erklaere(frage, baum.get());
             ASSERT_EQ(erklaerung.antwort, Antwort(frage, baum.get())) << text;
             ++antworten[erklaerung.antwort];

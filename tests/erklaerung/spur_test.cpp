@@ -148,9 +148,9 @@ TEST(Spur, WieSchlichtGeschriebenAufZufallsbaeumen)
     for (int i = 0; i < 150; ++i) texte.push_back(zufall.Text(60));
     for (const std::string& text : texte) {
         const auto baum = baeume::Lies(text);
-        for (const TFrage frage : AlleFragen) {
+        for (const TFrage frage : AlleFragen()) {
             const TErklaerung erklaerung = Erklaere(frage, baum.get());
-            const std::string name(FragenName(frage));
+            const std::string name(Schluessel(frage));
             ASSERT_EQ(AlsJson(erklaerung, name), SchlichteSpur(erklaerung, name)) << text << " " << name;
         }
     }
@@ -160,7 +160,7 @@ TEST(Spur, LetzteZeileWieDasAntwortblatt)
 {
     for (const std::string& text : {baeume::Standardtext, suchbeispiel, std::string("1,2,3"), std::string()}) {
         const auto baum = baeume::Lies(text);
-        for (const TFrage frage : AlleFragen) {
+        for (const TFrage frage : AlleFragen()) {
             EXPECT_THAT(
                 AlsTextzeilen(Erklaere(frage, baum.get())),
                 testing::EndsWith("\n" + Antwortzeile(frage, baum.get()) + "\n"))

@@ -23,11 +23,11 @@ namespace {
 // Writes the five traces of one tree into ordner; false when a file could not be written.
 bool SchreibeSpuren(const std::string& ordner, const std::string& name, const TBinBaum* baum)
 {
-    for (const TFrage frage : AlleFragen) {
+    for (const TFrage frage : AlleFragen()) {
         std::string datei = ordner;
-        datei.append("/").append(name).append("_").append(FragenName(frage)).append(".json");
+        datei.append("/").append(name).append("_").append(Schluessel(frage)).append(".json");
         std::ofstream aus(datei, std::ios::binary);
-        aus << AlsJson(Erklaere(frage, baum), FragenName(frage)) << '\n';
+        aus << AlsJson(Erklaere(frage, baum), Schluessel(frage)) << '\n';
         if (!aus.flush()) {
             std::cerr << datei << ": nicht geschrieben\n";
             return false;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "tabellen.h"
 #include "tree/binbaum.h"
 
 namespace {
+
+using testhilfen::PrintTo;
 
 TEST(BinBaum, LeerIstNurDerNullzeiger)
 {
@@ -29,6 +32,7 @@ TEST(BinBaum, NeuerKnotenIstBlattBisEinTeilbaumHaengt)
 }
 
 struct TextFall {
+    const char* name;
     std::int16_t wert;
     const char* text;
 };
@@ -44,12 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
     Werte,
     AlsTextTest,
     testing::Values(
-        TextFall{0, "0"},
-        TextFall{7, "7"},
-        TextFall{-5, "-5"},
-        TextFall{100, "100"},
-        TextFall{32767, "32767"},
-        TextFall{-32768, "-32768"}));
+        TextFall{"Null", 0, "0"},
+        TextFall{"Einstellig", 7, "7"},
+        TextFall{"Negativ", -5, "-5"},
+        TextFall{"Dreistellig", 100, "100"},
+        TextFall{"Groesster", 32767, "32767"},
+        TextFall{"Kleinster", -32768, "-32768"}),
+    testhilfen::Zeilenname);
 
 // Counts its own releases, so a test can see that a whole tree goes at once.
 class ZaehlKnoten : public TIntBinBaum {

@@ -50,12 +50,12 @@ TEST(Aufgaben, ErsteAufgabeUndPruefungWieFestgelegt)
         SCOPED_TRACE(z.name);
         TUebung uebung(z.saat);
         const TAufgabe& aufgabe = uebung.NeueAufgabe();
-        EXPECT_EQ(Fragenname(aufgabe.Frage()), z.frage);
+        EXPECT_EQ(Uebungsname(aufgabe.Frage()), z.frage);
         EXPECT_EQ(aufgabe.Text(), z.text);
         const TPruefung pruefung = uebung.Antworte(z.antwort);
         EXPECT_EQ(!pruefung.beantwortet ? "keine" : pruefung.richtig ? "richtig" : "falsch", z.ergebnis);
         EXPECT_EQ(pruefung.rueckmeldung, z.rueckmeldung);
-        EXPECT_EQ(pruefung.erklaerung ? std::string(FragenName(pruefung.erklaerung->frage)) : "-", z.erklaerung);
+        EXPECT_EQ(pruefung.erklaerung ? std::string(Schluessel(pruefung.erklaerung->frage)) : "-", z.erklaerung);
         EXPECT_EQ(pruefung.erklaerung ? std::to_string(pruefung.erklaerung->schritt) : "-", z.schritt);
     }
 }

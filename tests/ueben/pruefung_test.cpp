@@ -569,8 +569,8 @@ TEST_P(Antwortmischung, JaUndNeinEtwaGleichOft)
                 EXPECT_EQ(OrdnungsVerletzer(baum).size(), 1U);
             if (!antwort && !suchbaum) EXPECT_EQ(Unausgeglichene(baum).size(), 1U);
         }
-        EXPECT_GE(ja, 30) << Fragenname(frage);
-        EXPECT_LE(ja, 70) << Fragenname(frage);
+        EXPECT_GE(ja, 30) << Uebungsname(frage);
+        EXPECT_LE(ja, 70) << Uebungsname(frage);
     }
 }
 

@@ -123,12 +123,12 @@ TEST(Uebung, EinstellungenGeltenAbDerNaechstenAufgabeUndWerdenBegrenzt)
 
 TEST(Uebung, NamenDerWahlen)
 {
-    EXPECT_EQ(Fragenname(std::nullopt), "Gemischt");
-    EXPECT_EQ(Fragenname(TUebungsfrage::Hoehe), "Höhe");
-    EXPECT_EQ(Fragenname(TUebungsfrage::AVLBaum), "AVL-Baum");
+    EXPECT_EQ(Uebungsname(std::nullopt), "Gemischt");
+    EXPECT_EQ(Uebungsname(TUebungsfrage::Hoehe), "Höhe");
+    EXPECT_EQ(Uebungsname(TUebungsfrage::AVLBaum), "AVL-Baum");
     EXPECT_EQ(Fehlername(TFehlerart::Keiner), "Kein Fehler");
     EXPECT_EQ(Fehlername(TFehlerart::Balance), "Balance verletzt");
-    for (const TUebungsfrage frage : AlleUebungsfragen) EXPECT_FALSE(Fragenname(frage).empty());
+    for (const TUebungsfrage frage : AlleUebungsfragen()) EXPECT_FALSE(Uebungsname(frage).empty());
 }
 
 } // namespace

@@ -395,8 +395,7 @@ private slots:
         Oeffne(andere);
         QCOMPARE(Haupt().findChildren<TF_Erklaerung*>().size(), 1);
         PruefeSchritt(Kern(andere), 0);
-        QCOMPARE(
-            Fenster()->windowTitle(), QStringLiteral("Erklärung: %1").arg(QString::fromStdString(Fragetext(andere))));
+        QCOMPARE(Fenster()->windowTitle(), QStringLiteral("Erklärung: %1").arg(QString::fromStdString(Name(andere))));
     }
 
     // A table reads best one row a line.

@@ -167,7 +167,7 @@ private:
         QVERIFY(fenster != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(fenster));
         QCOMPARE(fenster->Frage(), stelle.frage);
-        QCOMPARE(fenster->windowTitle(), QStringLiteral("Erklärung: %1").arg(Q(Fragetext(stelle.frage))));
+        QCOMPARE(fenster->windowTitle(), QStringLiteral("Erklärung: %1").arg(Q(Name(stelle.frage))));
         const TErklaerung soll = Erklaere(stelle.frage, Fenster().Uebung().Aufgabe()->Baum());
         QCOMPARE(
             fenster->findChild<QLabel*>(QStringLiteral("L_Schritt"))->text(),
@@ -187,7 +187,7 @@ private:
             auto* fehler = d.findChild<QComboBox*>(QStringLiteral("CB_Fehler"));
             fehler->setCurrentIndex(fehler->findText(Q(Fehlername(werte.baum.fehler))));
             auto* frage = d.findChild<QComboBox*>(QStringLiteral("CB_Frage"));
-            frage->setCurrentIndex(frage->findText(Q(Fragenname(werte.frage))));
+            frage->setCurrentIndex(frage->findText(Q(Uebungsname(werte.frage))));
             QTest::mouseClick(::Knopf(d, ok ? QStringLiteral("OK") : QStringLiteral("Abbruch")), Qt::LeftButton);
         });
         Fenster().ZeigeEinstellungen(&Fenster());
@@ -279,7 +279,7 @@ private slots:
     void aufgabe_data()
     {
         QTest::addColumn<TUebungsfrage>("frage");
-        for (const TUebungsfrage frage : AlleUebungsfragen) QTest::newRow(Fragenname(frage).c_str()) << frage;
+        for (const TUebungsfrage frage : AlleUebungsfragen()) QTest::newRow(Uebungsname(frage).c_str()) << frage;
     }
 
     // The window shows the core's task for its seed: the question, the tree unmarked, the
@@ -307,9 +307,9 @@ private slots:
     {
         QTest::addColumn<TUebungsfrage>("frage");
         QTest::addColumn<Versuch>("versuch");
-        for (const TUebungsfrage frage : AlleUebungsfragen) {
-            QTest::newRow((Fragenname(frage) + "/richtig").c_str()) << frage << Versuch::Richtig;
-            QTest::newRow((Fragenname(frage) + "/falsch").c_str()) << frage << Versuch::Falsch;
+        for (const TUebungsfrage frage : AlleUebungsfragen()) {
+            QTest::newRow((Uebungsname(frage) + "/richtig").c_str()) << frage << Versuch::Richtig;
+            QTest::newRow((Uebungsname(frage) + "/falsch").c_str()) << frage << Versuch::Falsch;
         }
     }
 
@@ -486,8 +486,8 @@ private slots:
         QStringList fragen;
         auto* frage = dialog.findChild<QComboBox*>(QStringLiteral("CB_Frage"));
         for (int i = 0; i < frage->count(); ++i) fragen << frage->itemText(i);
-        QStringList soll{Q(Fragenname(std::nullopt))};
-        for (const TUebungsfrage f : AlleUebungsfragen) soll << Q(Fragenname(f));
+        QStringList soll{Q(Uebungsname(std::nullopt))};
+        for (const TUebungsfrage f : AlleUebungsfragen()) soll << Q(Uebungsname(f));
         QCOMPARE(fragen, soll);
         QCOMPARE(dialog.findChild<QComboBox*>(QStringLiteral("CB_Fehler"))->count(), 3);
         dialog.show();

@@ -98,7 +98,8 @@ const leinwand = (seite) =>
         }
         const { zeichnung, massstab } = globalThis.astoramaErklaerung.flaeche;
         const leere = zeichnung[0];
-        const gross = [leere.breite, leere.hoehe].map((m) => Math.round(m * massstab));
+        const gross = [leere.breite, leere.hoehe].map((m) => Math.ceil(m * massstab));
+        const layout = [leere.breite, leere.hoehe];
         const platz = document.getElementById("F_Erklaerung_Platz");
         const sicht = document.getElementById("F_Erklaerung_Bild");
         return {
@@ -107,7 +108,8 @@ const leinwand = (seite) =>
             css: [bild.clientWidth, bild.clientHeight],
             sichtbar: [Math.min(gross[0], sicht.clientWidth), Math.min(gross[1], sicht.clientHeight)],
             platz: [platz.clientWidth, platz.clientHeight],
-            layout: gross,
+            gross,
+            layout,
             massstab,
             pixelrate: devicePixelRatio,
         };
@@ -115,7 +117,7 @@ const leinwand = (seite) =>
 
 function pruefeLeinwand(bild, mindestens) {
     assert.ok(bild.bemalt > mindestens, `bemalt ${bild.bemalt}`);
-    assert.deepEqual(bild.platz, bild.layout);
+    assert.deepEqual(bild.platz, bild.gross);
     assert.deepEqual(bild.css, bild.sichtbar);
     assert.deepEqual(
         bild.pixel,
@@ -193,12 +195,12 @@ describe("Erklären auf der Seite", () => {
             assert.equal((await zustand(seite)).titel, "Erklärung: Suchbaum");
             // Not modal: the main window stays usable beside it.
             assert.equal(await seite.$eval("#F_Erklaerung", (d) => d.matches(":modal")), false);
-            assert.equal(await fokus(seite), "B_Weiter");
+            assert.equal(await fokus(seite), "L_Satz");
             // F10 from the explanation enters the menu bar, Escape goes back there.
             await seite.keyboard.press("F10");
             assert.equal(await fokus(seite), "MI_Datei");
             await seite.keyboard.press("Escape");
-            assert.equal(await fokus(seite), "B_Weiter");
+            assert.equal(await fokus(seite), "L_Satz");
             // The items' mnemonics, as in the window's menu.
             assert.deepEqual(
                 await seite.$$eval("#Erklaeren1_Liste [role=menuitem]", (alle) =>
@@ -478,8 +480,8 @@ describe("Erklären auf der Seite", () => {
             assert.equal(trace.schritte.length, 3);
             const titel = "Erklärung: Suchbaum";
 
-            // The space bar plays, also on a focused button, which it does not press.
-            await seite.focus("#B_Weiter");
+            // The space bar plays where no button has the focus (here the sentence).
+            await seite.focus("#L_Satz");
             const anfang = Date.now();
             await seite.keyboard.press("Space");
             assert.deepEqual(await zustand(seite), { ...erwartet(trace, 0, titel), abspielen: "Anhalten" });
@@ -492,6 +494,11 @@ describe("Erklären auf der Seite", () => {
             assert.deepEqual(await zustand(seite), erwartet(trace, 1, titel));
             await new Promise((fertig) => setTimeout(fertig, 1300));
             assert.deepEqual(await zustand(seite), erwartet(trace, 1, titel), "angehalten bleibt der Schritt");
+            // On a focused button, Space presses that button, and by hand playing stops.
+            await seite.keyboard.press("Space");
+            await seite.focus("#B_Zurueck");
+            await seite.keyboard.press("Space");
+            assert.deepEqual(await zustand(seite), erwartet(trace, 0, titel));
 
             // The button plays on to the end, and stops there.
             await seite.click("#B_Abspielen");
@@ -515,18 +522,21 @@ describe("Erklären auf der Seite", () => {
 
     // A held key repeats: the arrows and Pos1/Ende step with every repeat, as on the desktop;
     // the space bar only starts playing, or it would stop again at once.
+    // On a focused button a held Space presses it once, as a button takes Space.
     const GEHALTEN = [
-        ["ArrowRight", 0, 4, { schritt: 4, abspielen: "Abspielen" }],
-        ["ArrowLeft", 8, 3, { schritt: 5, abspielen: "Abspielen" }],
-        [" ", 0, 4, { schritt: 0, abspielen: "Anhalten" }],
+        ["ArrowRight", 0, 4, { schritt: 4, abspielen: "Abspielen" }, "#B_Weiter"],
+        ["ArrowLeft", 8, 3, { schritt: 5, abspielen: "Abspielen" }, "#B_Weiter"],
+        [" ", 0, 4, { schritt: 0, abspielen: "Anhalten" }, "#L_Satz"],
+        [" ", 0, 4, { schritt: 1, abspielen: "Abspielen" }, "#B_Weiter"],
     ];
-    for (const [taste, ab, mal, soll] of GEHALTEN) {
-        test(`gehaltene Taste ${taste === " " ? "Leertaste" : taste}, ${mal}-mal gedrückt`, async () => {
+    for (const [taste, ab, mal, soll, fokus] of GEHALTEN) {
+        test(`gehaltene Taste ${taste === " " ? "Leertaste" : taste}, ${mal}-mal gedrückt auf ${fokus}`, async () => {
             const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
             try {
                 await neuVonPreOrder(seite, VORGABE);
                 await erklaere(seite, "ErHoehe");
                 for (let i = 0; i < ab; ++i) await seite.keyboard.press("ArrowRight");
+                await seite.focus(fokus);
                 // Puppeteer sends a key pressed again before its release as a repeat.
                 for (let i = 0; i < mal; ++i) await seite.keyboard.down(taste);
                 await seite.keyboard.up(taste);
@@ -629,18 +639,31 @@ describe("Erklären auf der Seite", () => {
         try {
             await neuVonPreOrder(seite, BEISPIEL);
             await erklaere(seite, "ErSuchbaum");
+            // The answer's buttons show only while Mitdenken asks.
             const knoepfe = await seite.$$eval("#F_Erklaerung button", (alle) =>
-                alle.map((k) => [k.id, k.getBoundingClientRect().width, k.getBoundingClientRect().height]),
+                alle
+                    .filter((k) => k.checkVisibility())
+                    .map((k) => [k.id, k.getBoundingClientRect().width, k.getBoundingClientRect().height]),
             );
             assert.deepEqual(
                 knoepfe.map(([id]) => id),
-                ["F_Erklaerung_Schliessen", "B_Anfang", "B_Zurueck", "B_Weiter", "B_Ende", "B_Abspielen"],
+                [
+                    "F_Erklaerung_Schliessen",
+                    "B_Anfang",
+                    "B_Zurueck",
+                    "B_Weiter",
+                    "B_Ende",
+                    "B_Abspielen",
+                    "B_GanzerBaum",
+                ],
             );
             for (const [id, breite, hoehe] of knoepfe)
                 assert.ok(breite >= 44 && hoehe >= 44, `${id}: ${breite} × ${hoehe}`);
             assert.deepEqual(
-                await seite.$$eval("#F_Erklaerung button", (alle) => alle.slice(1).map((k) => k.textContent)),
-                ["Anfang", "Zurück", "Weiter", "Ende", "Abspielen"],
+                await seite.$$eval(".erklaersteuerung button", (alle) =>
+                    alle.filter((k) => k.checkVisibility()).map((k) => k.textContent),
+                ),
+                ["Anfang", "Zurück", "Weiter", "Ende", "Abspielen", "Ganzer Baum"],
             );
 
             const ROLLEN = [
@@ -719,11 +742,13 @@ describe("Erklären auf der Seite", () => {
             await seite.tap("#ErSuchbaum");
             await seite.waitForSelector("#F_Erklaerung[open]");
             ziele.push(
-                ...(await seite.$$eval("#F_Erklaerung button", (alle) =>
-                    alle.map((k) => [k.id, k.getBoundingClientRect().width, k.getBoundingClientRect().height]),
+                ...(await seite.$$eval("#F_Erklaerung button, #CB_Tempo", (alle) =>
+                    alle
+                        .filter((k) => k.checkVisibility())
+                        .map((k) => [k.id, k.getBoundingClientRect().width, k.getBoundingClientRect().height]),
                 )),
             );
-            assert.equal(ziele.length, 12);
+            assert.equal(ziele.length, 14);
             for (const [id, breite, hoehe] of ziele)
                 assert.ok(breite >= 44 && hoehe >= 44, `${id}: ${breite} × ${hoehe}`);
             await seite.tap("#B_Weiter");
@@ -765,13 +790,17 @@ describe("Erklären auf der Seite", () => {
             // A small tree starts large, at most twice its size.
             const anfang = bild.massstab;
             assert.ok(anfang > 1 && anfang <= 2, `Zoom ${anfang}`);
-            // Ctrl with + and -, and with the wheel, zoom; Ctrl+0 shows the layout's own size.
+            // Ctrl with + and -, and with the wheel, zoom through the window's crisp sizes;
+            // Ctrl+0 shows the layout's own size.
+            const STUFEN = [0.5, 0.75, 1, 1.25, 1.5, 2, 2.5, 3, 4];
+            const naechste = STUFEN.findIndex((stufe) => stufe > anfang * 1.001);
             const ZOOM = [
-                [() => seite.keyboard.press("Equal"), anfang * 1.25],
-                [() => seite.keyboard.press("Equal"), anfang * 1.5625],
-                [() => seite.keyboard.press("Minus"), anfang * 1.25],
-                [() => seite.mouse.wheel({ deltaY: -100 }), anfang * 1.5625],
+                [() => seite.keyboard.press("Equal"), STUFEN[naechste]],
+                [() => seite.keyboard.press("Equal"), STUFEN[naechste + 1]],
+                [() => seite.keyboard.press("Minus"), STUFEN[naechste]],
+                [() => seite.mouse.wheel({ deltaY: -100 }), STUFEN[naechste + 1]],
                 [() => seite.keyboard.press("Digit0"), 1],
+                [() => seite.keyboard.press("Minus"), 0.75],
             ];
             const mitte = await (await seite.$("#F_Erklaerung_Bild")).boundingBox();
             await seite.mouse.move(mitte.x + mitte.width / 2, mitte.y + mitte.height / 2);
@@ -787,8 +816,8 @@ describe("Erklären auf der Seite", () => {
                 const gezoomt = await leinwand(seite);
                 pruefeLeinwand(gezoomt, 800);
                 assert.deepEqual(
-                    gezoomt.layout,
-                    bild.layout.map((m) => Math.round((m / anfang) * massstab)),
+                    gezoomt.gross,
+                    bild.layout.map((m) => Math.ceil(m * massstab)),
                 );
             }
             assert.equal(await seite.evaluate(() => devicePixelRatio), 2, "die Seite selbst bleibt ungezoomt");
@@ -905,4 +934,185 @@ describe("Erklären auf der Seite", () => {
             }
         },
     );
+    // The page shows what the core's player says: the same rules as its table, here by
+    // the buttons free after each key (A Anfang, Z Zurück, W Weiter, E Ende, P Abspielen).
+    const FREI = [
+        ["beim Öffnen", BEISPIEL, [], "Schritt 1 von 3", "--WEP"],
+        ["in der Mitte", BEISPIEL, ["ArrowRight"], "Schritt 2 von 3", "AZWEP"],
+        ["am Ende", BEISPIEL, ["End"], "Schritt 3 von 3", "AZ--P"],
+        ["ein Schritt", "", [], "Schritt 1 von 1", "-----"],
+    ];
+    for (const [name, text, tasten, zaehler, frei] of FREI) {
+        test(`die Knöpfe, wie der Spieler sagt: ${name}`, async () => {
+            const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
+            try {
+                await neuVonPreOrder(seite, text);
+                await erklaere(seite, "ErSuchbaum");
+                for (const taste of tasten) await seite.keyboard.press(taste);
+                const gezeigt = await seite.evaluate(() =>
+                    ["B_Anfang", "B_Zurueck", "B_Weiter", "B_Ende", "B_Abspielen"]
+                        .map((id, i) =>
+                            document.getElementById(id).getAttribute("aria-disabled") === "true" ? "-" : "AZWEP"[i],
+                        )
+                        .join(""),
+                );
+                assert.equal(gezeigt, frei);
+                assert.equal((await zustand(seite)).schritt, zaehler);
+            } finally {
+                await seite.close();
+            }
+        });
+    }
+
+    // The keyboard: the focus starts on "Weiter"; Space and Enter press the focused button;
+    // a button no longer free hands the focus on (at the end to "Anfang").
+    const TASTATUR = [
+        ["Fokus beim Öffnen", null, [], 0, "B_Weiter"],
+        ["Leertaste auf Weiter", null, ["Space"], 1, "B_Weiter"],
+        ["Enter auf Weiter", null, ["Enter"], 1, "B_Weiter"],
+        ["bis zum Ende", null, ["Space", "Space"], 2, "B_Anfang"],
+        ["Pfeil bis zum Ende", null, ["ArrowRight", "ArrowRight", "ArrowRight"], 2, "B_Anfang"],
+        ["Leertaste auf Ende", "#B_Ende", ["Space"], 2, "B_Anfang"],
+        ["Anfang, dann Weiter", "#B_Ende", ["Space", "Enter"], 0, "B_Weiter"],
+    ];
+    for (const [name, fokusAuf, tasten, schritt, danach] of TASTATUR) {
+        test(`Tastatur: ${name}`, async () => {
+            const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
+            try {
+                await neuVonPreOrder(seite, BEISPIEL);
+                await erklaere(seite, "ErSuchbaum");
+                if (fokusAuf) await seite.focus(fokusAuf);
+                for (const taste of tasten) await seite.keyboard.press(taste);
+                assert.equal((await zustand(seite)).schritt, `Schritt ${schritt + 1} von 3`);
+                assert.equal(await fokus(seite), danach);
+            } finally {
+                await seite.close();
+            }
+        });
+    }
+
+    test("Tooltips mit den Tasten, drei Tempi, Ganzer Baum", async () => {
+        const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
+        try {
+            await neuVonPreOrder(seite, Array(128).fill("1").join(","));
+            await erklaere(seite, "ErHoehe");
+            const titel = await seite.$$eval(".erklaersteuerung button", (alle) =>
+                alle.filter((k) => k.checkVisibility()).map((k) => k.title),
+            );
+            assert.deepEqual(titel, [
+                "Anfang (Pos1)",
+                "Zurück (←)",
+                "Weiter (→)",
+                "Ende (Ende)",
+                "Abspielen oder anhalten (Leertaste)",
+                "Ganzer Baum (G)",
+            ]);
+            const tempi = await seite.$$eval("#CB_Tempo option", (alle) =>
+                alle.map((o) => [o.textContent, o.selected]),
+            );
+            assert.deepEqual(tempi, [
+                ["0,5 s", false],
+                ["1 s", true],
+                ["2 s", false],
+            ]);
+            // "Ganzer Baum" by its key: the whole chain fits the view.
+            const passt = () =>
+                seite.evaluate(() => {
+                    const bild = document.getElementById("F_Erklaerung_Bild");
+                    const platz = document.getElementById("F_Erklaerung_Platz");
+                    return platz.offsetWidth <= bild.clientWidth && platz.offsetHeight <= bild.clientHeight;
+                });
+            assert.equal(await passt(), false);
+            await seite.keyboard.press("KeyG");
+            assert.equal(await passt(), true);
+            await seite.keyboard.down("Control");
+            await seite.keyboard.press("Digit0");
+            await seite.keyboard.up("Control");
+            assert.equal(await passt(), false);
+            await seite.click("#B_GanzerBaum");
+            assert.equal(await passt(), true);
+            // Playing at half a second a step.
+            await seite.select("#CB_Tempo", "500");
+            await seite.focus("#L_Satz");
+            const anfang = Date.now();
+            await seite.keyboard.press("Space");
+            await seite.waitForFunction(() => document.getElementById("L_Schritt").textContent === "Schritt 3 von 256");
+            const dauer = Date.now() - anfang;
+            assert.ok(dauer >= 900 && dauer < 1900, `zwei Schritte in ${dauer} ms`);
+            assert.deepEqual(seite.fehler, []);
+        } finally {
+            await seite.close();
+        }
+    });
+
+    // Mitdenken by keyboard alone: each step the core can foresee asks first (a number
+    // typed, JA or NEIN chosen), then shows the step saying whether the answer was right.
+    test("Mitdenken: mit der Tastatur vorhersagen, die Bilanz zählt", async () => {
+        const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
+        try {
+            await neuVonPreOrder(seite, "10,5,#,#,15");
+            await erklaere(seite, "ErKnotenanzahl");
+            const trace = await spur(seite);
+            await seite.focus("#CB_Mitdenken");
+            await seite.keyboard.press("Space");
+            const bilanz = () => seite.$eval("#L_Bilanz", (b) => (b.hidden ? null : b.textContent));
+            assert.equal(await bilanz(), "0 von 0 vorhergesagt");
+            await seite.focus("#B_Weiter");
+            await seite.keyboard.press("Space"); // step 2 asks nothing
+            assert.equal((await zustand(seite)).satz, trace.schritte[1].satz);
+            await seite.keyboard.press("Space"); // step 3 asks
+            assert.equal((await zustand(seite)).satz, "Was gibt Knotenanzahl(5) zurück?");
+            assert.equal(await fokus(seite), "E_Vorhersage");
+            assert.equal(await seite.evaluate(() => globalThis.astoramaErklaerung.schritt), 1, "noch nicht gezeigt");
+            assert.equal(await seite.$eval("#B_Weiter", (k) => k.getAttribute("aria-disabled")), "true");
+            await seite.keyboard.type("eins");
+            await seite.keyboard.press("Enter");
+            assert.equal(
+                (await zustand(seite)).satz,
+                "Was gibt Knotenanzahl(5) zurück? Bitte eine ganze Zahl eingeben.",
+            );
+            await seite.$eval("#E_Vorhersage", (e) => (e.value = ""));
+            await seite.keyboard.type("2");
+            await seite.keyboard.press("Enter");
+            assert.equal((await zustand(seite)).satz, `Nicht ganz: 1, nicht 2. ${trace.schritte[2].satz}`);
+            assert.equal(await fokus(seite), "B_Weiter");
+            assert.equal(await bilanz(), "0 von 1 vorhergesagt");
+            await seite.keyboard.press("Enter"); // step 4 asks nothing
+            await seite.keyboard.press("Enter");
+            await seite.keyboard.type("1");
+            await seite.keyboard.press("Enter");
+            assert.equal((await zustand(seite)).satz, `Richtig: 1. ${trace.schritte[4].satz}`);
+            assert.equal(await bilanz(), "1 von 2 vorhergesagt");
+            assert.deepEqual(seite.fehler, []);
+        } finally {
+            await seite.close();
+        }
+    });
+
+    test("Mitdenken mit JA und NEIN", async () => {
+        const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
+        try {
+            await neuVonPreOrder(seite, BEISPIEL);
+            await erklaere(seite, "ErSuchbaum");
+            const trace = await spur(seite);
+            await seite.click("#CB_Mitdenken");
+            await seite.focus("#B_Weiter");
+            await seite.keyboard.press("Space");
+            assert.equal((await zustand(seite)).satz, trace.schritte[1].vorhersage.frage);
+            assert.equal(await fokus(seite), "B_Ja");
+            assert.deepEqual(
+                await seite.$$eval("#F_Erklaerung_Frage button", (alle) =>
+                    alle.filter((k) => k.checkVisibility()).map((k) => k.textContent),
+                ),
+                ["JA", "NEIN"],
+            );
+            await seite.keyboard.press("Tab");
+            await seite.keyboard.press("Enter"); // NEIN
+            assert.equal((await zustand(seite)).satz, `Nicht ganz: JA, nicht NEIN. ${trace.schritte[1].satz}`);
+            assert.equal(await seite.$eval("#F_Erklaerung_Frage", (f) => f.checkVisibility()), false);
+            assert.deepEqual(await axeVerletzungen(seite), []);
+        } finally {
+            await seite.close();
+        }
+    });
 });

@@ -17,7 +17,7 @@ function alsCwrap(typ) {
     typ = typ.replace(/\s+/g, " ").trim();
     if (typ === "void") return null;
     if (typ === "const char*") return "string";
-    if (/^(int|std::u?int32_t|bool)$/.test(typ)) return "number";
+    if (/^(int|std::u?int32_t|bool|double)$/.test(typ)) return "number";
     throw new Error(`kein Typ für cwrap: ${typ}`);
 }
 
@@ -71,16 +71,41 @@ test("die Codes wie im C++: die Zeichenflächen und die Antwortarten", async () 
         ]),
     );
     assert.deepEqual(kern.FLAECHE, flaechen);
-    const anzeige = await quelle("kern/ueben/anzeige.h");
+    const fragen = await quelle("kern/fragen/fragen.h");
     const arten = /enum class TAntwortart \{([^}]*)\}/
-        .exec(anzeige)[1]
+        .exec(fragen)[1]
         .split(",")
         .map((a) => a.trim());
     const erwartet = Object.fromEntries(arten.map((art, i) => [art[0].toLowerCase() + art.slice(1), i]));
     assert.deepEqual(kern.ANTWORTART, erwartet);
+    const anzeige = await quelle("kern/ueben/anzeige.h");
     const pfeile = /enum class TPfeil \{([^}]*)\}/
         .exec(anzeige)[1]
         .split(",")
         .map((p, i) => [p.trim().toLowerCase(), i]);
     assert.deepEqual(kern.PFEIL, Object.fromEntries(pfeile));
+});
+
+// The explanation's codes: the buttons as TKnopf counts them ("Ganzer Baum" after them),
+// the line kinds as TLinie, what an open question asks for as seite.cpp names it.
+test("die Codes der Erklärung wie im C++: Knöpfe, Linien, Fragen", async () => {
+    const kern = verbindeKern({ cwrap: () => () => {}, HEAPU8: null });
+    const aufzaehlung = (text, name) =>
+        /\{([^}]*)\}/
+            .exec(text.slice(text.indexOf(`enum class ${name} `)))[1]
+            .split(",")
+            .map((w) => w.trim())
+            .map((w) => w[0].toLowerCase() + w.slice(1));
+    const knoepfe = aufzaehlung(await quelle("kern/erklaerung/spieler.h"), "TKnopf");
+    assert.deepEqual(kern.KNOPF, Object.fromEntries([...knoepfe, "ganzerBaum"].map((k, i) => [k, i])));
+    const linien = aufzaehlung(await quelle("kern/erklaerung/bild.h"), "TLinie");
+    assert.deepEqual(kern.LINIE, Object.fromEntries(linien.map((l, i) => [l, i])));
+    const seite = await quelle("web/seite.cpp");
+    const fragen = Object.fromEntries(
+        [...seite.matchAll(/constexpr int Fragt(\w+) = (\d+);/g)].map(([, name, wert]) => [
+            name.toLowerCase(),
+            Number(wert),
+        ]),
+    );
+    assert.deepEqual(kern.FRAGT, fragen);
 });

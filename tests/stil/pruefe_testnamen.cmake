@@ -1,0 +1,18 @@
+# Fails when a GoogleTest row is named by its raw bytes ("16-byte object <…>"): such a row
+# lacks a PrintTo, and its failure would not say which row it was.
+foreach(programm IN LISTS PROGRAMME)
+    execute_process(COMMAND ${programm} --gtest_list_tests OUTPUT_VARIABLE liste RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "${programm} --gtest_list_tests failed")
+    endif()
+    string(REGEX MATCHALL "[^\n]*-byte object[^\n]*" roh "${liste}")
+    foreach(zeile IN LISTS roh)
+        list(APPEND fehler "${programm}:${zeile}")
+    endforeach()
+endforeach()
+if(fehler)
+    list(JOIN fehler "\n" fehler)
+    message(FATAL_ERROR "rows without a PrintTo:\n${fehler}")
+endif()
+list(LENGTH PROGRAMME anzahl)
+message(STATUS "${anzahl} test programs name every row")
