@@ -106,10 +106,27 @@ function malText({ x, y, text: inhalt }) {
     maler.fillText(inhalt, x, y + oberlaenge);
 }
 
-function malNeu() {
-    richteMalerEin();
+// The node the keys stand on while the drawing has the focus, -1 for none: ringed in the
+// text's colour, clear of its value. The n-th value drawn is node n (pre-order).
+let ring = -1;
+
+function malRing() {
+    const teil = zeichnung.filter((t) => t.art === "text")[ring];
+    if (!teil) return;
+    maler.strokeStyle = textfarbe;
+    maler.lineWidth = 2;
+    maler.strokeRect(teil.x - 4, teil.y - 2, breiteVon(teil.text) + 8, zeilenhoehe + 4);
+}
+
+function malZeichnung() {
     malLeer();
     for (const teil of zeichnung) (teil.art === "linie" ? malLinie : malText)(teil);
+    malRing();
+}
+
+function malNeu() {
+    richteMalerEin();
+    malZeichnung();
 }
 
 function leeren() {
@@ -266,6 +283,8 @@ function memoZeile(zeile, laenge) {
 const beschreibung = element("PB_Baum_Beschreibung");
 const ansage = element("Ansage");
 let gezeichnet = 0;
+// The drawing's tree of nodes (erkunden.js), made once the C++ layer is there.
+let erkundung = null;
 
 function beschreibeZeichnung() {
     const zeichnungen = kern.zeichnungen();
@@ -273,6 +292,7 @@ function beschreibeZeichnung() {
     gezeichnet = zeichnungen;
     beschreibung.textContent = kern.zeichnungsbeschreibung();
     ansage.textContent = kern.zeichenansage();
+    erkundung?.neuerBaum();
 }
 
 // --- Dialogs ---------------------------------------------------------------------------
@@ -450,8 +470,13 @@ const seite = {
 // showing menus that do nothing; what went wrong in detail goes to the console.
 let modul;
 let verbindeKern;
+let erstelleErkundung;
 try {
-    [modul, { verbindeKern }] = await Promise.all([kernGeladen, import("./schnittstelle.js")]);
+    [modul, { verbindeKern }, { erstelleErkundung }] = await Promise.all([
+        kernGeladen,
+        import("./schnittstelle.js"),
+        import("./erkunden.js"),
+    ]);
 } catch (fehler) {
     fenster.remove();
     element("Ladefehler").hidden = false;
@@ -464,26 +489,17 @@ const schnittstelle = verbindeKern(modul);
 const kern = { ...schnittstelle };
 // Before the first drawing: the empty canvas, not announced.
 beschreibung.textContent = kern.zeichnungsbeschreibung();
-// The input line's rule; null: the line refuses the text. A long paste goes over in pieces
-// that never part a surrogate pair, each with its length in bytes, since a NUL in it does
-// not end it; a lone surrogate becomes U+FFFD first, as TextEncoder counts it. The answer
-// is read by its length for the same reason.
-const dekodierer = new TextDecoder();
-const STUECK = 65536;
-kern.eingabezeile = (roh, grenze) => {
-    const text = roh.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, "\uFFFD");
-    for (let von = 0; von < text.length;) {
-        let bis = Math.min(von + STUECK, text.length);
-        if (bis < text.length && /[\uD800-\uDBFF]/.test(text[bis - 1])) --bis;
-        const stueck = text.slice(von, bis);
-        schnittstelle.eingabestueck(stueck, kodierer.encode(stueck).length, grenze);
-        von = bis;
-    }
-    const zeile = schnittstelle.eingabezeile(grenze);
-    return zeile === 0
-        ? null
-        : dekodierer.decode(schnittstelle.heap().subarray(zeile, zeile + schnittstelle.eingabebytes()));
-};
+erkundung = erstelleErkundung({
+    kern: schnittstelle,
+    baum: box,
+    ansage,
+    zeigeRing: (knoten) => {
+        ring = knoten;
+        malZeichnung();
+    },
+});
+// The input line's rule, across the boundary in pieces; null: the line refuses the text.
+kern.eingabezeile = schnittstelle.eingabezeileGeprueft;
 
 // The explanation's window, from its own module; null until that is loaded.
 let erklaerung = null;

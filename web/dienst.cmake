@@ -1,6 +1,7 @@
-# Writes the service worker with the files it keeps, by name, their SHA-256 sums and their
-# version: the first 16 hex digits of a SHA-256 over those sums. The first file is the
-# page itself, which the worker also keeps as its folder "./". Called as
+# Writes the service worker with the files it keeps, by name, their SHA-256 sums (the first
+# 32 hex digits, enough to tell any two builds' files apart) and their version: the first
+# 16 hex digits of a SHA-256 over the whole sums. The first file is the page itself, which
+# the worker also keeps as its folder "./". Called as
 # cmake -DVORLAGE= -DZIEL= -DDATEIEN= -P dienst.cmake
 set(hashes "")
 set(namen "")
@@ -8,6 +9,7 @@ set(summen "")
 foreach(datei ${DATEIEN})
     file(SHA256 "${datei}" hash)
     string(APPEND hashes "${hash}")
+    string(SUBSTRING "${hash}" 0 32 hash)
     get_filename_component(name "${datei}" NAME)
     list(APPEND namen "\"${name}\"")
     if(summen STREQUAL "")

@@ -3,15 +3,15 @@
 // version below, is fetched whole in the background and taken at the next start, or at
 // once when the page asks for it (its notice "neu laden").
 const VERSION = "@VERSION@";
-// The page's folder and the files the version is made of, and the SHA-256 of each in hex
-// ("./" is index.html); dienst.cmake fills them in.
+// The page's folder and the files the version is made of, and the first 128 bits of each
+// one's SHA-256 in hex ("./" is index.html); dienst.cmake fills them in.
 const DATEIEN = ["./", "@NAMEN@"];
 const SUMMEN = ["@SUMMEN@"];
 const NAME = `astorama-${VERSION}`;
 
 async function summe(antwort) {
     const bytes = new Uint8Array(await crypto.subtle.digest("SHA-256", await antwort.clone().arrayBuffer()));
-    return Array.from(bytes, (b) => b.toString(16).padStart(2, "0")).join("");
+    return Array.from(bytes.subarray(0, 16), (b) => b.toString(16).padStart(2, "0")).join("");
 }
 
 // Each file from the server itself, past the browser's HTTP cache, which may still hold the

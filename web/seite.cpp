@@ -22,6 +22,7 @@
 #include "erklaerung/anordnung.h"
 #include "erklaerung/bild.h"
 #include "erklaerung/durchlauf.h"
+#include "erklaerung/erkunden.h"
 #include "erklaerung/schritte.h"
 #include "erklaerung/spieler.h"
 #include "erklaerung/spur.h"
@@ -345,6 +346,38 @@ EMSCRIPTEN_KEEPALIVE const char* zeichenansage()
 EMSCRIPTEN_KEEPALIVE int zeichnungen()
 {
     return static_cast<int>(Befehle().Zeichnungen());
+}
+
+// The nodes of the tree drawn, for the page's tree of them: a line each in pre-order,
+// "ebene|stelle|geschwister|kinder|worte". Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* baumknoten()
+{
+    const std::vector<TErklaerKnoten> knoten = KnotenVon(Befehle().Baum());
+    const std::vector<TKnotenlage> lagen = Knotenlagen(knoten);
+    std::string zeilen;
+    for (std::size_t k = 0; k < knoten.size(); ++k) {
+        const int kinder = (knoten[k].links >= 0 ? 1 : 0) + (knoten[k].rechts >= 0 ? 1 : 0);
+        if (k > 0) zeilen += '\n';
+        zeilen += std::to_string(lagen[k].ebene) + '|' + std::to_string(lagen[k].stelle) + '|'
+            + std::to_string(lagen[k].geschwister) + '|' + std::to_string(kinder) + '|'
+            + Knotenworte(knoten, static_cast<int>(k));
+    }
+    return Ausgabe(zeilen);
+}
+
+// Where the key taste (TErkundung, by number) leads from node von: the node, or -1.
+EMSCRIPTEN_KEEPALIVE int erkunde(int von, int taste)
+{
+    if (taste < 0 || taste > static_cast<int>(TErkundung::RechtesKind)) return -1;
+    return Gehe(KnotenVon(Befehle().Baum()), von, static_cast<TErkundung>(taste)).value_or(-1);
+}
+
+// "Where am I" at node k, UTF-8; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* standort(int k)
+{
+    const std::vector<TErklaerKnoten> knoten = KnotenVon(Befehle().Baum());
+    if (k < 0 || k >= static_cast<int>(knoten.size())) return Ausgabe("");
+    return Ausgabe(Standort(knoten, k));
 }
 
 // The text of the random tree for saat (decimal, as the command line takes it) and the
@@ -1000,6 +1033,14 @@ EMSCRIPTEN_KEEPALIVE void uebungSetzeEinstellungen(int von, int bis, int hoehe, 
     const std::optional<TFehlerart> art = Fehlerart(fehler);
     if (!Uebung() || !art) return;
     Uebung()->uebung.SetzeEinstellungen({{von, bis, hoehe, suchbaum != 0, *art}, Uebungsfrage(frage)});
+}
+
+// What the core would correct in these trees' settings (Korrekturen), "" for nothing;
+// counted as above.
+EMSCRIPTEN_KEEPALIVE const char* uebungKorrekturen(int von, int bis, int hoehe, int suchbaum, int fehler)
+{
+    const std::optional<TFehlerart> art = Fehlerart(fehler);
+    return Ausgabe(art ? Korrekturen({von, bis, hoehe, suchbaum != 0, *art}) : std::string());
 }
 
 // The settings held: "von,bis,hoehe,suchbaum,fehler,frage", counted as above.

@@ -71,6 +71,7 @@ export function erstelleUebung({ kern: k, seite, erklaerung, eingabezeile, hinwe
         punkte: k.uebungPunkte,
         setzeEinstellungen: k.uebungSetzeEinstellungen,
         einstellungen: k.uebungEinstellungen,
+        korrekturen: k.uebungKorrekturen,
         fragenname: k.uebungFragenname,
         fehlername: k.uebungFehlername,
         maxKnoten: k.maxZufallsKnoten,
@@ -288,6 +289,7 @@ export function erstelleUebung({ kern: k, seite, erklaerung, eingabezeile, hinwe
         felder.fehler.value = String(fehler);
         felder.frage.value = String(welche);
         einstellungenVorher = [von, bis, hoehe];
+        zeigeKorrekturen();
         // The focus goes back to where it was.
         const vorher = document.activeElement;
         dialog.addEventListener(
@@ -307,17 +309,28 @@ export function erstelleUebung({ kern: k, seite, erklaerung, eingabezeile, hinwe
         const wert = Number.parseInt(feld.value, 10);
         return Number.isFinite(wert) ? wert : vorher;
     };
-    element("F_UebenEinstellungen_Form").addEventListener("submit", (ereignis) => {
-        ereignis.preventDefault();
+    const baumwerte = () => {
         const [von, bis, hoehe] = einstellungenVorher;
-        kern.setzeEinstellungen(
+        return [
             zahl(felder.von, von),
             zahl(felder.bis, bis),
             zahl(felder.hoehe, hoehe),
             felder.suchbaum.checked ? 1 : 0,
             Number(felder.fehler.value),
-            Number(felder.frage.value),
-        );
+        ];
+    };
+    // What the core will correct is said before OK, as the fields change.
+    const korrektur = element("LB_Korrektur");
+    function zeigeKorrekturen() {
+        const text = kern.korrekturen(...baumwerte());
+        if (korrektur.textContent !== text) korrektur.textContent = text;
+    }
+    for (const feld of Object.values(felder)) feld.addEventListener("input", zeigeKorrekturen);
+    felder.suchbaum.addEventListener("change", zeigeKorrekturen);
+    felder.fehler.addEventListener("change", zeigeKorrekturen);
+    element("F_UebenEinstellungen_Form").addEventListener("submit", (ereignis) => {
+        ereignis.preventDefault();
+        kern.setzeEinstellungen(...baumwerte(), Number(felder.frage.value));
         dialog.close();
     });
     element("F_UebenEinstellungen_Abbruch").addEventListener("click", () => dialog.close());

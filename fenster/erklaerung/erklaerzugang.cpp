@@ -31,12 +31,10 @@ void RichteErklaerZugangEin()
     static_cast<void>(eingerichtet);
 }
 
-void MeldeSchritt(QWidget& zeichnung, const QString& satz)
+void MeldeSchritt(QWidget& zeichnung, const QString& beschreibung)
 {
-    if (zeichnung.accessibleDescription() == satz) return;
-    zeichnung.setAccessibleDescription(satz); // sends DescriptionChanged itself
-    QAccessibleEvent alarm(&zeichnung, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alarm);
+    if (zeichnung.accessibleDescription() == beschreibung) return;
+    zeichnung.setAccessibleDescription(beschreibung); // sends DescriptionChanged itself
 }
 
 void MeldeSatz(QLabel& satz)

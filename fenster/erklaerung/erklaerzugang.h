@@ -11,8 +11,9 @@ class QWidget;
 // Once per application; windows of the same kind may join by their class name.
 void RichteErklaerZugangEin();
 
-// The drawing now shows the step of satz.
-void MeldeSchritt(QWidget& zeichnung, const QString& satz);
+// The drawing now shows a step, told by the core's description of its picture; the step's
+// sentence is announced by MeldeSatz, so this one only describes.
+void MeldeSchritt(QWidget& zeichnung, const QString& beschreibung);
 
 // A screen reader reads out the label's new text: Qt has no live region of its own.
 void MeldeSatz(QLabel& satz);

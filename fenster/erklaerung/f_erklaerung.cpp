@@ -31,6 +31,7 @@
 #include "ausgabe/export.h"
 #include "ausgabe/schriften.h"
 #include "ausgabe/schrittbild.h"
+#include "erklaerung/bild.h"
 #include "erklaerung/durchlauf.h"
 #include "erklaerung/schritte.h"
 #include "fenster/erklaerung/erklaerfeld.h"
@@ -362,7 +363,7 @@ void TF_Erklaerung::ZeigeSchritt()
     const TErklaerung& erklaerung = PB_Erklaerung->Erklaerung();
     PB_Erklaerung->SetzeSchritt(FSpieler.Bildschritt());
     const TSchritt& gezeigt = erklaerung.schritte.at(FSpieler.Bildschritt());
-    MeldeSchritt(*PB_Erklaerung, Text(gezeigt.satz));
+    MeldeSchritt(*PB_Erklaerung, Text(Bildbeschreibung(erklaerung, FSpieler.Bildschritt())));
     ZeigeSatz();
     ZeigeStapel(erklaerung, gezeigt);
     L_Schritt->setText(Text(FSpieler.Zaehler()));

@@ -35,6 +35,11 @@ TF_UebenEinstellungen::TF_UebenEinstellungen(const TUebungsEinstellungen& werte,
     setFont(Fensterschrift());
     ErzeugeFelder(werte);
     OrdneFelderAn();
+    ZeigeKorrekturen();
+    for (QSpinBox* feld : {SE_KnotenVon, SE_KnotenBis, SE_HoeheMax})
+        connect(feld, &QSpinBox::valueChanged, this, &TF_UebenEinstellungen::ZeigeKorrekturen);
+    connect(CB_Suchbaum, &QCheckBox::toggled, this, &TF_UebenEinstellungen::ZeigeKorrekturen);
+    connect(CB_Fehler, &QComboBox::currentIndexChanged, this, &TF_UebenEinstellungen::ZeigeKorrekturen);
     SE_KnotenVon->setFocus();
 }
 
@@ -85,14 +90,21 @@ void TF_UebenEinstellungen::OrdneFelderAn()
     if (auto* von = qobject_cast<QLabel*>(form->labelForField(knoten))) von->setBuddy(SE_KnotenVon);
     SE_KnotenVon->setAccessibleName(QStringLiteral("Knoten von"));
 
+    LB_Korrektur = new QLabel(this);
+    LB_Korrektur->setObjectName(QStringLiteral("LB_Korrektur"));
+    LB_Korrektur->setTextFormat(Qt::PlainText);
+    LB_Korrektur->setWordWrap(true);
+
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    knoepfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    BT_OK = knoepfe->button(QDialogButtonBox::Ok);
+    BT_OK->setText(QStringLiteral("OK"));
     knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbruch"));
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* haupt = new QVBoxLayout(this);
     haupt->addLayout(form);
+    haupt->addWidget(LB_Korrektur);
     haupt->addWidget(knoepfe);
 }
 
@@ -107,4 +119,13 @@ TUebungsEinstellungen TF_UebenEinstellungen::Werte() const
     const int frage = CB_Frage->currentData().toInt();
     if (frage >= 0) werte.frage = static_cast<TUebungsfrage>(frage);
     return werte;
+}
+
+void TF_UebenEinstellungen::ZeigeKorrekturen()
+{
+    const QString text = QString::fromStdString(Korrekturen(Werte().baum));
+    LB_Korrektur->setText(text);
+    LB_Korrektur->setVisible(!text.isEmpty());
+    // Heard with the button that takes the settings so.
+    BT_OK->setAccessibleDescription(text);
 }

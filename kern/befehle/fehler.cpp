@@ -12,7 +12,9 @@ std::string Fehlersatz(const std::exception& fehler)
         return "Text länger als " + std::to_string(laenge->Grenze()) + " Zeichen.";
     }
     if (dynamic_cast<const EOutOfResources*>(&fehler) != nullptr) {
-        return Fehlersatz(std::string(KannZeileNichtEinfuegen));
+        // What to do, too: both memos take Ctrl+A and Delete, and nothing else frees them.
+        return Fehlersatz(std::string(KannZeileNichtEinfuegen))
+            + " Das Memo ist voll: markiere darin alles (Strg+A) und lösche es (Entf), dann ist wieder Platz.";
     }
     return Fehlersatz(std::string(fehler.what()));
 }

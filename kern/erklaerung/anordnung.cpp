@@ -5,8 +5,8 @@
 
 namespace {
 
-// A note stands below the room of the focus ring, not under it.
-constexpr int Notizabstand = FokusRand + RahmenRandY;
+// A note stands beside the room of the focus ring, not under it.
+constexpr int Notizabstand = FokusRand + RahmenRandX;
 
 // The outline of a subtree: per level below its root, the leftmost and rightmost pixel
 // of its nodes (frames and notes), relative to the root's centre.
@@ -19,7 +19,8 @@ class TAnordner {
 public:
     TAnordner(const TErklaerung& erklaerung, const TTextmass& mass)
         : FKnoten(erklaerung.knoten), FMass(mass), FLuecke(std::max(mass.hoehe, 8)),
-          FVersatz(erklaerung.knoten.size(), 0), FBlockBreite(erklaerung.knoten.size(), 0)
+          FVersatz(erklaerung.knoten.size(), 0), FLinks(erklaerung.knoten.size(), 0),
+          FRechts(erklaerung.knoten.size(), 0)
     {
         FAnordnung.zeilenhoehe = mass.hoehe;
         FAnordnung.plaetze.resize(FKnoten.size());
@@ -37,19 +38,22 @@ public:
         const TUmriss umriss = Ordne(0);
         const int links = *std::min_element(umriss.links.begin(), umriss.links.end());
         const int rechts = *std::max_element(umriss.rechts.begin(), umriss.rechts.end());
-        Setze(0, rand - links, rand);
+        Setze(0, rand - links, rand + FUeberstand);
         FAnordnung.breite = rechts - links + 2 * rand;
-        FAnordnung.hoehe = rand + static_cast<int>(umriss.links.size() - 1) * Zeilenabstand() + FBlockHoehe + rand;
+        FAnordnung.hoehe =
+            rand + FUeberstand + static_cast<int>(umriss.links.size() - 1) * Zeilenabstand() + FRahmenhoehe + rand;
         return FAnordnung;
     }
 
 private:
     const std::vector<TErklaerKnoten>& FKnoten;
     const TTextmass& FMass;
-    const int FLuecke;             // between neighbours, and the drawing's margin
-    std::vector<int> FVersatz;     // a child's centre relative to its parent's
-    std::vector<int> FBlockBreite; // frame or note, whichever is wider
-    int FBlockHoehe = 0;           // the tallest frame with its note
+    const int FLuecke;         // between neighbours, and the drawing's margin
+    std::vector<int> FVersatz; // a child's centre relative to its parent's
+    std::vector<int> FLinks;   // leftmost pixel of frame and note, relative to the centre
+    std::vector<int> FRechts;  // rightmost
+    int FRahmenhoehe = 0;
+    int FUeberstand = 0; // how far the tallest note reaches above its frame
     TAnordnung FAnordnung;
 
     // Frame and note room of every node; a note's room fits the widest it ever gets.
@@ -65,26 +69,32 @@ private:
                 notizZeilen[i] = std::max(notizZeilen[i], static_cast<int>(zeilen.size()));
             }
         }
+        std::vector<bool> links(FKnoten.size(), false); // whether the note stands on the left
+        for (const TErklaerKnoten& knoten : FKnoten) {
+            if (knoten.links >= 0) links[static_cast<std::size_t>(knoten.links)] = true;
+        }
         for (std::size_t i = 0; i < FKnoten.size(); ++i) {
             TKnotenPlatz& platz = FAnordnung.plaetze[i];
             platz.rahmen.breite = FMass.breite(std::to_string(FKnoten[i].wert)) + 2 * RahmenRandX;
             platz.rahmen.hoehe = FMass.hoehe + 2 * RahmenRandY;
             platz.notiz.breite = notizBreite[i];
             platz.notiz.hoehe = notizZeilen[i] * FMass.hoehe;
-            FBlockBreite[i] = std::max(platz.rahmen.breite, platz.notiz.breite);
-            FBlockHoehe = std::max(FBlockHoehe, BlockHoehe(platz));
+            FLinks[i] = -(platz.rahmen.breite / 2);
+            FRechts[i] = platz.rahmen.breite - platz.rahmen.breite / 2;
+            const int notiz = platz.notiz.breite > 0 ? Notizabstand + platz.notiz.breite : 0;
+            if (links[i]) {
+                FLinks[i] -= notiz;
+            } else {
+                FRechts[i] += notiz;
+            }
+            FRahmenhoehe = platz.rahmen.hoehe;
+            FUeberstand = std::max(FUeberstand, platz.notiz.hoehe - platz.rahmen.hoehe);
         }
     }
 
-    static int BlockHoehe(const TKnotenPlatz& platz)
-    {
-        return platz.notiz.hoehe > 0 ? platz.rahmen.hoehe + Notizabstand + platz.notiz.hoehe : platz.rahmen.hoehe;
-    }
-
     // Levels stand far enough apart that the edges between them can be seen.
-    int Zeilenabstand() const { return FBlockHoehe + 2 * FLuecke; }
+    int Zeilenabstand() const { return FUeberstand + FRahmenhoehe + 2 * FLuecke; }
 
-    int Breite(int k) const { return FBlockBreite[static_cast<std::size_t>(k)]; }
     int Rahmenbreite(int k) const { return FAnordnung.plaetze[static_cast<std::size_t>(k)].rahmen.breite; }
 
     // The subtrees are placed as close as their outlines allow; the parent stands over
@@ -92,7 +102,7 @@ private:
     TUmriss Ordne(int k)
     {
         const TErklaerKnoten& knoten = FKnoten[static_cast<std::size_t>(k)];
-        TUmriss umriss{{-Breite(k) / 2}, {Breite(k) - Breite(k) / 2}};
+        TUmriss umriss{{FLinks[static_cast<std::size_t>(k)]}, {FRechts[static_cast<std::size_t>(k)]}};
         if (knoten.links >= 0 && knoten.rechts >= 0) {
             const TUmriss links = Ordne(knoten.links);
             const TUmriss rechts = Ordne(knoten.rechts);
@@ -133,8 +143,10 @@ private:
         platz.obenY = obenY;
         platz.rahmen.x = mitteX - platz.rahmen.breite / 2;
         platz.rahmen.y = obenY;
-        platz.notiz.x = mitteX - platz.notiz.breite / 2;
-        platz.notiz.y = obenY + platz.rahmen.hoehe + Notizabstand;
+        const bool links = FLinks[static_cast<std::size_t>(k)] < -(platz.rahmen.breite / 2);
+        platz.notiz.x = links ? platz.rahmen.x - Notizabstand - platz.notiz.breite
+                              : platz.rahmen.x + platz.rahmen.breite + Notizabstand;
+        platz.notiz.y = obenY + platz.rahmen.hoehe - platz.notiz.hoehe;
         const TErklaerKnoten& knoten = FKnoten[static_cast<std::size_t>(k)];
         for (const int kind : {knoten.links, knoten.rechts}) {
             if (kind < 0) continue;
@@ -190,6 +202,15 @@ std::vector<std::string> Notizzeilen(const std::string& notiz)
 TRechteck Fokusring(const TRechteck& rahmen)
 {
     return {rahmen.x - FokusRand, rahmen.y - FokusRand, rahmen.breite + 2 * FokusRand, rahmen.hoehe + 2 * FokusRand};
+}
+
+TKante Kante(const TAnordnung& anordnung, int eltern, int kind, std::optional<int> fokus)
+{
+    const TKnotenPlatz& oben = anordnung.plaetze.at(static_cast<std::size_t>(eltern));
+    const TKnotenPlatz& unten = anordnung.plaetze.at(static_cast<std::size_t>(kind));
+    const int fuss = oben.rahmen.y + oben.rahmen.hoehe + (fokus == eltern ? FokusRand : 0);
+    const int kopf = unten.rahmen.y - (fokus == kind ? FokusRand : 0);
+    return {oben.rahmen.x + oben.rahmen.breite / 2, fuss, unten.rahmen.x + unten.rahmen.breite / 2, kopf};
 }
 
 TAnordnung OrdneAn(const TErklaerung& erklaerung, const TTextmass& mass)

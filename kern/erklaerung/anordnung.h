@@ -1,11 +1,13 @@
 #pragma once
 
 // Where the explanation's drawing puts each node: a layout made for reading. No two
-// nodes and no node and note overlap; a lone child stands to its parent's side; a parent
-// stands above the middle of its children. The layout is the same for every step of one
-// explanation (room is kept for the widest note a node ever gets), so nothing jumps.
+// nodes and no node and note overlap, and no edge crosses a note; a lone child stands to
+// its parent's side; a parent stands above the middle of its children. The layout is the
+// same for every step of one explanation (room is kept for the widest note a node ever
+// gets), so nothing jumps.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,10 @@ struct TKnotenPlatz {
     int mitteX = 0;   // centre of the node's value
     int obenY = 0;    // top of the node's frame
     TRechteck rahmen; // the node's frame around its value
-    TRechteck notiz;  // room for its notes below the frame (breite 0 when it has none)
+    // Room for its notes beside the frame, away from the parent (a left child's on the left,
+    // the root's and a right child's on the right), its last line level with the frame's
+    // foot: the edge in comes from the other side, the edges out leave below it.
+    TRechteck notiz; // breite 0 when it has none
 };
 
 // The space between a node's frame and its value: left and right, above and below.
@@ -60,3 +65,15 @@ struct TTextmass {
 };
 
 TAnordnung OrdneAn(const TErklaerung& erklaerung, const TTextmass& mass);
+
+struct TKante {
+    int x1 = 0; // on the parent's frame
+    int y1 = 0;
+    int x2 = 0; // on the child's frame
+    int y2 = 0;
+};
+
+// The edge from a parent to its child: from the middle of the parent's frame's foot to
+// the middle of the child's frame's top, or of the focus ring where either is the step's
+// own node, so that no edge runs through the ring.
+TKante Kante(const TAnordnung& anordnung, int eltern, int kind, std::optional<int> fokus);

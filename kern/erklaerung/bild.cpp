@@ -34,12 +34,6 @@ TAussehen Aussehen(const TKnotenTabelle<TMarke>& marken, int knoten)
     return {TRolle::Knoten, TLinie::Duenn, false, false};
 }
 
-// An edge leaves below the room of its parent's note, so it never runs through a note.
-int Unterkante(const TKnotenPlatz& platz)
-{
-    return platz.notiz.breite > 0 ? platz.notiz.y + platz.notiz.hoehe : platz.rahmen.y + platz.rahmen.hoehe;
-}
-
 void ZeichneNotiz(const TKnotenPlatz& platz, const std::string& notiz, int zeilenhoehe, Erklaerflaeche& flaeche)
 {
     int y = platz.notiz.y;
@@ -80,11 +74,10 @@ void ZeichneSchritt(
     // Edges first, so that the frames lie over their ends.
     for (std::size_t i = 0; i < erklaerung.knoten.size(); ++i) {
         const TErklaerKnoten& knoten = erklaerung.knoten[i];
-        const TKnotenPlatz& oben = anordnung.plaetze.at(i);
         for (const int kind : {knoten.links, knoten.rechts}) {
             if (kind < 0) continue;
-            flaeche.Linie(
-                oben.mitteX, Unterkante(oben), platz(kind).mitteX, platz(kind).rahmen.y, TRolle::Kante, TLinie::Duenn);
+            const TKante kante = Kante(anordnung, static_cast<int>(i), kind, bild.fokus);
+            flaeche.Linie(kante.x1, kante.y1, kante.x2, kante.y2, TRolle::Kante, TLinie::Duenn);
         }
     }
     for (std::size_t i = 0; i < erklaerung.knoten.size(); ++i) {
@@ -140,22 +133,18 @@ std::string Verbinde(const std::vector<std::string>& teile, const std::string& z
 
 std::string Bildbeschreibung(const TErklaerung& erklaerung, std::size_t schritt)
 {
-    // An operation's step names the nodes of its own tree.
-    if (erklaerung.schritte.at(schritt).baum) {
-        TErklaerung ansicht = Schrittansicht(erklaerung, schritt);
-        ansicht.schritte.front().baum.reset();
-        return Bildbeschreibung(ansicht, 0);
-    }
-    if (erklaerung.knoten.empty()) return "Der Baum ist leer.";
     const TSchritt& bild = erklaerung.schritte.at(schritt);
-    const std::vector<std::string> namen = Knotennamen(erklaerung.knoten);
+    // An operation's step shows the tree as it stands after that step.
+    const std::vector<TErklaerKnoten>& baum = bild.baum ? *bild.baum : erklaerung.knoten;
+    if (baum.empty()) return "Der Baum ist leer.";
+    const std::vector<std::string> namen = Knotennamen(baum);
     const auto name = [&](int k) { return namen.at(static_cast<std::size_t>(k)); };
     std::vector<std::string> teile;
     for (const auto& [k, marke] : bild.marken) {
         if (marke == TMarke::Fehler) teile.push_back("Fehler bei " + name(k));
     }
     for (const auto& [k, marke] : bild.marken) {
-        if (marke == TMarke::Ursache) teile.push_back("Ursache " + name(k) + ", " + Knotenort(erklaerung.knoten, k));
+        if (marke == TMarke::Ursache) teile.push_back("Ursache " + name(k) + ", " + Knotenort(baum, k));
     }
     if (bild.fokus) teile.push_back("Ring um " + name(*bild.fokus));
     for (const TMarke gruppe : {TMarke::Pfad, TMarke::Aktiv, TMarke::Blatt, TMarke::Fertig}) {

@@ -19,6 +19,7 @@ public:
         : FErklaerung(erklaerung), FOrdnung(ordnung)
     {
         Nummeriere(baum, -1);
+        FNamen = Knotennamen(FErklaerung.knoten);
         FStand.folge.emplace();
         if (ordnung == TOrdnung::LevelOrder) FStand.warteschlange.emplace();
     }
@@ -51,12 +52,15 @@ private:
     int FGeschrieben = -1;
     std::unordered_map<const TBinBaum*, int> FNummern;
     std::vector<int> FEltern;
+    std::vector<std::string> FNamen;
 
     int Nummeriere(const TBinBaum* baum, int eltern);
     int Nummer(const TBinBaum& knoten) const { return FNummern.at(&knoten); }
     const TErklaerKnoten& Knoten(int nummer) const { return FErklaerung.knoten[static_cast<std::size_t>(nummer)]; }
     std::string WertText(int nummer) const { return Zahl(Knoten(nummer).wert); }
-    std::string Aufruf(int nummer) const { return std::string(Ordnungsname(FOrdnung)) + "(" + WertText(nummer) + ")"; }
+    // A node named so that a value standing twice is told apart: "5 (3. Knoten)".
+    const std::string& Name(int nummer) const { return FNamen[static_cast<std::size_t>(nummer)]; }
+    std::string Aufruf(int nummer) const { return std::string(Ordnungsname(FOrdnung)) + "(" + Name(nummer) + ")"; }
 
     // The open calls are those on the node's path from the root; level order has one.
     std::vector<int> Pfad(int nummer) const
@@ -114,7 +118,7 @@ std::string TDurchlaufProtokoll::Eintritt(int nummer) const
     const std::string links = Seite("links", k.links);
     const std::string rechts = Seite("rechts", k.rechts);
     const std::string wert = WertText(nummer);
-    std::string satz = "Knoten " + wert + ": " + Aufruf(nummer) + " beginnt – ";
+    std::string satz = "Knoten " + Name(nummer) + ": Der Aufruf " + Aufruf(nummer) + " beginnt; ";
     switch (FOrdnung) {
     case TOrdnung::PreOrder:
         return satz + "zuerst wird " + wert + " geschrieben, dann " + links + ", dann " + rechts + ".";
@@ -129,7 +133,7 @@ std::string TDurchlaufProtokoll::Geschrieben(int nummer) const
 {
     const TErklaerKnoten& k = Knoten(nummer);
     const std::string jetzt = "jetzt wird " + WertText(nummer) + " geschrieben";
-    const std::string kopf = "Knoten " + WertText(nummer) + ": ";
+    const std::string kopf = "Knoten " + Name(nummer) + ": ";
     const char* links = k.links < 0 ? "links ist leer" : "links ist fertig";
     if (FOrdnung == TOrdnung::InOrder) {
         return kopf + links + ", " + jetzt + (k.rechts < 0 ? " – rechts ist leer." : " – dann rechts.");
@@ -143,12 +147,12 @@ std::string TDurchlaufProtokoll::Geschrieben(int nummer) const
 std::string TDurchlaufProtokoll::Ebenensatz(int nummer) const
 {
     const TErklaerKnoten& k = Knoten(nummer);
-    const std::string kopf = "Knoten " + WertText(nummer) + ": vorne aus der Warteschlange genommen und geschrieben – ";
+    const std::string kopf = "Knoten " + Name(nummer) + ": vorne aus der Warteschlange genommen und geschrieben – ";
     if (k.links >= 0 && k.rechts >= 0) {
-        return kopf + "seine Kinder " + WertText(k.links) + " und " + WertText(k.rechts) + " kommen hinten an.";
+        return kopf + "seine Kinder " + Name(k.links) + " und " + Name(k.rechts) + " kommen hinten an.";
     }
     if (k.links < 0 && k.rechts < 0) return kopf + "er hat keine Kinder.";
-    return kopf + "sein Kind " + WertText(k.links >= 0 ? k.links : k.rechts) + " kommt hinten an.";
+    return kopf + "sein Kind " + Name(k.links >= 0 ? k.links : k.rechts) + " kommt hinten an.";
 }
 
 void TDurchlaufProtokoll::Warteschlange(const std::deque<const TBinBaum*>& schlange)
@@ -162,8 +166,8 @@ void TDurchlaufProtokoll::Warteschlange(const std::deque<const TBinBaum*>& schla
     if (FGeschrieben < 0) {
         Schreibe(
             0,
-            "Knoten " + WertText(0) + ": " + Aufruf(0)
-                + " beginnt – die Wurzel kommt in die Warteschlange; "
+            "Knoten " + Name(0) + ": Der Aufruf " + Aufruf(0)
+                + " beginnt; die Wurzel kommt in die Warteschlange; "
                   "geschrieben wird immer der vorderste Knoten, seine Kinder kommen hinten an.");
         return;
     }
@@ -225,5 +229,5 @@ const std::vector<int>& Stapelknoten(const TSchritt& schritt)
 std::string Stapeleintrag(const TErklaerung& erklaerung, const TSchritt& schritt, int knoten)
 {
     if (!schritt.warteschlange) return Stapelzeile(erklaerung, knoten);
-    return Zahl(erklaerung.knoten.at(static_cast<std::size_t>(knoten)).wert);
+    return Knotenname(erklaerung.knoten, knoten);
 }

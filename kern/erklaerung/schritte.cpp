@@ -49,7 +49,7 @@ public:
         FStand.marken[nummer] = blatt ? TMarke::Blatt : TMarke::Fertig;
         FStand.notizen[nummer] = kuerzel + " = " + Zahl(wert);
         FStand.ergebnisse[nummer] = wert;
-        const std::string aufruf = Stapelzeile(FErklaerung, nummer);
+        const std::string aufruf = Aufruf(nummer);
         const std::string satz =
             blatt ? "Knoten " + Name(nummer) + " ist ein Blatt, also b = 1" : Rueckgabe(nummer, links, rechts, wert);
         Schreibe(nummer, satz + "; " + aufruf + " gibt " + Zahl(wert) + " zurück.");
@@ -89,6 +89,12 @@ private:
 
     const std::string& Name(int nummer) const { return FNamen[static_cast<std::size_t>(nummer)]; }
 
+    // The call as the stack shows it, "Hoehe(5)", from the names made once.
+    std::string Aufruf(int nummer) const
+    {
+        return std::string(Zeile(FErklaerung.frage).routine) + "(" + Name(nummer) + ")";
+    }
+
     // "60 (rechtes Kind von 30)", "5 (3. Knoten, linkes Kind von 8)".
     std::string NameMitOrt(int nummer) const
     {
@@ -124,8 +130,7 @@ private:
 
     std::string Eintritt(int nummer) const
     {
-        const std::string kopf =
-            "Knoten " + Name(nummer) + ": Der Aufruf " + Stapelzeile(FErklaerung, nummer) + " beginnt";
+        const std::string kopf = "Knoten " + Name(nummer) + ": Der Aufruf " + Aufruf(nummer) + " beginnt";
         const TErklaerKnoten& knoten = Knoten(nummer);
         const int kinder = (knoten.links >= 0 ? 1 : 0) + (knoten.rechts >= 0 ? 1 : 0);
         std::string_view satz = FWorte.beginn;
@@ -156,14 +161,14 @@ private:
 };
 
 // One side of the search-tree rule: "das Maximum seines linken Teilbaums ist 60 (rechtes
-// Kind von 30), nicht kleiner als 50", "der linke Teilbaum ist leer".
+// Kind von 30), also nicht kleiner als 50", "der linke Teilbaum ist leer".
 std::string TProtokoll::Extremum(int nummer, bool links, const TSuchbaumVergleich& vergleich) const
 {
     const TIntBinBaum* knoten = links ? vergleich.maxKnoten : vergleich.minKnoten;
     if (knoten == nullptr) return links ? "der linke Teilbaum ist leer" : "der rechte Teilbaum ist leer";
     const bool haelt = links ? knoten->FWert < Knoten(nummer).wert : knoten->FWert > Knoten(nummer).wert;
-    const std::string vergleichswort =
-        links ? (haelt ? "kleiner als " : "nicht kleiner als ") : (haelt ? "größer als " : "nicht größer als ");
+    const std::string vergleichswort = links ? (haelt ? "also kleiner als " : "also nicht kleiner als ")
+                                             : (haelt ? "also größer als " : "also nicht größer als ");
     return std::string(links ? "das Maximum seines linken" : "das Minimum seines rechten") + " Teilbaums ist "
         + NameMitOrt(Nummer(*knoten)) + ", " + vergleichswort + Name(nummer);
 }
@@ -271,7 +276,7 @@ void TProtokoll::AVLRegel(const TBinBaum& knoten, std::int16_t hoeheLinks, std::
     if (differenz == 0) {
         satz += k.links < 0 && k.rechts < 0 ? "" : "; beide sind gleich hoch";
     } else {
-        satz += "; sie unterscheiden sich um " + Zahl(differenz)
+        satz += "; die Höhen unterscheiden sich um " + Zahl(differenz)
             + (haelt ? ", also um höchstens 1" : ", also um mehr als 1");
     }
     satz += AnDiesemKnoten + (haelt ? "ist der Baum ausgeglichen." : "ist der Baum nicht ausgeglichen.");

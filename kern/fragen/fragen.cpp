@@ -54,7 +54,8 @@ TFragenzeile ZeileKnotenanzahl()
         .erklaerung =
             {.leer = "Der Baum ist leer, also hat er 0 Knoten.",
              .zeichen = "n",
-             .beginn = "die Anzahl n zählt den Knoten selbst und die Knoten seiner beiden Teilbäume.",
+             .beginn = "die Knotenzahl n dieses Teilbaums ist 1 für den Knoten selbst plus die Knotenzahlen seiner "
+                       "beiden Teilbäume.",
              .rechnung = [](int l, int r) { return Zahl(l) + " + " + Zahl(r) + " + 1"; }},
         // Writing the tree back is explained by the count, whose recursion enters the
         // nodes in pre-order.

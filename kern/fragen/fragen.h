@@ -3,7 +3,15 @@
 // The questions the program answers, one row each: how the menus, the answer box, the
 // command line, the explanation and the practice name and answer it. A front end builds
 // its menus by going through the rows; adding a question means adding a row (and the
-// routine it names), nothing else.
+// routine it names), nothing else:
+//   - a member of TFrage, in the place of its row;
+//   - a function Zeile…() in fragen.cpp returning the row, listed in ErzeugeTabelle;
+//   - for each practice task it names, a member of TUebungsfrage and a checker in the
+//     table of ueben/pruefung.cpp;
+//   - its answers in the table of tests/fragen/fragen_test.cpp, which checks every row.
+// The window's and the page's items (object name, id, text, access key) and the
+// command line's key follow from the row; the window shows no menu without rows, the
+// page fills the list "<menu's object>_Liste" that index.html holds for the menu's head.
 
 #include <array>
 #include <cstddef>

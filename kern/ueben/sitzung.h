@@ -21,6 +21,11 @@ struct TUebungsEinstellungen {
 // Fehler", "Ordnung verletzt", "Balance verletzt". The questions' are Uebungsname's.
 std::string Fehlername(TFehlerart fehler);
 
+// What Begrenze corrects in the trees' settings asked for, in the settings' own words, so
+// that nothing is changed without a word: "Knoten von 9 bis 3 werden 3 bis 3: in 2 Ebenen
+// passen höchstens 3 Knoten."; empty where the settings stand as asked.
+std::string Korrekturen(const TZufallsEinstellungen& gewuenscht);
+
 // A practice session: task after task from one start seed (task n has seed start + n, so a
 // session can be told and made again), the score of the first answer given to each task,
 // and nothing stored. A wrong answer may be tried again, but counts only once.

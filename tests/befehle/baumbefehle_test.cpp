@@ -129,7 +129,10 @@ TEST_F(BaumBefehleTest, VollesMemoBehaeltDenBaum)
 {
     memo.verweigereAb = 3;
     Neu(baeume::Standardtext);
-    EXPECT_EQ(oberflaeche.fehler, std::vector<std::string>{"Kann Zeile nicht einfügen."});
+    EXPECT_EQ(
+        oberflaeche.fehler,
+        std::vector<std::string>{"Kann Zeile nicht einfügen. Das Memo ist voll: markiere darin alles (Strg+A) und "
+                                 "lösche es (Entf), dann ist wieder Platz."});
     EXPECT_EQ(memo.zeilen.size(), 2U);  // the lines before stay
     ASSERT_NE(befehle.Baum(), nullptr); // read and drawn before the memo refused
     EXPECT_EQ(box.texte.size(), 9U);

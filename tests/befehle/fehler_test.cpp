@@ -41,7 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
         SatzFall{"LeeresToken", [] { throw EConvertError(",3"); }, "',3' ist kein gültiger Integerwert."},
         SatzFall{"TokenMitPunkt", [] { throw EConvertError("1."); }, "'1.' ist kein gültiger Integerwert."},
         SatzFall{"ZuLang", [] { throw ETextZuLang(255); }, "Text länger als 255 Zeichen."},
-        SatzFall{"MemoVoll", [] { throw EOutOfResources(); }, "Kann Zeile nicht einfügen."},
+        SatzFall{
+            "MemoVoll",
+            [] { throw EOutOfResources(); },
+            "Kann Zeile nicht einfügen. Das Memo ist voll: markiere darin alles (Strg+A) und lösche es (Entf), dann "
+            "ist wieder Platz."},
         SatzFall{"AndererFehler", [] { throw std::runtime_error("Platte voll"); }, "Platte voll."},
         SatzFall{"AndererFehlerMitPunkt", [] { throw std::runtime_error("Platte voll."); }, "Platte voll."},
         SatzFall{"KeineStdAusnahme", [] { throw 42; }, "Unbekannter Fehler."}),

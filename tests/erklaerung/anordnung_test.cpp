@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -32,15 +36,51 @@ bool Enthaelt(const TAnordnung& anordnung, const TRechteck& r)
     return r.x >= 0 && r.y >= 0 && r.x + r.breite <= anordnung.breite && r.y + r.hoehe <= anordnung.hoehe;
 }
 
-// Frame and note of a node lie in the drawing, the note below the frame; the parent
-// stands over the middle of two children, a lone child beyond the parent's frame.
+// Whether the segment runs through the rectangle for more than a point (Liang-Barsky).
+bool Schneidet(const TKante& kante, const TRechteck& r)
+{
+    if (r.breite == 0) return false;
+    const double dx = kante.x2 - kante.x1;
+    const double dy = kante.y2 - kante.y1;
+    // Per side: how the segment moves against it, and how far inside its start lies.
+    const std::array<std::pair<double, double>, 4> seiten = {
+        std::pair(-dx, static_cast<double>(kante.x1 - r.x)),
+        std::pair(dx, static_cast<double>(r.x + r.breite - kante.x1)),
+        std::pair(-dy, static_cast<double>(kante.y1 - r.y)),
+        std::pair(dy, static_cast<double>(r.y + r.hoehe - kante.y1))};
+    double von = 0;
+    double bis = 1;
+    for (const auto& [p, q] : seiten) {
+        if (p == 0) {
+            if (q < 0) return false;
+        } else if (p < 0) {
+            von = std::max(von, q / p);
+        } else {
+            bis = std::min(bis, q / p);
+        }
+    }
+    return von < bis;
+}
+
+// Frame and note of a node lie in the drawing, the note beside the frame and its ring,
+// away from the parent, its foot level with the frame's; the parent stands over the
+// middle of two children, a lone child beyond the parent's frame.
 void PruefePlatz(const TErklaerung& erklaerung, const TAnordnung& anordnung, std::size_t i, const std::string& text)
 {
     const TKnotenPlatz& platz = anordnung.plaetze[i];
     ASSERT_TRUE(Enthaelt(anordnung, platz.rahmen)) << text << " node " << i;
     if (platz.notiz.breite > 0) {
         ASSERT_TRUE(Enthaelt(anordnung, platz.notiz)) << text << " node " << i;
-        ASSERT_GE(platz.notiz.y, platz.rahmen.y + platz.rahmen.hoehe) << text;
+        ASSERT_EQ(platz.notiz.y + platz.notiz.hoehe, platz.rahmen.y + platz.rahmen.hoehe) << text;
+        const TRechteck ring = Fokusring(platz.rahmen);
+        const bool linkesKind = std::any_of(erklaerung.knoten.begin(), erklaerung.knoten.end(), [&](const auto& e) {
+            return e.links == static_cast<int>(i);
+        });
+        if (linkesKind) {
+            ASSERT_LT(platz.notiz.x + platz.notiz.breite, ring.x) << text << " node " << i;
+        } else {
+            ASSERT_GT(platz.notiz.x, ring.x + ring.breite) << text << " node " << i;
+        }
     }
     const TErklaerKnoten& k = erklaerung.knoten[i];
     const auto mitte = [&](int kind) { return anordnung.plaetze[static_cast<std::size_t>(kind)].mitteX; };
@@ -75,6 +115,36 @@ void PruefeNotizraum(const TErklaerung& erklaerung, const TAnordnung& anordnung,
     }
 }
 
+// Every edge, with the ring at either end or at none, runs from its parent's frame to its
+// child's and through no note and no other frame.
+void PruefeKanten(
+    const TErklaerung& erklaerung,
+    const TAnordnung& anordnung,
+    const std::vector<TRechteck>& flaechen,
+    const std::string& text)
+{
+    for (std::size_t e = 0; e < erklaerung.knoten.size(); ++e) {
+        for (const int kind : {erklaerung.knoten[e].links, erklaerung.knoten[e].rechts}) {
+            if (kind < 0) continue;
+            const auto k = static_cast<std::size_t>(kind);
+            for (const std::optional<int> fokus :
+                 {std::optional<int>(), std::optional<int>(e), std::optional<int>(kind)}) {
+                const TKante kante = Kante(anordnung, static_cast<int>(e), kind, fokus);
+                for (std::size_t b = 0; b < flaechen.size(); ++b) {
+                    if (b == 2 * e || b == 2 * k) continue;
+                    ASSERT_FALSE(Schneidet(kante, flaechen[b]))
+                        << text << " edge to " << kind << " and frame/note " << b;
+                }
+                // The drawn ring, where either end has it, is not run through.
+                if (fokus)
+                    ASSERT_FALSE(
+                        Schneidet(kante, Fokusring(anordnung.plaetze.at(static_cast<std::size_t>(*fokus)).rahmen)))
+                        << text;
+            }
+        }
+    }
+}
+
 // Every rule of the layout, for one explanation; the message names the tree.
 void PruefeAnordnung(const TErklaerung& erklaerung, const TAnordnung& anordnung, const std::string& text)
 {
@@ -91,6 +161,7 @@ void PruefeAnordnung(const TErklaerung& erklaerung, const TAnordnung& anordnung,
             ASSERT_FALSE(Ueberlappen(flaechen[a], flaechen[b])) << text << " frames/notes " << a << " and " << b;
         }
     }
+    PruefeKanten(erklaerung, anordnung, flaechen, text);
     // The ring around any node, should it be the step's, lies in the drawing and over no
     // other frame and no note, its own included.
     for (std::size_t i = 0; i < erklaerung.knoten.size(); ++i) {

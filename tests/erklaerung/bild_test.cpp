@@ -59,6 +59,45 @@ void PruefeRing(const TAnordnung& anordnung, const TSchritt& schritt, const Aufz
         << "ring not around node " << *schritt.fokus;
 }
 
+// Whether (x, y) lies on the rectangle's foot (unten) or top, not at a corner's outside.
+bool AufKante(int x, int y, const TRechteck& r, bool unten)
+{
+    return x > r.x && x < r.x + r.breite && y == (unten ? r.y + r.hoehe : r.y);
+}
+
+// Each edge drawn begins on its parent's frame and ends on its child's, or on the ring
+// where either is the step's own node: attached, and never through the ring. One edge
+// per child, so every child is reached from its own parent.
+void PruefeKanten(
+    const TErklaerung& erklaerung,
+    const TAnordnung& anordnung,
+    const TSchritt& schritt,
+    const AufzeichnendeErklaerflaeche& flaeche)
+{
+    const auto umriss = [&](int k) {
+        const TRechteck& rahmen = anordnung.plaetze.at(static_cast<std::size_t>(k)).rahmen;
+        return schritt.fokus == k ? Fokusring(rahmen) : rahmen;
+    };
+    std::multiset<std::pair<int, int>> kanten;
+    for (const auto& linie : flaeche.linien) {
+        for (std::size_t e = 0; e < erklaerung.knoten.size(); ++e) {
+            for (const int kind : {erklaerung.knoten[e].links, erklaerung.knoten[e].rechts}) {
+                if (kind >= 0 && AufKante(linie.x1, linie.y1, umriss(static_cast<int>(e)), true)
+                    && AufKante(linie.x2, linie.y2, umriss(kind), false)) {
+                    kanten.insert({static_cast<int>(e), kind});
+                }
+            }
+        }
+    }
+    std::multiset<std::pair<int, int>> soll;
+    for (std::size_t e = 0; e < erklaerung.knoten.size(); ++e) {
+        for (const int kind : {erklaerung.knoten[e].links, erklaerung.knoten[e].rechts}) {
+            if (kind >= 0) soll.insert({static_cast<int>(e), kind});
+        }
+    }
+    EXPECT_EQ(kanten, soll) << "an edge not from its parent's frame to its child's";
+}
+
 // One drawn step by itself: the size, an edge per child, a frame per node (in the nodes'
 // order) and then one ring around the step's node, each value once inside its frame,
 // each line of each note as a note.
@@ -74,6 +113,7 @@ void PruefeZeichnung(
     EXPECT_EQ(flaeche.hoehe, anordnung.hoehe);
     EXPECT_EQ(flaeche.linien.size(), n == 0 ? 0 : n - 1);
     for (const auto& linie : flaeche.linien) EXPECT_EQ(linie.rolle, TRolle::Kante);
+    PruefeKanten(erklaerung, anordnung, schritt, flaeche);
     PruefeRing(anordnung, schritt, flaeche);
     std::size_t werte = 0;
     std::size_t notizzeilen = 0;
@@ -127,6 +167,7 @@ TEST(Bild, MarkenNachFormUndLinieUnterscheidbar)
     const auto stile = ZeichneAlle(
         {{"10,5,#,#,15,20,#,#,12,#,#", TFrage::Suchbaum},
          {baeume::Standardtext, TFrage::Hoehe},
+         {"5,3,#,4,#,#,8,#,#", TFrage::Blattanzahl},
          {baeume::Standardtext, TFrage::Blattanzahl},
          {"1,2,3", TFrage::AVLBaum},
          {"", TFrage::Suchbaum}});
@@ -163,7 +204,8 @@ TEST(Bild, NotizzeilenUntereinanderImNotizraum)
     EXPECT_EQ(notizen[0].y, raum.y);
     EXPECT_EQ(notizen[1].y, raum.y + 13);
     EXPECT_TRUE(Innen(notizen[1].x, notizen[1].y, raum));
-    // An edge starts below the note, never in it.
+    // The note stands beside the frame, on the right of the root, and no edge starts in it.
+    EXPECT_GT(raum.x, Fokusring(anordnung.plaetze[0].rahmen).x + Fokusring(anordnung.plaetze[0].rahmen).breite);
     for (const auto& linie : flaeche.linien) EXPECT_FALSE(Innen(linie.x1, linie.y1, raum));
     EXPECT_THROW(ZeichneSchritt(erklaerung, anordnung, 3, flaeche), std::out_of_range);
 }
@@ -364,6 +406,22 @@ TEST(Bild, FolgeUnterDemBaumMitDemGeradeGeschriebenen)
 {
     PruefeFolge(baeume::Linkskette());
     PruefeFolge(baeume::Standardtext);
+}
+
+// An operation's step brings the tree as it stands then: its nodes are the ones named.
+TEST(Bild, BeschreibungNachDemBaumDesSchritts)
+{
+    TErklaerung erklaerung = Erklaere(TFrage::Hoehe, baeume::Lies("7").get());
+    TSchritt& schritt = erklaerung.schritte.front();
+    schritt.baum = std::vector<TErklaerKnoten>{{7, -1, 1}, {7, -1, -1}};
+    schritt.fokus = 1;
+    schritt.marken = {{1, TMarke::Ursache}};
+    schritt.notizen = {};
+    EXPECT_EQ(
+        Bildbeschreibung(erklaerung, 0),
+        "Ursache 7 (2. Knoten), rechtes Kind von 7 (1. Knoten); Ring um 7 (2. Knoten).");
+    schritt.baum = std::vector<TErklaerKnoten>{};
+    EXPECT_EQ(Bildbeschreibung(erklaerung, 0), "Der Baum ist leer.");
 }
 
 } // namespace

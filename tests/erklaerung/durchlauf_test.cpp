@@ -126,7 +126,7 @@ TEST(Durchlauf, InOrderBeimSuchbaumAufsteigend)
     EXPECT_THAT(erklaerung.schritte.back().satz, testing::HasSubstr("steigt überall an"));
     EXPECT_EQ(
         erklaerung.schritte[2].satz,
-        "Knoten 1: InOrder(1) beginnt – zuerst links (leer), dann wird 1 "
+        "Knoten 1: Der Aufruf InOrder(1) beginnt; zuerst links (leer), dann wird 1 "
         "geschrieben, dann rechts.");
     EXPECT_EQ(erklaerung.schritte[6].satz, "Knoten 3: links ist fertig, jetzt wird 3 geschrieben – dann rechts.");
 }
@@ -144,6 +144,28 @@ TEST(Durchlauf, InOrderZeigtErsteStelleOhneAnstieg)
     const auto gleich = baeume::Lies("4,4");
     EXPECT_THAT(
         ErklaereDurchlauf(TOrdnung::InOrder, gleich.get()).schritte.back().satz, testing::HasSubstr("auf 4 folgt 4"));
+}
+
+} // namespace
+
+namespace {
+
+// A value that stands more than once is named by its place, in the sentence, the call and
+// the queue alike; the sequence writes values.
+TEST(Durchlauf, GleicheWerteNachPlatz)
+{
+    const auto baum = baeume::Lies("1,1,#,#,1");
+    const TErklaerung ebenen = ErklaereDurchlauf(TOrdnung::LevelOrder, baum.get());
+    EXPECT_EQ(
+        ebenen.schritte.at(1).satz,
+        "Knoten 1 (1. Knoten): vorne aus der Warteschlange genommen und geschrieben – seine Kinder 1 (2. Knoten) und "
+        "1 (3. Knoten) kommen hinten an.");
+    const TSchritt& wartend = ebenen.schritte.at(1);
+    EXPECT_EQ(Stapeleintrag(ebenen, wartend, wartend.warteschlange->front()), "1 (2. Knoten)");
+    const TErklaerung vorne = ErklaereDurchlauf(TOrdnung::PreOrder, baum.get());
+    EXPECT_THAT(
+        vorne.schritte.at(2).satz,
+        testing::StartsWith("Knoten 1 (3. Knoten): Der Aufruf PreOrder(1 (3. Knoten)) beginnt;"));
 }
 
 } // namespace

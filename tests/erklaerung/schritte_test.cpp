@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
             TFrage::Suchbaum,
             0,
             "Knoten 1 (1. Knoten): Das Maximum seines linken Teilbaums ist 1 (2. Knoten, linkes Kind von 1 (1. "
-            "Knoten)), nicht kleiner als 1 (1. Knoten) –",
+            "Knoten)), also nicht kleiner als 1 (1. Knoten) –",
             "IstSuchbaum(1 (1. Knoten))",
             "Stimmt an Knoten 1 (1. Knoten) die Ordnung?"},
         Namensfall{
@@ -337,7 +337,7 @@ TEST(Erklaerung, SuchbaumBeispielInSaetzenUndNotizen)
     ASSERT_EQ(erklaerung.schritte.size(), 3U);
     EXPECT_EQ(
         erklaerung.schritte[2].satz,
-        "Knoten 15: Das Maximum seines linken Teilbaums ist 20 (linkes Kind von 15), nicht kleiner als 15 "
+        "Knoten 15: Das Maximum seines linken Teilbaums ist 20 (linkes Kind von 15), also nicht kleiner als 15 "
         "– an diesem Knoten ist die Ordnung verletzt. Antwort: NEIN, ist kein Suchbaum");
     EXPECT_EQ(erklaerung.schritte[2].notizen.at(2), "max links 20 ≥ 15");
     EXPECT_EQ(erklaerung.schritte[2].stapel, (std::vector<int>{0, 2}));

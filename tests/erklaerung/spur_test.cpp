@@ -22,8 +22,8 @@ TEST(Spur, SuchbaumBeispielAlsGanzes)
         R"({"wert": 15, "links": 3, "rechts": 4}, {"wert": 20, "links": -1, "rechts": -1}, )"
         R"({"wert": 12, "links": -1, "rechts": -1}], "schritte": [)"
         R"({"fokus": 0, "stapel": [0], "satz": "Knoten 10: Das Maximum seines linken Teilbaums ist 5 )"
-        R"((linkes Kind von 10), kleiner als 10; das Minimum seines rechten Teilbaums ist 12 (rechtes Kind von 15), )"
-        R"(größer als 10 – an diesem Knoten stimmt die Ordnung.", "marken": {"0": "fertig"}, )"
+        R"((linkes Kind von 10), also kleiner als 10; das Minimum seines rechten Teilbaums ist 12 (rechtes Kind von 15), )"
+        R"(also größer als 10 – an diesem Knoten stimmt die Ordnung.", "marken": {"0": "fertig"}, )"
         R"("notizen": {"0": "max links 5 < 10\nmin rechts 12 > 10", "1": "max links von 10", )"
         R"("4": "min rechts von 10"}, "ergebnisse": {}, )"
         R"("vorhersage": {"frage": "Stimmt an Knoten 10 die Ordnung?", "antwort": "JA", "wahl": ["JA", "NEIN"]}}, )"
@@ -32,7 +32,7 @@ TEST(Spur, SuchbaumBeispielAlsGanzes)
         R"("notizen": {"0": "max links 5 < 10\nmin rechts 12 > 10", "1": "links leer\nrechts leer"}, "ergebnisse": {}, )"
         R"("vorhersage": {"frage": "Stimmt an Knoten 5 die Ordnung?", "antwort": "JA", "wahl": ["JA", "NEIN"]}}, )"
         R"({"fokus": 2, "stapel": [0, 2], "satz": "Knoten 15: Das Maximum seines linken Teilbaums ist 20 )"
-        R"((linkes Kind von 15), nicht kleiner als 15 – an diesem Knoten ist die Ordnung verletzt. )"
+        R"((linkes Kind von 15), also nicht kleiner als 15 – an diesem Knoten ist die Ordnung verletzt. )"
         R"(Antwort: NEIN, ist kein Suchbaum", )"
         R"("marken": {"0": "fertig", "1": "fertig", "2": "fehler", "3": "ursache"}, )"
         R"("notizen": {"0": "max links 5 < 10\nmin rechts 12 > 10", "1": "links leer\nrechts leer", )"
@@ -74,11 +74,11 @@ TEST(Spur, TextzeilenDannAntwortzeile)
     const auto baum = baeume::Lies(suchbeispiel);
     EXPECT_EQ(
         AlsTextzeilen(Erklaere(TFrage::Suchbaum, baum.get())),
-        "Schritt 1/3: Knoten 10: Das Maximum seines linken Teilbaums ist 5 (linkes Kind von 10), kleiner als 10; "
-        "das Minimum seines rechten Teilbaums ist 12 (rechtes Kind von 15), größer als 10 – an diesem Knoten "
+        "Schritt 1/3: Knoten 10: Das Maximum seines linken Teilbaums ist 5 (linkes Kind von 10), also kleiner als 10; "
+        "das Minimum seines rechten Teilbaums ist 12 (rechtes Kind von 15), also größer als 10 – an diesem Knoten "
         "stimmt die Ordnung.\n"
         "Schritt 2/3: Knoten 5: Beide Teilbäume sind leer – an diesem Knoten stimmt die Ordnung.\n"
-        "Schritt 3/3: Knoten 15: Das Maximum seines linken Teilbaums ist 20 (linkes Kind von 15), nicht kleiner "
+        "Schritt 3/3: Knoten 15: Das Maximum seines linken Teilbaums ist 20 (linkes Kind von 15), also nicht kleiner "
         "als 15 – an diesem Knoten ist die Ordnung verletzt. Antwort: NEIN, ist kein Suchbaum\n"
         "NEIN, ist kein Suchbaum\n");
     const auto kette = baeume::Lies("1,2");

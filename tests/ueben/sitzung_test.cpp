@@ -121,6 +121,53 @@ TEST(Uebung, EinstellungenGeltenAbDerNaechstenAufgabeUndWerdenBegrenzt)
     EXPECT_LE(Hoehe(aufgabe.Baum()), 2);
 }
 
+// Settings that cannot be met are corrected with a word; those that can, without one.
+struct Korrektur {
+    const char* name;
+    TZufallsEinstellungen gewuenscht;
+    std::string satz;
+};
+
+class Korrekturen : public testing::TestWithParam<Korrektur> {};
+
+TEST_P(Korrekturen, SagenWasKorrigiertWird)
+{
+    EXPECT_EQ(::Korrekturen(GetParam().gewuenscht), GetParam().satz);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle,
+    Korrekturen,
+    testing::Values(
+        Korrektur{"WieGewuenscht", {}, ""},
+        Korrektur{
+            "VonUeberBis",
+            {9, 3, 5, true, TFehlerart::Keiner},
+            "Knoten von 9 bis 3 werden 3 bis 3: „von“ war größer als „bis“."},
+        Korrektur{
+            "ZuVieleFuerDieHoehe",
+            {4, 30, 3, false, TFehlerart::Keiner},
+            "Knoten von 4 bis 30 werden 4 bis 7: in 3 Ebenen passen höchstens 7 Knoten."},
+        Korrektur{
+            "OrdnungOhneSuchbaum",
+            {6, 9, 1, false, TFehlerart::Ordnung},
+            "„Ordnung verletzt“ gibt es nur in Suchbäumen: es werden Suchbäume. Größte Höhe 1 wird 2: so viele Ebenen "
+            "braucht ein Baum dieser Art. Knoten von 6 bis 9 werden 3 bis 3: in 2 Ebenen passen höchstens 3 Knoten."},
+        Korrektur{
+            "BalanceBrauchtKnoten",
+            {1, 2, 4, true, TFehlerart::Balance},
+            "Knoten von 1 bis 2 werden 3 bis 3: ein Baum dieser Art hat mindestens 3 Knoten."},
+        Korrektur{
+            "BalanceBrauchtPlatz",
+            {1, 40, 4, true, TFehlerart::Balance},
+            "Knoten von 1 bis 40 werden 3 bis 12: in 4 Ebenen passen höchstens 12 Knoten mit verletzter Balance."},
+        Korrektur{
+            "UeberDieGrenze",
+            {5, 50, 50, true, TFehlerart::Keiner},
+            "Größte Höhe 50 wird 40: höher wird kein Baum. Knoten von 5 bis 50 werden 5 bis 40: mehr als 40 Knoten hat "
+            "kein Baum hier."}),
+    testhilfen::Zeilenname);
+
 TEST(Uebung, NamenDerWahlen)
 {
     EXPECT_EQ(Uebungsname(std::nullopt), "Gemischt");

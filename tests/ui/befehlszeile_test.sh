@@ -177,9 +177,9 @@ TABELLE
 
 # The worked example word for word: the root and 5 hold, 15 breaks the order.
 pruefe_text "Erklärung Suchbaum des Beispiels" \
-    "Schritt 1/3: Knoten 10: Das Maximum seines linken Teilbaums ist 5 (linkes Kind von 10), kleiner als 10; das Minimum seines rechten Teilbaums ist 12 (rechtes Kind von 15), größer als 10 – an diesem Knoten stimmt die Ordnung.
+    "Schritt 1/3: Knoten 10: Das Maximum seines linken Teilbaums ist 5 (linkes Kind von 10), also kleiner als 10; das Minimum seines rechten Teilbaums ist 12 (rechtes Kind von 15), also größer als 10 – an diesem Knoten stimmt die Ordnung.
 Schritt 2/3: Knoten 5: Beide Teilbäume sind leer – an diesem Knoten stimmt die Ordnung.
-Schritt 3/3: Knoten 15: Das Maximum seines linken Teilbaums ist 20 (linkes Kind von 15), nicht kleiner als 15 – an diesem Knoten ist die Ordnung verletzt. Antwort: NEIN, ist kein Suchbaum
+Schritt 3/3: Knoten 15: Das Maximum seines linken Teilbaums ist 20 (linkes Kind von 15), also nicht kleiner als 15 – an diesem Knoten ist die Ordnung verletzt. Antwort: NEIN, ist kein Suchbaum
 NEIN, ist kein Suchbaum" --explain suchbaum "$beispiel"
 pruefe_text "Erklärung des leeren Baums" $'Schritt 1/1: Der Baum ist leer, also hat er 0 Blätter. Antwort: 0\nBlattanzahl: 0' \
     --explain blattanzahl ""

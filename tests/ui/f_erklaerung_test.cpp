@@ -266,8 +266,10 @@ private:
         QVERIFY2(staerkste({links, unten}, {rechts, unten}, {0, -1}) >= 3, qPrintable(wo + " unten"));
         // and nothing beside it: the frame is not shifted or grown.
         const qreal aussen = 2.5 / zoom;
-        const qreal mitteOben = r.y + r.hoehe / 4.0;
-        const qreal mitteUnten = r.y + r.hoehe * 3 / 4.0;
+        // The middle of the sides only: beside a round frame the ring's circle comes closer
+        // towards the corners, and a scaled one may reach a pixel there.
+        const qreal mitteOben = r.y + r.hoehe * 3 / 8.0;
+        const qreal mitteUnten = r.y + r.hoehe * 5 / 8.0;
         QVERIFY2(
             staerkste({r.x - aussen, mitteOben}, {r.x - aussen, mitteUnten}) < 1.5, qPrintable(wo + " links außen"));
         QVERIFY2(
@@ -765,7 +767,7 @@ private slots:
     // A small tree fills the view, at most twice its size, and needs no scrolling.
     void grossAmAnfang()
     {
-        Neu(Vorgabe);
+        Neu(Fehlerhaft);
         Oeffne(TFrage::Suchbaum);
         QVERIFY2(Feld().Zoom() > 1.0, qPrintable(QString::number(Feld().Zoom())));
         QVERIFY(Feld().Zoom() <= 2.0);

@@ -188,6 +188,10 @@ private:
             fehler->setCurrentIndex(fehler->findText(Q(Fehlername(werte.baum.fehler))));
             auto* frage = d.findChild<QComboBox*>(QStringLiteral("CB_Frage"));
             frage->setCurrentIndex(frage->findText(Q(Uebungsname(werte.frage))));
+            // What will be corrected is said before OK, as the core words it.
+            auto* korrektur = d.findChild<QLabel*>(QStringLiteral("LB_Korrektur"));
+            QCOMPARE(korrektur->text(), Q(Korrekturen(werte.baum)));
+            QCOMPARE(korrektur->isVisibleTo(&d), !korrektur->text().isEmpty());
             QTest::mouseClick(::Knopf(d, ok ? QStringLiteral("OK") : QStringLiteral("Abbruch")), Qt::LeftButton);
         });
         Fenster().ZeigeEinstellungen(&Fenster());
@@ -431,6 +435,8 @@ private slots:
                                      << static_cast<int>(TUebungsfrage::Knotenanzahl) << true;
         QTest::newRow("bis über der Höhe")
             << 4 << 30 << 3 << false << TFehlerart::Keiner << static_cast<int>(TUebungsfrage::Hoehe) << true;
+        QTest::newRow("von über bis") << 9 << 3 << 5 << true << TFehlerart::Keiner
+                                      << static_cast<int>(TUebungsfrage::Hoehe) << true;
         QTest::newRow("Ordnung macht Suchbaum") << 6 << 9 << 1 << false << TFehlerart::Ordnung << -1 << true;
         QTest::newRow("Balance") << 1 << 40 << 4 << true << TFehlerart::Balance
                                  << static_cast<int>(TUebungsfrage::AVLBaum) << true;

@@ -1453,7 +1453,10 @@ private slots:
 
         const Meldung fehler = Neu(Vorgabe);
         QVERIFY(fehler.gezeigt);
-        QCOMPARE(fehler.text, QStringLiteral("Kann Zeile nicht einfügen."));
+        QCOMPARE(
+            fehler.text,
+            QStringLiteral("Kann Zeile nicht einfügen. Das Memo ist voll: markiere darin alles (Strg+A) und lösche es "
+                           "(Entf), dann ist wieder Platz."));
         QCOMPARE(fehler.symbol, QMessageBox::Critical);
         QCOMPARE(Memo().document()->characterCount(), vorher);
         // The tree was read and drawn before the memo refused it, and the window keeps it.

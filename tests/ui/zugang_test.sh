@@ -100,15 +100,18 @@ hoere_fokus "table cell | 8, rechts von 5, Ebene 2, Teilbaum mit 4 Knoten, Höhe
 taste shift+Tab
 
 # "Erklären", "Höhe": the explanation is a window of its own, its drawing an image that
-# tells the step, and a step moved by the arrow key is told anew.
+# tells the step's marks in the core's words, its sentence a label, and a step moved by the
+# arrow key is told anew.
 taste alt+e
 sleep 0.3
 timeout 5 xdotool key h || fehler "xdotool key h"
 satz="Der Aufruf Hoehe(5) beginnt; die Höhe h dieses Teilbaums ist die größere der Höhen seiner beiden Teilbäume plus 1."
 erwarte "frame | Erklärung: Höhe | "
-erwarte "      image | Zeichnung | Knoten 5: $satz"
+erwarte "      image | Zeichnung | Ring um 5; offen: 5."
+erwarte "  label | Knoten 5: $satz | "
 for _ in 1 2; do timeout 5 xdotool key Right; sleep 0.2; done
-erwarte "      image | Zeichnung | Knoten 1: ${satz//5/1}"
+erwarte "      image | Zeichnung | Ring um 1; offen: 5, 3, 1."
+erwarte "  label | Knoten 1: ${satz//5/1} | "
 timeout 5 xdotool key Escape || fehler "xdotool key Escape"
 sleep 0.3
 

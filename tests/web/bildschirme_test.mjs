@@ -578,7 +578,9 @@ const textUeberlappungen = (seite) =>
 const KNOEPFE = "button, input, select, [role=menuitem]";
 const FENSTER = [
     ["das Menü Datei", (s) => druecke(s, "#MI_Datei"), "#MM_Baum"],
+    ["das Menü Teste", (s) => druecke(s, "#Teste1"), "#MM_Baum"],
     ["das Menü Erklären", (s) => druecke(s, "#Erklaeren1"), "#MM_Baum"],
+    ["das Menü Üben", (s) => druecke(s, "#Ueben1"), "#MM_Baum"],
     ["die Eingabe", neuVonPreOrder, "#D_Eingabe"],
     [
         "eine Antwort",
@@ -694,13 +696,33 @@ describe("Astorama auf kurzen Bildschirmen und mit großer Schrift", () => {
         });
     }
 
+    // The browser's font size: the window and its text grow with it, in proportion.
+    test("Schriftgröße 24 px: das Fenster wächst um die Hälfte, kein Text über einem anderen", async () => {
+        const gross = await starteBrowser([], { schriftgroesse: 24 });
+        try {
+            const seite = await oeffne({ mit: gross.browser, ansicht: { width: 1280, height: 800 } });
+            const masse = await seite.$eval("#F_Baum", (f) => [
+                f.getBoundingClientRect().width,
+                getComputedStyle(f).fontSize,
+            ]);
+            assert.deepEqual(masse, [429 * 1.5, "19.5px"]);
+            await mitVorgabe(seite);
+            assert.deepEqual(await textUeberlappungen(seite), []);
+            await schliesse(seite);
+        } finally {
+            await gross.beende();
+        }
+    });
+
     // A phone upright: each menu opens inward at the right edge and widens nothing.
     test("Telefon 375×667: jedes Menü bleibt auf dem Bildschirm", async () => {
         const ansicht = { width: 375, height: 667, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
         const seite = await oeffne({ ansicht });
         seite.touch = true;
         try {
-            for (const kopf of ["MI_Datei", "Teste1", "Erklaeren1", "Ueben1"]) {
+            const koepfe = await seite.$$eval("#MM_Baum > .menue > [role=menuitem]", (k) => k.map((e) => e.id));
+            assert.ok(koepfe.length >= 4, koepfe.join());
+            for (const kopf of koepfe) {
                 await druecke(seite, `#${kopf}`);
                 const lage = await seite.$eval(`#${kopf}`, (k) => {
                     const r = document.getElementById(k.getAttribute("aria-controls")).getBoundingClientRect();

@@ -48,16 +48,17 @@ export async function starteServer(verzeichnis = ausgabe, { geaendert = null, pr
 
 // Returns { browser, basis, datei, wurzeladresse, beende }: basis is the page over HTTP,
 // datei the one file from file://, both with the tests' hooks (?test); wurzeladresse is the
-// server's root without them. zusatz: more Chromium switches; mindestschrift: the
-// browser's minimum font size in pixels, as a user sets it.
-export async function starteBrowser(zusatz = [], { mindestschrift = 0 } = {}) {
+// server's root without them. zusatz: more Chromium switches; mindestschrift and
+// schriftgroesse: the browser's minimum and usual font size in pixels, as a user sets them.
+export async function starteBrowser(zusatz = [], { mindestschrift = 0, schriftgroesse = 16 } = {}) {
     const { server, wurzeladresse } = await starteServer();
     const basis = `${wurzeladresse}?test`;
 
     const profil = await mkdtemp(path.join(tmpdir(), "astorama-chromium-"));
-    if (mindestschrift > 0) {
+    if (mindestschrift > 0 || schriftgroesse !== 16) {
         await mkdir(path.join(profil, "Default"));
-        const vorgaben = { webkit: { webprefs: { minimum_font_size: mindestschrift } } };
+        const webprefs = { minimum_font_size: mindestschrift, default_font_size: schriftgroesse };
+        const vorgaben = { webkit: { webprefs } };
         await writeFile(path.join(profil, "Default", "Preferences"), JSON.stringify(vorgaben));
     }
     const args = [

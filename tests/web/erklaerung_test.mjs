@@ -471,6 +471,31 @@ describe("Erklären auf der Seite", () => {
         }
     });
 
+    test("die Zeichnung beschreibt den Schritt in Worten des Kerns", async () => {
+        const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
+        try {
+            await neuVonPreOrder(seite, BEISPIEL);
+            await erklaere(seite, "ErSuchbaum");
+            await seite.keyboard.press("End");
+            const bild = await seite.accessibility.snapshot({
+                root: await seite.$("#PB_Erklaerung"),
+                interestingOnly: false,
+            });
+            assert.equal(bild.name, "Zeichnung");
+            assert.equal(
+                bild.description,
+                "Fehler bei 15; Ursache 20, linkes Kind von 15; Ring um 15; fertig: 10, 5; " +
+                    "Notiz bei 10: max links 5 < 10, min rechts 12 > 10; Notiz bei 5: links leer, rechts leer; " +
+                    "Notiz bei 15: max links 20 ≥ 15; Notiz bei 20: max links von 15.",
+            );
+            await seite.keyboard.press("Home");
+            const erster = await seite.$eval("#PB_Erklaerung", (l) => l.getAttribute("aria-description"));
+            assert.ok(erster.startsWith("Ring um 10; fertig: 10; "), erster);
+        } finally {
+            await seite.close();
+        }
+    });
+
     test("Abspielen: ein Schritt je Sekunde, Leertaste, Anhalten am Ende", async () => {
         const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
         try {

@@ -390,7 +390,10 @@ for (const [fassung, adresse] of FASSUNGEN) {
                     await seite.$eval("#M_Ausgabe", (m, n) => (m.value = "x".repeat(n)), belegt);
                     await neuVonPreOrder(seite);
                     const box = await schliesseBox(seite, "D_Fehler");
-                    assert.equal(box.text, "Kann Zeile nicht einfügen.");
+                    assert.equal(
+                        box.text,
+                        "Kann Zeile nicht einfügen. Das Memo ist voll: markiere darin alles (Strg+A) und lösche es (Entf), dann ist wieder Platz.",
+                    );
                     const ende = await seite.$eval("#M_Ausgabe", (m, n) => [m.value.length, m.value.slice(n)], belegt);
                     const zusatz = angehaengt.map((z) => `\n${z}`).join("");
                     assert.deepEqual(ende, [belegt + zusatz.length, zusatz]);

@@ -407,6 +407,11 @@ describe("Einstellungen", () => {
             await seite.keyboard.type(wert);
         }
         await seite.select("#CB_Frage", "0");
+        // What the core will correct is said before OK, in its words, as in the window.
+        assert.equal(
+            await text(seite, "LB_Korrektur"),
+            "Knoten von 3 bis 99 werden 3 bis 3: in 2 Ebenen passen höchstens 3 Knoten.",
+        );
         await seite.keyboard.press("Enter");
         await seite.waitForSelector("#F_UebenEinstellungen:not([open])");
         assert.equal(await seite.evaluate(() => document.activeElement.id), "M_Ausgabe");
@@ -418,6 +423,7 @@ describe("Einstellungen", () => {
         await waehle(seite, "Ueben1", "MI_UebenEinstellungen");
         await seite.waitForSelector("#F_UebenEinstellungen[open]");
         assert.deepEqual(await werte(), ["3", "3", "2", "0", "0"]);
+        assert.equal(await text(seite, "LB_Korrektur"), "");
         await seite.$eval("#F_UebenEinstellungen_Abbruch", (knopf) => knopf.click());
         await seite.waitForSelector("#F_UebenEinstellungen:not([open])");
         assert.deepEqual(seite.fehler, []);
