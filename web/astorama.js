@@ -557,20 +557,27 @@ function menueeintrag(id, text, daten) {
 }
 
 // The questions' items come from the core's table: each in its menu, and in "Erklären" those
-// of one menu together.
+// of one menu together; both before the items index.html writes into a list.
 function erzeugeFragenmenues() {
-    const erklaeren = element("Erklaeren1_Liste");
+    const vorne = (liste) => {
+        const erstes = liste.firstElementChild;
+        return (eintrag) => liste.insertBefore(eintrag, erstes);
+    };
+    const listen = new Map();
+    const erklaeren = vorne(element("Erklaeren1_Liste"));
     let voriges = null;
     for (const zeile of JSON.parse(kern.fragen())) {
-        element(`${zeile.menue}_Liste`)?.append(menueeintrag(zeile.objekt, zeile.text, { frage: zeile.frage }));
+        const liste = element(`${zeile.menue}_Liste`);
+        if (liste && !listen.has(liste)) listen.set(liste, vorne(liste));
+        listen.get(liste)?.(menueeintrag(zeile.objekt, zeile.text, { frage: zeile.frage }));
         if (!zeile.erklaerobjekt) continue;
         if (voriges !== null && voriges !== zeile.menue) {
             const trenner = document.createElement("div");
             trenner.setAttribute("role", "separator");
-            erklaeren.append(trenner);
+            erklaeren(trenner);
         }
         voriges = zeile.menue;
-        erklaeren.append(menueeintrag(zeile.erklaerobjekt, zeile.erklaertext, { erklaere: zeile.frage }));
+        erklaeren(menueeintrag(zeile.erklaerobjekt, zeile.erklaertext, { erklaere: zeile.frage }));
     }
     // After the questions, the steps of the last change of "Bearbeiten".
     const trenner = document.createElement("div");
