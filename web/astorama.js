@@ -579,13 +579,6 @@ function erzeugeFragenmenues() {
         voriges = zeile.menue;
         erklaeren(menueeintrag(zeile.erklaerobjekt, zeile.erklaertext, { erklaere: zeile.frage }));
     }
-    // After the questions, the steps of the last change of "Bearbeiten".
-    const trenner = document.createElement("div");
-    Object.assign(trenner, { id: "ErTrenner1" });
-    trenner.setAttribute("role", "separator");
-    const aenderung = menueeintrag("ErAenderung", "&Letzte Änderung", {});
-    aenderung.setAttribute("aria-disabled", "true");
-    erklaeren.append(trenner, aenderung);
 }
 erzeugeFragenmenues();
 
