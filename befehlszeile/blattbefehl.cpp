@@ -6,5 +6,8 @@
 int SchreibeArbeitsblatt(const TBefehlszeile& befehl)
 {
     // The whole file is made in memory first.
-    return SchreibeInDatei(befehl.datei, [&befehl] { return ArbeitsblattAlsPdf(ErstelleArbeitsblatt(befehl.blatt)); });
+    return SchreibeInDatei(
+        befehl.datei,
+        [&befehl] { return ArbeitsblattAlsPdf(ErstelleArbeitsblatt(befehl.blatt)); },
+        QStringLiteral("dieses Arbeitsblatt"));
 }

@@ -106,10 +106,27 @@ function malText({ x, y, text: inhalt }) {
     maler.fillText(inhalt, x, y + oberlaenge);
 }
 
-function malNeu() {
-    richteMalerEin();
+// The node the keys stand on while the drawing has the focus, -1 for none: ringed in the
+// text's colour, clear of its value. The n-th value drawn is node n (pre-order).
+let ring = -1;
+
+function malRing() {
+    const teil = zeichnung.filter((t) => t.art === "text")[ring];
+    if (!teil) return;
+    maler.strokeStyle = textfarbe;
+    maler.lineWidth = 2;
+    maler.strokeRect(teil.x - 4, teil.y - 2, breiteVon(teil.text) + 8, zeilenhoehe + 4);
+}
+
+function malZeichnung() {
     malLeer();
     for (const teil of zeichnung) (teil.art === "linie" ? malLinie : malText)(teil);
+    malRing();
+}
+
+function malNeu() {
+    richteMalerEin();
+    malZeichnung();
 }
 
 function leeren() {
@@ -266,6 +283,8 @@ function memoZeile(zeile, laenge) {
 const beschreibung = element("PB_Baum_Beschreibung");
 const ansage = element("Ansage");
 let gezeichnet = 0;
+// The drawing's tree of nodes (erkunden.js), made once the C++ layer is there.
+let erkundung = null;
 
 function beschreibeZeichnung() {
     const zeichnungen = kern.zeichnungen();
@@ -273,6 +292,7 @@ function beschreibeZeichnung() {
     gezeichnet = zeichnungen;
     beschreibung.textContent = kern.zeichnungsbeschreibung();
     ansage.textContent = kern.zeichenansage();
+    erkundung?.neuerBaum();
 }
 
 // --- Dialogs ---------------------------------------------------------------------------
@@ -301,6 +321,7 @@ const eingabeAufforderung = element("D_Eingabe_Aufforderung");
 const eingabeZeile = element("D_Eingabe_Zeile");
 const eingabeHinweis = element("D_Eingabe_Hinweis");
 let eingabeOffen = false;
+let eingabeFuerWert = false;
 let maxZeichen = 0;
 let alterWert = "";
 let alteAuswahl = [0, 0];
@@ -371,10 +392,12 @@ function beendeEingabe(text) {
     stelleSpaeter = true;
     try {
         if (eingabe.open) eingabe.close();
-        mitStapel(() => kern.neuBeenden(text, text === null ? 0 : kodierer.encode(text).length));
+        const beenden = eingabeFuerWert ? kern.wertBeenden : kern.neuBeenden;
+        mitStapel(() => beenden(text, text === null ? 0 : kodierer.encode(text).length));
     } finally {
         stelleSpaeter = false;
     }
+    passeBearbeitenAn();
     if (document.activeElement === memo && memoStelle && memo.contains(memoStelle.startContainer)) setzeStelle();
     erklaerung?.baumGeaendert();
 }
@@ -424,7 +447,15 @@ const seite = {
     texthoehe: () => zeilenhoehe,
     memoLaenge: () => stapel.laenge,
     memoZeile,
-    frage,
+    // The one input dialog asks for the tree or for the value of "Bearbeiten".
+    frage: (...angaben) => {
+        eingabeFuerWert = false;
+        frage(...angaben);
+    },
+    wertfrage: (...angaben) => {
+        eingabeFuerWert = true;
+        frage(...angaben);
+    },
     meldung: zeigeMeldung,
     antwort: zeigeAntwort,
     fehler: (satz) => zeigeBox("D_Fehler", satz),
@@ -442,8 +473,13 @@ const seite = {
 // showing menus that do nothing; what went wrong in detail goes to the console.
 let modul;
 let verbindeKern;
+let erstelleErkundung;
 try {
-    [modul, { verbindeKern }] = await Promise.all([kernGeladen, import("./schnittstelle.js")]);
+    [modul, { verbindeKern }, { erstelleErkundung }] = await Promise.all([
+        kernGeladen,
+        import("./schnittstelle.js"),
+        import("./erkunden.js"),
+    ]);
 } catch (fehler) {
     fenster.remove();
     element("Ladefehler").hidden = false;
@@ -456,26 +492,17 @@ const schnittstelle = verbindeKern(modul);
 const kern = { ...schnittstelle };
 // Before the first drawing: the empty canvas, not announced.
 beschreibung.textContent = kern.zeichnungsbeschreibung();
-// The input line's rule; null: the line refuses the text. A long paste goes over in pieces
-// that never part a surrogate pair, each with its length in bytes, since a NUL in it does
-// not end it; a lone surrogate becomes U+FFFD first, as TextEncoder counts it. The answer
-// is read by its length for the same reason.
-const dekodierer = new TextDecoder();
-const STUECK = 65536;
-kern.eingabezeile = (roh, grenze) => {
-    const text = roh.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, "\uFFFD");
-    for (let von = 0; von < text.length;) {
-        let bis = Math.min(von + STUECK, text.length);
-        if (bis < text.length && /[\uD800-\uDBFF]/.test(text[bis - 1])) --bis;
-        const stueck = text.slice(von, bis);
-        schnittstelle.eingabestueck(stueck, kodierer.encode(stueck).length, grenze);
-        von = bis;
-    }
-    const zeile = schnittstelle.eingabezeile(grenze);
-    return zeile === 0
-        ? null
-        : dekodierer.decode(schnittstelle.heap().subarray(zeile, zeile + schnittstelle.eingabebytes()));
-};
+erkundung = erstelleErkundung({
+    kern: schnittstelle,
+    baum: box,
+    ansage,
+    zeigeRing: (knoten) => {
+        ring = knoten;
+        malZeichnung();
+    },
+});
+// The input line's rule, across the boundary in pieces; null: the line refuses the text.
+kern.eingabezeile = schnittstelle.eingabezeileGeprueft;
 
 // The explanation's window, from its own module; null until that is loaded.
 let erklaerung = null;
@@ -533,20 +560,27 @@ function menueeintrag(id, text, daten) {
 }
 
 // The questions' items come from the core's table: each in its menu, and in "Erklären" those
-// of one menu together.
+// of one menu together; both before the items index.html writes into a list.
 function erzeugeFragenmenues() {
-    const erklaeren = element("Erklaeren1_Liste");
+    const vorne = (liste) => {
+        const erstes = liste.firstElementChild;
+        return (eintrag) => liste.insertBefore(eintrag, erstes);
+    };
+    const listen = new Map();
+    const erklaeren = vorne(element("Erklaeren1_Liste"));
     let voriges = null;
     for (const zeile of JSON.parse(kern.fragen())) {
-        element(`${zeile.menue}_Liste`)?.append(menueeintrag(zeile.objekt, zeile.text, { frage: zeile.frage }));
+        const liste = element(`${zeile.menue}_Liste`);
+        if (liste && !listen.has(liste)) listen.set(liste, vorne(liste));
+        listen.get(liste)?.(menueeintrag(zeile.objekt, zeile.text, { frage: zeile.frage }));
         if (!zeile.erklaerobjekt) continue;
         if (voriges !== null && voriges !== zeile.menue) {
             const trenner = document.createElement("div");
             trenner.setAttribute("role", "separator");
-            erklaeren.append(trenner);
+            erklaeren(trenner);
         }
         voriges = zeile.menue;
-        erklaeren.append(menueeintrag(zeile.erklaerobjekt, zeile.erklaertext, { erklaere: zeile.frage }));
+        erklaeren(menueeintrag(zeile.erklaerobjekt, zeile.erklaertext, { erklaere: zeile.frage }));
     }
 }
 erzeugeFragenmenues();
@@ -555,7 +589,30 @@ const kopfeintraege = [...leiste.querySelectorAll(":scope > .menue > [role=menui
 // Kept, since after "Beenden" the menus are no longer in the document.
 const menues = new Map(kopfeintraege.map((kopf) => [kopf, element(kopf.getAttribute("aria-controls"))]));
 const menueVon = (kopf) => menues.get(kopf);
-const eintraegeVon = (kopf) => [...menueVon(kopf).querySelectorAll("[role=menuitem]")];
+const eintraegeVon = (kopf) => [...menueVon(kopf).querySelectorAll("[role^=menuitem]")];
+
+// What the history and the last change allow, as the C++ layer says (bits: undo, redo,
+// explain the change).
+function passeBearbeitenAn() {
+    const frei = kern.bearbeitenFrei();
+    element("BeRueckgaengig").setAttribute("aria-disabled", String((frei & kern.FREI.rueckgaengig) === 0));
+    element("BeWiederholen").setAttribute("aria-disabled", String((frei & kern.FREI.wiederholen) === 0));
+    element("ErAenderung").setAttribute("aria-disabled", String((frei & kern.FREI.aenderung) === 0));
+}
+
+// "Als AVL-Baum" and "Löschen mit Vorgänger" tick and untick; the C++ layer reads both.
+function schalte(eintrag) {
+    eintrag.setAttribute("aria-checked", String(eintrag.getAttribute("aria-checked") !== "true"));
+    const an = (id) => (element(id).getAttribute("aria-checked") === "true" ? 1 : 0);
+    kern.setzeSchalter(an("BeAVL"), an("BeVorgaenger"));
+}
+
+// "Rückgängig" and "Wiederholen": the tree before or after, listed and drawn anew.
+function geheImVerlauf(zurueck) {
+    mitStapel(() => (zurueck ? kern.rueckgaengig() : kern.wiederholen()));
+    passeBearbeitenAn();
+    erklaerung?.baumGeaendert();
+}
 
 // Where the keyboard goes back to when the menu bar is left.
 let fokusDavor = memo;
@@ -596,6 +653,10 @@ function oeffneMenue(kopf, wohin) {
 function passeMenueEin(liste) {
     liste.style.removeProperty("--menue-links");
     liste.style.removeProperty("--menue-hoehe");
+    // Where the heads take two rows, a menu opens below both and covers none of them.
+    const unter = leiste.getBoundingClientRect().bottom - liste.parentElement.getBoundingClientRect().bottom;
+    if (unter > 0.5) liste.style.setProperty("--menue-oben", `${unter / faktorJetzt}px`);
+    else liste.style.removeProperty("--menue-oben");
     const r = liste.getBoundingClientRect();
     const ueber = Math.min(r.right - document.documentElement.clientWidth, r.left);
     if (ueber > 0) liste.style.setProperty("--menue-links", `${-ueber / faktorJetzt}px`);
@@ -614,8 +675,15 @@ function nachbar(liste, element, schritt) {
 }
 
 function fuehreAus(eintrag) {
+    if (eintrag.getAttribute("aria-disabled") === "true") return;
     verlasseLeiste();
-    if (eintrag.id === "MI_Neu") mitStapel(() => kern.neu());
+    if (eintrag.getAttribute("role") === "menuitemcheckbox") schalte(eintrag);
+    else if (eintrag.id === "MI_Neu") mitStapel(() => kern.neu());
+    else if (eintrag.dataset.bearbeite !== undefined)
+        mitStapel(() => kern.bearbeite(kern.OPERATION[eintrag.dataset.bearbeite]));
+    else if (eintrag.id === "BeRueckgaengig" || eintrag.id === "BeWiederholen")
+        geheImVerlauf(eintrag.id === "BeRueckgaengig");
+    else if (eintrag.id === "ErAenderung") ladeErklaerung().then((e) => e.oeffneAenderung());
     else if (eintrag.id === "MI_Beenden") beenden();
     else if (eintrag.dataset.erklaere !== undefined)
         ladeErklaerung().then((e) => e.oeffne(Number(eintrag.dataset.erklaere)));
@@ -729,6 +797,19 @@ document.addEventListener("keydown", (ereignis) => {
         ereignis.preventDefault();
         oeffneMenue(kuerzel, "erster");
     }
+});
+
+// Ctrl+Z undoes a change of the tree, Ctrl+Y and Ctrl+Shift+Z redo it, also in the memo,
+// as in the desktop's window.
+document.addEventListener("keydown", (ereignis) => {
+    if (!fenster.isConnected || document.querySelector("dialog:modal")) return;
+    if (!(ereignis.ctrlKey || ereignis.metaKey) || ereignis.altKey) return;
+    const taste = ereignis.key.toLowerCase();
+    const zurueck = taste === "z" && !ereignis.shiftKey;
+    if (!zurueck && taste !== "y" && !(taste === "z" && ereignis.shiftKey)) return;
+    ereignis.preventDefault();
+    const eintrag = element(zurueck ? "BeRueckgaengig" : "BeWiederholen");
+    if (eintrag.getAttribute("aria-disabled") !== "true") geheImVerlauf(zurueck);
 });
 
 // A click elsewhere closes an open menu.

@@ -226,6 +226,7 @@ function kernDerErklaerung(k) {
     return {
         beginne: k.ErklaerBeginne,
         beginneAufgabe: k.ErklaerBeginneAufgabe,
+        beginneAenderung: k.ErklaerBeginneAenderung,
         spur: k.ErklaerSpur,
         zeichne: k.ZeichneErklaerSchritt,
         stapel: k.ErklaerStapel,
@@ -360,7 +361,18 @@ function setzeFokus(kern, e, fragt, fokusVorher) {
 export function erstelleErklaerung(testlauf = false) {
     const e = elemente();
     const flaeche = erstelleFlaeche(e.bild, e.platz, e.leinwand, testlauf);
-    const zustand = { kern: null, frage: -1, vonAufgabe: false, spur: null, takt: null, fehler: "", offen: false };
+    // vonAufgabe: the practice task's tree is explained, not the window's; vonAenderung: the
+    // last change of the window's tree.
+    const zustand = {
+        kern: null,
+        frage: -1,
+        vonAufgabe: false,
+        vonAenderung: false,
+        spur: null,
+        takt: null,
+        fehler: "",
+        offen: false,
+    };
     let fokusDavor = null;
 
     // Shows what the player says, and plays as it says.
@@ -419,7 +431,8 @@ export function erstelleErklaerung(testlauf = false) {
         halteAn();
         zustand.spur = null;
         zustand.fehler = "";
-        zustand.offen = (zustand.vonAufgabe ? kern.beginneAufgabe : kern.beginne)(zustand.frage) > 0;
+        if (zustand.vonAenderung) zustand.offen = kern.beginneAenderung() > 0;
+        else zustand.offen = (zustand.vonAufgabe ? kern.beginneAufgabe : kern.beginne)(zustand.frage) > 0;
         if (!zustand.offen) return;
         kern.passeEin(e.bild.clientWidth, e.bild.clientHeight);
         e.bild.scrollTo(0, 0);
@@ -429,10 +442,11 @@ export function erstelleErklaerung(testlauf = false) {
 
     // welche: the question as the items of "Teste" count it; schritt: the step to show
     // first; aufgabe: on the practice task's tree rather than the window's.
-    function oeffne(welche, { schritt: ab = 0, aufgabe = false } = {}) {
+    function oeffne(welche, { schritt: ab = 0, aufgabe = false, aenderung = false } = {}) {
         zustand.frage = welche;
         zustand.vonAufgabe = aufgabe;
-        e.titel.textContent = `Erklärung: ${zustand.kern.fragetext(welche)}`;
+        zustand.vonAenderung = aenderung;
+        e.titel.textContent = aenderung ? "Erklärung: Letzte Änderung" : `Erklärung: ${zustand.kern.fragetext(welche)}`;
         if (!e.fenster.open) {
             const aktiv = document.activeElement;
             fokusDavor = aktiv instanceof HTMLElement && !e.fenster.contains(aktiv) ? aktiv : null;
@@ -485,10 +499,12 @@ export function erstelleErklaerung(testlauf = false) {
             richteEin(zustand.kern, e);
         },
         oeffne,
+        // The steps of the last change of the window's tree, each drawn on its own tree.
+        oeffneAenderung: () => oeffne(-1, { aenderung: true }),
         // After "Neu von PreOrder" an open explanation starts over on the new tree; one of
-        // a practice task stays with its task.
+        // a practice task stays with its task, one of a change with that change.
         baumGeaendert() {
-            if (e.fenster.open && !zustand.vonAufgabe) beginne();
+            if (e.fenster.open && !zustand.vonAufgabe && !zustand.vonAenderung) beginne();
         },
         // A surface like the window's on another canvas (bild scrolls, platz is the
         // picture's room), for the practice task's tree.

@@ -17,10 +17,21 @@ const FUNKTIONEN = {
     zeichnungsbeschreibung: ["string", []],
     zeichenansage: ["string", []],
     zeichnungen: ["number", []],
+    // The drawing walked node by node.
+    baumknoten: ["string", []],
+    erkunde: ["number", ["number", "number"]],
+    standort: ["string", ["number"]],
     eingabestueck: [null, ["string", "number", "number"]],
     eingabezeile: ["number", ["number"]],
     eingabebytes: ["number", []],
     zufallsbaum: ["string", ["string", "number", "number", "number", "number", "number"]],
+    // "Bearbeiten": the operations, their value, the two switches, undo and redo.
+    bearbeite: [null, ["number"]],
+    wertBeenden: [null, ["string", "number"]],
+    setzeSchalter: [null, ["number", "number"]],
+    rueckgaengig: [null, []],
+    wiederholen: [null, []],
+    bearbeitenFrei: ["number", []],
     // The explanation.
     ErklaereJson: ["string", ["number"]],
     ErklaereAufgabeJson: ["string", ["number"]],
@@ -63,6 +74,7 @@ const FUNKTIONEN = {
     ErklaerBilanz: ["string", []],
     ZeichneErklaerLegende: [null, []],
     ErklaerLegendentext: ["string", []],
+    ErklaerBeginneAenderung: ["number", []],
     // The practice.
     uebungBeginne: ["number", ["string"]],
     uebungBeginneZufaellig: [null, ["number", "number"]],
@@ -94,26 +106,60 @@ const FUNKTIONEN = {
 };
 
 // The codes, as seite.cpp numbers them: the drawing surface a drawing goes to
-// (Module.seite.flaeche), how a practice task is answered (TAntwortart), and the arrow
-// keys of the node choice (TPfeil).
+// (Module.seite.flaeche), how a practice task is answered (TAntwortart), the arrow keys
+// of the node choice (TPfeil), the keys that walk the drawing (TErkundung), the operations
+// of "Bearbeiten" (TOperation) and what bearbeitenFrei's bits allow.
 const CODES = {
     FLAECHE: { erklaerung: 0, aufgabe: 1, legende: 2 },
     ANTWORTART: { zahl: 0, jaNein: 1, knoten: 2, text: 3 },
     PFEIL: { links: 0, rechts: 1, hoch: 2, runter: 3 },
+    ERKUNDUNG: {
+        naechster: 0,
+        voriger: 1,
+        erstesKind: 2,
+        eltern: 3,
+        wurzel: 4,
+        letzter: 5,
+        linkesKind: 6,
+        rechtesKind: 7,
+    },
     // The explanation's buttons as its player counts them (TKnopf), "Ganzer Baum" after
     // them; what an open question asks for; the line kinds (TLinie).
     KNOPF: { anfang: 0, zurueck: 1, weiter: 2, ende: 3, abspielen: 4, ganzerBaum: 5 },
     FRAGT: { nicht: 0, zahl: 1, wahl: 2 },
     LINIE: { duenn: 0, dick: 1, gestrichelt: 2, gepunktet: 3, doppelt: 4 },
+    OPERATION: { suchen: 0, einfuegen: 1, loeschen: 2 },
+    FREI: { rueckgaengig: 1, wiederholen: 2, aenderung: 4 },
 };
+
+// The input line's rule on roh with at most grenze characters: the line as the C++ layer
+// keeps it, or null when it refuses the text. A long paste goes over in pieces that never
+// part a surrogate pair, each with its length in bytes, since a NUL in it does not end it;
+// a lone surrogate becomes U+FFFD first, as TextEncoder counts it. The answer is read by
+// its length for the same reason.
+const STUECK = 65536;
+const kodierer = new TextEncoder();
+const dekodierer = new TextDecoder();
+function eingabezeileGeprueft(kern, roh, grenze) {
+    const text = roh.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, "\uFFFD");
+    for (let von = 0; von < text.length;) {
+        let bis = Math.min(von + STUECK, text.length);
+        if (bis < text.length && /[\uD800-\uDBFF]/.test(text[bis - 1])) --bis;
+        const stueck = text.slice(von, bis);
+        kern.eingabestueck(stueck, kodierer.encode(stueck).length, grenze);
+        von = bis;
+    }
+    const zeile = kern.eingabezeile(grenze);
+    return zeile === 0 ? null : dekodierer.decode(kern.heap().subarray(zeile, zeile + kern.eingabebytes()));
+}
 
 // The table, for the tests: { name: [result, argument types] }.
 export function kernfunktionen() {
     return structuredClone(FUNKTIONEN);
 }
 
-// The C++ layer's functions by their names, bound to the module, with the codes' names
-// and the module's heap (for texts read by their length).
+// The C++ layer's functions by their names, bound to the module, with the codes' names,
+// the module's heap (for texts read by their length) and the input line's rule.
 export function verbindeKern(modul) {
     const kern = Object.fromEntries(
         Object.entries(FUNKTIONEN).map(([name, [ergebnis, argumente]]) => [
@@ -121,5 +167,7 @@ export function verbindeKern(modul) {
             modul.cwrap(name, ergebnis, argumente),
         ]),
     );
-    return Object.freeze({ ...kern, ...CODES, heap: () => modul.HEAPU8 });
+    kern.heap = () => modul.HEAPU8;
+    kern.eingabezeileGeprueft = (roh, grenze) => eingabezeileGeprueft(kern, roh, grenze);
+    return Object.freeze({ ...kern, ...CODES });
 }

@@ -6,8 +6,8 @@
 
 // The words of the errors a command can meet, for the window, the page and the command
 // line alike: "'5 ' ist kein gültiger Integerwert.", "Text länger als 255 Zeichen.",
-// "Kann Zeile nicht einfügen. Das Memo ist voll: …" with what to do. The reader and the memo report values; the
-// sentences are made here only.
+// "Kann Zeile nicht einfügen. Das Memo ist voll: …" (with what to do). The reader and the
+// memo report values; the sentences are made here only.
 
 // The sentence for an error: the reader's and the memo's in their wording, any other
 // error its what(); always ending in one period.

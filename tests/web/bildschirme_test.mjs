@@ -578,7 +578,9 @@ const textUeberlappungen = (seite) =>
 const KNOEPFE = "button, input, select, [role=menuitem]";
 const FENSTER = [
     ["das Menü Datei", (s) => druecke(s, "#MI_Datei"), "#MM_Baum"],
+    ["das Menü Teste", (s) => druecke(s, "#Teste1"), "#MM_Baum"],
     ["das Menü Erklären", (s) => druecke(s, "#Erklaeren1"), "#MM_Baum"],
+    ["das Menü Üben", (s) => druecke(s, "#Ueben1"), "#MM_Baum"],
     ["die Eingabe", neuVonPreOrder, "#D_Eingabe"],
     [
         "eine Antwort",
@@ -718,7 +720,9 @@ describe("Astorama auf kurzen Bildschirmen und mit großer Schrift", () => {
         const seite = await oeffne({ ansicht });
         seite.touch = true;
         try {
-            for (const kopf of ["MI_Datei", "Teste1", "Erklaeren1", "Ueben1"]) {
+            const koepfe = await seite.$$eval("#MM_Baum > .menue > [role=menuitem]", (k) => k.map((e) => e.id));
+            assert.ok(koepfe.length >= 4, koepfe.join());
+            for (const kopf of koepfe) {
                 await druecke(seite, `#${kopf}`);
                 const lage = await seite.$eval(`#${kopf}`, (k) => {
                     const r = document.getElementById(k.getAttribute("aria-controls")).getBoundingClientRect();

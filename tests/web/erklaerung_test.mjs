@@ -157,20 +157,26 @@ describe("Erklären auf der Seite", () => {
                     ].map((e) => `${e.id}:${e.textContent}`),
                 ]),
             );
-            assert.deepEqual(menue[2], ["Erklaeren1", "Erklären", ERKLAERUNGEN.map(([, id, text]) => `${id}:${text}`)]);
+            // The questions, then the last change of "Bearbeiten".
+            assert.deepEqual(menue[3], [
+                "Erklaeren1",
+                "Erklären",
+                [...ERKLAERUNGEN.map(([, id, text]) => `${id}:${text}`), "ErAenderung:Letzte Änderung"],
+            ]);
             assert.deepEqual(
                 menue.map(([id]) => id),
-                ["MI_Datei", "Teste1", "Erklaeren1", "Ueben1"],
+                ["MI_Datei", "Teste1", "Bearbeiten1", "Erklaeren1", "Ueben1"],
             );
 
             await seite.keyboard.press("F10");
+            await seite.keyboard.press("ArrowRight");
             await seite.keyboard.press("ArrowRight");
             await seite.keyboard.press("ArrowRight");
             assert.equal(await fokus(seite), "Erklaeren1");
             await seite.keyboard.press("ArrowDown");
             assert.equal(await fokus(seite), "ErHoehe");
             await seite.keyboard.press("ArrowUp");
-            assert.equal(await fokus(seite), "ErAVLBaum");
+            assert.equal(await fokus(seite), "ErAenderung");
             await seite.keyboard.press("ArrowRight"); // on to "Üben"
             assert.equal(await fokus(seite), "MI_NeueAufgabe");
             await seite.keyboard.press("Escape");
@@ -200,7 +206,7 @@ describe("Erklären auf der Seite", () => {
                 await seite.$$eval("#Erklaeren1_Liste [role=menuitem]", (alle) =>
                     alle.map((e) => e.querySelector("u")?.textContent),
                 ),
-                ["H", "K", "B", "S", "A"],
+                ["H", "K", "B", "S", "A", "L"],
             );
             await seite.keyboard.down("Alt");
             await seite.keyboard.press("KeyE");

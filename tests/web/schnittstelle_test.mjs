@@ -109,3 +109,57 @@ test("die Codes der Erklärung wie im C++: Knöpfe, Linien, Fragen", async () =>
     );
     assert.deepEqual(kern.FRAGT, fragen);
 });
+
+// A C++ layer in miniature for the input line: it keeps the pieces it is given and takes
+// a line of at most grenze characters, handed back from its heap by address and length.
+function eingabeKern() {
+    const HEAPU8 = new Uint8Array(1 << 18);
+    const stuecke = [];
+    const gesehen = [];
+    let bytes = 0;
+    const funktionen = {
+        eingabestueck: (stueck, laenge) => {
+            stuecke.push([stueck, laenge]);
+            gesehen.push([stueck, laenge]);
+        },
+        eingabezeile: (grenze) => {
+            const text = stuecke.map(([s]) => s).join("");
+            stuecke.length = 0;
+            if ([...text].length > grenze) return 0;
+            const kodiert = new TextEncoder().encode(text);
+            HEAPU8.set(kodiert, 16);
+            bytes = kodiert.length;
+            return 16;
+        },
+        eingabebytes: () => bytes,
+    };
+    const kern = verbindeKern({ HEAPU8, cwrap: (name) => funktionen[name] ?? (() => {}) });
+    return { kern, gesehen };
+}
+
+const LANG = "x".repeat(65535) + "😀y";
+const EINGABEN = [
+    ["ein kurzer Baum", "5,3,#", 100, "5,3,#", [5]],
+    ["ein einzelnes Surrogat wird U+FFFD", "a\uD800b", 100, "a\uFFFDb", [5]],
+    ["ein NUL beendet die Zeile nicht", "a\u0000b", 100, "a\u0000b", [3]],
+    ["zu lang: abgelehnt", "123456", 5, null, [6]],
+    // The pair at 65535 goes into the second piece whole.
+    ["ein langer Text in Stücken, kein Paar geteilt", LANG, 70000, LANG, [65535, 5]],
+];
+
+for (const [name, roh, grenze, soll, laengen] of EINGABEN) {
+    test(`die Eingabezeile über die Grenze: ${name}`, () => {
+        const { kern, gesehen } = eingabeKern();
+        assert.equal(kern.eingabezeileGeprueft(roh, grenze), soll);
+        // Each piece with its length in UTF-8 bytes, none ending in half a pair.
+        assert.deepEqual(
+            gesehen.map(([, laenge]) => laenge),
+            laengen,
+        );
+        for (const [stueck, laenge] of gesehen) {
+            assert.equal(new TextEncoder().encode(stueck).length, laenge);
+            assert.ok(!/[\uD800-\uDBFF]$|^[\uDC00-\uDFFF]/.test(stueck), "a piece parts a pair");
+            assert.ok(!/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/.test(stueck));
+        }
+    });
+}

@@ -134,7 +134,7 @@ for (const [fassung, adresse] of FASSUNGEN) {
                         );
                         await schliesse(seite, "D_Fehler");
                     }
-                    assert.deepEqual(await gehoert(seite), { rolle: "image", beschreibung, ansage }, schritt);
+                    assert.deepEqual(await gehoert(seite), { rolle: "tree", beschreibung, ansage }, schritt);
                 }
                 // The live region is there from the start, outside every dialog, and not seen.
                 const region = await seite.$eval("#Ansage", (r) => {
@@ -227,4 +227,136 @@ describe("axe-core", () => {
             }
         });
     }
+});
+
+// --- The drawing walked node by node -----------------------------------------------------
+
+// Keys pressed after Shift+Tab has brought the focus from the memo back to the drawing
+// (which stands before it, on the left), and the node's item they
+// lead to: its words, level, place and number of siblings, and whether it has children.
+// The default tree in pre-order: 5 3 1 2 4 8 7 6 9.
+const WEGE = [
+    ["beim Eintreten die Wurzel", [], ["5, Wurzel, Ebene 1, Teilbaum mit 9 Knoten, Höhe 4", 1, 1, 1, true]],
+    ["ab, ab, ab", ["ArrowDown", "ArrowDown", "ArrowDown"], ["2, rechts von 1, Ebene 4, Blatt", 4, 1, 1, false]],
+    [
+        "rechts, rechts",
+        ["ArrowRight", "ArrowRight"],
+        ["1, links von 3, Ebene 3, Teilbaum mit 2 Knoten, Höhe 2", 3, 1, 2, true],
+    ],
+    [
+        "R, L, links zurück",
+        ["r", "l", "ArrowLeft"],
+        ["8, rechts von 5, Ebene 2, Teilbaum mit 4 Knoten, Höhe 3", 2, 2, 2, true],
+    ],
+    ["Ende, auf", ["End", "ArrowUp"], ["6, links von 7, Ebene 4, Blatt", 4, 1, 1, false]],
+    ["Ende, Pos1", ["End", "Home"], ["5, Wurzel, Ebene 1, Teilbaum mit 9 Knoten, Höhe 4", 1, 1, 1, true]],
+    ["am Blatt bleibt rechts stehen", ["End", "ArrowRight", "l"], ["9, rechts von 8, Ebene 3, Blatt", 3, 2, 2, false]],
+    [
+        "ein Schritt zu weit auf bleibt",
+        ["ArrowUp"],
+        ["5, Wurzel, Ebene 1, Teilbaum mit 9 Knoten, Höhe 4", 1, 1, 1, true],
+    ],
+];
+
+// The item with the focus, as the accessibility tree gives it, and the live region's text.
+async function imFokus(seite) {
+    const baum = await seite.accessibility.snapshot({ interestingOnly: false });
+    const fokus = [...knoten(baum)].find((n) => n.focused);
+    return [fokus?.role, fokus?.name, fokus?.level, fokus?.expanded ?? false];
+}
+
+async function rueckwaerts(seite) {
+    await seite.keyboard.down("Shift");
+    await seite.keyboard.press("Tab");
+    await seite.keyboard.up("Shift");
+}
+
+async function zurZeichnung(seite) {
+    await neuVonPreOrder(seite);
+    await seite.focus("#M_Ausgabe");
+    await rueckwaerts(seite);
+    await seite.waitForFunction(() => document.activeElement?.getAttribute("role") === "treeitem");
+}
+
+describe("die Zeichnung Knoten für Knoten", () => {
+    for (const [name, tasten, [worte, ebene, stelle, geschwister, kinder]] of WEGE) {
+        test(name, async () => {
+            const seite = await oeffne(basis);
+            try {
+                await zurZeichnung(seite);
+                for (const taste of tasten) await seite.keyboard.press(taste);
+                assert.deepEqual(await imFokus(seite), ["treeitem", worte, ebene, kinder]);
+                const attribute = await seite.evaluate(() => {
+                    const e = document.activeElement;
+                    return [
+                        e.parentElement.id,
+                        e.getAttribute("aria-posinset"),
+                        e.getAttribute("aria-setsize"),
+                        e.tabIndex,
+                    ];
+                });
+                assert.deepEqual(attribute, ["PB_Baum", String(stelle), String(geschwister), 0]);
+                // One item of the tree is in the tab order: the focused one.
+                const tabbar = await seite.$$eval(
+                    '#PB_Baum [role="treeitem"]',
+                    (e) => e.filter((x) => x.tabIndex === 0).length,
+                );
+                assert.equal(tabbar, 1);
+                assert.deepEqual(seite.fehler, []);
+            } finally {
+                await seite.close();
+            }
+        });
+    }
+
+    test("Enter sagt, wo der Fokus steht; ein neuer Baum beginnt an der Wurzel", async () => {
+        const seite = await oeffne(basis);
+        try {
+            await zurZeichnung(seite);
+            for (const taste of ["ArrowDown", "ArrowRight", "Enter"]) await seite.keyboard.press(taste);
+            assert.equal(
+                await seite.$eval("#Ansage", (a) => a.textContent),
+                "Weg: 5, links 3, links 1. 1, links von 3, Ebene 3, Teilbaum mit 2 Knoten, Höhe 2",
+            );
+            await neuVonPreOrder(seite, "7,4");
+            const items = await seite.$$eval('#PB_Baum [role="treeitem"]', (e) =>
+                e.map((x) => [x.textContent, x.tabIndex]),
+            );
+            assert.deepEqual(items, [
+                ["7, Wurzel, Ebene 1, Teilbaum mit 2 Knoten, Höhe 2", 0],
+                ["4, links von 7, Ebene 2, Blatt", -1],
+            ]);
+        } finally {
+            await seite.close();
+        }
+    });
+
+    test("der Knoten mit dem Fokus ist im Bild umrandet", async () => {
+        const seite = await oeffne(basis);
+        try {
+            await neuVonPreOrder(seite);
+            // The canvas's pixels on the ring's left side, beside the root's value.
+            const linkerRand = () =>
+                seite.$eval("#PB_Baum", (box) => {
+                    const wurzel = globalThis.astoramaZeichnung.find((t) => t.art === "text");
+                    const skala = box.width / 193;
+                    const x = Math.round((wurzel.x - 4) * skala);
+                    const daten = box.getContext("2d").getImageData(x - 1, 0, 3, box.height).data;
+                    let dunkel = 0;
+                    for (let i = 0; i < daten.length; i += 4) dunkel += daten[i] < 128 ? 1 : 0;
+                    return dunkel;
+                });
+            const ohne = await linkerRand();
+            await seite.focus("#M_Ausgabe");
+            await rueckwaerts(seite);
+            await seite.waitForFunction(() => document.activeElement?.getAttribute("role") === "treeitem");
+            const mit = await linkerRand();
+            assert.ok(mit > ohne + 4, `kein Ring um die Wurzel (${ohne} dunkle Punkte ohne, ${mit} mit)`);
+            await seite.keyboard.press("Tab");
+            const nach = await linkerRand();
+            assert.ok(nach < mit - 4 && nach <= ohne + 4, `der Ring bleibt nach dem Fokus (${nach})`);
+        } finally {
+            await seite.close();
+        }
+    });
 });
