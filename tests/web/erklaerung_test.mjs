@@ -765,6 +765,7 @@ describe("Erklären auf der Seite", () => {
             const ziele = await seite.$$eval("#Erklaeren1_Liste [role=menuitem]", (alle) =>
                 alle.map((e) => [e.id, e.getBoundingClientRect().width, e.getBoundingClientRect().height]),
             );
+            const menue = ziele.length;
             await seite.tap("#ErSuchbaum");
             await seite.waitForSelector("#F_Erklaerung[open]");
             ziele.push(
@@ -774,7 +775,8 @@ describe("Erklären auf der Seite", () => {
                         .map((k) => [k.id, k.getBoundingClientRect().width, k.getBoundingClientRect().height]),
                 )),
             );
-            assert.equal(ziele.length, 14);
+            // The menu's items, then the close button, the seven buttons and the speed choice.
+            assert.equal(ziele.length, menue + 9);
             for (const [id, breite, hoehe] of ziele)
                 assert.ok(breite >= 44 && hoehe >= 44, `${id}: ${breite} × ${hoehe}`);
             await seite.tap("#B_Weiter");
