@@ -460,10 +460,13 @@ const seite = {
     antwort: zeigeAntwort,
     fehler: (satz) => zeigeBox("D_Fehler", satz),
     // The explanation's canvas, once its module is there; the C++ layer's drawing surfaces:
-    // 0 the explanation's, 1 the practice task's (set by ueben.js).
+    // 0 the explanation's, 1 the practice task's (set by ueben.js), 2 the explanation's legend.
     erklaerung: null,
     aufgabe: null,
-    flaeche: (ziel) => (ziel === schnittstelle.FLAECHE.aufgabe ? seite.aufgabe : erklaerung?.flaeche),
+    flaeche: (ziel) =>
+        ({ [schnittstelle.FLAECHE.aufgabe]: seite.aufgabe, [schnittstelle.FLAECHE.legende]: erklaerung?.legende })[
+            ziel
+        ] ?? erklaerung?.flaeche,
 };
 
 // Without its module or its .wasm the page says so, in words for its user, rather than

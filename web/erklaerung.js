@@ -259,6 +259,8 @@ function kernDerErklaerung(k) {
         wahl: k.ErklaerWahl,
         antworte: k.ErklaerAntworte,
         bilanz: k.ErklaerBilanz,
+        legendeZeichnen: k.ZeichneErklaerLegende,
+        legendentext: k.ErklaerLegendentext,
     };
 }
 
@@ -277,6 +279,10 @@ function elemente() {
         zaehler: element("L_Schritt"),
         knoepfe: KNOEPFE.map(element),
         ganzerBaum: element("B_GanzerBaum"),
+        zeichenerklaerung: element("B_Zeichenerklaerung"),
+        legende: element("F_Erklaerung_Legende"),
+        legendenPlatz: element("F_Erklaerung_LegendePlatz"),
+        legendenLeinwand: element("PB_Zeichenerklaerung"),
         tempo: element("CB_Tempo"),
         mitdenken: element("CB_Mitdenken"),
         frage: element("F_Erklaerung_Frage"),
@@ -329,7 +335,7 @@ function zeigeFrage(kern, e, fehler) {
         setzeText(k, text);
     });
     e.bilanz.hidden = !e.mitdenken.checked;
-    setzeText(e.bilanz, kern.bilanz());
+    if (e.mitdenken.checked) setzeText(e.bilanz, kern.bilanz());
     const satz = kern.satz();
     setzeText(e.satz, fehler && fragt !== FRAGT.nicht ? `${satz} ${fehler}` : satz);
     return fragt;
@@ -379,10 +385,9 @@ export function erstelleErklaerung(testlauf = false) {
         schreibeListe(e.stapel, kern.stapel(schritt));
         setzeText(e.zaehler, kern.zaehler());
         e.leinwand.setAttribute("aria-description", kern.beschreibung());
-        e.knoepfe.forEach((k, i) => {
-            k.setAttribute("aria-disabled", String(!kern.frei(i)));
-            setzeText(k, kern.knopftext(i));
-        });
+        e.knoepfe.forEach((k, i) => k.setAttribute("aria-disabled", String(!kern.frei(i))));
+        // Only the play button's text changes.
+        setzeText(e.knoepfe[KNOPF.abspielen], kern.knopftext(KNOPF.abspielen));
         setzeFokus(kern, e, zeigeFrage(kern, e, zustand.fehler), fokusVorher);
         spiele();
     }
@@ -464,6 +469,12 @@ export function erstelleErklaerung(testlauf = false) {
         zeige();
     }
 
+    // The legend's own canvas; drawn when shown, and anew when the scheme's colours change.
+    const legende = erstelleFlaeche(e.legende, e.legendenPlatz, e.legendenLeinwand, testlauf);
+    zustand.legende = () => zustand.kern?.legendeZeichnen();
+    legende.beiFarbwechsel = () => {
+        if (!e.legende.hidden) zustand.legende();
+    };
     const steuerung = { e, zustand, flaeche, druecke, antworte, zoome, schliesse, zeige, spiele };
     verdrahte(steuerung);
     e.fenster.addEventListener("close", () => {
@@ -477,6 +488,7 @@ export function erstelleErklaerung(testlauf = false) {
 
     return {
         flaeche,
+        legende,
         // Connects the C++ layer: its functions as schnittstelle.js binds them.
         verbinde(k) {
             Object.assign(KNOPF, k.KNOPF);
@@ -512,6 +524,7 @@ export function erstelleErklaerung(testlauf = false) {
 
 // The tooltips with their keys and the speeds, from the core.
 function richteEin(kern, e) {
+    e.legendenLeinwand.setAttribute("aria-description", kern.legendentext());
     e.knoepfe.forEach((k, i) => (k.title = kern.hinweis(i)));
     e.ganzerBaum.title = kern.hinweis(KNOPF.ganzerBaum);
     e.tempo.replaceChildren();
@@ -525,6 +538,12 @@ function richteEin(kern, e) {
 function verdrahteKnoepfe({ e, zustand, druecke, antworte, zoome, schliesse, zeige, spiele }) {
     e.knoepfe.forEach((k, i) => k.addEventListener("click", () => druecke(i)));
     e.ganzerBaum.addEventListener("click", () => zoome(KNOPF.ganzerBaum));
+    e.zeichenerklaerung.addEventListener("click", () => {
+        const an = e.zeichenerklaerung.getAttribute("aria-pressed") !== "true";
+        e.zeichenerklaerung.setAttribute("aria-pressed", String(an));
+        e.legende.hidden = !an;
+        if (an) zustand.legende();
+    });
     e.schliessen.addEventListener("click", schliesse);
     e.tempo.addEventListener("change", () => {
         zustand.kern.setzeTakt(Number(e.tempo.value));

@@ -72,6 +72,8 @@ const FUNKTIONEN = {
     ErklaerWahl: ["string", ["number"]],
     ErklaerAntworte: ["string", ["string"]],
     ErklaerBilanz: ["string", []],
+    ZeichneErklaerLegende: [null, []],
+    ErklaerLegendentext: ["string", []],
     ErklaerBeginneAenderung: ["number", []],
     // The practice.
     uebungBeginne: ["number", ["string"]],
@@ -108,7 +110,7 @@ const FUNKTIONEN = {
 // of the node choice (TPfeil), the keys that walk the drawing (TErkundung), the operations
 // of "Bearbeiten" (TOperation) and what bearbeitenFrei's bits allow.
 const CODES = {
-    FLAECHE: { erklaerung: 0, aufgabe: 1 },
+    FLAECHE: { erklaerung: 0, aufgabe: 1, legende: 2 },
     ANTWORTART: { zahl: 0, jaNein: 1, knoten: 2, text: 3 },
     PFEIL: { links: 0, rechts: 1, hoch: 2, runter: 3 },
     ERKUNDUNG: {

@@ -398,6 +398,7 @@ EMSCRIPTEN_KEEPALIVE const char* zufallsbaum(const char* saat, int von, int bis,
 // picks it by these codes, named alike in schnittstelle.js's FLAECHE).
 constexpr int FlaecheErklaerung = 0;
 constexpr int FlaecheAufgabe = 1;
+constexpr int FlaecheLegende = 2;
 
 // NOLINTBEGIN: the JavaScript bodies are not C++.
 EM_JS(void, ErklaerLeere, (int ziel, int breite, int hoehe), { Module.seite.flaeche(ziel).leere(breite, hoehe); });
@@ -791,6 +792,17 @@ EMSCRIPTEN_KEEPALIVE int ErklaerSichtziel(int links, int oben, int breite, int h
     const std::optional<TPunkt> ziel = Spieler().Sichtziel({links, oben, breite, hoehe});
     if (!ziel) return -1;
     return y != 0 ? ziel->y : ziel->x;
+}
+
+// The legend ("Zeichenerklärung") on its canvas, and in words.
+EMSCRIPTEN_KEEPALIVE void ZeichneErklaerLegende()
+{
+    TSeitenErklaerflaeche flaeche(FlaecheLegende);
+    ZeichneLegende(Seitenmass(), flaeche);
+}
+EMSCRIPTEN_KEEPALIVE const char* ErklaerLegendentext()
+{
+    return Ausgabe(Legendentext());
 }
 
 EMSCRIPTEN_KEEPALIVE void ErklaerMitdenken(int an)
