@@ -20,25 +20,11 @@ TBearbeitBefehle::TBearbeitBefehle(
 void TBearbeitBefehle::Frage(TOperation operation)
 {
     FOperation = operation;
-    switch (operation) {
-    case TOperation::Suchen:
-        FWertdialog.Frage("Suchen", "Wert, der im Suchbaum gesucht wird", "", MaxWertZeichen);
-        break;
-    case TOperation::Einfuegen:
-        FWertdialog.Frage(
-            "Einfügen",
-            FAVL ? "Wert, der in den AVL-Baum eingefügt wird" : "Wert, der in den Suchbaum eingefügt wird",
-            "",
-            MaxWertZeichen);
-        break;
-    case TOperation::Loeschen:
-        FWertdialog.Frage(
-            "Löschen",
-            FAVL ? "Wert, der aus dem AVL-Baum gelöscht wird" : "Wert, der aus dem Suchbaum gelöscht wird",
-            "",
-            MaxWertZeichen);
-        break;
-    }
+    const std::string baum = FAVL ? "AVL-Baum" : "Suchbaum";
+    std::string aufforderung = "Wert, der im Suchbaum gesucht wird";
+    if (operation == TOperation::Einfuegen) aufforderung = "Wert, der in den " + baum + " eingefügt wird";
+    if (operation == TOperation::Loeschen) aufforderung = "Wert, der aus dem " + baum + " gelöscht wird";
+    FWertdialog.Frage(std::string(Zeile(operation).titel), aufforderung, "", MaxWertZeichen);
 }
 
 void TBearbeitBefehle::WertBeenden(const std::optional<std::string>& wert)
