@@ -1,6 +1,8 @@
 #include "bearbeiten/bearbeitbefehle.h"
 
 #include "bearbeiten/bearbeitung.h"
+#include "bearbeiten/operationen.h"
+#include "tree/preorder.h"
 #include "zufall/zufallsbaum.h"
 
 namespace {
@@ -38,6 +40,8 @@ void TBearbeitBefehle::WertBeenden(const std::optional<std::string>& wert)
     }
     FLetzte = std::move(ergebnis.erklaerung);
     if (FOperation == TOperation::Suchen) {
+        // The path the search took stands framed in the drawing while the answer shows.
+        FBefehle.ZeigeWeg(Suchweg(FBefehle.Baum(), WertAusToken(*wert).value_or(0)));
         FMeldung.ZeigeAntwort(ergebnis.antwort, "Suchen: " + ergebnis.antwort);
         return;
     }
