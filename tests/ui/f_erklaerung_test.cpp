@@ -32,6 +32,7 @@
 #include "baeume.h"
 #include "befehle/antworten.h"
 #include "erklaerung/anordnung.h"
+#include "erklaerung/bild.h"
 #include "erklaerung/schritte.h"
 #include "erklaerung/spieler.h"
 #include "fenster/desktop/kontraststil.h"
@@ -684,6 +685,27 @@ private slots:
         QCOMPARE(Element<QTimer>("T_Abspielen").interval(), 2000);
     }
 
+    // The legend is toggled by its button, from the keyboard too, and read in words.
+    void zeichenerklaerung()
+    {
+        Neu(Vorgabe);
+        Oeffne(TFrage::Hoehe);
+        auto& knopf = Knopf("B_Zeichenerklaerung");
+        auto& legende = Element<QWidget>("PB_Zeichenerklaerung");
+        QVERIFY(!legende.isVisible());
+        knopf.setFocus();
+        QTest::keyClick(&knopf, Qt::Key_Space);
+        QVERIFY(knopf.isChecked());
+        QVERIFY(legende.isVisible());
+        QCOMPARE(legende.size(), legende.sizeHint());
+        QCOMPARE(legende.accessibleName(), QStringLiteral("Zeichenerklärung"));
+        QCOMPARE(legende.accessibleDescription(), QString::fromStdString(Legendentext()));
+        QCOMPARE(Gezeigt(), std::size_t{0}); // Space pressed the button, it did not play
+        QVERIFY(!Element<QTimer>("T_Abspielen").isActive());
+        QTest::keyClick(&knopf, Qt::Key_Return);
+        QVERIFY(!legende.isVisible());
+    }
+
     // "Ganzer Baum", by its button or key: the whole chain of 128 fits the view.
     void ganzerBaum()
     {
@@ -742,6 +764,28 @@ private slots:
         QCOMPARE(satz.text(), QStringLiteral("Richtig: JA. Satz 3"));
         QCOMPARE(Element<QLabel>("L_Bilanz").text(), QStringLiteral("1 von 2 vorhergesagt"));
         QVERIFY(!Knopf("B_Ja").isVisible());
+    }
+
+    // With Mitdenken on, the first step asks at once, its picture the tree alone.
+    void mitdenkenAmAnfang()
+    {
+        TErklaerung erklaerung;
+        erklaerung.frage = TFrage::Suchbaum;
+        erklaerung.knoten = {{7, -1, -1}};
+        erklaerung.schritte.resize(2);
+        for (TSchritt& schritt : erklaerung.schritte) schritt.fokus = 0;
+        erklaerung.schritte[0].marken[0] = TMarke::Fertig;
+        erklaerung.schritte[0].satz = "Satz 1";
+        erklaerung.schritte[0].vorhersage = TVorhersage{"Stimmt hier die Ordnung?", "JA", {"JA", "NEIN"}};
+        TF_Erklaerung& fenster = Fenster0();
+        Element<QCheckBox>("CB_Mitdenken").setChecked(true);
+        fenster.Zeige(erklaerung);
+        QCOMPARE(Element<QLabel>("L_Satz").text(), QStringLiteral("Stimmt hier die Ordnung?"));
+        QCOMPARE(Feld().accessibleDescription(), QStringLiteral("Noch ohne Markierungen."));
+        QTRY_COMPARE(QApplication::focusWidget(), &Knopf("B_Ja"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(Element<QLabel>("L_Satz").text(), QStringLiteral("Richtig: JA. Satz 1"));
+        QVERIFY(Feld().accessibleDescription().startsWith(QStringLiteral("Ring um 7")));
     }
 
     // Ctrl++ and Ctrl+- and Ctrl with the wheel; the step's node stays in view.
