@@ -177,23 +177,25 @@ describe("Erklären auf der Seite", () => {
                 ]),
             );
             // The questions, then the last change of "Bearbeiten".
-            assert.deepEqual(menue[4], [
+            assert.deepEqual(menue[3], [
                 "Erklaeren1",
                 "Erklären",
                 [...ERKLAERUNGEN.map(([, id, text]) => `${id}:${text}`), "ErAenderung:Letzte Änderung"],
             ]);
             assert.deepEqual(
                 menue.map(([id]) => id),
-                ["MI_Datei", "Teste1", "Durchlaufen1", "Bearbeiten1", "Erklaeren1", "Ueben1"],
+                ["MI_Datei", "Teste1", "Bearbeiten1", "Erklaeren1", "Durchlaufen1", "Ueben1"],
             );
 
             await seite.keyboard.press("F10");
-            for (let i = 0; i < 4; ++i) await seite.keyboard.press("ArrowRight");
+            for (let i = 0; i < 3; ++i) await seite.keyboard.press("ArrowRight");
             assert.equal(await fokus(seite), "Erklaeren1");
             await seite.keyboard.press("ArrowDown");
             assert.equal(await fokus(seite), "ErHoehe");
             await seite.keyboard.press("ArrowUp");
             assert.equal(await fokus(seite), "ErAenderung");
+            await seite.keyboard.press("ArrowRight"); // on to "Durchlaufen"
+            assert.equal(await fokus(seite), "DuPreOrder");
             await seite.keyboard.press("ArrowRight"); // on to "Üben"
             assert.equal(await fokus(seite), "MI_NeueAufgabe");
             await seite.keyboard.press("Escape");
