@@ -664,7 +664,9 @@ function passeMenueEin(liste) {
     const ueber = Math.min(r.right - document.documentElement.clientWidth, r.left);
     if (ueber > 0) liste.style.setProperty("--menue-links", `${-ueber / faktorJetzt}px`);
     const raum = innerHeight - r.top;
-    if (r.height > raum) liste.style.setProperty("--menue-hoehe", `${Math.max(raum, r.height / 4) / faktorJetzt}px`);
+    // At least two items (a quarter of a short menu), even where the room is less.
+    const wenigstens = Math.min(r.height / 4, 2 * kopfhoehe);
+    if (r.height > raum) liste.style.setProperty("--menue-hoehe", `${Math.max(raum, wenigstens) / faktorJetzt}px`);
 }
 
 function verlasseLeiste() {
