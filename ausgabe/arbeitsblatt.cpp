@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <new>
 #include <string>
@@ -243,7 +244,10 @@ using TBlock = std::function<qreal(QPainter*, QPointF)>;
 struct TBlockstelle {
     TBlock block;
     bool neueSeite = false; // begins a page of its own
+    int gruppe = 0;         // the pages it counts among: a variant's tasks (0, 1, …), or the key (-1)
 };
+
+constexpr int Schluessel = -1;
 
 class TSeitensatz {
 public:
@@ -252,29 +256,46 @@ public:
     {
     }
 
-    std::vector<TBlockstelle> Bloecke() const
+    // The students' pages of the sheet, on a page of their own after another variant's.
+    void Aufgabenbloecke(std::vector<TBlockstelle>& bloecke, int gruppe) const
     {
-        std::vector<TBlockstelle> bloecke;
-        bloecke.push_back({[this](QPainter* m, QPointF o) { return Kopf(m, o); }});
+        bloecke.push_back({[this](QPainter* m, QPointF o) { return Kopf(m, o); }, !bloecke.empty(), gruppe});
         for (const TBlattAufgabe& aufgabe : FBlatt.aufgaben) {
             // The drawing's height, worked out once for measuring and for painting.
             const qreal hoehe = Zeichenhoehe(aufgabe.text, FBreite);
             bloecke.push_back(
-                {[this, &aufgabe, hoehe](QPainter* m, QPointF o) { return Aufgabe(m, o, aufgabe, hoehe); }});
+                {[this, &aufgabe, hoehe](QPainter* m, QPointF o) { return Aufgabe(m, o, aufgabe, hoehe); },
+                 false,
+                 gruppe});
         }
-        bloecke.push_back({[this](QPainter* m, QPointF o) { return Loesungskopf(m, o); }, true});
+    }
+
+    // The key's head (for the first variant: the set's seed and command), then the
+    // sheet's answers, a variant of a set under its heading on a page of its own.
+    void Loesungsbloecke(std::vector<TBlockstelle>& bloecke, bool mitKopf) const
+    {
+        if (mitKopf) {
+            bloecke.push_back({[this](QPainter* m, QPointF o) { return Loesungskopf(m, o); }, true, Schluessel});
+        }
+        if (!FBlatt.variante.empty()) {
+            bloecke.push_back(
+                {[this](QPainter* m, QPointF o) { return Zeile(m, o, FSchriften.ueberschrift, Q(FBlatt.variante)); },
+                 !mitKopf,
+                 Schluessel});
+        }
         for (const TBlattAufgabe& aufgabe : FBlatt.aufgaben) {
-            bloecke.push_back({[this, &aufgabe](QPainter* m, QPointF o) { return Loesung(m, o, aufgabe); }});
+            bloecke.push_back(
+                {[this, &aufgabe](QPainter* m, QPointF o) { return Loesung(m, o, aufgabe); }, false, Schluessel});
         }
-        return bloecke;
     }
 
 private:
     qreal Kopf(QPainter* m, QPointF o) const
     {
         qreal y = Zeile(m, o, FSchriften.titel, Q(FBlatt.titel)) + 4;
-        y += Zeile(m, o + QPointF(0, y), FSchriften.text, Q(FBlatt.saatzeile));
-        y += Zeile(m, o + QPointF(0, y), FSchriften.klein, Q(FBlatt.wiederholung)) + Absatz;
+        if (!FBlatt.variante.empty()) y += Zeile(m, o + QPointF(0, y), FSchriften.ueberschrift, Q(FBlatt.variante));
+        y += Absatz / 2;
+        y += Zeile(m, o + QPointF(0, y), FSchriften.text, Q(FBlatt.namenszeile)) + Absatz;
         y += Zeilen(
             m, o + QPointF(0, y), FSchriften.text, Umbrochen(Q(FBlatt.anleitung), FSchriften.text, FBreite, u' '));
         y += Absatz / 2;
@@ -324,7 +345,11 @@ private:
     qreal Loesungskopf(QPainter* m, QPointF o) const
     {
         qreal y = Zeile(m, o, FSchriften.titel, Q(FBlatt.loesungstitel)) + 4;
-        y += Zeile(m, o + QPointF(0, y), FSchriften.text, Q(FBlatt.loesungszeile)) + Absatz / 2;
+        y += Zeile(m, o + QPointF(0, y), FSchriften.text, Q(FBlatt.loesungszeile));
+        y += Zeile(m, o + QPointF(0, y), FSchriften.text, Q(FBlatt.saatzeile));
+        y += Zeilen(
+            m, o + QPointF(0, y), FSchriften.klein, Umbrochen(Q(FBlatt.wiederholung), FSchriften.klein, FBreite, u' '));
+        y += Absatz / 2;
         if (m != nullptr) m->drawLine(QPointF(o.x(), o.y() + y), QPointF(o.x() + FBreite, o.y() + y));
         return y;
     }
@@ -390,7 +415,35 @@ std::vector<std::vector<const TBlockstelle*>> Seiten(const std::vector<TBlockste
     return seiten;
 }
 
-QByteArray Pdf(const TArbeitsblatt& blatt)
+// What a page's footer says: a variant's page among that variant's, a key's page among the key's.
+QString Fusszeile(const TArbeitsblatt& blatt, int gruppe, std::size_t seite, std::size_t seiten)
+{
+    const QString zaehlung = QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten);
+    if (gruppe == Schluessel) return QStringLiteral("Lösungen – ") + zaehlung;
+    return blatt.variante.empty() ? zaehlung : Q(blatt.variante) + QStringLiteral(" – ") + zaehlung;
+}
+
+// Pages are counted within their group: how many a group has, by group.
+std::map<int, std::size_t> Seitenzahlen(const std::vector<std::vector<const TBlockstelle*>>& seiten)
+{
+    std::map<int, std::size_t> zahlen;
+    for (const auto& seite : seiten) ++zahlen[seite.front()->gruppe];
+    return zahlen;
+}
+
+std::vector<TBlockstelle> Bloecke(const std::vector<TSeitensatz>& saetze, TBlatteil teil)
+{
+    std::vector<TBlockstelle> bloecke;
+    if (teil != TBlatteil::Loesungen) {
+        for (std::size_t k = 0; k < saetze.size(); ++k) saetze[k].Aufgabenbloecke(bloecke, static_cast<int>(k));
+    }
+    if (teil != TBlatteil::Aufgaben) {
+        for (std::size_t k = 0; k < saetze.size(); ++k) saetze[k].Loesungsbloecke(bloecke, k == 0);
+    }
+    return bloecke;
+}
+
+QByteArray Pdf(const std::vector<TArbeitsblatt>& satz, TBlatteil teil)
 {
     QByteArray daten;
     QBuffer puffer(&daten);
@@ -400,34 +453,33 @@ QByteArray Pdf(const TArbeitsblatt& blatt)
     pdf.setPageOrientation(QPageLayout::Portrait);
     pdf.setPageMargins(QMarginsF(RandMm, RandMm, RandMm, RandMm), QPageLayout::Millimeter);
     pdf.setResolution(Aufloesung);
-    pdf.setTitle(QString::fromStdString(blatt.titel + " – " + blatt.saatzeile));
+    // The students' file names no seed, not even in its properties.
+    const TArbeitsblatt& erstes = satz.front();
+    pdf.setTitle(Q(teil == TBlatteil::Aufgaben ? erstes.titel : erstes.titel + " – " + erstes.saatzeile));
     pdf.setCreator(QStringLiteral("Astorama"));
 
     const TSchriften schriften = Schriften();
     const QRectF flaeche(QPointF(0, 0), QSizeF(pdf.pageLayout().paintRectPixels(Aufloesung).size()));
     const qreal fuss = QFontMetricsF(schriften.klein).lineSpacing() + Absatz;
-    const qreal nutzbar = flaeche.height() - fuss;
 
     // The pages, measured first so that each footer can name their number.
-    const TSeitensatz satz(blatt, schriften, flaeche.width());
-    const std::vector<TBlockstelle> bloecke = satz.Bloecke();
-    const std::vector<std::vector<const TBlockstelle*>> seiten = Seiten(bloecke, nutzbar);
+    std::vector<TSeitensatz> saetze;
+    saetze.reserve(satz.size());
+    for (const TArbeitsblatt& blatt : satz) saetze.emplace_back(blatt, schriften, flaeche.width());
+    const std::vector<TBlockstelle> bloecke = Bloecke(saetze, teil);
+    const std::vector<std::vector<const TBlockstelle*>> seiten = Seiten(bloecke, flaeche.height() - fuss);
+    const std::map<int, std::size_t> zahlen = Seitenzahlen(seiten);
 
     QPainter maler;
     if (!maler.begin(&pdf)) return {};
-    const QString saat = QString::fromStdString(SaatText(blatt.einstellungen.saat));
+    std::map<int, std::size_t> gezaehlt;
     for (std::size_t seite = 0; seite < seiten.size(); ++seite) {
         if (seite > 0) pdf.newPage();
         qreal oben = 0;
         for (const TBlockstelle* stelle : seiten[seite]) oben += stelle->block(&maler, QPointF(0, oben)) + Blockabstand;
-        MaleFuss(
-            maler,
-            flaeche,
-            schriften.klein,
-            QStringLiteral("Arbeitsblatt mit der Saat %1 – Seite %2 von %3")
-                .arg(saat)
-                .arg(seite + 1)
-                .arg(seiten.size()));
+        const int gruppe = seiten[seite].front()->gruppe;
+        const TArbeitsblatt& blatt = satz.at(gruppe == Schluessel ? 0 : static_cast<std::size_t>(gruppe));
+        MaleFuss(maler, flaeche, schriften.klein, Fusszeile(blatt, gruppe, ++gezaehlt[gruppe], zahlen.at(gruppe)));
     }
     maler.end();
     return daten;
@@ -435,11 +487,17 @@ QByteArray Pdf(const TArbeitsblatt& blatt)
 
 } // namespace
 
-QByteArray ArbeitsblattAlsPdf(const TArbeitsblatt& blatt)
+QByteArray ArbeitsblattAlsPdf(const std::vector<TArbeitsblatt>& satz, TBlatteil teil)
 {
+    if (satz.empty()) return {};
     try {
-        return Pdf(blatt);
+        return Pdf(satz, teil);
     } catch (const std::bad_alloc&) {
         return {};
     }
+}
+
+QByteArray ArbeitsblattAlsPdf(const TArbeitsblatt& blatt)
+{
+    return ArbeitsblattAlsPdf(std::vector<TArbeitsblatt>{blatt}, TBlatteil::Beides);
 }

@@ -1,10 +1,25 @@
 #include "befehlszeile/blattbefehl.h"
 
+#include <optional>
+#include <vector>
+
 #include "ausgabe/arbeitsblatt.h"
 #include "befehlszeile/ausgeben.h"
 
 int SchreibeArbeitsblatt(const TBefehlszeile& befehl)
 {
-    // The whole file is made in memory first.
-    return SchreibeInDatei(befehl.datei, [&befehl] { return ArbeitsblattAlsPdf(ErstelleArbeitsblatt(befehl.blatt)); });
+    // The whole set is made in memory first, once for both files.
+    std::optional<std::vector<TArbeitsblatt>> satz;
+    const auto klassensatz = [&]() -> const std::vector<TArbeitsblatt>& {
+        if (!satz) satz = ErstelleKlassensatz(befehl.blatt);
+        return *satz;
+    };
+    if (befehl.schluessel.isEmpty()) {
+        return SchreibeInDatei(befehl.datei, [&] { return ArbeitsblattAlsPdf(klassensatz(), TBlatteil::Beides); });
+    }
+    if (const int status =
+            SchreibeInDatei(befehl.datei, [&] { return ArbeitsblattAlsPdf(klassensatz(), TBlatteil::Aufgaben); })) {
+        return status;
+    }
+    return SchreibeInDatei(befehl.schluessel, [&] { return ArbeitsblattAlsPdf(klassensatz(), TBlatteil::Loesungen); });
 }
