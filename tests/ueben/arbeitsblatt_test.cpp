@@ -289,6 +289,7 @@ TEST(Arbeitsblatt, KlassensatzVariantenVerschieden)
     // The same seed, the same set.
     const auto texte = [](const std::vector<TArbeitsblatt>& satz) {
         std::vector<std::vector<std::string>> alle;
+        alle.reserve(satz.size());
         for (const TArbeitsblatt& blatt : satz) alle.push_back(Texte(blatt));
         return alle;
     };
