@@ -3,15 +3,19 @@ BUILD     := build
 SAN_BUILD := build-san
 PREFIX    := /usr/local
 WEB_BUILD := build-web
+DEB_BUILD := build-deb
 # Where `make web` serves the page: `make web PORT=8000 ADDRESS=0.0.0.0`.
 PORT      := 8080
 ADDRESS   := 127.0.0.1
 
 # What building and running the program needs (`make run`, `make install`); Qt's Gui
-# looks for libxkbcommon's headers when it is configured.
+# looks for libxkbcommon's headers when it is configured; man-db for `man astorama`.
 PACKAGES := cmake ninja-build g++ \
             qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libxkbcommon-dev \
-            fonts-liberation fonts-dejavu-core
+            fonts-liberation fonts-dejavu-core man-db
+# What the Debian package needs besides (`make deb`): dpkg-shlibdeps, which finds the Qt
+# libraries for Depends, and file, with which CPack tells programs from data.
+DEB_PACKAGES := dpkg-dev file
 # What the tests need besides (`make test`): the second compiler and its sanitizers,
 # the test libraries, an X server and its tools, the package checks, the linters, and
 # poppler's pdftotext, which reads a worksheet back.
@@ -20,7 +24,7 @@ TEST_PACKAGES := clang libclang-rt-14-dev \
             fonts-urw-base35 \
             xvfb xauth xdotool xclip x11-utils imagemagick weston qt6-wayland wl-clipboard \
             at-spi2-core dbus-x11 python3-gi gir1.2-atspi-2.0 \
-            desktop-file-utils appstream lintian groff-base man-db dpkg-dev file debootstrap \
+            desktop-file-utils appstream lintian groff-base $(DEB_PACKAGES) debootstrap \
             clang-format clang-tidy poppler-utils
 
 # The browser edition: building and serving it needs Debian's emscripten and Python alone;
@@ -37,7 +41,7 @@ SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 SOURCES = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null)
 JS_SOURCES = web/*.js tests/web/*.mjs eslint.config.js
 
-.PHONY: run test deps test-deps build build-tests build-san install format lint clean web web-build web-deps \
+.PHONY: run test deps test-deps build build-tests build-san install deb format lint clean web web-build web-deps \
         web-test-deps
 
 run: build
@@ -83,6 +87,19 @@ build-tests: test-deps web-test-deps
 install: build
 	$(if $(DESTDIR),,$(SUDO)) env DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
 
+# The Debian package, built as the user in a folder of its own (a `sudo make install` leaves
+# root's files in $(BUILD)); it fails rather than write a package without the Qt libraries
+# in its Depends.
+deb: deps
+	$(call installiere,$(DEB_PACKAGES))
+	rm -rf $(DEB_BUILD)
+	cmake --preset default -B $(DEB_BUILD) -DBUILD_TESTING=OFF
+	cmake --build $(DEB_BUILD)
+	cd $(DEB_BUILD) && cpack -G DEB
+	@dpkg-deb --field $(DEB_BUILD)/astorama_*.deb Depends | grep -q libqt6widgets6 || \
+	    { echo "The package's Depends lack the Qt libraries (dpkg-shlibdeps missing?)"; exit 1; }
+	@echo "Package: $$(ls $(DEB_BUILD)/astorama_*.deb)"
+
 # Second build with clang, AddressSanitizer, UndefinedBehaviorSanitizer and the fuzzer.
 build-san: test-deps web-test-deps
 	cmake --preset san
@@ -122,4 +139,4 @@ web: web-build
 	python3 web/bediene.py --port $(PORT) --address $(ADDRESS) $(WEB_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(WEB_BUILD) $(DEB_BUILD)

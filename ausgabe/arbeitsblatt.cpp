@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include <QBuffer>
 #include <QFontMetricsF>
+#include <QIODevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
@@ -443,12 +443,130 @@ std::vector<TBlockstelle> Bloecke(const std::vector<TSeitensatz>& saetze, TBlatt
     return bloecke;
 }
 
+// Memory held back while the sheet is painted: when an allocation fails midway, it is
+// given back, so that the painter can still end (which writes the last page and the fonts)
+// before the failure leaves; a painter destroyed while active would end, and allocate, again.
+class TReserve {
+public:
+    // Called as functions, not as new-expressions, which a compiler may leave out.
+    explicit TReserve(std::size_t groesse) : FBlock(::operator new(groesse, std::nothrow)) {}
+    ~TReserve() { Gib(); }
+    TReserve(const TReserve&) = delete;
+    TReserve& operator=(const TReserve&) = delete;
+    bool Da() const { return FBlock != nullptr; }
+    void Gib()
+    {
+        ::operator delete(FBlock);
+        FBlock = nullptr;
+    }
+
+private:
+    void* FBlock;
+};
+
+// Ending writes the last page, which it reads and compresses whole (a page of the key holds
+// some megabytes of outlines), and the fonts; the next page needs as much, and the page before
+// it is compressed when it begins.
+constexpr std::size_t Reservegroesse = std::size_t(32) << 20;
+constexpr std::size_t Seitenspielraum = std::size_t(24) << 20;
+
+// The PDF's bytes in memory. When the memory for more runs out, the rest is dropped rather
+// than thrown through Qt's PDF engine, and the sheet counts as not made.
+class TPdfPuffer : public QIODevice {
+public:
+    TPdfPuffer() { open(QIODevice::WriteOnly); }
+    bool Voll() const { return FVoll; }
+    const QByteArray& Daten() const { return FDaten; }
+
+protected:
+    qint64 readData(char* /*daten*/, qint64 /*hoechstens*/) override { return -1; }
+    qint64 writeData(const char* daten, qint64 laenge) override
+    {
+        if (FVoll) return laenge;
+        try {
+            FDaten.append(daten, laenge);
+        } catch (const std::bad_alloc&) {
+            FVoll = true;
+            FDaten = QByteArray();
+        }
+        return laenge;
+    }
+
+private:
+    QByteArray FDaten;
+    bool FVoll = false;
+};
+
+// Whether the memory for another page is there. Qt's PDF engine does not report every
+// allocation that fails inside it (its compression gives up and the file comes out broken),
+// so the room is asked for first.
+bool RaumFuerSeite()
+{
+    void* probe = ::operator new(Seitenspielraum, std::nothrow);
+    const bool da = probe != nullptr;
+    ::operator delete(probe);
+    return da;
+}
+
+struct TSeitenlauf {
+    QPdfWriter& pdf;
+    const TPdfPuffer& puffer;
+    const std::vector<std::vector<const TBlockstelle*>>& seiten;
+    QRectF flaeche;
+    QFont fussschrift;
+    const std::vector<TArbeitsblatt>& satz;
+};
+
+// Paints every page; false when the memory for the next one, or for the file, is not there.
+bool MaleSeiten(QPainter& maler, const TSeitenlauf& lauf)
+{
+    const std::map<int, std::size_t> zahlen = Seitenzahlen(lauf.seiten);
+    std::map<int, std::size_t> gezaehlt;
+    for (std::size_t seite = 0; seite < lauf.seiten.size(); ++seite) {
+        if (lauf.puffer.Voll() || !RaumFuerSeite()) return false;
+        if (seite > 0) lauf.pdf.newPage();
+        qreal oben = 0;
+        for (const TBlockstelle* stelle : lauf.seiten[seite])
+            oben += stelle->block(&maler, QPointF(0, oben)) + Blockabstand;
+        const int gruppe = lauf.seiten[seite].front()->gruppe;
+        const TArbeitsblatt& blatt = lauf.satz.at(gruppe == Schluessel ? 0 : static_cast<std::size_t>(gruppe));
+        MaleFuss(
+            maler, lauf.flaeche, lauf.fussschrift, Fusszeile(blatt, gruppe, ++gezaehlt[gruppe], zahlen.at(gruppe)));
+    }
+    return true;
+}
+
+// Paints the pages and ends the painter whatever happens on the way; false when the memory
+// ran out.
+bool MaleUndBeende(std::unique_ptr<QPdfWriter>& pdf, const TSeitenlauf& lauf)
+{
+    TReserve reserve(Reservegroesse);
+    if (!reserve.Da()) return false;
+    auto maler = std::make_unique<QPainter>();
+    if (!maler->begin(pdf.get())) return false;
+    bool ganz = false;
+    try {
+        ganz = MaleSeiten(*maler, lauf);
+    } catch (const std::bad_alloc&) {
+        ganz = false;
+    }
+    reserve.Gib();
+    try {
+        maler->end();
+    } catch (const std::bad_alloc&) {
+        // Still active: destroying the painter would end it again, its writer would complain.
+        static_cast<void>(maler.release());
+        static_cast<void>(pdf.release());
+        return false;
+    }
+    return ganz;
+}
+
 QByteArray Pdf(const std::vector<TArbeitsblatt>& satz, TBlatteil teil)
 {
-    QByteArray daten;
-    QBuffer puffer(&daten);
-    puffer.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&puffer);
+    TPdfPuffer puffer;
+    auto schreiber = std::make_unique<QPdfWriter>(&puffer);
+    QPdfWriter& pdf = *schreiber;
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageOrientation(QPageLayout::Portrait);
     pdf.setPageMargins(QMarginsF(RandMm, RandMm, RandMm, RandMm), QPageLayout::Millimeter);
@@ -468,21 +586,10 @@ QByteArray Pdf(const std::vector<TArbeitsblatt>& satz, TBlatteil teil)
     for (const TArbeitsblatt& blatt : satz) saetze.emplace_back(blatt, schriften, flaeche.width());
     const std::vector<TBlockstelle> bloecke = Bloecke(saetze, teil);
     const std::vector<std::vector<const TBlockstelle*>> seiten = Seiten(bloecke, flaeche.height() - fuss);
-    const std::map<int, std::size_t> zahlen = Seitenzahlen(seiten);
 
-    QPainter maler;
-    if (!maler.begin(&pdf)) return {};
-    std::map<int, std::size_t> gezaehlt;
-    for (std::size_t seite = 0; seite < seiten.size(); ++seite) {
-        if (seite > 0) pdf.newPage();
-        qreal oben = 0;
-        for (const TBlockstelle* stelle : seiten[seite]) oben += stelle->block(&maler, QPointF(0, oben)) + Blockabstand;
-        const int gruppe = seiten[seite].front()->gruppe;
-        const TArbeitsblatt& blatt = satz.at(gruppe == Schluessel ? 0 : static_cast<std::size_t>(gruppe));
-        MaleFuss(maler, flaeche, schriften.klein, Fusszeile(blatt, gruppe, ++gezaehlt[gruppe], zahlen.at(gruppe)));
-    }
-    maler.end();
-    return daten;
+    const TSeitenlauf lauf{pdf, puffer, seiten, flaeche, schriften.klein, satz};
+    if (!MaleUndBeende(schreiber, lauf) || puffer.Voll()) return {};
+    return puffer.Daten();
 }
 
 } // namespace

@@ -7,8 +7,11 @@
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <utility>
+#include <variant>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -173,9 +176,9 @@ QByteArray AlsPng(const QImage& bild)
     return daten;
 }
 
-QString SpeicherReichtNicht()
+QString SpeicherReichtNicht(const QString& wofuer)
 {
-    return QStringLiteral("Für diese Zeichnung reicht der Speicher nicht.");
+    return QStringLiteral("Für %1 reicht der Speicher nicht.").arg(wofuer);
 }
 
 QString Fehlergrund(int fehlernummer)
@@ -244,13 +247,42 @@ struct TZiel {
     struct stat angaben {};
 };
 
+QByteArray OrdnerVon(const QByteArray& pfad)
+{
+    const qsizetype schraegstrich = pfad.lastIndexOf('/');
+    if (schraegstrich < 0) return QByteArrayLiteral(".");
+    if (schraegstrich == 0) return QByteArrayLiteral("/");
+    return pfad.left(schraegstrich);
+}
+
+// Where a link leads that points to nothing yet, so that the file is made there and the
+// link stays: each link's text (relative to its own folder) followed to the first name that
+// is no link. The name itself when it is none; the error number when the way is blocked.
+std::variant<QByteArray, int> Linkende(QByteArray pfad)
+{
+    for (int tiefe = 0; tiefe < 40; ++tiefe) {
+        std::array<char, PATH_MAX> text{};
+        const ssize_t laenge = ::readlink(pfad.constData(), text.data(), text.size() - 1);
+        if (laenge < 0) {
+            if (errno == EINVAL || errno == ENOENT) return pfad;
+            return errno;
+        }
+        const QByteArray ziel(text.data(), laenge);
+        pfad = ziel.startsWith('/') ? ziel : OrdnerVon(pfad) + '/' + ziel;
+    }
+    return ELOOP;
+}
+
 // Returns why the target must not be replaced, or nothing.
 std::optional<QString> PruefeZiel(TZiel& ziel)
 {
     if (::stat(ziel.pfad.constData(), &ziel.angaben) != 0) {
+        if (errno != ENOENT) return Fehlergrund(errno);
         // A missing folder is found when the new file is made in it.
-        if (errno == ENOENT) return std::nullopt;
-        return Fehlergrund(errno);
+        std::variant<QByteArray, int> ende = Linkende(ziel.pfad);
+        if (const int* fehler = std::get_if<int>(&ende)) return Fehlergrund(*fehler);
+        ziel.pfad = std::get<QByteArray>(std::move(ende));
+        return std::nullopt;
     }
     ziel.vorhanden = true;
     const mode_t art = ziel.angaben.st_mode;
@@ -267,21 +299,85 @@ std::optional<QString> PruefeZiel(TZiel& ziel)
     return std::nullopt;
 }
 
-QByteArray OrdnerVon(const QByteArray& pfad)
+// The new file's name while it exists, for a signal's handler.
+std::array<char, PATH_MAX> GNeueDatei{};
+volatile std::sig_atomic_t GNeueDa = 0;
+
+extern "C" void RaeumeAufUndEnde(int signal)
 {
-    const qsizetype schraegstrich = pfad.lastIndexOf('/');
-    if (schraegstrich < 0) return QByteArrayLiteral(".");
-    if (schraegstrich == 0) return QByteArrayLiteral("/");
-    return pfad.left(schraegstrich);
+    if (GNeueDa != 0) ::unlink(GNeueDatei.data());
+    // Ends as the signal would have, with its usual status.
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
 }
 
+// While a save has its new file, SIGTERM, SIGHUP and SIGINT remove that file before they end
+// the program as they would have; a signal the caller ignores stays ignored.
+class TAufraeumenBeiSignal {
+public:
+    TAufraeumenBeiSignal()
+    {
+        struct sigaction aufraeumen {};
+        aufraeumen.sa_handler = RaeumeAufUndEnde;
+        sigemptyset(&aufraeumen.sa_mask);
+        for (TVorher& vorher : FVorher) {
+            sigaction(vorher.signal, nullptr, &vorher.handlung);
+            if (vorher.handlung.sa_handler != SIG_IGN) sigaction(vorher.signal, &aufraeumen, nullptr);
+        }
+    }
+    ~TAufraeumenBeiSignal()
+    {
+        GNeueDa = 0;
+        for (const TVorher& vorher : FVorher) sigaction(vorher.signal, &vorher.handlung, nullptr);
+    }
+    TAufraeumenBeiSignal(const TAufraeumenBeiSignal&) = delete;
+    TAufraeumenBeiSignal& operator=(const TAufraeumenBeiSignal&) = delete;
+
+private:
+    struct TVorher {
+        int signal;
+        struct sigaction handlung {};
+    };
+    std::array<TVorher, 3> FVorher{{{SIGTERM}, {SIGHUP}, {SIGINT}}};
+};
+
+// Holds the three signals back while a new file is made and its name noted, so that none
+// comes between the two.
+class TSignaleZurueck {
+public:
+    TSignaleZurueck()
+    {
+        sigset_t signale;
+        sigemptyset(&signale);
+        for (const int signal : {SIGTERM, SIGHUP, SIGINT}) sigaddset(&signale, signal);
+        pthread_sigmask(SIG_BLOCK, &signale, &FVorher);
+    }
+    ~TSignaleZurueck()
+    {
+        const int fehler = errno; // the caller reads the open's
+        pthread_sigmask(SIG_SETMASK, &FVorher, nullptr);
+        errno = fehler;
+    }
+    TSignaleZurueck(const TSignaleZurueck&) = delete;
+    TSignaleZurueck& operator=(const TSignaleZurueck&) = delete;
+
+private:
+    sigset_t FVorher{};
+};
+
 // A new, empty file in the folder under a short name no one else uses, so that a target
-// name near the length limit still has room; returns its descriptor or -1 with errno.
+// name near the length limit still has room; returns its descriptor or -1 with errno. Its
+// name is noted for the handler of a signal.
 int OeffneNeue(const QByteArray& ordner, QByteArray& name)
 {
     for (int versuch = 0; versuch < 100; ++versuch) {
         name = ordner + "/.astorama-" + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+        const TSignaleZurueck zurueck;
         const int datei = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (datei >= 0 && std::size_t(name.size()) < GNeueDatei.size()) {
+            std::copy_n(name.constData(), name.size() + 1, GNeueDatei.data());
+            GNeueDa = 1;
+        }
         if (datei >= 0 || errno != EEXIST) return datei;
     }
     return -1;
@@ -314,6 +410,7 @@ std::optional<QString> SchreibeDatei(const QString& dateiname, const QByteArray&
     if (std::optional<QString> grund = PruefeZiel(ziel)) return grund;
 
     const TOhneDateigroessenSignal ohneSignal;
+    const TAufraeumenBeiSignal aufraeumen;
     QByteArray neu;
     const int datei = OeffneNeue(OrdnerVon(ziel.pfad), neu);
     if (datei < 0) return Fehlergrund(errno);

@@ -70,5 +70,5 @@ std::optional<QString> SchreibeDatei(const QString& dateiname, const QByteArray&
 // Why a write failed, in German, from the system's error number.
 QString Fehlergrund(int fehlernummer);
 
-// The reason given when the drawing could not be made for lack of memory.
-QString SpeicherReichtNicht();
+// The reason given when the drawing (or what wofuer names) could not be made for lack of memory.
+QString SpeicherReichtNicht(const QString& wofuer = QStringLiteral("diese Zeichnung"));

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <exception>
+#include <new>
+#include <optional>
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -30,18 +32,21 @@ void MeldeFehler(const QString& meldung)
     Schreibe(stderr, Programmname(QCoreApplication::arguments()) + QStringLiteral(": ") + meldung + u'\n');
 }
 
-int SchreibeInDatei(const QString& datei, const std::function<QByteArray()>& machen)
+int SchreibeInDatei(const QString& datei, const std::function<QByteArray()>& machen, const QString& wofuer)
 {
+    std::optional<QString> grund;
     try {
-        if (const std::optional<QString> grund = SchreibeDatei(datei, machen())) {
-            MeldeFehler(QStringLiteral("„%1“ wurde nicht gespeichert. %2").arg(datei, *grund));
-            return 1;
-        }
-        return 0;
+        const QByteArray daten = machen();
+        grund = daten.isEmpty() ? SpeicherReichtNicht(wofuer) : SchreibeDatei(datei, daten);
+    } catch (const std::bad_alloc&) {
+        grund = SpeicherReichtNicht(wofuer);
     } catch (const std::exception& fehler) {
         MeldeFehler(QString::fromStdString(Fehlersatz(fehler)));
         return 1;
     }
+    if (!grund) return 0;
+    MeldeFehler(QStringLiteral("„%1“ wurde nicht gespeichert. %2").arg(datei, *grund));
+    return 1;
 }
 
 int GibAus(const QString& text)

@@ -15,9 +15,13 @@ QString Programmname(const QStringList& argumente);
 void MeldeFehler(const QString& meldung);
 
 // Writes the bytes that machen makes into datei, whole or not at all (SchreibeDatei); the
-// reason it was not saved, or what machen threw, goes to stderr in German. Empty data is
-// refused before anything is written. Returns the exit status: 0, or 1.
-int SchreibeInDatei(const QString& datei, const std::function<QByteArray()>& machen);
+// reason it was not saved, or what machen threw, goes to stderr in German. Empty data, and
+// memory that runs out while machen makes it, are the memory that does not suffice for
+// wofuer; nothing is written then. Returns the exit status: 0, or 1.
+int SchreibeInDatei(
+    const QString& datei,
+    const std::function<QByteArray()>& machen,
+    const QString& wofuer = QStringLiteral("diese Zeichnung"));
 
 // Writes text to stdout and flushes it; when not all of it arrives, says why on stderr in
 // German. Returns the exit status: 0, or 1 when the output is lost.

@@ -15,11 +15,18 @@ int SchreibeArbeitsblatt(const TBefehlszeile& befehl)
         return *satz;
     };
     if (befehl.schluessel.isEmpty()) {
-        return SchreibeInDatei(befehl.datei, [&] { return ArbeitsblattAlsPdf(klassensatz(), TBlatteil::Beides); });
+        return SchreibeInDatei(
+            befehl.datei,
+            [&] { return ArbeitsblattAlsPdf(klassensatz(), TBlatteil::Beides); },
+            QStringLiteral("dieses Arbeitsblatt"));
     }
-    if (const int status =
-            SchreibeInDatei(befehl.datei, [&] { return ArbeitsblattAlsPdf(klassensatz(), TBlatteil::Aufgaben); })) {
-        return status;
-    }
-    return SchreibeInDatei(befehl.schluessel, [&] { return ArbeitsblattAlsPdf(klassensatz(), TBlatteil::Loesungen); });
+    const int status = SchreibeInDatei(
+        befehl.datei,
+        [&] { return ArbeitsblattAlsPdf(klassensatz(), TBlatteil::Aufgaben); },
+        QStringLiteral("dieses Arbeitsblatt"));
+    if (status != 0) return status;
+    return SchreibeInDatei(
+        befehl.schluessel,
+        [&] { return ArbeitsblattAlsPdf(klassensatz(), TBlatteil::Loesungen); },
+        QStringLiteral("diese Lösungen"));
 }

@@ -1,5 +1,10 @@
 #include "programm/anwendung.h"
 
+#include <clocale>
+#include <cstring>
+
+#include <langinfo.h>
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -20,4 +25,10 @@ void LadeQtTexte(QTranslator& uebersetzung)
         (void)uebersetzung.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     }
     QCoreApplication::installTranslator(&uebersetzung);
+}
+
+void NimmUtf8Zeichen()
+{
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return;
+    if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) std::setlocale(LC_CTYPE, "C.utf8");
 }

@@ -47,6 +47,13 @@ int OhneFenster(const TBefehlszeile& befehl)
     return 2;
 }
 
+// Qt's own notes (a runtime folder it misses, a glyph it could not load) are no business of a
+// command line, whose stderr carries its German message alone; QT_LOGGING_RULES brings them back.
+void OhneQtMeldungen(QtMsgType art, const QMessageLogContext& /*stelle*/, const QString& text)
+{
+    if (art == QtFatalMsg) std::fputs((text + u'\n').toLocal8Bit().constData(), stderr);
+}
+
 // The export and the worksheet draw without a window and so needs no display: always on the offscreen
 // platform, whatever platform the environment or the arguments name, so that an
 // unreachable one cannot stop it and every export looks the same. Qt's own arguments
@@ -54,6 +61,7 @@ int OhneFenster(const TBefehlszeile& befehl)
 int ExportiereOhneFenster(const char* programm, const TBefehlszeile& befehl, QTranslator& qtTexte)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES")) qInstallMessageHandler(OhneQtMeldungen);
     QByteArray name(programm);
     int argc = 1;
     std::array<char*, 2> argv{name.data(), nullptr};
@@ -112,6 +120,7 @@ int main(int argc, char* argv[])
         return ExportiereOhneFenster(argv[0], befehl, qtTexte);
 
     QApplication anwendung(argc, argv);
+    NimmUtf8Zeichen();
     LadeQtTexte(qtTexte);
     RichteKontrastEin();
     // Docks group the window with its launcher by this name.

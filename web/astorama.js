@@ -321,6 +321,7 @@ const eingabeAufforderung = element("D_Eingabe_Aufforderung");
 const eingabeZeile = element("D_Eingabe_Zeile");
 const eingabeHinweis = element("D_Eingabe_Hinweis");
 let eingabeOffen = false;
+let eingabeFuerWert = false;
 let maxZeichen = 0;
 let alterWert = "";
 let alteAuswahl = [0, 0];
@@ -391,10 +392,12 @@ function beendeEingabe(text) {
     stelleSpaeter = true;
     try {
         if (eingabe.open) eingabe.close();
-        mitStapel(() => kern.neuBeenden(text, text === null ? 0 : kodierer.encode(text).length));
+        const beenden = eingabeFuerWert ? kern.wertBeenden : kern.neuBeenden;
+        mitStapel(() => beenden(text, text === null ? 0 : kodierer.encode(text).length));
     } finally {
         stelleSpaeter = false;
     }
+    passeBearbeitenAn();
     if (document.activeElement === memo && memoStelle && memo.contains(memoStelle.startContainer)) setzeStelle();
     erklaerung?.baumGeaendert();
 }
@@ -444,15 +447,26 @@ const seite = {
     texthoehe: () => zeilenhoehe,
     memoLaenge: () => stapel.laenge,
     memoZeile,
-    frage,
+    // The one input dialog asks for the tree or for the value of "Bearbeiten".
+    frage: (...angaben) => {
+        eingabeFuerWert = false;
+        frage(...angaben);
+    },
+    wertfrage: (...angaben) => {
+        eingabeFuerWert = true;
+        frage(...angaben);
+    },
     meldung: zeigeMeldung,
     antwort: zeigeAntwort,
     fehler: (satz) => zeigeBox("D_Fehler", satz),
     // The explanation's canvas, once its module is there; the C++ layer's drawing surfaces:
-    // 0 the explanation's, 1 the practice task's (set by ueben.js).
+    // 0 the explanation's, 1 the practice task's (set by ueben.js), 2 the explanation's legend.
     erklaerung: null,
     aufgabe: null,
-    flaeche: (ziel) => (ziel === schnittstelle.FLAECHE.aufgabe ? seite.aufgabe : erklaerung?.flaeche),
+    flaeche: (ziel) =>
+        ({ [schnittstelle.FLAECHE.aufgabe]: seite.aufgabe, [schnittstelle.FLAECHE.legende]: erklaerung?.legende })[
+            ziel
+        ] ?? erklaerung?.flaeche,
 };
 
 // Without its module or its .wasm the page says so, in words for its user, rather than
@@ -546,20 +560,27 @@ function menueeintrag(id, text, daten) {
 }
 
 // The questions' items come from the core's table: each in its menu, and in "Erklären" those
-// of one menu together.
+// of one menu together; both before the items index.html writes into a list.
 function erzeugeFragenmenues() {
-    const erklaeren = element("Erklaeren1_Liste");
+    const vorne = (liste) => {
+        const erstes = liste.firstElementChild;
+        return (eintrag) => liste.insertBefore(eintrag, erstes);
+    };
+    const listen = new Map();
+    const erklaeren = vorne(element("Erklaeren1_Liste"));
     let voriges = null;
     for (const zeile of JSON.parse(kern.fragen())) {
-        element(`${zeile.menue}_Liste`)?.append(menueeintrag(zeile.objekt, zeile.text, { frage: zeile.frage }));
+        const liste = element(`${zeile.menue}_Liste`);
+        if (liste && !listen.has(liste)) listen.set(liste, vorne(liste));
+        listen.get(liste)?.(menueeintrag(zeile.objekt, zeile.text, { frage: zeile.frage }));
         if (!zeile.erklaerobjekt) continue;
         if (voriges !== null && voriges !== zeile.menue) {
             const trenner = document.createElement("div");
             trenner.setAttribute("role", "separator");
-            erklaeren.append(trenner);
+            erklaeren(trenner);
         }
         voriges = zeile.menue;
-        erklaeren.append(menueeintrag(zeile.erklaerobjekt, zeile.erklaertext, { erklaere: zeile.frage }));
+        erklaeren(menueeintrag(zeile.erklaerobjekt, zeile.erklaertext, { erklaere: zeile.frage }));
     }
 }
 erzeugeFragenmenues();
@@ -568,7 +589,30 @@ const kopfeintraege = [...leiste.querySelectorAll(":scope > .menue > [role=menui
 // Kept, since after "Beenden" the menus are no longer in the document.
 const menues = new Map(kopfeintraege.map((kopf) => [kopf, element(kopf.getAttribute("aria-controls"))]));
 const menueVon = (kopf) => menues.get(kopf);
-const eintraegeVon = (kopf) => [...menueVon(kopf).querySelectorAll("[role=menuitem]")];
+const eintraegeVon = (kopf) => [...menueVon(kopf).querySelectorAll("[role^=menuitem]")];
+
+// What the history and the last change allow, as the C++ layer says (bits: undo, redo,
+// explain the change).
+function passeBearbeitenAn() {
+    const frei = kern.bearbeitenFrei();
+    element("BeRueckgaengig").setAttribute("aria-disabled", String((frei & kern.FREI.rueckgaengig) === 0));
+    element("BeWiederholen").setAttribute("aria-disabled", String((frei & kern.FREI.wiederholen) === 0));
+    element("ErAenderung").setAttribute("aria-disabled", String((frei & kern.FREI.aenderung) === 0));
+}
+
+// "Als AVL-Baum" and "Löschen mit Vorgänger" tick and untick; the C++ layer reads both.
+function schalte(eintrag) {
+    eintrag.setAttribute("aria-checked", String(eintrag.getAttribute("aria-checked") !== "true"));
+    const an = (id) => (element(id).getAttribute("aria-checked") === "true" ? 1 : 0);
+    kern.setzeSchalter(an("BeAVL"), an("BeVorgaenger"));
+}
+
+// "Rückgängig" and "Wiederholen": the tree before or after, listed and drawn anew.
+function geheImVerlauf(zurueck) {
+    mitStapel(() => (zurueck ? kern.rueckgaengig() : kern.wiederholen()));
+    passeBearbeitenAn();
+    erklaerung?.baumGeaendert();
+}
 
 // Where the keyboard goes back to when the menu bar is left.
 let fokusDavor = memo;
@@ -609,6 +653,10 @@ function oeffneMenue(kopf, wohin) {
 function passeMenueEin(liste) {
     liste.style.removeProperty("--menue-links");
     liste.style.removeProperty("--menue-hoehe");
+    // Where the heads take two rows, a menu opens below both and covers none of them.
+    const unter = leiste.getBoundingClientRect().bottom - liste.parentElement.getBoundingClientRect().bottom;
+    if (unter > 0.5) liste.style.setProperty("--menue-oben", `${unter / faktorJetzt}px`);
+    else liste.style.removeProperty("--menue-oben");
     const r = liste.getBoundingClientRect();
     const ueber = Math.min(r.right - document.documentElement.clientWidth, r.left);
     if (ueber > 0) liste.style.setProperty("--menue-links", `${-ueber / faktorJetzt}px`);
@@ -627,8 +675,15 @@ function nachbar(liste, element, schritt) {
 }
 
 function fuehreAus(eintrag) {
+    if (eintrag.getAttribute("aria-disabled") === "true") return;
     verlasseLeiste();
-    if (eintrag.id === "MI_Neu") mitStapel(() => kern.neu());
+    if (eintrag.getAttribute("role") === "menuitemcheckbox") schalte(eintrag);
+    else if (eintrag.id === "MI_Neu") mitStapel(() => kern.neu());
+    else if (eintrag.dataset.bearbeite !== undefined)
+        mitStapel(() => kern.bearbeite(kern.OPERATION[eintrag.dataset.bearbeite]));
+    else if (eintrag.id === "BeRueckgaengig" || eintrag.id === "BeWiederholen")
+        geheImVerlauf(eintrag.id === "BeRueckgaengig");
+    else if (eintrag.id === "ErAenderung") ladeErklaerung().then((e) => e.oeffneAenderung());
     else if (eintrag.id === "MI_Beenden") beenden();
     else if (eintrag.dataset.erklaere !== undefined)
         ladeErklaerung().then((e) => e.oeffne(Number(eintrag.dataset.erklaere)));
@@ -742,6 +797,19 @@ document.addEventListener("keydown", (ereignis) => {
         ereignis.preventDefault();
         oeffneMenue(kuerzel, "erster");
     }
+});
+
+// Ctrl+Z undoes a change of the tree, Ctrl+Y and Ctrl+Shift+Z redo it, also in the memo,
+// as in the desktop's window.
+document.addEventListener("keydown", (ereignis) => {
+    if (!fenster.isConnected || document.querySelector("dialog:modal")) return;
+    if (!(ereignis.ctrlKey || ereignis.metaKey) || ereignis.altKey) return;
+    const taste = ereignis.key.toLowerCase();
+    const zurueck = taste === "z" && !ereignis.shiftKey;
+    if (!zurueck && taste !== "y" && !(taste === "z" && ereignis.shiftKey)) return;
+    ereignis.preventDefault();
+    const eintrag = element(zurueck ? "BeRueckgaengig" : "BeWiederholen");
+    if (eintrag.getAttribute("aria-disabled") !== "true") geheImVerlauf(zurueck);
 });
 
 // A click elsewhere closes an open menu.

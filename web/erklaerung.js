@@ -226,6 +226,7 @@ function kernDerErklaerung(k) {
     return {
         beginne: k.ErklaerBeginne,
         beginneAufgabe: k.ErklaerBeginneAufgabe,
+        beginneAenderung: k.ErklaerBeginneAenderung,
         spur: k.ErklaerSpur,
         zeichne: k.ZeichneErklaerSchritt,
         stapel: k.ErklaerStapel,
@@ -258,6 +259,8 @@ function kernDerErklaerung(k) {
         wahl: k.ErklaerWahl,
         antworte: k.ErklaerAntworte,
         bilanz: k.ErklaerBilanz,
+        legendeZeichnen: k.ZeichneErklaerLegende,
+        legendentext: k.ErklaerLegendentext,
     };
 }
 
@@ -276,6 +279,10 @@ function elemente() {
         zaehler: element("L_Schritt"),
         knoepfe: KNOEPFE.map(element),
         ganzerBaum: element("B_GanzerBaum"),
+        zeichenerklaerung: element("B_Zeichenerklaerung"),
+        legende: element("F_Erklaerung_Legende"),
+        legendenPlatz: element("F_Erklaerung_LegendePlatz"),
+        legendenLeinwand: element("PB_Zeichenerklaerung"),
         tempo: element("CB_Tempo"),
         mitdenken: element("CB_Mitdenken"),
         frage: element("F_Erklaerung_Frage"),
@@ -328,7 +335,7 @@ function zeigeFrage(kern, e, fehler) {
         setzeText(k, text);
     });
     e.bilanz.hidden = !e.mitdenken.checked;
-    setzeText(e.bilanz, kern.bilanz());
+    if (e.mitdenken.checked) setzeText(e.bilanz, kern.bilanz());
     const satz = kern.satz();
     setzeText(e.satz, fehler && fragt !== FRAGT.nicht ? `${satz} ${fehler}` : satz);
     return fragt;
@@ -354,7 +361,18 @@ function setzeFokus(kern, e, fragt, fokusVorher) {
 export function erstelleErklaerung(testlauf = false) {
     const e = elemente();
     const flaeche = erstelleFlaeche(e.bild, e.platz, e.leinwand, testlauf);
-    const zustand = { kern: null, frage: -1, vonAufgabe: false, spur: null, takt: null, fehler: "", offen: false };
+    // vonAufgabe: the practice task's tree is explained, not the window's; vonAenderung: the
+    // last change of the window's tree.
+    const zustand = {
+        kern: null,
+        frage: -1,
+        vonAufgabe: false,
+        vonAenderung: false,
+        spur: null,
+        takt: null,
+        fehler: "",
+        offen: false,
+    };
     let fokusDavor = null;
 
     // Shows what the player says, and plays as it says.
@@ -367,10 +385,9 @@ export function erstelleErklaerung(testlauf = false) {
         schreibeListe(e.stapel, kern.stapel(schritt));
         setzeText(e.zaehler, kern.zaehler());
         e.leinwand.setAttribute("aria-description", kern.beschreibung());
-        e.knoepfe.forEach((k, i) => {
-            k.setAttribute("aria-disabled", String(!kern.frei(i)));
-            setzeText(k, kern.knopftext(i));
-        });
+        e.knoepfe.forEach((k, i) => k.setAttribute("aria-disabled", String(!kern.frei(i))));
+        // Only the play button's text changes.
+        setzeText(e.knoepfe[KNOPF.abspielen], kern.knopftext(KNOPF.abspielen));
         setzeFokus(kern, e, zeigeFrage(kern, e, zustand.fehler), fokusVorher);
         spiele();
     }
@@ -414,7 +431,8 @@ export function erstelleErklaerung(testlauf = false) {
         halteAn();
         zustand.spur = null;
         zustand.fehler = "";
-        zustand.offen = (zustand.vonAufgabe ? kern.beginneAufgabe : kern.beginne)(zustand.frage) > 0;
+        if (zustand.vonAenderung) zustand.offen = kern.beginneAenderung() > 0;
+        else zustand.offen = (zustand.vonAufgabe ? kern.beginneAufgabe : kern.beginne)(zustand.frage) > 0;
         if (!zustand.offen) return;
         kern.passeEin(e.bild.clientWidth, e.bild.clientHeight);
         e.bild.scrollTo(0, 0);
@@ -424,10 +442,11 @@ export function erstelleErklaerung(testlauf = false) {
 
     // welche: the question as the items of "Teste" count it; schritt: the step to show
     // first; aufgabe: on the practice task's tree rather than the window's.
-    function oeffne(welche, { schritt: ab = 0, aufgabe = false } = {}) {
+    function oeffne(welche, { schritt: ab = 0, aufgabe = false, aenderung = false } = {}) {
         zustand.frage = welche;
         zustand.vonAufgabe = aufgabe;
-        e.titel.textContent = `Erklärung: ${zustand.kern.fragetext(welche)}`;
+        zustand.vonAenderung = aenderung;
+        e.titel.textContent = aenderung ? "Erklärung: Letzte Änderung" : `Erklärung: ${zustand.kern.fragetext(welche)}`;
         if (!e.fenster.open) {
             const aktiv = document.activeElement;
             fokusDavor = aktiv instanceof HTMLElement && !e.fenster.contains(aktiv) ? aktiv : null;
@@ -450,6 +469,12 @@ export function erstelleErklaerung(testlauf = false) {
         zeige();
     }
 
+    // The legend's own canvas; drawn when shown, and anew when the scheme's colours change.
+    const legende = erstelleFlaeche(e.legende, e.legendenPlatz, e.legendenLeinwand, testlauf);
+    zustand.legende = () => zustand.kern?.legendeZeichnen();
+    legende.beiFarbwechsel = () => {
+        if (!e.legende.hidden) zustand.legende();
+    };
     const steuerung = { e, zustand, flaeche, druecke, antworte, zoome, schliesse, zeige, spiele };
     verdrahte(steuerung);
     e.fenster.addEventListener("close", () => {
@@ -463,6 +488,7 @@ export function erstelleErklaerung(testlauf = false) {
 
     return {
         flaeche,
+        legende,
         // Connects the C++ layer: its functions as schnittstelle.js binds them.
         verbinde(k) {
             Object.assign(KNOPF, k.KNOPF);
@@ -473,10 +499,12 @@ export function erstelleErklaerung(testlauf = false) {
             richteEin(zustand.kern, e);
         },
         oeffne,
+        // The steps of the last change of the window's tree, each drawn on its own tree.
+        oeffneAenderung: () => oeffne(-1, { aenderung: true }),
         // After "Neu von PreOrder" an open explanation starts over on the new tree; one of
-        // a practice task stays with its task.
+        // a practice task stays with its task, one of a change with that change.
         baumGeaendert() {
-            if (e.fenster.open && !zustand.vonAufgabe) beginne();
+            if (e.fenster.open && !zustand.vonAufgabe && !zustand.vonAenderung) beginne();
         },
         // A surface like the window's on another canvas (bild scrolls, platz is the
         // picture's room), for the practice task's tree.
@@ -496,6 +524,7 @@ export function erstelleErklaerung(testlauf = false) {
 
 // The tooltips with their keys and the speeds, from the core.
 function richteEin(kern, e) {
+    e.legendenLeinwand.setAttribute("aria-description", kern.legendentext());
     e.knoepfe.forEach((k, i) => (k.title = kern.hinweis(i)));
     e.ganzerBaum.title = kern.hinweis(KNOPF.ganzerBaum);
     e.tempo.replaceChildren();
@@ -509,6 +538,12 @@ function richteEin(kern, e) {
 function verdrahteKnoepfe({ e, zustand, druecke, antworte, zoome, schliesse, zeige, spiele }) {
     e.knoepfe.forEach((k, i) => k.addEventListener("click", () => druecke(i)));
     e.ganzerBaum.addEventListener("click", () => zoome(KNOPF.ganzerBaum));
+    e.zeichenerklaerung.addEventListener("click", () => {
+        const an = e.zeichenerklaerung.getAttribute("aria-pressed") !== "true";
+        e.zeichenerklaerung.setAttribute("aria-pressed", String(an));
+        e.legende.hidden = !an;
+        if (an) zustand.legende();
+    });
     e.schliessen.addEventListener("click", schliesse);
     e.tempo.addEventListener("change", () => {
         zustand.kern.setzeTakt(Number(e.tempo.value));

@@ -25,6 +25,13 @@ const FUNKTIONEN = {
     eingabezeile: ["number", ["number"]],
     eingabebytes: ["number", []],
     zufallsbaum: ["string", ["string", "number", "number", "number", "number", "number"]],
+    // "Bearbeiten": the operations, their value, the two switches, undo and redo.
+    bearbeite: [null, ["number"]],
+    wertBeenden: [null, ["string", "number"]],
+    setzeSchalter: [null, ["number", "number"]],
+    rueckgaengig: [null, []],
+    wiederholen: [null, []],
+    bearbeitenFrei: ["number", []],
     // The explanation.
     ErklaereJson: ["string", ["number"]],
     ErklaereAufgabeJson: ["string", ["number"]],
@@ -65,6 +72,9 @@ const FUNKTIONEN = {
     ErklaerWahl: ["string", ["number"]],
     ErklaerAntworte: ["string", ["string"]],
     ErklaerBilanz: ["string", []],
+    ZeichneErklaerLegende: [null, []],
+    ErklaerLegendentext: ["string", []],
+    ErklaerBeginneAenderung: ["number", []],
     // The practice.
     uebungBeginne: ["number", ["string"]],
     uebungBeginneZufaellig: [null, ["number", "number"]],
@@ -97,9 +107,10 @@ const FUNKTIONEN = {
 
 // The codes, as seite.cpp numbers them: the drawing surface a drawing goes to
 // (Module.seite.flaeche), how a practice task is answered (TAntwortart), the arrow keys
-// of the node choice (TPfeil), and the keys that walk the drawing (TErkundung).
+// of the node choice (TPfeil), the keys that walk the drawing (TErkundung), the operations
+// of "Bearbeiten" (TOperation) and what bearbeitenFrei's bits allow.
 const CODES = {
-    FLAECHE: { erklaerung: 0, aufgabe: 1 },
+    FLAECHE: { erklaerung: 0, aufgabe: 1, legende: 2 },
     ANTWORTART: { zahl: 0, jaNein: 1, knoten: 2, text: 3 },
     PFEIL: { links: 0, rechts: 1, hoch: 2, runter: 3 },
     ERKUNDUNG: {
@@ -117,6 +128,8 @@ const CODES = {
     KNOPF: { anfang: 0, zurueck: 1, weiter: 2, ende: 3, abspielen: 4, ganzerBaum: 5 },
     FRAGT: { nicht: 0, zahl: 1, wahl: 2 },
     LINIE: { duenn: 0, dick: 1, gestrichelt: 2, gepunktet: 3, doppelt: 4 },
+    OPERATION: { suchen: 0, einfuegen: 1, loeschen: 2 },
+    FREI: { rueckgaengig: 1, wiederholen: 2, aenderung: 4 },
 };
 
 // The input line's rule on roh with at most grenze characters: the line as the C++ layer

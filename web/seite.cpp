@@ -14,6 +14,7 @@
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
+#include "bearbeiten/bearbeitbefehle.h"
 #include "befehle/baumbefehle.h"
 #include "befehle/eingabezeile.h"
 #include "befehle/memoplatz.h"
@@ -45,6 +46,9 @@ EM_JS(int, SeiteMemoLaenge, (), { return Module.seite.memoLaenge(); });
 EM_JS(void, SeiteMemoZeile, (const char* zeile, int laenge), { Module.seite.memoZeile(UTF8ToString(zeile), laenge); });
 EM_JS(void, SeiteFrage, (const char* titel, const char* aufforderung, const char* vorgabe, int maxZeichen), {
     Module.seite.frage(UTF8ToString(titel), UTF8ToString(aufforderung), UTF8ToString(vorgabe), maxZeichen);
+});
+EM_JS(void, SeiteWertfrage, (const char* titel, const char* aufforderung, const char* vorgabe, int maxZeichen), {
+    Module.seite.wertfrage(UTF8ToString(titel), UTF8ToString(aufforderung), UTF8ToString(vorgabe), maxZeichen);
 });
 EM_JS(void, SeiteMeldung, (const char* text), { Module.seite.meldung(UTF8ToString(text)); });
 EM_JS(void, SeiteAntwort, (const char* text, const char* beschreibung), {
@@ -131,6 +135,24 @@ TBaumBefehle& Befehle()
     return befehle;
 }
 
+// The value of "Bearbeiten" is asked in the same dialog; its answer goes to wertBeenden.
+class TWertfrage final : public Eingabedialog {
+public:
+    void
+    Frage(const std::string& titel, const std::string& aufforderung, const std::string& vorgabe, std::size_t maxZeichen)
+        override
+    {
+        SeiteWertfrage(titel.c_str(), aufforderung.c_str(), vorgabe.c_str(), static_cast<int>(maxZeichen));
+    }
+};
+
+TBearbeitBefehle& Bearbeiten()
+{
+    static TWertfrage wertfrage;
+    static TBearbeitBefehle bearbeiten(Befehle(), wertfrage, Seite(), Seite());
+    return bearbeiten;
+}
+
 // A text handed to the page, valid until the next call that returns one: cwrap copies it
 // at once.
 const char* Ausgabe(std::string text)
@@ -188,6 +210,7 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void neu()
 {
+    Bearbeiten(); // its history begins with the tree before this one
     Befehle().Neu();
 }
 
@@ -197,6 +220,46 @@ EMSCRIPTEN_KEEPALIVE void neuBeenden(const char* text, int bytes)
     Befehle().NeuBeenden(
         text != nullptr ? std::optional<std::string>(std::in_place, text, static_cast<std::size_t>(bytes))
                         : std::nullopt);
+    Bearbeiten().NeuerBaum();
+}
+
+// "Suchen…", "Einfügen…", "Löschen…": operation counts from 0 in that order.
+EMSCRIPTEN_KEEPALIVE void bearbeite(int operation)
+{
+    if (operation >= 0 && operation <= static_cast<int>(TOperation::Loeschen))
+        Bearbeiten().Frage(static_cast<TOperation>(operation));
+}
+
+// The value dialog's answer, as neuBeenden takes the tree's.
+EMSCRIPTEN_KEEPALIVE void wertBeenden(const char* text, int bytes)
+{
+    Bearbeiten().WertBeenden(
+        text != nullptr ? std::optional<std::string>(std::in_place, text, static_cast<std::size_t>(bytes))
+                        : std::nullopt);
+}
+
+// "Als AVL-Baum" and "Löschen mit Vorgänger", checked (1) or not.
+EMSCRIPTEN_KEEPALIVE void setzeSchalter(int avl, int vorgaenger)
+{
+    Bearbeiten().FAVL = avl != 0;
+    Bearbeiten().FVorgaenger = vorgaenger != 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void rueckgaengig()
+{
+    Bearbeiten().Rueckgaengig();
+}
+
+EMSCRIPTEN_KEEPALIVE void wiederholen()
+{
+    Bearbeiten().Wiederholen();
+}
+
+// What "Rückgängig", "Wiederholen" and "Letzte Änderung" may do: 1 each bit, in that order.
+EMSCRIPTEN_KEEPALIVE int bearbeitenFrei()
+{
+    return (Bearbeiten().KannRueckgaengig() ? 1 : 0) | (Bearbeiten().KannWiederholen() ? 2 : 0)
+        | (Bearbeiten().LetzteAenderung() != nullptr ? 4 : 0);
 }
 
 // frage as Testfrage counts.
@@ -335,6 +398,7 @@ EMSCRIPTEN_KEEPALIVE const char* zufallsbaum(const char* saat, int von, int bis,
 // picks it by these codes, named alike in schnittstelle.js's FLAECHE).
 constexpr int FlaecheErklaerung = 0;
 constexpr int FlaecheAufgabe = 1;
+constexpr int FlaecheLegende = 2;
 
 // NOLINTBEGIN: the JavaScript bodies are not C++.
 EM_JS(void, ErklaerLeere, (int ziel, int breite, int hoehe), { Module.seite.flaeche(ziel).leere(breite, hoehe); });
@@ -488,7 +552,29 @@ const char* GezeigteSpur()
 {
     const auto& gezeigt = GezeigteErklaerung();
     if (!gezeigt) return Ausgabe(std::string());
-    return Ausgabe(AlsJson(gezeigt->erklaerung, Schluessel(gezeigt->erklaerung.frage)));
+    // An operation's trace is named as the command line's key of its explanation.
+    const TErklaerung& erklaerung = gezeigt->erklaerung;
+    return Ausgabe(AlsJson(erklaerung, erklaerung.routine.empty() ? Schluessel(erklaerung.frage) : "aenderung"));
+}
+
+// The last change's steps, kept and played as a question's; false before one. The player
+// is given room for the largest of the steps' own trees.
+bool BeginneAenderung()
+{
+    GezeigteErklaerung().reset();
+    const TErklaerung* aenderung = Bearbeiten().LetzteAenderung();
+    if (aenderung == nullptr) return false;
+    TAnordnung anordnung = OrdneAn(*aenderung, Seitenmass());
+    TAnordnung raum = anordnung;
+    for (std::size_t k = 0; k < aenderung->schritte.size(); ++k) {
+        if (!aenderung->schritte[k].baum) continue;
+        const TAnordnung schritt = OrdneAn(Schrittansicht(*aenderung, k), Seitenmass());
+        raum.breite = std::max(raum.breite, schritt.breite);
+        raum.hoehe = std::max(raum.hoehe, schritt.hoehe);
+    }
+    Spieler().Beginne(*aenderung, raum);
+    GezeigteErklaerung() = TGezeigteErklaerung{*aenderung, std::move(anordnung)};
+    return true;
 }
 
 // Beginne, then the trace.
@@ -522,9 +608,18 @@ EMSCRIPTEN_KEEPALIVE int ZeichneErklaerSchritt(int schritt)
 {
     const TSchritt* gezeigt = GezeigterSchritt(schritt);
     if (gezeigt == nullptr) return 0;
-    const auto& [erklaerung, anordnung] = *GezeigteErklaerung();
+    const auto& [ganz, ganzAngeordnet] = *GezeigteErklaerung();
+    // An operation's step is drawn on its own tree, laid out for it.
+    std::optional<TGezeigteErklaerung> eigen;
+    if (gezeigt->baum) {
+        TErklaerung ansicht = Schrittansicht(ganz, static_cast<std::size_t>(schritt));
+        TAnordnung angeordnet = OrdneAn(ansicht, Seitenmass());
+        eigen = TGezeigteErklaerung{std::move(ansicht), std::move(angeordnet)};
+    }
+    const TErklaerung& erklaerung = eigen ? eigen->erklaerung : ganz;
+    const TAnordnung& anordnung = eigen ? eigen->anordnung : ganzAngeordnet;
     TSeitenErklaerflaeche flaeche;
-    ZeichneSchritt(erklaerung, anordnung, static_cast<std::size_t>(schritt), flaeche);
+    ZeichneSchritt(erklaerung, anordnung, eigen ? 0 : static_cast<std::size_t>(schritt), flaeche);
     return 1;
 }
 
@@ -697,6 +792,17 @@ EMSCRIPTEN_KEEPALIVE int ErklaerSichtziel(int links, int oben, int breite, int h
     const std::optional<TPunkt> ziel = Spieler().Sichtziel({links, oben, breite, hoehe});
     if (!ziel) return -1;
     return y != 0 ? ziel->y : ziel->x;
+}
+
+// The legend ("Zeichenerklärung") on its canvas, and in words.
+EMSCRIPTEN_KEEPALIVE void ZeichneErklaerLegende()
+{
+    TSeitenErklaerflaeche flaeche(FlaecheLegende);
+    ZeichneLegende(Seitenmass(), flaeche);
+}
+EMSCRIPTEN_KEEPALIVE const char* ErklaerLegendentext()
+{
+    return Ausgabe(Legendentext());
 }
 
 EMSCRIPTEN_KEEPALIVE void ErklaerMitdenken(int an)
@@ -909,6 +1015,12 @@ EMSCRIPTEN_KEEPALIVE int uebungErklaerSchritt()
 EMSCRIPTEN_KEEPALIVE const char* uebungPunkte()
 {
     return Ausgabe(Uebung() ? Uebung()->uebung.Punkte().Text() : TPunktestand{}.Text());
+}
+
+// ErklaerBeginne on the last change of the window's tree; 0 before one.
+EMSCRIPTEN_KEEPALIVE int ErklaerBeginneAenderung()
+{
+    return BeginneAenderung() ? static_cast<int>(Spieler().Schrittzahl()) : 0;
 }
 
 // ErklaerBeginne on the current task's tree; 0 without a task.

@@ -1,7 +1,8 @@
 // Practice: the panel F_Uebung with a random task, and its settings F_UebenEinstellungen.
 // Loaded only when the menu "Üben" is first used, so the page starts without it. The
 // session, the tasks, the checking, the feedback, the score and the settings' limits are
-// the C++ layer's (TUebung); this module shows them and hands the answers over.
+// the C++ layer's (TUebung); this module shows them and hands the answers over. The parts
+// share one record u: the elements (u.e), the C++ layer (u.kern), the task's state.
 
 // The session's fixed start seed for tests (?test&saat=N, decimal as SaatText writes it),
 // or null: the core then draws one from the random device's 64 bits.
@@ -10,45 +11,49 @@ function festeSaat(testlauf) {
     return testlauf ? fest : null;
 }
 
-// erstelleUebung({ kern, seite, erklaerung, eingabezeile, hinweisZuLang, testlauf }): kern
-// is the C++ layer's functions as schnittstelle.js binds them, seite its Module.seite (the
-// task's surface goes there), erklaerung the explanation window, eingabezeile and
-// hinweisZuLang the input line's rule.
-export function erstelleUebung({ kern: k, seite, erklaerung, eingabezeile, hinweisZuLang, testlauf }) {
-    // How a task is answered, as the C++ layer counts it.
-    const { zahl: ZAHL, jaNein: JA_NEIN, knoten: KNOTEN } = k.ANTWORTART;
-    // The panels from index.html's template, before the explanation, which opens over them.
+// The panels' elements, from index.html's template, put before the explanation, which
+// opens over them.
+function elementeDerUebung() {
     document.getElementById("F_Erklaerung").before(document.getElementById("V_Uebung").content.cloneNode(true));
-
     const element = (id) => document.getElementById(id);
-    const fenster = element("F_Uebung");
-    const bild = element("F_Uebung_Bild");
-    const platz = element("F_Uebung_Platz");
-    const leinwand = element("PB_Aufgabe");
-    const frage = element("LB_Frage");
-    const form = element("F_Uebung_Form");
-    const antwort = element("ED_Antwort");
-    const hinweis = element("ED_Antwort_Hinweis");
-    const knotenwahl = element("CB_Knoten");
-    const pruefen = element("BT_Pruefen");
-    const ja = element("BT_Ja");
-    const nein = element("BT_Nein");
-    const rueckmeldung = element("LB_Rueckmeldung");
-    const punkte = element("LB_Punkte");
-    const saat = element("LB_Saat");
-    const zurErklaerung = element("BT_Erklaerung");
-    const neueAufgabeKnopf = element("BT_NeueAufgabe");
-    const dialog = element("F_UebenEinstellungen");
-    const felder = {
-        von: element("SE_KnotenVon"),
-        bis: element("SE_KnotenBis"),
-        hoehe: element("SE_HoeheMax"),
-        suchbaum: element("CB_Suchbaum"),
-        fehler: element("CB_Fehler"),
-        frage: element("CB_Frage"),
+    return {
+        fenster: element("F_Uebung"),
+        bild: element("F_Uebung_Bild"),
+        platz: element("F_Uebung_Platz"),
+        leinwand: element("PB_Aufgabe"),
+        beschreibung: element("PB_Aufgabe_Beschreibung"),
+        frage: element("LB_Frage"),
+        form: element("F_Uebung_Form"),
+        antwort: element("ED_Antwort"),
+        hinweis: element("ED_Antwort_Hinweis"),
+        knotenwahl: element("CB_Knoten"),
+        pruefen: element("BT_Pruefen"),
+        ja: element("BT_Ja"),
+        nein: element("BT_Nein"),
+        rueckmeldung: element("LB_Rueckmeldung"),
+        punkte: element("LB_Punkte"),
+        saat: element("LB_Saat"),
+        zurErklaerung: element("BT_Erklaerung"),
+        neueAufgabe: element("BT_NeueAufgabe"),
+        schliessen: element("F_Uebung_Schliessen"),
+        dialog: element("F_UebenEinstellungen"),
+        einstellungen: element("F_UebenEinstellungen_Form"),
+        abbruch: element("F_UebenEinstellungen_Abbruch"),
+        korrektur: element("LB_Korrektur"),
+        felder: {
+            von: element("SE_KnotenVon"),
+            bis: element("SE_KnotenBis"),
+            hoehe: element("SE_HoeheMax"),
+            suchbaum: element("CB_Suchbaum"),
+            fehler: element("CB_Fehler"),
+            frage: element("CB_Frage"),
+        },
     };
+}
 
-    const kern = {
+// The C++ layer's practice functions, by this module's names.
+function uebungsKern(k) {
+    return {
         beginne: k.uebungBeginne,
         beginneZufaellig: k.uebungBeginneZufaellig,
         neueAufgabe: k.uebungNeueAufgabe,
@@ -76,170 +81,186 @@ export function erstelleUebung({ kern: k, seite, erklaerung, eingabezeile, hinwe
         fehlername: k.uebungFehlername,
         maxKnoten: k.maxZufallsKnoten,
     };
-    const kodierer = new TextEncoder();
+}
 
-    const flaeche = erklaerung.neueFlaeche(bild, platz, leinwand);
-    seite.aufgabe = flaeche;
-    // A fixed seed that is no number gives way to a random one.
-    const fest = festeSaat(testlauf);
-    if (fest === null || !kern.beginne(fest)) kern.beginneZufaellig(...crypto.getRandomValues(new Uint32Array(2)));
+// --- The task ------------------------------------------------------------------------------
 
-    // --- The task --------------------------------------------------------------------------
+// The chosen node, -1 for none.
+const gewaehlt = (u) => (u.art === u.ART.knoten && u.e.knotenwahl.value !== "" ? Number(u.e.knotenwahl.value) : -1);
 
-    let art = -1;
-    let fokusDavor = null;
-    let alterWert = ""; // the answer line's last text the rule took
-    let maxZeichen = 0;
+function zeichne(u) {
+    if (u.e.fenster.open && u.art !== -1) u.kern.zeichne(gewaehlt(u));
+}
 
-    // The chosen node, -1 for none.
-    const gewaehlt = () => (art === KNOTEN && knotenwahl.value !== "" ? Number(knotenwahl.value) : -1);
+function zeigePunkte(u) {
+    u.e.punkte.textContent = u.kern.punkte();
+}
 
-    function zeichne() {
-        if (fenster.open && art !== -1) kern.zeichne(gewaehlt());
+// The node choice's list: an empty entry, then the nodes as the core names them.
+function fuelleKnotenwahl(u) {
+    const leer = document.createElement("option");
+    leer.value = "";
+    const knoten = u.kern
+        .knoten()
+        .split("\n")
+        .map((wert, k) => {
+            const option = document.createElement("option");
+            option.value = String(k);
+            option.textContent = wert;
+            return option;
+        });
+    u.e.knotenwahl.replaceChildren(leer, ...knoten);
+}
+
+// Which controls the task's kind of answer shows; the first of them gets the focus.
+function zeigeAntwortart(u) {
+    const { e, ART } = u;
+    const mitZeile = u.art !== ART.jaNein && u.art !== ART.knoten;
+    e.antwort.hidden = !mitZeile;
+    e.antwort.inputMode = u.art === ART.zahl ? "numeric" : "text";
+    e.knotenwahl.hidden = u.art !== ART.knoten;
+    // Where a node is asked, the picture takes the arrow keys.
+    if (u.art === ART.knoten) e.leinwand.tabIndex = 0;
+    else e.leinwand.removeAttribute("tabindex");
+    e.pruefen.hidden = u.art === ART.jaNein;
+    e.ja.hidden = e.nein.hidden = u.art !== ART.jaNein;
+    return mitZeile ? e.antwort : u.art === ART.knoten ? e.knotenwahl : e.ja;
+}
+
+function neueAufgabe(u) {
+    const { e, kern } = u;
+    kern.neueAufgabe();
+    u.art = kern.antwortart();
+    u.maxZeichen = kern.maxZeichen();
+    e.frage.textContent = kern.fragetext();
+    e.beschreibung.textContent = kern.beschreibung();
+    e.saat.textContent = `Saat: ${kern.saat()}`;
+    e.rueckmeldung.textContent = "";
+    e.hinweis.textContent = "";
+    e.antwort.value = "";
+    u.alterWert = "";
+    e.zurErklaerung.disabled = kern.erklaerFrage() === -1;
+    const erstes = zeigeAntwortart(u);
+    fuelleKnotenwahl(u);
+    zeigePunkte(u);
+    e.bild.scrollTo(0, 0);
+    u.flaeche.einpassen = true;
+    u.flaeche.male(() => zeichne(u));
+    erstes.focus();
+}
+
+function oeffne(u) {
+    if (!u.e.fenster.open) {
+        const aktiv = document.activeElement;
+        u.fokusDavor = aktiv instanceof HTMLElement && !u.e.fenster.contains(aktiv) ? aktiv : null;
+        u.e.fenster.show();
     }
+    neueAufgabe(u);
+}
 
-    function zeigePunkte() {
-        punkte.textContent = kern.punkte();
-    }
+function schliesse(u) {
+    if (u.e.fenster.open) u.e.fenster.close();
+}
 
-    function neueAufgabe() {
-        kern.neueAufgabe();
-        art = kern.antwortart();
-        maxZeichen = kern.maxZeichen();
-        frage.textContent = kern.fragetext();
-        element("PB_Aufgabe_Beschreibung").textContent = kern.beschreibung();
-        saat.textContent = `Saat: ${kern.saat()}`;
-        rueckmeldung.textContent = "";
-        hinweis.textContent = "";
-        antwort.value = "";
-        alterWert = "";
-        zurErklaerung.disabled = kern.erklaerFrage() === -1;
-        const mitZeile = art !== JA_NEIN && art !== KNOTEN;
-        antwort.hidden = !mitZeile;
-        antwort.inputMode = art === ZAHL ? "numeric" : "text";
-        knotenwahl.hidden = art !== KNOTEN;
-        // Where a node is asked, the picture takes the arrow keys.
-        if (art === KNOTEN) leinwand.tabIndex = 0;
-        else leinwand.removeAttribute("tabindex");
-        pruefen.hidden = art === JA_NEIN;
-        ja.hidden = nein.hidden = art !== JA_NEIN;
-        const leer = document.createElement("option");
-        leer.value = "";
-        knotenwahl.replaceChildren(
-            leer,
-            ...kern
-                .knoten()
-                .split("\n")
-                .map((wert, k) => {
-                    const option = document.createElement("option");
-                    option.value = String(k);
-                    option.textContent = wert;
-                    return option;
-                }),
-        );
-        zeigePunkte();
-        bild.scrollTo(0, 0);
-        flaeche.einpassen = true;
-        flaeche.male(zeichne);
-        const erstes = mitZeile ? antwort : art === KNOTEN ? knotenwahl : ja;
-        erstes.focus();
-    }
-
-    function oeffne() {
-        if (!fenster.open) {
-            const aktiv = document.activeElement;
-            fokusDavor = aktiv instanceof HTMLElement && !fenster.contains(aktiv) ? aktiv : null;
-            fenster.show();
+// The panel's own buttons, closing, and drawing anew when the picture's view changes.
+function richteFensterEin(u) {
+    const { e, kern, flaeche } = u;
+    e.fenster.addEventListener("close", () => {
+        if (e.fenster.contains(document.activeElement) || document.activeElement === document.body) {
+            if (u.fokusDavor?.isConnected) u.fokusDavor.focus();
         }
-        neueAufgabe();
-    }
-
-    function schliesse() {
-        if (fenster.open) fenster.close();
-    }
-
-    fenster.addEventListener("close", () => {
-        if (fenster.contains(document.activeElement) || document.activeElement === document.body) {
-            if (fokusDavor?.isConnected) fokusDavor.focus();
-        }
-        fokusDavor = null;
+        u.fokusDavor = null;
     });
+    e.zurErklaerung.addEventListener("click", () => {
+        const welche = kern.erklaerFrage();
+        if (welche !== -1) u.erklaerung.oeffne(welche, { schritt: kern.erklaerSchritt(), aufgabe: true });
+    });
+    e.neueAufgabe.addEventListener("click", () => neueAufgabe(u));
+    e.schliessen.addEventListener("click", () => schliesse(u));
+    // Scrolling, resizing or new colours show the picture anew.
+    const zeichneNeu = () => {
+        if (flaeche.veraltet()) zeichne(u);
+    };
+    e.bild.addEventListener("scroll", zeichneNeu, { passive: true });
+    new ResizeObserver(zeichneNeu).observe(e.bild);
+    flaeche.beiFarbwechsel = () => zeichne(u);
+}
 
-    // --- Answers ---------------------------------------------------------------------------
+// --- Answers -------------------------------------------------------------------------------
 
-    function antworte(text) {
-        kern.antworte(text, kodierer.encode(text).length);
-        // Emptied first, so that the same sentence twice is heard twice.
-        rueckmeldung.textContent = "";
-        rueckmeldung.textContent = kern.rueckmeldung();
-        zeigePunkte();
-        zurErklaerung.disabled = kern.erklaerFrage() === -1;
-    }
+function antworte(u, text) {
+    const { e, kern } = u;
+    kern.antworte(text, u.kodierer.encode(text).length);
+    // Emptied first, so that the same sentence twice is heard twice.
+    e.rueckmeldung.textContent = "";
+    e.rueckmeldung.textContent = kern.rueckmeldung();
+    zeigePunkte(u);
+    e.zurErklaerung.disabled = kern.erklaerFrage() === -1;
+}
 
+function richteAntwortenEin(u) {
+    const { e, kern } = u;
     // The answer line follows the input line's rule, as the input dialog's does.
-    antwort.addEventListener("input", () => {
-        const wert = eingabezeile(antwort.value, maxZeichen);
+    e.antwort.addEventListener("input", () => {
+        const wert = u.eingabezeile(e.antwort.value, u.maxZeichen);
         if (wert === null) {
-            antwort.value = alterWert;
-            hinweis.textContent = hinweisZuLang(maxZeichen);
+            e.antwort.value = u.alterWert;
+            e.hinweis.textContent = u.hinweisZuLang(u.maxZeichen);
             return;
         }
-        if (wert !== antwort.value) antwort.value = wert;
-        alterWert = wert;
-        hinweis.textContent = "";
+        if (wert !== e.antwort.value) e.antwort.value = wert;
+        u.alterWert = wert;
+        e.hinweis.textContent = "";
     });
-
-    form.addEventListener("submit", (ereignis) => {
+    e.form.addEventListener("submit", (ereignis) => {
         ereignis.preventDefault();
-        if (art !== KNOTEN) antworte(antwort.value);
-        else antworte(knotenwahl.value === "" ? "" : kern.knotenantwort(Number(knotenwahl.value)));
+        if (u.art !== u.ART.knoten) antworte(u, e.antwort.value);
+        else antworte(u, e.knotenwahl.value === "" ? "" : kern.knotenantwort(Number(e.knotenwahl.value)));
     });
-    ja.addEventListener("click", () => antworte(kern.jaNeinAntwort(1)));
-    nein.addEventListener("click", () => antworte(kern.jaNeinAntwort(0)));
+    e.ja.addEventListener("click", () => antworte(u, kern.jaNeinAntwort(1)));
+    e.nein.addEventListener("click", () => antworte(u, kern.jaNeinAntwort(0)));
+}
 
-    // A click on a node chooses it.
-    leinwand.addEventListener("click", (ereignis) => {
-        if (art !== KNOTEN) return;
-        const rahmen = platz.getBoundingClientRect();
+// The node choice: a click on a node chooses it; the arrow keys move the choice through
+// the picture, as the core says (TPfeil).
+function richteKnotenwahlEin(u) {
+    const { e, kern, flaeche } = u;
+    e.leinwand.addEventListener("click", (ereignis) => {
+        if (u.art !== u.ART.knoten) return;
+        const rahmen = e.platz.getBoundingClientRect();
         const x = Math.floor((ereignis.clientX - rahmen.left) / flaeche.massstab);
         const y = Math.floor((ereignis.clientY - rahmen.top) / flaeche.massstab);
         const knoten = kern.knotenBei(x, y);
         if (knoten === -1) return;
-        knotenwahl.value = String(knoten);
-        zeichne();
-        knotenwahl.focus();
+        e.knotenwahl.value = String(knoten);
+        zeichne(u);
+        e.knotenwahl.focus();
     });
-    knotenwahl.addEventListener("change", zeichne);
-
-    // The arrow keys move the choice through the picture, as the core says (TPfeil).
-    const { links, rechts, hoch, runter } = k.PFEIL;
+    e.knotenwahl.addEventListener("change", () => zeichne(u));
+    const { links, rechts, hoch, runter } = u.PFEIL;
     const PFEILE = { ArrowLeft: links, ArrowRight: rechts, ArrowUp: hoch, ArrowDown: runter };
-    leinwand.addEventListener("keydown", (ereignis) => {
-        if (art !== KNOTEN || ereignis.altKey || ereignis.ctrlKey || ereignis.metaKey) return;
-        const anzahl = knotenwahl.options.length - 1;
+    e.leinwand.addEventListener("keydown", (ereignis) => {
+        if (u.art !== u.ART.knoten || ereignis.altKey || ereignis.ctrlKey || ereignis.metaKey) return;
+        const anzahl = e.knotenwahl.options.length - 1;
         let knoten;
-        if (ereignis.key in PFEILE) knoten = kern.knotenNachPfeil(gewaehlt(), PFEILE[ereignis.key]);
+        if (ereignis.key in PFEILE) knoten = kern.knotenNachPfeil(gewaehlt(u), PFEILE[ereignis.key]);
         else if (ereignis.key === "Home") knoten = 0;
         else if (ereignis.key === "End") knoten = anzahl - 1;
         else return;
         ereignis.preventDefault();
         if (knoten < 0) return;
-        knotenwahl.value = String(knoten);
-        zeichne();
+        e.knotenwahl.value = String(knoten);
+        zeichne(u);
     });
+}
 
-    zurErklaerung.addEventListener("click", () => {
-        const welche = kern.erklaerFrage();
-        if (welche !== -1) erklaerung.oeffne(welche, { schritt: kern.erklaerSchritt(), aufgabe: true });
-    });
-    neueAufgabeKnopf.addEventListener("click", neueAufgabe);
-    element("F_Uebung_Schliessen").addEventListener("click", schliesse);
-
-    // Escape closes the panel; Alt with a button's letter presses it, before the menus see it.
+// Escape closes the panel; Alt with a button's letter presses it, before the menus see it.
+function richteTastenEin(u) {
+    const { fenster } = u.e;
     fenster.addEventListener("keydown", (ereignis) => {
         if (ereignis.key === "Escape" && !ereignis.altKey && !ereignis.ctrlKey && !ereignis.metaKey) {
             ereignis.preventDefault();
-            schliesse();
+            schliesse(u);
             return;
         }
         if (!ereignis.altKey || ereignis.ctrlKey || ereignis.metaKey) return;
@@ -252,19 +273,15 @@ export function erstelleUebung({ kern: k, seite, erklaerung, eingabezeile, hinwe
         knopf.focus();
         knopf.click();
     });
+}
 
-    // Scrolling, resizing or new colours show the picture anew.
-    const zeichneNeu = () => {
-        if (flaeche.veraltet()) zeichne();
-    };
-    bild.addEventListener("scroll", zeichneNeu, { passive: true });
-    new ResizeObserver(zeichneNeu).observe(bild);
-    flaeche.beiFarbwechsel = zeichne;
+// --- Settings ------------------------------------------------------------------------------
 
-    // --- Settings --------------------------------------------------------------------------
-
-    const maxKnoten = kern.maxKnoten();
-    for (const feld of [felder.von, felder.bis, felder.hoehe]) feld.max = String(maxKnoten);
+// The fields' limits and the lists of faults and questions, as the core names them.
+function fuelleEinstellungen(u) {
+    const { felder } = u.e;
+    const maxKnoten = String(u.kern.maxKnoten());
+    for (const feld of [felder.von, felder.bis, felder.hoehe]) feld.max = maxKnoten;
     const wahl = (name, wert) => {
         const option = document.createElement("option");
         option.value = String(wert);
@@ -276,72 +293,113 @@ export function erstelleUebung({ kern: k, seite, erklaerung, eingabezeile, hinwe
         for (let i = von; liste(i) !== ""; ++i) gefunden.push(wahl(liste(i), i));
         return gefunden;
     };
-    felder.fehler.replaceChildren(...namen(kern.fehlername, 0));
-    felder.frage.replaceChildren(...namen(kern.fragenname, -1));
+    felder.fehler.replaceChildren(...namen(u.kern.fehlername, 0));
+    felder.frage.replaceChildren(...namen(u.kern.fragenname, -1));
+}
 
-    let einstellungenVorher = null;
-    function zeigeEinstellungen() {
-        const [von, bis, hoehe, suchbaum, fehler, welche] = kern.einstellungen().split(",").map(Number);
-        felder.von.value = String(von);
-        felder.bis.value = String(bis);
-        felder.hoehe.value = String(hoehe);
-        felder.suchbaum.checked = suchbaum === 1;
-        felder.fehler.value = String(fehler);
-        felder.frage.value = String(welche);
-        einstellungenVorher = [von, bis, hoehe];
-        zeigeKorrekturen();
-        // The focus goes back to where it was.
-        const vorher = document.activeElement;
-        dialog.addEventListener(
-            "close",
-            () => {
-                if (vorher instanceof HTMLElement && vorher.isConnected && !document.querySelector("dialog:modal"))
-                    vorher.focus();
-            },
-            { once: true },
-        );
-        dialog.showModal();
-        felder.von.focus();
-    }
-
-    // What is no number keeps what was held; the limits are Begrenze's.
+// The fields' tree settings; what is no number keeps what was held (the limits are Begrenze's).
+function baumwerte(u) {
+    const { felder } = u.e;
     const zahl = (feld, vorher) => {
         const wert = Number.parseInt(feld.value, 10);
         return Number.isFinite(wert) ? wert : vorher;
     };
-    const baumwerte = () => {
-        const [von, bis, hoehe] = einstellungenVorher;
-        return [
-            zahl(felder.von, von),
-            zahl(felder.bis, bis),
-            zahl(felder.hoehe, hoehe),
-            felder.suchbaum.checked ? 1 : 0,
-            Number(felder.fehler.value),
-        ];
-    };
-    // What the core will correct is said before OK, as the fields change.
-    const korrektur = element("LB_Korrektur");
-    function zeigeKorrekturen() {
-        const text = kern.korrekturen(...baumwerte());
-        if (korrektur.textContent !== text) korrektur.textContent = text;
-    }
-    for (const feld of Object.values(felder)) feld.addEventListener("input", zeigeKorrekturen);
-    felder.suchbaum.addEventListener("change", zeigeKorrekturen);
-    felder.fehler.addEventListener("change", zeigeKorrekturen);
-    element("F_UebenEinstellungen_Form").addEventListener("submit", (ereignis) => {
-        ereignis.preventDefault();
-        kern.setzeEinstellungen(...baumwerte(), Number(felder.frage.value));
-        dialog.close();
-    });
-    element("F_UebenEinstellungen_Abbruch").addEventListener("click", () => dialog.close());
+    const [von, bis, hoehe] = u.einstellungenVorher;
+    return [
+        zahl(felder.von, von),
+        zahl(felder.bis, bis),
+        zahl(felder.hoehe, hoehe),
+        felder.suchbaum.checked ? 1 : 0,
+        Number(felder.fehler.value),
+    ];
+}
 
+// What the core will correct is said before OK, as the fields change.
+function zeigeKorrekturen(u) {
+    const text = u.kern.korrekturen(...baumwerte(u));
+    if (u.e.korrektur.textContent !== text) u.e.korrektur.textContent = text;
+}
+
+function zeigeEinstellungen(u) {
+    const { felder, dialog } = u.e;
+    const [von, bis, hoehe, suchbaum, fehler, welche] = u.kern.einstellungen().split(",").map(Number);
+    felder.von.value = String(von);
+    felder.bis.value = String(bis);
+    felder.hoehe.value = String(hoehe);
+    felder.suchbaum.checked = suchbaum === 1;
+    felder.fehler.value = String(fehler);
+    felder.frage.value = String(welche);
+    u.einstellungenVorher = [von, bis, hoehe];
+    zeigeKorrekturen(u);
+    // The focus goes back to where it was.
+    const vorher = document.activeElement;
+    dialog.addEventListener(
+        "close",
+        () => {
+            if (vorher instanceof HTMLElement && vorher.isConnected && !document.querySelector("dialog:modal"))
+                vorher.focus();
+        },
+        { once: true },
+    );
+    dialog.showModal();
+    felder.von.focus();
+}
+
+function richteEinstellungenEin(u) {
+    const { e } = u;
+    fuelleEinstellungen(u);
+    for (const feld of Object.values(e.felder)) feld.addEventListener("input", () => zeigeKorrekturen(u));
+    e.felder.suchbaum.addEventListener("change", () => zeigeKorrekturen(u));
+    e.felder.fehler.addEventListener("change", () => zeigeKorrekturen(u));
+    e.einstellungen.addEventListener("submit", (ereignis) => {
+        ereignis.preventDefault();
+        u.kern.setzeEinstellungen(...baumwerte(u), Number(e.felder.frage.value));
+        e.dialog.close();
+    });
+    e.abbruch.addEventListener("click", () => e.dialog.close());
+}
+
+// erstelleUebung({ kern, seite, erklaerung, eingabezeile, hinweisZuLang, testlauf }): kern
+// is the C++ layer's functions as schnittstelle.js binds them, seite its Module.seite (the
+// task's surface goes there), erklaerung the explanation window, eingabezeile and
+// hinweisZuLang the input line's rule.
+export function erstelleUebung({ kern: k, seite, erklaerung, eingabezeile, hinweisZuLang, testlauf }) {
+    const e = elementeDerUebung();
+    const kern = uebungsKern(k);
+    const flaeche = erklaerung.neueFlaeche(e.bild, e.platz, e.leinwand);
+    seite.aufgabe = flaeche;
+    // A fixed seed that is no number gives way to a random one.
+    const fest = festeSaat(testlauf);
+    if (fest === null || !kern.beginne(fest)) kern.beginneZufaellig(...crypto.getRandomValues(new Uint32Array(2)));
+    const u = {
+        e,
+        kern,
+        flaeche,
+        erklaerung,
+        eingabezeile,
+        hinweisZuLang,
+        kodierer: new TextEncoder(),
+        // How a task is answered and the arrow keys, as the C++ layer counts them.
+        ART: k.ANTWORTART,
+        PFEIL: k.PFEIL,
+        art: -1,
+        maxZeichen: 0,
+        alterWert: "", // the answer line's last text the rule took
+        fokusDavor: null,
+        einstellungenVorher: null,
+    };
+    richteFensterEin(u);
+    richteAntwortenEin(u);
+    richteKnotenwahlEin(u);
+    richteTastenEin(u);
+    richteEinstellungenEin(u);
     return {
         // "Neue Aufgabe": opens the panel if need be, with the next task.
-        neueAufgabe: oeffne,
-        einstellungen: zeigeEinstellungen,
+        neueAufgabe: () => oeffne(u),
+        einstellungen: () => zeigeEinstellungen(u),
         schliesse() {
-            schliesse();
-            if (dialog.open) dialog.close();
+            schliesse(u);
+            if (e.dialog.open) e.dialog.close();
         },
         // For tests: the task's tree text and what its canvas holds.
         ...(testlauf ? { text: () => kern.text(), flaeche } : {}),

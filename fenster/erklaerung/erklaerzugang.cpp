@@ -11,7 +11,8 @@ QAccessibleInterface* Zugang(const QString& klasse, QObject* objekt)
 {
     auto* widget = qobject_cast<QWidget*>(objekt);
     if (widget == nullptr) return nullptr;
-    if (klasse == QLatin1String("TErklaerfeld") || klasse == QLatin1String("TAufgabenfeld")) {
+    if (klasse == QLatin1String("TErklaerfeld") || klasse == QLatin1String("TAufgabenfeld")
+        || klasse == QLatin1String("TLegendenfeld")) {
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     }
     if ((klasse == QLatin1String("TF_Erklaerung") || klasse == QLatin1String("TF_Uebung")) && widget->isWindow()) {

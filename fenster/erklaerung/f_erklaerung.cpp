@@ -37,6 +37,7 @@
 #include "fenster/erklaerung/erklaerfeld.h"
 #include "fenster/erklaerung/erklaerzugang.h"
 #include "fenster/erklaerung/flacherbalken.h"
+#include "fenster/erklaerung/legendenfeld.h"
 #include "fenster/teile/knopf.h"
 #include "fenster/teile/meldung.h"
 #include "fenster/teile/speicherdialog.h"
@@ -154,7 +155,28 @@ void TF_Erklaerung::ErzeugeKnoepfe()
     B_Abspielen = knopf("B_Abspielen", TKnopf::Abspielen);
     B_GanzerBaum = NeuerKnopf(this, "B_GanzerBaum", QStringLiteral("Ganzer Baum"), [this] { GanzerBaum(); });
     B_GanzerBaum->setToolTip(Text(std::string(GanzerBaumHinweis)));
+    B_Zeichenerklaerung = NeuerKnopf(this, "B_Zeichenerklaerung", QStringLiteral("Zeichenerklärung"), [this] {
+        PB_Zeichenerklaerung->setVisible(B_Zeichenerklaerung->isChecked());
+    });
+    B_Zeichenerklaerung->setCheckable(true);
+    B_Zeichenerklaerung->setToolTip(QStringLiteral("Was die Rahmen bedeuten"));
+    PB_Zeichenerklaerung = new TLegendenfeld(this);
+    PB_Zeichenerklaerung->setFont(Zeichnungsschrift());
+    PB_Zeichenerklaerung->hide();
 
+    T_Abspielen = new QTimer(this);
+    T_Abspielen->setObjectName(QStringLiteral("T_Abspielen"));
+    T_Abspielen->setInterval(FSpieler.Taktdauer());
+    connect(T_Abspielen, &QTimer::timeout, this, [this] {
+        FSpieler.Takt();
+        ZeigeSchritt();
+    });
+    ErzeugeTempo();
+    ErzeugeMitdenken();
+}
+
+void TF_Erklaerung::ErzeugeTempo()
+{
     L_Tempo = new QLabel(QStringLiteral("&Tempo:"), this);
     CB_Tempo = new QComboBox(this);
     CB_Tempo->setObjectName(QStringLiteral("CB_Tempo"));
@@ -166,15 +188,6 @@ void TF_Erklaerung::ErzeugeKnoepfe()
         FSpieler.SetzeTakt(CB_Tempo->currentData().toInt());
         T_Abspielen->setInterval(FSpieler.Taktdauer());
     });
-
-    T_Abspielen = new QTimer(this);
-    T_Abspielen->setObjectName(QStringLiteral("T_Abspielen"));
-    T_Abspielen->setInterval(FSpieler.Taktdauer());
-    connect(T_Abspielen, &QTimer::timeout, this, [this] {
-        FSpieler.Takt();
-        ZeigeSchritt();
-    });
-    ErzeugeMitdenken();
 }
 
 void TF_Erklaerung::ErzeugeMitdenken()
@@ -206,13 +219,19 @@ void TF_Erklaerung::OrdneSteuerelementeAn()
     stapel->addWidget(M_Stapel, 1);
     auto* oben = new QHBoxLayout;
     oben->addWidget(SB_Erklaerung, 4);
+    oben->addWidget(PB_Zeichenerklaerung, 0, Qt::AlignTop);
     oben->addLayout(stapel, 1);
     auto* haupt = new QVBoxLayout(this);
     haupt->addLayout(oben, 1);
     haupt->addWidget(L_Satz);
     haupt->addLayout(Reihe({E_Vorhersage, B_Antworten, B_Ja, B_Nein}, L_Bilanz));
     haupt->addLayout(Reihe({B_Anfang, B_Zurueck, B_Weiter, B_Ende, B_Abspielen}, L_Schritt));
-    haupt->addLayout(Reihe({B_GanzerBaum, L_Tempo, CB_Tempo, CB_Mitdenken}, nullptr));
+    haupt->addLayout(Reihe({B_GanzerBaum, B_Zeichenerklaerung, L_Tempo, CB_Tempo, CB_Mitdenken}, nullptr));
+    OrdneTabreiheAn();
+}
+
+void TF_Erklaerung::OrdneTabreiheAn()
+{
 
     // The sentence after the drawing and the calls, the counter after the buttons it counts.
     const std::initializer_list<QWidget*> reihe{
@@ -231,6 +250,7 @@ void TF_Erklaerung::OrdneSteuerelementeAn()
         B_Abspielen,
         L_Schritt,
         B_GanzerBaum,
+        B_Zeichenerklaerung,
         CB_Tempo,
         CB_Mitdenken};
     for (const auto* w = reihe.begin(); std::next(w) != reihe.end(); ++w) setTabOrder(*w, *std::next(w));

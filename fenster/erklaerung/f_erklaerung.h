@@ -22,6 +22,7 @@ class QPushButton;
 class QScrollArea;
 class QTimer;
 class TErklaerfeld;
+class TLegendenfeld;
 
 // The window that explains one answer step by step on the main window's tree (or, in
 // the practice window's own, on the task's tree, which the main window's never
@@ -63,8 +64,10 @@ private:
     void ErzeugeZeichnung();
     void ErzeugeTexte();
     void ErzeugeKnoepfe();
+    void ErzeugeTempo();
     void ErzeugeMitdenken();
     void OrdneSteuerelementeAn();
+    void OrdneTabreiheAn();
     void ErzeugeKuerzel();
     void ErzeugeZeichnungsmenue();
     void Beginne(TFrage frage, const TBinBaum* baum);
@@ -108,6 +111,8 @@ private:
     QPushButton* B_Ende = nullptr;
     QPushButton* B_Abspielen = nullptr;
     QPushButton* B_GanzerBaum = nullptr;
+    QPushButton* B_Zeichenerklaerung = nullptr;
+    TLegendenfeld* PB_Zeichenerklaerung = nullptr;
     QLabel* L_Tempo = nullptr;
     QComboBox* CB_Tempo = nullptr;
     QCheckBox* CB_Mitdenken = nullptr;

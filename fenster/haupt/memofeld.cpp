@@ -31,9 +31,10 @@ void TMemoFeld::insertFromMimeData(const QMimeData* source)
 bool TMemoFeld::event(QEvent* event)
 {
     if (event->type() == QEvent::ShortcutOverride) {
-        const auto* taste = static_cast<QKeyEvent*>(event);
-        if (taste->matches(QKeySequence::Undo) || taste->matches(QKeySequence::Redo)
-            || taste->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
+        const auto* taste = dynamic_cast<QKeyEvent*>(event);
+        if (taste != nullptr
+            && (taste->matches(QKeySequence::Undo) || taste->matches(QKeySequence::Redo)
+                || taste->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y))) {
             event->ignore();
             return true;
         }

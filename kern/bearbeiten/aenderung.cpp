@@ -25,11 +25,17 @@ std::string SeitenWort(TSeite seite, const char* links, const char* rechts)
     return seite == TSeite::Links ? links : rechts;
 }
 
-// What a step's picture is made of: the tree numbered in pre-order, and where each node went.
+using TMarkenOrt = std::unordered_map<const void*, TMarke>;
+
+// What a step's picture is made of: the tree numbered in pre-order, its balances, and
+// the numbers the marked nodes and the focus have in it.
 struct TAufnahme {
+    const TMarkenOrt* markiert = nullptr;
+    const void* fokus = nullptr;
     std::vector<TErklaerKnoten> knoten;
-    std::unordered_map<const void*, int> nummern;
     std::vector<int> balancen;
+    TKnotenTabelle<TMarke> marken;
+    std::optional<int> fokusNummer;
 };
 
 int Nimm(const TBinBaum* baum, TAufnahme& aufnahme, int& hoehe)
@@ -37,7 +43,13 @@ int Nimm(const TBinBaum* baum, TAufnahme& aufnahme, int& hoehe)
     hoehe = 0;
     if (IstLeer(baum)) return -1;
     const int nummer = static_cast<int>(aufnahme.knoten.size());
-    aufnahme.nummern.emplace(baum, nummer);
+    if (baum == aufnahme.fokus) aufnahme.fokusNummer = nummer;
+    if (aufnahme.markiert != nullptr) {
+        // Numbers grow in pre-order: each mark goes to the end of the table.
+        if (const auto stelle = aufnahme.markiert->find(baum); stelle != aufnahme.markiert->end()) {
+            aufnahme.marken[nummer] = stelle->second;
+        }
+    }
     aufnahme.knoten.push_back({Wert(*baum), -1, -1});
     aufnahme.balancen.push_back(0);
     int links = 0;
@@ -170,7 +182,7 @@ public:
 
     void Entfernt(const void* entfernt, std::int16_t wert, const TBinBaum* nachruecker, const TBinBaum* eltern) override
     {
-        std::erase_if(FMarken, [entfernt](const auto& marke) { return marke.first == entfernt; });
+        FMarken.erase(entfernt);
         const std::string w = Zahl(wert);
         std::string satz = FErsetzt ? "Der alte Knoten von " + w : "Knoten " + w;
         if (IstLeer(nachruecker)) {
@@ -189,8 +201,9 @@ public:
 private:
     TErklaerung& FErklaerung;
     const std::unique_ptr<TBinBaum>& FWurzel;
-    std::vector<std::pair<const void*, TMarke>> FMarken;
-    bool FBalancen = false; // from the first look on the way up, each node's balance is noted
+    TMarkenOrt FMarken;
+    std::size_t FKnoten = 0; // of the last step's tree, to reserve the next
+    bool FBalancen = false;  // from the first look on the way up, each node's balance is noted
     bool FErsetzt = false;
 
     // The node of the step gets its mark; the one before it is passed.
@@ -201,8 +214,7 @@ private:
                 if (m == TMarke::Aktiv) m = FBalancen ? TMarke::Fertig : TMarke::Pfad;
             }
         }
-        std::erase_if(FMarken, [knoten](const auto& eintrag) { return eintrag.first == knoten; });
-        FMarken.emplace_back(knoten, marke);
+        FMarken[knoten] = marke;
     }
 
     TVorhersage Weg(const TIntBinBaum& knoten, std::string antwort) const
@@ -218,17 +230,18 @@ void TAenderungsprotokoll::Schreibe(
     const void* fokus, std::string aktion, std::string satz, std::optional<TVorhersage> vorhersage)
 {
     TAufnahme aufnahme;
+    aufnahme.markiert = &FMarken;
+    aufnahme.fokus = fokus;
+    aufnahme.knoten.reserve(FKnoten + 1);
+    aufnahme.balancen.reserve(FKnoten + 1);
     int hoehe = 0;
     Nimm(FWurzel.get(), aufnahme, hoehe);
+    FKnoten = aufnahme.knoten.size();
     TSchritt& schritt = FErklaerung.schritte.emplace_back();
     // No open calls: their numbers would name nodes of the explanation's first tree,
     // which a step of its own renumbers.
-    if (fokus != nullptr) schritt.fokus = aufnahme.nummern.at(fokus);
-    for (const auto& [knoten, marke] : FMarken) {
-        if (const auto stelle = aufnahme.nummern.find(knoten); stelle != aufnahme.nummern.end()) {
-            schritt.marken[stelle->second] = marke;
-        }
-    }
+    schritt.fokus = aufnahme.fokusNummer;
+    schritt.marken = std::move(aufnahme.marken);
     if (FBalancen) {
         for (std::size_t k = 0; k < aufnahme.balancen.size(); ++k) {
             schritt.notizen[static_cast<int>(k)] = BalanceText(aufnahme.balancen[k]);
@@ -288,8 +301,8 @@ void TAenderungsprotokoll::Balance(
 
 void TAenderungsprotokoll::Rotation(const TIntBinBaum& unten, const TIntBinBaum& oben, TSeite richtung)
 {
-    for (auto& [k, m] : FMarken) {
-        if (k == &unten && m == TMarke::Fehler) m = TMarke::Fertig;
+    if (const auto stelle = FMarken.find(&unten); stelle != FMarken.end() && stelle->second == TMarke::Fehler) {
+        stelle->second = TMarke::Fertig;
     }
     const bool links = richtung == TSeite::Links;
     const std::string u = Zahl(unten.FWert);

@@ -1,5 +1,7 @@
 #include "erklaerung/bild.h"
 
+#include <algorithm>
+
 #include <vector>
 
 namespace {
@@ -175,4 +177,65 @@ TStrich Strich(TLinie art)
         break;
     }
     return {1, {}};
+}
+
+const std::vector<TLegendenzeile>& Legendenzeilen()
+{
+    static const std::vector<TLegendenzeile> zeilen{
+        {TMarke::Aktiv, "offener Aufruf", "dicker Rahmen"},
+        {TMarke::Fertig, "fertig", "gefüllter Rahmen"},
+        {TMarke::Blatt, "Blatt", "runder gefüllter Rahmen"},
+        {TMarke::Pfad, "längster Weg", "doppelter gefüllter Rahmen"},
+        {TMarke::Fehler, "Fehler", "gestrichelter Rahmen"},
+        {TMarke::Ursache, "Ursache des Fehlers", "runder gepunkteter Rahmen"},
+        {std::nullopt, "Knoten dieses Schritts", "dicker Ring"},
+    };
+    return zeilen;
+}
+
+namespace {
+
+// Where row i of the legend puts its sample frame; its meaning stands to the right.
+constexpr int LegendenProbe = 3; // "12" as a sample value
+TRechteck Legendenprobe(const TTextmass& mass, std::size_t zeile)
+{
+    const int breite = mass.breite(std::string(LegendenProbe - 1, '8')) + 2 * RahmenRandX;
+    const int hoehe = mass.hoehe + 2 * RahmenRandY;
+    const int abstand = hoehe + 2 * FokusRand + 4;
+    return {FokusRand + 4, FokusRand + 4 + static_cast<int>(zeile) * abstand, breite, hoehe};
+}
+
+} // namespace
+
+TRechteck Legendengroesse(const TTextmass& mass)
+{
+    int breite = 0;
+    for (const TLegendenzeile& zeile : Legendenzeilen()) breite = std::max(breite, mass.breite(zeile.bedeutung));
+    const TRechteck letzte = Legendenprobe(mass, Legendenzeilen().size() - 1);
+    return {0, 0, letzte.x + letzte.breite + FokusRand + 12 + breite + 4, letzte.y + letzte.hoehe + FokusRand + 4};
+}
+
+void ZeichneLegende(const TTextmass& mass, Erklaerflaeche& flaeche)
+{
+    const TRechteck groesse = Legendengroesse(mass);
+    flaeche.Leere(groesse.breite, groesse.hoehe);
+    for (std::size_t i = 0; i < Legendenzeilen().size(); ++i) {
+        const TLegendenzeile& zeile = Legendenzeilen()[i];
+        const TRechteck probe = Legendenprobe(mass, i);
+        TKnotenTabelle<TMarke> marken;
+        if (zeile.marke) marken[0] = *zeile.marke;
+        const TAussehen aussehen = Aussehen(marken, 0);
+        flaeche.Rahmen(probe, aussehen.rund, aussehen.rolle, aussehen.linie, aussehen.gefuellt);
+        if (!zeile.marke) flaeche.Rahmen(Fokusring(probe), false, TRolle::Fokus, TLinie::Dick, false);
+        flaeche.Text(probe.x + RahmenRandX, probe.y + RahmenRandY, "12", TRolle::Text);
+        flaeche.Text(probe.x + probe.breite + FokusRand + 12, probe.y + RahmenRandY, zeile.bedeutung, TRolle::Text);
+    }
+}
+
+std::string Legendentext()
+{
+    std::string text;
+    for (const TLegendenzeile& zeile : Legendenzeilen())
+        text += (text.empty() ? "" : "; ") + zeile.form + ": " + zeile.bedeutung;
+    return text + ".";
 }

@@ -3,6 +3,7 @@
 // Draws one step of an explanation on a surface: marks told apart by shape and line,
 // not by colour alone. The surface chooses the colours of each role from its palette.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,3 +54,17 @@ void ZeichneSchritt(
 // its cause with its place, the ring, the other marks, then the notes: "Fehler bei 50;
 // Ursache 60, rechtes Kind von 30; Ring um 50; fertig: 40; Notiz bei 50: max links 60 ≥ 50."
 std::string Bildbeschreibung(const TErklaerung& erklaerung, std::size_t schritt);
+
+// The legend ("Zeichenerklärung"): each mark and the step's ring in the very shape the
+// drawing gives it, a sample value inside, its meaning beside; one row each.
+struct TLegendenzeile {
+    std::optional<TMarke> marke; // none: the ring around the step's own node
+    std::string bedeutung;       // "offener Aufruf", …
+    std::string form;            // its shape in words: "dicker Rahmen", …
+};
+const std::vector<TLegendenzeile>& Legendenzeilen();
+// The legend's size at the text metrics, and its drawing.
+TRechteck Legendengroesse(const TTextmass& mass);
+void ZeichneLegende(const TTextmass& mass, Erklaerflaeche& flaeche);
+// The legend in words, for a screen reader: "dicker Rahmen: offener Aufruf; …".
+std::string Legendentext();

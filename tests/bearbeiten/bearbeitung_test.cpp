@@ -6,6 +6,7 @@
 
 #include "baeume.h"
 #include "bearbeiten/bearbeitung.h"
+#include "erklaerung/bild.h"
 #include "erklaerung/spur.h"
 #include "tabellen.h"
 #include "tree/textgrenze.h"
@@ -322,6 +323,14 @@ TEST(Bearbeitung, SpurMitBaumJeSchritt)
         R"("aktion": "hoehe"}]})");
     // The answer line is the new tree, as --insert prints it.
     EXPECT_THAT(AlsTextzeilen(erklaerung), testing::EndsWith("Der Baum danach: 5,#,7\n5,#,7\n"));
+}
+
+// A step's picture in words names the nodes of the step's own tree, the new one too.
+TEST(Bearbeitung, BildbeschreibungAufDemBaumDesSchritts)
+{
+    const auto baum = baeume::Lies("5");
+    const TErklaerung erklaerung = Bearbeite(AVLEinfuegen(7), baum.get()).erklaerung.value();
+    EXPECT_THAT(Bildbeschreibung(erklaerung, 1), testing::HasSubstr("Ring um 7"));
 }
 
 } // namespace

@@ -4,9 +4,10 @@
 # pages, a line for the name and no seed there (the seed and the command stand in the key), "Lösungen" at a line's start, and in the key for each tree the five
 # answers --print gives for it; the same seed gives the same text; bad settings give a
 # German message, their status, and no file. Without a display.
-# Usage: arbeitsblatt_test.sh PROGRAM
+# Usage: arbeitsblatt_test.sh PROGRAM [SANITIZED]
 set -u
 programm=$1
+bereinigt=${2:-0} # a memory limit would stop the sanitizers themselves
 fehler=0
 
 for werkzeug in pdftotext pdfinfo; do
@@ -106,6 +107,7 @@ pruefe_blatt() {
         koepfe=$(grep -c '^Aufgabe [0-9]*$' <<<"$text")
         fragen=$(grep -c '^e) Ist dieser Baum ein AVL-Baum?$' <<<"$text")
         schritte=$(grep -c '^AVL-Baum: der letzte Schritt der Erklärung$' <<<"$text")
+        erwarte "$name: Seite $seite, ihr Fuß" 'grep -qx "Arbeitsblatt mit der Saat $saat – Seite $seite von $seiten" <<<"$text"'
         [ "$(head -n 1 <<<"$text")" = "Lösungen" ] && schluessel=1
         if [ "$schluessel" = 1 ]; then
             erwarte "$name: Seite $seite, Schlüssel ganz ($koepfe Aufgaben)" '[ "$koepfe" -eq "$schritte" ] && [ "$fragen" -eq 0 ]'
@@ -141,6 +143,8 @@ blatt gross --seed 1 --tasks 3 --nodes 40-40 && pruefe_blatt gross 1 3 40 40
 erwarte "große Bäume: Zeilen enden auf „,“" 'grep -qE "^-?[0-9]+(,(-?[0-9]+|#))*,$" "$ablage/gross.txt"'
 blatt klein --seed 0 --tasks 1 --nodes 1-1 && pruefe_blatt klein 0 1 1 1
 blatt groesste --seed 18446744073709551615 --tasks 1 && pruefe_blatt groesste 18446744073709551615 1 5 9
+# Without a runtime folder, too, nothing but the sheet (Qt would say it misses one).
+XDG_RUNTIME_DIR= blatt ohne_laufzeitordner --seed 5 --tasks 1
 blatt viele --seed 99 --tasks 50 --nodes 2-12 && pruefe_blatt viele 99 50 2 12
 
 # A class set with its key apart: the sheets name neither seed nor command nor hold the key;
@@ -276,6 +280,79 @@ zeile "Name kein UTF-8" "" 1 \
     --worksheet "$ordner/"$'\xff.pdf' --seed 3
 zeile "Größenlimit" "ulimit -f 8" 1 "$(nicht_gespeichert "$neu" 'Die Datei wäre größer, als das System erlaubt\.')" \
     --worksheet "$neu" --seed 3
+
+# Too little memory, wherever it runs out (building the explanations, painting, ending the
+# PDF): the sheet is made whole, or it is refused with the message and nothing written; never
+# an abort. The smallest limit is too little here, the largest enough.
+grosses_blatt=(--seed 1 --tasks 50 --nodes 40-40)
+speicher_zu_knapp="$(nicht_gespeichert "$ordner/alt.pdf" 'Für dieses Arbeitsblatt reicht der Speicher nicht\.')"
+chmod 644 "$ordner/alt.pdf"
+if [ "$bereinigt" != 1 ]; then
+    for grenze in 80000 120000 200000 600000; do
+        vorher=$(abbild "$ordner")
+        status=0
+        err=$( (
+            ulimit -v "$grenze"
+            exec timeout 60 "$programm" --worksheet "$ordner/alt.pdf" "${grosses_blatt[@]}"
+        ) 2>&1 >/dev/null) || status=$?
+        # At least a page for every two tasks, and the key.
+        seiten=$(pdfinfo "$ordner/alt.pdf" 2>/dev/null | sed -n 's/^Pages: *//p')
+        if [ "$status" = 0 ] && [ -z "$err" ] && [ "${seiten:-0}" -gt 25 ]; then
+            ergebnis=gelungen
+            head -c 3000 /dev/urandom >"$ordner/alt.pdf"
+        elif [ "$status" = 1 ] && [[ $err =~ ^${speicher_zu_knapp}$ ]] && [ "$vorher" = "$(abbild "$ordner")" ]; then
+            ergebnis=abgelehnt
+        else
+            ergebnis="status $status, stderr $err"
+        fi
+        if { [ "$grenze" = 80000 ] && [ "$ergebnis" != abgelehnt ]; } ||
+            { [ "$grenze" = 600000 ] && [ "$ergebnis" != gelungen ]; } ||
+            { [ "$ergebnis" != gelungen ] && [ "$ergebnis" != abgelehnt ]; }; then
+            falsch "Speicherlimit $grenze KB: $ergebnis"
+        else
+            ok "Speicherlimit $grenze KB: $ergebnis"
+        fi
+    done
+fi
+
+# SIGTERM, SIGHUP and SIGINT while the sheet is written: the new file is removed, the old one
+# stays, the status is the signal's. The program is stopped the moment its new file is
+# there; a run that has ended by then is tried again.
+signalzeile() {
+    local signal=$1 status_erwartet=$2 vorher versuch pid neu getroffen status
+    vorher=$(abbild "$ordner")
+    for versuch in 1 2 3 4 5; do
+        env --default-signal="$signal" "$programm" --worksheet "$ordner/alt.pdf" "${grosses_blatt[@]}" 2>/dev/null &
+        pid=$!
+        getroffen=0
+        while [ "$getroffen" = 0 ] && kill -0 "$pid" 2>/dev/null; do
+            for neu in "$ordner"/.astorama-*; do
+                [ -e "$neu" ] || continue
+                kill -STOP "$pid"
+                [ -e "$neu" ] && getroffen=1
+                kill -"$signal" "$pid"
+                kill -CONT "$pid"
+                break
+            done
+        done
+        status=0
+        { wait "$pid"; } 2>/dev/null || status=$?
+        [ "$getroffen" = 1 ] && break
+        head -c 3000 /dev/urandom >"$ordner/alt.pdf" # the sheet was written whole
+        vorher=$(abbild "$ordner")
+    done
+    if [ "$getroffen" != 1 ]; then
+        falsch "$signal beim Schreiben: die neue Datei nie gesehen"
+    elif [ "$status" != "$status_erwartet" ] || [ "$vorher" != "$(abbild "$ordner")" ]; then
+        falsch "$signal beim Schreiben: status $status (erwartet $status_erwartet)"
+        diff <(echo "$vorher") <(abbild "$ordner") | sed 's/^/  Ordner: /'
+    else
+        ok "$signal beim Schreiben"
+    fi
+}
+signalzeile TERM 143
+signalzeile HUP 129
+signalzeile INT 130
 
 # A full disk: as root on a small tmpfs filled to its last block.
 if [ "$(id -u)" -eq 0 ] && mkdir "$ablage/voll" && mount -t tmpfs -o size=256k tmpfs "$ablage/voll" 2>/dev/null; then

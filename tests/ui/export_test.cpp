@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <memory>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QMimeData>
 #include <QPainter>
@@ -227,6 +229,64 @@ private slots:
         QVERIFY(datei.open(QIODevice::ReadOnly));
         QCOMPARE(datei.readAll(), QByteArray("alt"));
         QCOMPARE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("baum.png")});
+    }
+
+    // A link stays a link, also one that points to nothing yet: the file is made where it
+    // leads (through a chain of links, relative to each link's folder); into a missing folder
+    // nothing is made and the link is kept. Columns: the links as name → text, the name
+    // saved to, the file expected afterwards (empty: none), the reason (empty: saved).
+    void verknuepfungen_data()
+    {
+        QTest::addColumn<QStringList>("verknuepfungen");
+        QTest::addColumn<QString>("gespeichert");
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("grund");
+        const QString fehlt = Fehlergrund(ENOENT);
+        QTest::newRow("ins Leere") << QStringList{"z.png", "ziel.png"} << "z.png"
+                                   << "ziel.png"
+                                   << "";
+        QTest::newRow("Kette ins Leere") << QStringList{"z.png", "a.png", "a.png", "unter/b.png"} << "z.png"
+                                         << "unter/b.png"
+                                         << "";
+        QTest::newRow("absolut ins Leere") << QStringList{"z.png", "@/unter/c.png"} << "z.png"
+                                           << "unter/c.png"
+                                           << "";
+        QTest::newRow("aus dem Unterordner") << QStringList{"unter/z.png", "../d.png"} << "unter/z.png"
+                                             << "d.png"
+                                             << "";
+        QTest::newRow("in einen fehlenden Ordner") << QStringList{"z.png", "fehlt/ziel.png"} << "z.png"
+                                                   << "" << fehlt;
+        QTest::newRow("Kette in einen fehlenden Ordner")
+            << QStringList{"z.png", "a.png", "a.png", "fehlt/ziel.png"} << "z.png"
+            << "" << fehlt;
+    }
+
+    void verknuepfungen()
+    {
+        QFETCH(QStringList, verknuepfungen);
+        QFETCH(QString, gespeichert);
+        QFETCH(QString, datei);
+        QFETCH(QString, grund);
+        QTemporaryDir ordner;
+        QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("unter")));
+        for (qsizetype i = 0; i + 1 < verknuepfungen.size(); i += 2) {
+            const QString text = QString(verknuepfungen[i + 1]).replace(u'@', ordner.path());
+            QVERIFY(QFile::link(text, ordner.filePath(verknuepfungen[i])));
+        }
+        const QByteArray daten("neu");
+        const std::optional<QString> ergebnis = SchreibeDatei(ordner.filePath(gespeichert), daten);
+        QCOMPARE(ergebnis.value_or(QString()), grund);
+        for (qsizetype i = 0; i < verknuepfungen.size(); i += 2)
+            QVERIFY2(QFileInfo(ordner.filePath(verknuepfungen[i])).isSymLink(), qPrintable(verknuepfungen[i]));
+        if (!datei.isEmpty()) {
+            QFile ziel(ordner.filePath(datei));
+            QVERIFY(ziel.open(QIODevice::ReadOnly));
+            QCOMPARE(ziel.readAll(), daten);
+        }
+        // Besides the links, only the file made, and no leftover.
+        const QStringList alle = QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden | QDir::System)
+            + QDir(ordner.filePath(QStringLiteral("unter"))).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        QCOMPARE(alle.size(), verknuepfungen.size() / 2 + (datei.isEmpty() ? 0 : 1));
     }
 
     // Paper whatever the desktop's colours: on a dark scheme the file is black on white, or

@@ -32,6 +32,7 @@
 #include "baeume.h"
 #include "befehle/antworten.h"
 #include "erklaerung/anordnung.h"
+#include "erklaerung/bild.h"
 #include "erklaerung/schritte.h"
 #include "erklaerung/spieler.h"
 #include "fenster/desktop/kontraststil.h"
@@ -658,6 +659,27 @@ private slots:
         QCOMPARE(Element<QTimer>("T_Abspielen").interval(), 500);
         tempo.setCurrentIndex(2);
         QCOMPARE(Element<QTimer>("T_Abspielen").interval(), 2000);
+    }
+
+    // The legend is toggled by its button, from the keyboard too, and read in words.
+    void zeichenerklaerung()
+    {
+        Neu(Vorgabe);
+        Oeffne(TFrage::Hoehe);
+        auto& knopf = Knopf("B_Zeichenerklaerung");
+        auto& legende = Element<QWidget>("PB_Zeichenerklaerung");
+        QVERIFY(!legende.isVisible());
+        knopf.setFocus();
+        QTest::keyClick(&knopf, Qt::Key_Space);
+        QVERIFY(knopf.isChecked());
+        QVERIFY(legende.isVisible());
+        QCOMPARE(legende.size(), legende.sizeHint());
+        QCOMPARE(legende.accessibleName(), QStringLiteral("Zeichenerklärung"));
+        QCOMPARE(legende.accessibleDescription(), QString::fromStdString(Legendentext()));
+        QCOMPARE(Gezeigt(), std::size_t{0}); // Space pressed the button, it did not play
+        QVERIFY(!Element<QTimer>("T_Abspielen").isActive());
+        QTest::keyClick(&knopf, Qt::Key_Return);
+        QVERIFY(!legende.isVisible());
     }
 
     // "Ganzer Baum", by its button or key: the whole chain of 128 fits the view.

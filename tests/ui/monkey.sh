@@ -304,7 +304,8 @@ oeffne_dialog() {
         1) xdo key alt+d; warte_auf menu 5; xdo key Return; weg="Alt+D, Return" ;;
         2) klicke_menue 0 0; weg="mouse" ;;
     esac
-    dialog=$(timeout 8 xdotool search --sync --onlyvisible --name '^PreOrder-Eingabe$' 2>/dev/null | head -n 1)
+    finde_fenster PreOrder-Eingabe
+    dialog=$titelfenster
     [ -n "$dialog" ] || { gesund; fehler "no dialog 'PreOrder-Eingabe' within 8 s after $weg"; }
     xdo windowfocus --sync "$dialog"
 }
@@ -448,7 +449,8 @@ aktion_ueben() {
     if ((zahl == 0)); then
         notiere "Üben, Einstellungen by Alt+Ü, E"
         xdo key e
-        einstellungen=$(timeout 8 xdotool search --sync --onlyvisible --name '^Einstellungen zum Üben$' 2>/dev/null | head -n 1)
+        finde_fenster "Einstellungen zum Üben"
+        einstellungen=$titelfenster
         [ -n "$einstellungen" ] || { gesund; fehler "no settings dialog within 8 s"; }
         xdo windowfocus --sync "$einstellungen"
         zufall 8
@@ -468,7 +470,8 @@ aktion_ueben() {
     fi
     notiere "Üben, Neue Aufgabe by Alt+Ü, N"
     xdo key n
-    uebung=$(timeout 8 xdotool search --sync --onlyvisible --name '^Üben$' 2>/dev/null | head -n 1)
+    finde_fenster Üben
+    uebung=$titelfenster
     [ -n "$uebung" ] || { gesund; fehler "no window 'Üben' within 8 s"; }
     zufall 10
     n=$((zahl + 1))

@@ -124,6 +124,19 @@ if [ "$gruppe" = platte ]; then
     zeile "schreibgeschützter Datenträger, neue Datei" "" 1 \
         "$(nicht_gespeichert "$nurlesen/neu.svg" "$schreibgeschuetzt")" \
         "$nurlesen" --export "$nurlesen/neu.svg" "$vorgabe"
+
+    # A file mounted over the target: the rename cannot replace it (EBUSY), nothing is left.
+    belegt=$ablage/belegt
+    mkdir "$belegt"
+    alte_datei "$belegt/alt.png"
+    alte_datei "$ablage/darueber"
+    if mount --bind "$ablage/darueber" "$belegt/alt.png" 2>/dev/null; then
+        montiert+=("$belegt/alt.png")
+        zeile "eingehängte Datei als Ziel" "" 1 "$(nicht_gespeichert "$belegt/alt.png" 'Die Datei ist in Gebrauch\.')" \
+            "$belegt" --export "$belegt/alt.png" "$vorgabe"
+    else
+        echo "übersprungen: eingehängte Datei (mount --bind geht nicht)"
+    fi
     exit "$fehler"
 fi
 
@@ -189,6 +202,9 @@ if [ "$(id -u)" -eq 0 ] && mknod "$ordner/geraet.png" c 1 3 2>/dev/null; then
     zeile "Gerät" "" 1 "$(nicht_gespeichert "$ordner/geraet.png" 'Es ist ein Gerät, keine gewöhnliche Datei\.')" \
         "$ordner" --export "$ordner/geraet.png" "$vorgabe"
 fi
+ln -s fehlt/neu.png "$ordner/insnichts.png"
+zeile "Verknüpfung in einen fehlenden Ordner" "" 1 "$(nicht_gespeichert "$ordner/insnichts.png" 'Der Ordner existiert nicht\.')" \
+    "$ordner" --export "$ordner/insnichts.png" "$vorgabe"
 lang=$(printf 'a%.0s' $(seq 300)).png
 zeile "Name zu lang" "" 1 "$(nicht_gespeichert "$ordner/$lang" 'Der Name ist zu lang\.')" \
     "$ordner" --export "$ordner/$lang" "$vorgabe"
@@ -213,11 +229,14 @@ alte_datei "$gut/echt.png"
 ln -s echt.png "$gut/verweis.png"
 "$programm" --export "$gut/verweis.png" "$vorgabe"
 erwarte "über eine Verknüpfung" '[ -L "$gut/verweis.png" ] && ist_png "$gut/echt.png"'
+ln -s leer.png "$gut/insleere.png"
+"$programm" --export "$gut/insleere.png" "$vorgabe"
+erwarte "über eine Verknüpfung ins Leere" '[ -L "$gut/insleere.png" ] && ist_png "$gut/leer.png"'
 alte_datei "$gut/eigen.png"
 chmod 640 "$gut/eigen.png"
 "$programm" --export "$gut/eigen.png" "$vorgabe"
 erwarte "die alten Rechte bleiben" 'ist_png "$gut/eigen.png" && [ "$(stat -c %a "$gut/eigen.png")" = 640 ]'
 (umask 022 && exec "$programm" --export "$gut/neu.png" "$vorgabe")
 erwarte "eine neue Datei nach der umask" '[ "$(stat -c %a "$gut/neu.png")" = 644 ]'
-erwarte "nichts bleibt übrig" '[ "$(ls -A "$gut" | wc -l)" = 6 ]'
+erwarte "nichts bleibt übrig" '[ "$(ls -A "$gut" | wc -l)" = 8 ]'
 exit "$fehler"

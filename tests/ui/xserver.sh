@@ -54,8 +54,32 @@ HOME="$ablage/home" XDG_CONFIG_HOME="$ablage/home/.config" XDG_DATA_HOME="$ablag
     XDG_CACHE_HOME="$ablage/home/.cache" "$programm" >"$ablage/programm.log" 2>&1 &
 prog=$!
 
-fenster=$(timeout 10 xdotool search --sync --onlyvisible --name '^Astorama$' 2>/dev/null | head -n 1)
-[ -n "$fenster" ] || fehler "no window 'Astorama' within 10 s"
+# The program's visible window titled exactly $1 as a window manager shows it (_NET_WM_NAME
+# in UTF-8, which xdotool getwindowname reads raw, whatever this shell's locale), waited for
+# up to $2 seconds (default 8); its id in $titelfenster, empty when there is none. Its
+# WM_NAME, which older tools read (Latin-1 where the title allows), must spell the same
+# title, or the test fails.
+finde_fenster() {
+    local titel=$1 versuche=$((${2:-8} * 10)) id muster
+    titelfenster=""
+    for (( ; versuche > 0; versuche--)); do
+        for id in $(timeout 5 xdotool search --onlyvisible --pid "$prog" 2>/dev/null); do
+            if [ "$(timeout 5 xdotool getwindowname "$id" 2>/dev/null)" = "$titel" ]; then
+                titelfenster=$id
+                break 2
+            fi
+        done
+        sleep 0.1
+    done
+    [ -n "$titelfenster" ] || return 1
+    # xdotool's --name matches WM_NAME, converted to UTF-8 from its encoding.
+    muster="^$(sed 's/[][\.*^$(){}?+|]/\\&/g' <<<"$titel")\$"
+    timeout 5 xdotool search --onlyvisible --name "$muster" 2>/dev/null | grep -qx "$titelfenster" ||
+        fehler "the window '$titel' has another WM_NAME: $(timeout 5 xprop -id "$titelfenster" WM_NAME 2>/dev/null)"
+}
+
+finde_fenster Astorama 10 || fehler "no window 'Astorama' within 10 s"
+fenster=$titelfenster
 
 # Whether the program still runs and has written no sanitizer report.
 programm_gesund() {
@@ -69,7 +93,7 @@ oeffne_eingabe() {
     timeout 5 xdotool key --window "$fenster" alt+d || fehler "xdotool key alt+d"
     sleep 0.3
     timeout 5 xdotool key n || fehler "xdotool key n"
-    timeout 10 xdotool search --sync --onlyvisible --name '^PreOrder-Eingabe$' >/dev/null || fehler "no input dialog"
+    finde_fenster PreOrder-Eingabe 10 || fehler "no input dialog"
     sleep 0.2
 }
 

@@ -7,6 +7,7 @@ set -u
 
 programm=$1
 lesen=$(dirname "$0")/zugang_lesen.py
+hoeren=$(dirname "$0")/zugang_hoeren.py
 for werkzeug in dbus-launch /usr/libexec/at-spi-bus-launcher; do
     command -v "$werkzeug" >/dev/null || { echo "SKIP: $werkzeug fehlt"; exit 77; }
 done
@@ -62,6 +63,19 @@ hoere_fokus() {
     sed 's/^/  Ereignis: /' "$ablage/ereignisse.txt" >&2
     fehler "kein Fokusereignis: $erwartet"
 }
+# Presses the keys while listening; the screen reader must hear the line.
+hoere_bei() {
+    local zeile=$1
+    shift
+    timeout 10 /usr/bin/python3 "$hoeren" Astorama 4 "$zeile" >"$ablage/gehoert.txt" 2>&1 &
+    local hoerer=$!
+    sleep 1
+    timeout 5 xdotool key "$@" || fehler "xdotool key $*"
+    wait "$hoerer"
+    grep -qxF -- "$zeile" "$ablage/gehoert.txt" && return 0
+    sed 's/^/  gehört: /' "$ablage/gehoert.txt" >&2
+    fehler "nicht gehört: $zeile"
+}
 taste() {
     timeout 5 xdotool windowfocus --sync "$fenster" || fehler "could not focus the window"
     timeout 5 xdotool key "$@" || fehler "xdotool key $*"
@@ -112,6 +126,14 @@ erwarte "  label | Knoten 5: $satz | "
 for _ in 1 2; do timeout 5 xdotool key Right; sleep 0.2; done
 erwarte "      image | Zeichnung | Ring um 1; offen: 5, 3, 1."
 erwarte "  label | Knoten 1: ${satz//5/1} | "
+# The keyboard starts on "Weiter"; a step moved by the arrow key is heard as it comes (the
+# sentence's label tells its new text), while the focus stays on the button; at the last
+# step the focus goes to "Anfang".
+erwarte_fokus "push button | Weiter"
+hoere_bei "object:property-change:accessible-name | label | Knoten 2: ${satz//5/2}" Right
+erwarte_fokus "push button | Weiter"
+timeout 5 xdotool key End || fehler "xdotool key End"
+erwarte_fokus "push button | Anfang"
 timeout 5 xdotool key Escape || fehler "xdotool key Escape"
 sleep 0.3
 

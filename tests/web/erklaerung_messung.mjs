@@ -4,10 +4,14 @@
 // frame painted after it; medians per tree and question. Chromium paints at 60 Hz, so a
 // press waits for the next frame whatever it does: the presses come at spread moments of
 // a frame, the same wait for a key the window ignores is printed beside, and a second run
-// paints without the frame clock.
+// paints without the frame clock. Opening an explanation is timed the same way, from the
+// click on its menu item to the frame painted after it. The CPU runs ASTORAMA_DROSSEL
+// times slower (4 by default, a cheap device's; 1 for none).
 import { ERKLAERUNGEN, erklaere, neuVonPreOrder, oeffneSeite, starteBrowser } from "./browser.mjs";
 
 const TASTEN = 41;
+const OEFFNEN = 9;
+const drossel = Number(process.env.ASTORAMA_DROSSEL ?? 4);
 
 // The full tree of 63 nodes: each value its depth, as "1,2,3,4,5,6,#,#,6,#,#,5,…".
 function vollerBaum(tiefe, wert = 1) {
@@ -61,15 +65,45 @@ async function miss(seite, taste) {
     return seite.evaluate(() => globalThis.messung);
 }
 
+// Opens the explanation OEFFNEN times by its menu item; the times to the painted frame.
+async function missOeffnen(seite, eintrag) {
+    await seite.evaluate(() => {
+        globalThis.geoeffnet = [];
+        if (globalThis.oeffnenGemessen) return;
+        globalThis.oeffnenGemessen = true;
+        document.addEventListener(
+            "click",
+            (ereignis) => {
+                if (ereignis.target.closest?.("[data-erklaere]") === null) return;
+                const anfang = ereignis.timeStamp;
+                requestAnimationFrame(() => setTimeout(() => globalThis.geoeffnet.push(performance.now() - anfang)));
+            },
+            { capture: true },
+        );
+    });
+    for (let i = 0; i < OEFFNEN; ++i) {
+        await erklaere(seite, eintrag);
+        await seite.waitForFunction((n) => globalThis.geoeffnet.length === n, {}, i + 1);
+        await seite.keyboard.press("Escape");
+        await seite.waitForSelector("#F_Erklaerung:not([open])");
+    }
+    return seite.evaluate(() => globalThis.geoeffnet);
+}
+
 for (const [lauf, schalter] of LAEUFE) {
-    console.log(`${lauf}, Pixelrate ${pixelrate}:`);
+    console.log(`${lauf}, Pixelrate ${pixelrate}, CPU ${drossel}× langsamer:`);
     const { browser, basis, beende } = await starteBrowser(schalter);
     try {
         const alle = [];
+        const alleOeffnen = [];
         for (const [name, text] of BAEUME) {
             const seite = await oeffneSeite(browser, basis, { pixelrate });
             await neuVonPreOrder(seite, text);
+            const cdp = await seite.createCDPSession();
+            await cdp.send("Emulation.setCPUThrottlingRate", { rate: drossel });
             for (const [frage, eintrag] of ERKLAERUNGEN) {
+                const geoeffnet = await missOeffnen(seite, eintrag);
+                alleOeffnen.push(...geoeffnet);
                 await erklaere(seite, eintrag);
                 const schritte = await seite.evaluate(() => globalThis.astoramaErklaerung.spur.schritte.length);
                 // Forward, and back where the trace is short, so that each press shows another step.
@@ -82,6 +116,7 @@ for (const [lauf, schalter] of LAEUFE) {
                 const leer = await miss(seite, () => "KeyQ");
                 console.log(
                     `  ${name.padEnd(24)} ${frage.padEnd(13)} ${String(schritte).padStart(4)} Schritte: ` +
+                        `geöffnet ${ms(median(geoeffnet))}, ` +
                         `gezeichnet ${ms(median(behandelt))}, gemalt ${ms(median(gemalt))}; ` +
                         `eine übergangene Taste gemalt ${ms(median(leer.gemalt))}`,
                 );
@@ -90,7 +125,8 @@ for (const [lauf, schalter] of LAEUFE) {
             await seite.close();
         }
         console.log(
-            `  alle: gemalt ${ms(median(alle))} (Median aus ${alle.length}), höchstens ${ms(Math.max(...alle))}`,
+            `  alle: gemalt ${ms(median(alle))} (Median aus ${alle.length}), höchstens ${ms(Math.max(...alle))}; ` +
+                `geöffnet ${ms(median(alleOeffnen))} (Median aus ${alleOeffnen.length}), höchstens ${ms(Math.max(...alleOeffnen))}`,
         );
     } finally {
         await beende();

@@ -157,20 +157,26 @@ describe("Erklären auf der Seite", () => {
                     ].map((e) => `${e.id}:${e.textContent}`),
                 ]),
             );
-            assert.deepEqual(menue[2], ["Erklaeren1", "Erklären", ERKLAERUNGEN.map(([, id, text]) => `${id}:${text}`)]);
+            // The questions, then the last change of "Bearbeiten".
+            assert.deepEqual(menue[3], [
+                "Erklaeren1",
+                "Erklären",
+                [...ERKLAERUNGEN.map(([, id, text]) => `${id}:${text}`), "ErAenderung:Letzte Änderung"],
+            ]);
             assert.deepEqual(
                 menue.map(([id]) => id),
-                ["MI_Datei", "Teste1", "Erklaeren1", "Ueben1"],
+                ["MI_Datei", "Teste1", "Bearbeiten1", "Erklaeren1", "Ueben1"],
             );
 
             await seite.keyboard.press("F10");
+            await seite.keyboard.press("ArrowRight");
             await seite.keyboard.press("ArrowRight");
             await seite.keyboard.press("ArrowRight");
             assert.equal(await fokus(seite), "Erklaeren1");
             await seite.keyboard.press("ArrowDown");
             assert.equal(await fokus(seite), "ErHoehe");
             await seite.keyboard.press("ArrowUp");
-            assert.equal(await fokus(seite), "ErAVLBaum");
+            assert.equal(await fokus(seite), "ErAenderung");
             await seite.keyboard.press("ArrowRight"); // on to "Üben"
             assert.equal(await fokus(seite), "MI_NeueAufgabe");
             await seite.keyboard.press("Escape");
@@ -200,7 +206,7 @@ describe("Erklären auf der Seite", () => {
                 await seite.$$eval("#Erklaeren1_Liste [role=menuitem]", (alle) =>
                     alle.map((e) => e.querySelector("u")?.textContent),
                 ),
-                ["H", "K", "B", "S", "A"],
+                ["H", "K", "B", "S", "A", "L"],
             );
             await seite.keyboard.down("Alt");
             await seite.keyboard.press("KeyE");
@@ -674,6 +680,7 @@ describe("Erklären auf der Seite", () => {
                     "B_Ende",
                     "B_Abspielen",
                     "B_GanzerBaum",
+                    "B_Zeichenerklaerung",
                 ],
             );
             for (const [id, breite, hoehe] of knoepfe)
@@ -682,7 +689,7 @@ describe("Erklären auf der Seite", () => {
                 await seite.$$eval(".erklaersteuerung button", (alle) =>
                     alle.filter((k) => k.checkVisibility()).map((k) => k.textContent),
                 ),
-                ["Anfang", "Zurück", "Weiter", "Ende", "Abspielen", "Ganzer Baum"],
+                ["Anfang", "Zurück", "Weiter", "Ende", "Abspielen", "Ganzer Baum", "Zeichenerklärung"],
             );
 
             const ROLLEN = [
@@ -758,6 +765,7 @@ describe("Erklären auf der Seite", () => {
             const ziele = await seite.$$eval("#Erklaeren1_Liste [role=menuitem]", (alle) =>
                 alle.map((e) => [e.id, e.getBoundingClientRect().width, e.getBoundingClientRect().height]),
             );
+            const menue = ziele.length;
             await seite.tap("#ErSuchbaum");
             await seite.waitForSelector("#F_Erklaerung[open]");
             ziele.push(
@@ -767,7 +775,8 @@ describe("Erklären auf der Seite", () => {
                         .map((k) => [k.id, k.getBoundingClientRect().width, k.getBoundingClientRect().height]),
                 )),
             );
-            assert.equal(ziele.length, 13);
+            // The menu's items, then the close button, the seven buttons and the speed choice.
+            assert.equal(ziele.length, menue + 9);
             for (const [id, breite, hoehe] of ziele)
                 assert.ok(breite >= 44 && hoehe >= 44, `${id}: ${breite} × ${hoehe}`);
             await seite.tap("#B_Weiter");
@@ -1025,6 +1034,7 @@ describe("Erklären auf der Seite", () => {
                 "Ende (Ende)",
                 "Abspielen oder anhalten (Leertaste)",
                 "Ganzer Baum (G)",
+                "Was die Rahmen bedeuten",
             ]);
             const tempi = await seite.$$eval("#CB_Tempo option", (alle) =>
                 alle.map((o) => [o.textContent, o.selected]),
@@ -1130,6 +1140,59 @@ describe("Erklären auf der Seite", () => {
             assert.equal((await zustand(seite)).satz, `Nicht ganz: JA, nicht NEIN. ${trace.schritte[1].satz}`);
             assert.equal(await seite.$eval("#F_Erklaerung_Frage", (f) => f.checkVisibility()), false);
             assert.deepEqual(await axeVerletzungen(seite), []);
+        } finally {
+            await seite.close();
+        }
+    });
+    // The legend, toggled by its button (Space presses it, it does not play), drawn by the
+    // core in the drawing's shapes, and told in words.
+    test("die Zeichenerklärung", async () => {
+        const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
+        try {
+            await neuVonPreOrder(seite, BEISPIEL);
+            await erklaere(seite, "ErSuchbaum");
+            const legende = () =>
+                seite.evaluate(() => {
+                    const leinwand = document.getElementById("PB_Zeichenerklaerung");
+                    const zeichnung = globalThis.astoramaErklaerung.legende.zeichnung;
+                    return {
+                        sichtbar: leinwand.checkVisibility(),
+                        gedrueckt: document.getElementById("B_Zeichenerklaerung").getAttribute("aria-pressed"),
+                        rahmen: zeichnung.filter((z) => z.art === "rahmen").map((z) => `${z.rolle} ${z.linie}`),
+                        breite: leinwand.clientWidth,
+                        beschreibung: leinwand.getAttribute("aria-description"),
+                    };
+                });
+            assert.equal((await legende()).sichtbar, false);
+            // The picture itself is described in the core's words, the step's marks told.
+            await seite.waitForFunction(
+                () => document.getElementById("PB_Erklaerung").getAttribute("aria-description")?.includes("Ring um 10"),
+                { timeout: 2000 },
+            );
+            await seite.focus("#B_Zeichenerklaerung");
+            await seite.keyboard.press("Space");
+            const gezeigt = await legende();
+            assert.equal(gezeigt.sichtbar, true);
+            assert.equal(gezeigt.gedrueckt, "true");
+            assert.ok(gezeigt.breite > 100, `${gezeigt.breite} px`);
+            assert.deepEqual(gezeigt.rahmen, [
+                "aktiv dick",
+                "fertig duenn",
+                "blatt duenn",
+                "pfad doppelt",
+                "fehler gestrichelt",
+                "ursache gepunktet",
+                "knoten duenn",
+                "fokus dick",
+            ]);
+            assert.match(
+                gezeigt.beschreibung,
+                /^dicker Rahmen: offener Aufruf; .*dicker Ring: Knoten dieses Schritts\.$/,
+            );
+            assert.equal((await zustand(seite)).abspielen, "Abspielen");
+            await seite.keyboard.press("Enter");
+            assert.equal((await legende()).sichtbar, false);
+            assert.deepEqual(seite.fehler, []);
         } finally {
             await seite.close();
         }

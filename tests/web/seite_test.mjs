@@ -649,6 +649,47 @@ for (const [fassung, adresse] of FASSUNGEN) {
             });
         }
 
+        // The items of "Teste" and "Erklären" come from the core's table of questions: the
+        // same ids, texts, order and access keys as the window's (none in "Teste").
+        test("die Menüs Teste und Erklären: Einträge aus der Tabelle des Kerns", async () => {
+            const seite = await oeffne(adresse());
+            try {
+                const eintraege = await seite.evaluate(() =>
+                    ["Teste1_Liste", "Erklaeren1_Liste"].map((liste) =>
+                        [...document.getElementById(liste).querySelectorAll("[data-frage], [data-erklaere]")].map(
+                            (e) => [
+                                e.id,
+                                e.getAttribute("role"),
+                                e.tabIndex,
+                                e.textContent,
+                                e.querySelector("u")?.textContent ?? null,
+                                e.dataset.kuerzel ?? null,
+                            ],
+                        ),
+                    ),
+                );
+                assert.deepEqual(eintraege, [
+                    [
+                        ["Hhe1", "menuitem", -1, "Höhe", null, null],
+                        ["Elementanzahl1", "menuitem", -1, "Knotenanzahl", null, null],
+                        ["Blattanzahl1", "menuitem", -1, "Blattanzahl", null, null],
+                        ["Suchbaum1", "menuitem", -1, "Suchbaum", null, null],
+                        ["AVLBaum1", "menuitem", -1, "AVL-Baum", null, null],
+                    ],
+                    [
+                        ["ErHoehe", "menuitem", -1, "Höhe", "H", "h"],
+                        ["ErKnotenanzahl", "menuitem", -1, "Knotenanzahl", "K", "k"],
+                        ["ErBlattanzahl", "menuitem", -1, "Blattanzahl", "B", "b"],
+                        ["ErSuchbaum", "menuitem", -1, "Suchbaum", "S", "s"],
+                        ["ErAVLBaum", "menuitem", -1, "AVL-Baum", "A", "a"],
+                    ],
+                ]);
+                assert.deepEqual(seite.fehler, []);
+            } finally {
+                await seite.close();
+            }
+        });
+
         test("die Kürzel sind unterstrichen, und Alt+D, N öffnet „Neu von PreOrder“", async () => {
             const seite = await oeffne(adresse());
             try {

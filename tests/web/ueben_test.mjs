@@ -433,7 +433,7 @@ describe("Einstellungen", () => {
 
 describe("Zugang", () => {
     test("axe findet nichts am offenen Fenster, hell, dunkel und mit erzwungenen Farben", async () => {
-        const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=1`);
+        const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=4`);
         await neueAufgabe(seite);
         const protokoll = await seite.createCDPSession();
         for (const merkmale of [
@@ -445,6 +445,12 @@ describe("Zugang", () => {
             await seite.evaluate(() => new Promise((weiter) => requestAnimationFrame(weiter)));
             assert.deepEqual(await axeVerletzungen(seite), [], merkmale[0].value);
         }
+        // A node asked: the picture takes the keyboard, and stays an image with its name.
+        await seite.click("#BT_NeueAufgabe");
+        assert.equal(await text(seite, "LB_Frage"), FRAGETEXTE.Ordnungsknoten);
+        await seite.focus("#PB_Aufgabe");
+        await seite.keyboard.press("ArrowDown");
+        assert.deepEqual(await axeVerletzungen(seite), [], "Knotenwahl");
         await seite.close();
     });
 
