@@ -21,6 +21,7 @@ done
 unset DISPLAY WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
 ablage=$(mktemp -d)
+. "$(dirname "$0")/schriftcache.sh"
 chmod 700 "$ablage"
 export XDG_RUNTIME_DIR=$ablage
 montiert=()
@@ -107,7 +108,13 @@ pruefe_blatt() {
         koepfe=$(grep -c '^Aufgabe [0-9]*$' <<<"$text")
         fragen=$(grep -c '^e) Ist dieser Baum ein AVL-Baum?$' <<<"$text")
         schritte=$(grep -c '^AVL-Baum: der letzte Schritt der Erklärung$' <<<"$text")
-        erwarte "$name: Seite $seite, ihr Fuß" 'grep -qx "Arbeitsblatt mit der Saat $saat – Seite $seite von $seiten" <<<"$text"'
+        # Task pages count among themselves, the key's pages among the key's; no seed there.
+        if [ "$seite" -le "$aufgabenseiten" ]; then
+            fuss="Seite $seite von $aufgabenseiten"
+        else
+            fuss="Lösungen – Seite $((seite - aufgabenseiten)) von $((seiten - aufgabenseiten))"
+        fi
+        erwarte "$name: Seite $seite, ihr Fuß ($fuss)" 'grep -qx "$fuss" <<<"$text"'
         [ "$(head -n 1 <<<"$text")" = "Lösungen" ] && schluessel=1
         if [ "$schluessel" = 1 ]; then
             erwarte "$name: Seite $seite, Schlüssel ganz ($koepfe Aufgaben)" '[ "$koepfe" -eq "$schritte" ] && [ "$fragen" -eq 0 ]'
@@ -204,6 +211,7 @@ zeile() {
     local vorher nachher status=0 err
     vorher=$(abbild "$ordner")
     err=$( (
+        [ -n "$hemmnis" ] && eigener_schriftcache "$ablage"
         eval "$hemmnis"
         exec timeout 60 "$programm" "$@"
     ) 2>&1 >/dev/null) || status=$?
@@ -292,6 +300,7 @@ if [ "$bereinigt" != 1 ]; then
         vorher=$(abbild "$ordner")
         status=0
         err=$( (
+            eigener_schriftcache "$ablage"
             ulimit -v "$grenze"
             exec timeout 60 "$programm" --worksheet "$ordner/alt.pdf" "${grosses_blatt[@]}"
         ) 2>&1 >/dev/null) || status=$?
