@@ -228,7 +228,7 @@ function kernDerErklaerung(k) {
         beginneAufgabe: k.ErklaerBeginneAufgabe,
         beginneAenderung: k.ErklaerBeginneAenderung,
         spur: k.ErklaerSpur,
-        zeichne: k.ZeichneErklaerSchritt,
+        zeichneBild: k.ZeichneErklaerBild,
         stapel: k.ErklaerStapel,
         stapeltitel: k.ErklaerStapeltitel,
         fragetext: k.fragetext,
@@ -320,7 +320,7 @@ function maleBild(kern, e, flaeche) {
         const y = kern.sichtziel(bild.scrollLeft, bild.scrollTop, bild.clientWidth, bild.clientHeight, 1);
         bild.scrollTo(x, y);
     }
-    flaeche.male(() => kern.zeichne(kern.bildschritt()));
+    flaeche.male(() => kern.zeichneBild());
 }
 
 // The question asked first, when Mitdenken asks one: a number typed, or a choice.
@@ -621,11 +621,11 @@ function verdrahteTasten({ e, zustand, druecke, zoome, schliesse }) {
 // as a desktop window's does.
 function verdrahteBild({ e, zustand, flaeche }) {
     const zeichneNeu = () => {
-        if (e.fenster.open && zustand.offen && flaeche.veraltet()) zustand.kern.zeichne(zustand.kern.bildschritt());
+        if (e.fenster.open && zustand.offen && flaeche.veraltet()) zustand.kern.zeichneBild();
     };
     e.bild.addEventListener("scroll", zeichneNeu, { passive: true });
     flaeche.beiFarbwechsel = () => {
-        if (e.fenster.open && zustand.offen) zustand.kern.zeichne(zustand.kern.bildschritt());
+        if (e.fenster.open && zustand.offen) zustand.kern.zeichneBild();
     };
     new ResizeObserver(zeichneNeu).observe(e.bild);
 

@@ -73,6 +73,7 @@ const FUNKTIONEN = {
     ErklaerAntworte: ["string", ["string"]],
     ErklaerBilanz: ["string", []],
     ZeichneErklaerLegende: [null, []],
+    ZeichneErklaerBild: ["number", []],
     ErklaerLegendentext: ["string", []],
     ErklaerBeginneAenderung: ["number", []],
     // The practice.

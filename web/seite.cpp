@@ -710,7 +710,7 @@ EMSCRIPTEN_KEEPALIVE const char* ErklaerSatz()
 EMSCRIPTEN_KEEPALIVE const char* ErklaerBeschreibung()
 {
     const auto& gezeigt = GezeigteErklaerung();
-    return Ausgabe(gezeigt ? Bildbeschreibung(gezeigt->erklaerung, Spieler().Bildschritt()) : std::string());
+    return Ausgabe(gezeigt ? Anzeigebeschreibung(Spieler(), gezeigt->erklaerung) : std::string());
 }
 
 EMSCRIPTEN_KEEPALIVE int ErklaerSpielt()
@@ -792,6 +792,17 @@ EMSCRIPTEN_KEEPALIVE int ErklaerSichtziel(int links, int oben, int breite, int h
     const std::optional<TPunkt> ziel = Spieler().Sichtziel({links, oben, breite, hoehe});
     if (!ziel) return -1;
     return y != 0 ? ziel->y : ziel->x;
+}
+
+// Draws what the player says: the step drawn, or the tree alone; 0 without an explanation.
+EMSCRIPTEN_KEEPALIVE int ZeichneErklaerBild()
+{
+    const auto& gezeigt = GezeigteErklaerung();
+    if (!gezeigt) return 0;
+    if (!Spieler().NurBaum()) return ZeichneErklaerSchritt(static_cast<int>(Spieler().Bildschritt()));
+    TSeitenErklaerflaeche flaeche;
+    ZeichneBaum(gezeigt->erklaerung, gezeigt->anordnung, flaeche);
+    return 1;
 }
 
 // The legend ("Zeichenerklärung") on its canvas, and in words.

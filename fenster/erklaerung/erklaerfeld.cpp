@@ -50,6 +50,13 @@ void TErklaerfeld::SetzeSchritt(std::size_t schritt)
     update();
 }
 
+void TErklaerfeld::SetzeNurBaum(bool nurBaum)
+{
+    if (nurBaum == FNurBaum) return;
+    FNurBaum = nurBaum;
+    update();
+}
+
 void TErklaerfeld::SetzeZoom(qreal zoom)
 {
     if (qFuzzyCompare(zoom, FZoom)) return;
@@ -110,7 +117,11 @@ void TErklaerfeld::paintEvent(QPaintEvent* event)
         event->rect().width() / FZoom,
         event->rect().height() / FZoom);
     TMalerErklaerflaeche flaeche(maler, font(), farben, sicht, &FTexte);
-    ZeichneSchritt(Gezeigt(), FAnordnung, GezeigterSchritt(), flaeche);
+    if (FNurBaum) {
+        ZeichneBaum(Gezeigt(), FAnordnung, flaeche);
+    } else {
+        ZeichneSchritt(Gezeigt(), FAnordnung, GezeigterSchritt(), flaeche);
+    }
 }
 
 void TErklaerfeld::wheelEvent(QWheelEvent* event)

@@ -31,6 +31,8 @@ public:
 
     std::size_t Schritt() const { return FSchritt; }
     void SetzeSchritt(std::size_t schritt);
+    // The tree alone, without the step's marks (before the first step is foreseen).
+    void SetzeNurBaum(bool nurBaum);
 
     qreal Zoom() const { return FZoom; }
     void SetzeZoom(qreal zoom);
@@ -67,6 +69,7 @@ private:
     bool FEigenerBaum = false; // the step shown has a tree of its own
     TAnordnung FAnordnung;
     std::size_t FSchritt = 0;
+    bool FNurBaum = false;
     qreal FZoom = 1;
     mutable TErklaerfarben FFarben;
     mutable qint64 FFarbenPalette = -1; // the palette's cache key the colours came from

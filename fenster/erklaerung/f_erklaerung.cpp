@@ -383,7 +383,8 @@ void TF_Erklaerung::ZeigeSchritt()
     const TErklaerung& erklaerung = PB_Erklaerung->Erklaerung();
     PB_Erklaerung->SetzeSchritt(FSpieler.Bildschritt());
     const TSchritt& gezeigt = erklaerung.schritte.at(FSpieler.Bildschritt());
-    MeldeSchritt(*PB_Erklaerung, Text(Bildbeschreibung(erklaerung, FSpieler.Bildschritt())));
+    PB_Erklaerung->SetzeNurBaum(FSpieler.NurBaum());
+    MeldeSchritt(*PB_Erklaerung, Text(Anzeigebeschreibung(FSpieler, erklaerung)));
     ZeigeSatz();
     ZeigeStapel(erklaerung, gezeigt);
     L_Schritt->setText(Text(FSpieler.Zaehler()));

@@ -246,16 +246,21 @@ void TF_Baum::ErzeugeErklaermenue()
 // Search, insert and delete in the search tree shown, and undo and redo of every tree.
 void TF_Baum::ErzeugeBearbeitenmenue()
 {
-    Bearbeiten1 = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
-    Bearbeiten1->setObjectName(QStringLiteral("Bearbeiten1"));
-    const auto eintrag = [this](const char* name, const QString& text, auto handler) {
+    // The head as the menus' table names it, the operations as theirs.
+    for (const TMenuezeile& menue : Menuetabelle()) {
+        if (menue.menue != TMenue::Bearbeiten) continue;
+        Bearbeiten1 = menuBar()->addMenu(Text(menue.text));
+        Bearbeiten1->setObjectName(Text(menue.objekt));
+    }
+    const auto eintrag = [this](std::string_view name, const QString& text, auto handler) {
         QAction* aktion = Bearbeiten1->addAction(text, this, handler);
-        aktion->setObjectName(QString::fromLatin1(name));
+        aktion->setObjectName(Text(name));
         return aktion;
     };
-    BeSuchen = eintrag("BeSuchen", QStringLiteral("&Suchen…"), [this] { Bearbeite(TOperation::Suchen); });
-    BeEinfuegen = eintrag("BeEinfuegen", QStringLiteral("&Einfügen…"), [this] { Bearbeite(TOperation::Einfuegen); });
-    BeLoeschen = eintrag("BeLoeschen", QStringLiteral("&Löschen…"), [this] { Bearbeite(TOperation::Loeschen); });
+    for (const TOperationszeile& zeile : Operationstabelle()) {
+        const TOperation operation = zeile.operation;
+        eintrag(zeile.objekt, Text(zeile.menuetext), [this, operation] { Bearbeite(operation); });
+    }
     Bearbeiten1->addSeparator()->setObjectName(QStringLiteral("BeTrenner1"));
     BeAVL = eintrag("BeAVL", QStringLiteral("Als &AVL-Baum"), [] {});
     BeAVL->setCheckable(true);

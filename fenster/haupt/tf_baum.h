@@ -79,9 +79,6 @@ private:
     QAction* MI_Trenner_Datei1 = nullptr;
     QAction* MI_Beenden = nullptr;
     QMenu* Bearbeiten1 = nullptr;
-    QAction* BeSuchen = nullptr;
-    QAction* BeEinfuegen = nullptr;
-    QAction* BeLoeschen = nullptr;
     QAction* BeAVL = nullptr;
     QAction* BeVorgaenger = nullptr;
     QAction* BeRueckgaengig = nullptr;

@@ -1,6 +1,7 @@
 #include "bearbeiten/aenderung.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -62,20 +63,6 @@ int Nimm(const TBinBaum* baum, TAufnahme& aufnahme, int& hoehe)
     aufnahme.balancen[i] = rechts - links;
     hoehe = 1 + std::max(links, rechts);
     return nummer;
-}
-
-// The routine's name in the call stack: "FuegeEin(10)".
-std::string_view Routinenname(TOperation operation)
-{
-    switch (operation) {
-    case TOperation::Suchen:
-        return "Suche";
-    case TOperation::Einfuegen:
-        return "FuegeEin";
-    case TOperation::Loeschen:
-        return "Loesche";
-    }
-    return {};
 }
 
 const std::vector<std::string> Richtungen{"links", "rechts", "gefunden"};
@@ -342,7 +329,7 @@ TAenderung Aendere(const TAuftrag& auftrag, const TBinBaum* baum)
     TAenderung aenderung;
     aenderung.baum = Kopie(baum);
     TErklaerung& erklaerung = aenderung.erklaerung;
-    erklaerung.routine = std::string(Routinenname(auftrag.operation));
+    erklaerung.routine = std::string(Zeile(auftrag.operation).routine);
     int hoehe = 0;
     TAufnahme vorher;
     Nimm(aenderung.baum.get(), vorher, hoehe);
@@ -362,23 +349,30 @@ TAenderung Aendere(const TAuftrag& auftrag, const TBinBaum* baum)
     return aenderung;
 }
 
+std::span<const TOperationszeile> Operationstabelle()
+{
+    static constexpr std::array<TOperationszeile, 3> zeilen{{
+        {TOperation::Suchen, "&Suchen…", "BeSuchen", "Suchen", "suchen", "Suche"},
+        {TOperation::Einfuegen, "&Einfügen…", "BeEinfuegen", "Einfügen", "einfuegen", "FuegeEin"},
+        {TOperation::Loeschen, "&Löschen…", "BeLoeschen", "Löschen", "loeschen", "Loesche"},
+    }};
+    return zeilen;
+}
+
+const TOperationszeile& Zeile(TOperation operation)
+{
+    return Operationstabelle()[static_cast<std::size_t>(operation)];
+}
+
 std::string_view OperationsName(TOperation operation)
 {
-    switch (operation) {
-    case TOperation::Suchen:
-        return "suchen";
-    case TOperation::Einfuegen:
-        return "einfuegen";
-    case TOperation::Loeschen:
-        return "loeschen";
-    }
-    return {};
+    return Zeile(operation).schluessel;
 }
 
 std::optional<TOperation> OperationAusName(std::string_view name)
 {
-    for (const TOperation operation : {TOperation::Suchen, TOperation::Einfuegen, TOperation::Loeschen}) {
-        if (OperationsName(operation) == name) return operation;
+    for (const TOperationszeile& zeile : Operationstabelle()) {
+        if (zeile.schluessel == name) return zeile.operation;
     }
     return std::nullopt;
 }

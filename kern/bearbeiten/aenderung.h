@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string_view>
 
 #include "erklaerung/schritte.h"
@@ -28,6 +30,19 @@ struct TAenderung {
 // Runs the operation on a copy of baum, a search tree of TIntBinBaum nodes, writing down
 // each step. Checks nothing beyond that: refusals are Bearbeite's (bearbeiten/bearbeitung.h).
 TAenderung Aendere(const TAuftrag& auftrag, const TBinBaum* baum);
+
+// The operations, one row each in TOperation's order: how the menu "Bearbeiten", the
+// value's dialog, the call stack and the command line name them.
+struct TOperationszeile {
+    TOperation operation = TOperation::Suchen;
+    std::string_view menuetext{};  // with the access key after '&': "&Suchen…"
+    std::string_view objekt{};     // the item's object name in the window and id on the page
+    std::string_view titel{};      // the value dialog's caption: "Suchen"
+    std::string_view schluessel{}; // on the command line: "suchen"
+    std::string_view routine{};    // in the call stack: "FuegeEin"
+};
+std::span<const TOperationszeile> Operationstabelle();
+const TOperationszeile& Zeile(TOperation operation);
 
 // The command line's names: "suchen", "einfuegen", "loeschen".
 std::string_view OperationsName(TOperation operation);

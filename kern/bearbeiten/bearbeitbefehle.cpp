@@ -1,6 +1,8 @@
 #include "bearbeiten/bearbeitbefehle.h"
 
 #include "bearbeiten/bearbeitung.h"
+#include "bearbeiten/operationen.h"
+#include "tree/preorder.h"
 #include "zufall/zufallsbaum.h"
 
 namespace {
@@ -20,25 +22,11 @@ TBearbeitBefehle::TBearbeitBefehle(
 void TBearbeitBefehle::Frage(TOperation operation)
 {
     FOperation = operation;
-    switch (operation) {
-    case TOperation::Suchen:
-        FWertdialog.Frage("Suchen", "Wert, der im Suchbaum gesucht wird", "", MaxWertZeichen);
-        break;
-    case TOperation::Einfuegen:
-        FWertdialog.Frage(
-            "Einfügen",
-            FAVL ? "Wert, der in den AVL-Baum eingefügt wird" : "Wert, der in den Suchbaum eingefügt wird",
-            "",
-            MaxWertZeichen);
-        break;
-    case TOperation::Loeschen:
-        FWertdialog.Frage(
-            "Löschen",
-            FAVL ? "Wert, der aus dem AVL-Baum gelöscht wird" : "Wert, der aus dem Suchbaum gelöscht wird",
-            "",
-            MaxWertZeichen);
-        break;
-    }
+    const std::string baum = FAVL ? "AVL-Baum" : "Suchbaum";
+    std::string aufforderung = "Wert, der im Suchbaum gesucht wird";
+    if (operation == TOperation::Einfuegen) aufforderung = "Wert, der in den " + baum + " eingefügt wird";
+    if (operation == TOperation::Loeschen) aufforderung = "Wert, der aus dem " + baum + " gelöscht wird";
+    FWertdialog.Frage(std::string(Zeile(operation).titel), aufforderung, "", MaxWertZeichen);
 }
 
 void TBearbeitBefehle::WertBeenden(const std::optional<std::string>& wert)
@@ -52,6 +40,8 @@ void TBearbeitBefehle::WertBeenden(const std::optional<std::string>& wert)
     }
     FLetzte = std::move(ergebnis.erklaerung);
     if (FOperation == TOperation::Suchen) {
+        // The path the search took stands framed in the drawing while the answer shows.
+        FBefehle.ZeigeWeg(Suchweg(FBefehle.Baum(), WertAusToken(*wert).value_or(0)));
         FMeldung.ZeigeAntwort(ergebnis.antwort, "Suchen: " + ergebnis.antwort);
         return;
     }

@@ -192,6 +192,18 @@ bool Suche(const TBinBaum* baum, std::int16_t wert, TBearbeitBeobachter& beobach
     return false;
 }
 
+std::vector<const TBinBaum*> Suchweg(const TBinBaum* baum, std::int16_t wert)
+{
+    std::vector<const TBinBaum*> weg;
+    for (const TBinBaum* k = baum; !IstLeer(k);) {
+        weg.push_back(k);
+        const std::int16_t hier = Int(*k).FWert;
+        if (wert == hier) break;
+        k = wert < hier ? Links(*k) : Rechts(*k);
+    }
+    return weg;
+}
+
 bool FuegeEin(std::unique_ptr<TBinBaum>& baum, std::int16_t wert, bool avl, TBearbeitBeobachter& beobachter)
 {
     TLauf lauf{wert, avl, false, beobachter};

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "tree/binbaum.h"
 
@@ -51,6 +52,8 @@ protected:
 // Each works on a search tree of TIntBinBaum nodes; the caller has checked that.
 // Search: whether wert is in the tree.
 bool Suche(const TBinBaum* baum, std::int16_t wert, TBearbeitBeobachter& beobachter);
+// The nodes a search for wert compares with, from the root, the one holding it last.
+std::vector<const TBinBaum*> Suchweg(const TBinBaum* baum, std::int16_t wert);
 // Insert: false (tree unchanged) when wert is in the tree already. With avl, the nodes
 // on the way up are looked at, the lowest first, until one rotation has mended the tree.
 bool FuegeEin(std::unique_ptr<TBinBaum>& baum, std::int16_t wert, bool avl, TBearbeitBeobachter& beobachter);

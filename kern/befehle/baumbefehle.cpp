@@ -57,6 +57,11 @@ void TBaumBefehle::Zeichne(const TBinBaum* baum)
     ++FZeichnungen;
 }
 
+void TBaumBefehle::ZeigeWeg(const std::vector<const TBinBaum*>& weg)
+{
+    ZeichneBaum(FBaum.get(), FBox, weg);
+}
+
 void TBaumBefehle::ZeigeBaum()
 {
     Zeichne(FBaum.get());

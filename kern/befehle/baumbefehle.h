@@ -26,6 +26,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "befehle/antworten.h"
 #include "befehle/fehler.h"
@@ -50,6 +51,10 @@ public:
     // "Abbruch", draws and lists. A failed reading shows the error and leaves no tree.
     void Neu();
     void NeuBeenden(const std::optional<std::string>& text);
+
+    // The tree drawn again with the nodes of weg framed (a search's path); the listing and
+    // the drawing's description stay.
+    void ZeigeWeg(const std::vector<const TBinBaum*>& weg);
 
     // One question of "Teste", answered in the message box.
     void Beantworte(TFrage frage);

@@ -239,3 +239,11 @@ std::string Legendentext()
         text += (text.empty() ? "" : "; ") + zeile.form + ": " + zeile.bedeutung;
     return text + ".";
 }
+
+void ZeichneBaum(const TErklaerung& erklaerung, const TAnordnung& anordnung, Erklaerflaeche& flaeche)
+{
+    TErklaerung baum;
+    baum.knoten = erklaerung.knoten;
+    baum.schritte.resize(1);
+    ZeichneSchritt(baum, anordnung, 0, flaeche);
+}

@@ -55,6 +55,10 @@ void ZeichneSchritt(
 // Ursache 60, rechtes Kind von 30; Ring um 50; fertig: 40; Notiz bei 50: max links 60 ≥ 50."
 std::string Bildbeschreibung(const TErklaerung& erklaerung, std::size_t schritt);
 
+// The tree alone, without a step's marks, notes or ring: what a student sees before
+// foreseeing the first step.
+void ZeichneBaum(const TErklaerung& erklaerung, const TAnordnung& anordnung, Erklaerflaeche& flaeche);
+
 // The legend ("Zeichenerklärung"): each mark and the step's ring in the very shape the
 // drawing gives it, a sample value inside, its meaning beside; one row each.
 struct TLegendenzeile {

@@ -134,9 +134,8 @@ void TSpieler::Beginne(const TErklaerung& erklaerung, const TAnordnung& anordnun
     }
     FBreite = anordnung.breite;
     FHoehe = anordnung.hoehe;
-    FSchritt = 0;
-    FFrageOffen = false;
     FSpielt = false;
+    Gehe(0, true);
 }
 
 std::size_t TSpieler::Bildschritt() const
@@ -168,7 +167,7 @@ void TSpieler::Druecke(TKnopf knopf)
     if (knopf != TKnopf::Abspielen) FSpielt = false;
     switch (knopf) {
     case TKnopf::Anfang:
-        Gehe(0, false);
+        Gehe(0, true);
         break;
     case TKnopf::Zurueck:
         Gehe(FSchritt - 1, false);
@@ -283,6 +282,8 @@ std::optional<TPunkt> TSpieler::Sichtziel(const TRechteck& sicht) const
 void TSpieler::SetzeMitdenken(bool an)
 {
     FMitdenken = an;
+    // Before the first step nothing is foreseen yet: it asks at once.
+    if (FSchritt == 0) Gehe(0, true);
     if (!an) FFrageOffen = false;
 }
 
@@ -338,4 +339,11 @@ std::string Anzeigesatz(const TSpieler& spieler, const TErklaerung& erklaerung)
     const std::string& satz = erklaerung.schritte[spieler.Schritt()].satz;
     const std::string urteil = spieler.Urteil();
     return urteil.empty() ? satz : urteil + " " + satz;
+}
+
+std::string Anzeigebeschreibung(const TSpieler& spieler, const TErklaerung& erklaerung)
+{
+    if (spieler.NurBaum()) return "Noch ohne Markierungen.";
+    if (spieler.Bildschritt() >= erklaerung.schritte.size()) return {};
+    return Bildbeschreibung(erklaerung, spieler.Bildschritt());
 }

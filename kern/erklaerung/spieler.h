@@ -68,14 +68,17 @@ std::string Taktname(int takt);
 
 class TSpieler {
 public:
-    // Starts over on erklaerung laid out as anordnung: at step 0, not playing, the zoom
-    // kept, nothing foreseen. The player keeps what it needs; neither is referred to later.
+    // Starts over on erklaerung laid out as anordnung: at step 0 (its question open with
+    // Mitdenken), not playing, the zoom kept, nothing foreseen. The player keeps what it needs; neither is referred to
+    // later.
     void Beginne(const TErklaerung& erklaerung, const TAnordnung& anordnung);
 
     std::size_t Schritt() const { return FSchritt; }
     std::size_t Schrittzahl() const { return FSchritte.size(); }
     // The step to draw: while a step's question is open, the one before it.
     std::size_t Bildschritt() const;
+    // While the first step's question is open: the tree is drawn alone, without marks.
+    bool NurBaum() const { return FFrageOffen && FSchritt == 0; }
     // "Schritt 3 von 12".
     std::string Zaehler() const;
 
@@ -144,3 +147,7 @@ private:
 // The line under the drawing: the open question, or the step's sentence after the verdict
 // on its foreseeing ("Richtig: 3. Knoten 5: …").
 std::string Anzeigesatz(const TSpieler& spieler, const TErklaerung& erklaerung);
+
+// The drawing's description in words, of what is drawn: no marks yet before the first
+// step is foreseen.
+std::string Anzeigebeschreibung(const TSpieler& spieler, const TErklaerung& erklaerung);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tree/binbaum.h"
 
@@ -28,3 +29,6 @@ protected:
 
 // Erases the box and draws the tree top-down, rows spaced by the tree's height.
 void ZeichneBaum(const TBinBaum* baum, Zeichenflaeche& box);
+
+// The same with a frame around the value of each node in markiert (a search's path).
+void ZeichneBaum(const TBinBaum* baum, Zeichenflaeche& box, const std::vector<const TBinBaum*>& markiert);

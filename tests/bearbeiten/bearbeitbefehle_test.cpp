@@ -138,8 +138,11 @@ TEST(Bearbeitbefehle, SuchenAntwortetImMeldungsfeld)
     TBearbeitBefehle bearbeiten{befehle, oberflaeche, oberflaeche, oberflaeche};
     befehle.NeuBeenden("5,3,#,#,8");
     const std::size_t zeilen = memo.zeilen.size();
+    box.strecken.clear();
     bearbeiten.Frage(TOperation::Suchen);
     bearbeiten.WertBeenden("7");
+    // Drawn again: the two edges, and a frame of four lines around 5 and 8, the path taken.
+    EXPECT_EQ(box.strecken.size(), 2U + 2U * 4U);
     EXPECT_THAT(oberflaeche.titel, testing::ElementsAre("Suchen"));
     EXPECT_THAT(oberflaeche.meldungen, testing::ElementsAre("NEIN, 7 ist nicht im Baum"));
     EXPECT_EQ(memo.zeilen.size(), zeilen); // nothing listed: the tree stays

@@ -325,6 +325,20 @@ TEST(Bearbeitung, SpurMitBaumJeSchritt)
     EXPECT_THAT(AlsTextzeilen(erklaerung), testing::EndsWith("Der Baum danach: 5,#,7\n5,#,7\n"));
 }
 
+// Each row of the operations' table is found by its key and stands at its operation's place.
+TEST(Bearbeitung, OperationstabelleUeberAlleZeilen)
+{
+    std::vector<std::string> schluessel;
+    for (const TOperationszeile& zeile : Operationstabelle()) {
+        EXPECT_EQ(&Zeile(zeile.operation), &zeile);
+        EXPECT_EQ(OperationAusName(zeile.schluessel), zeile.operation);
+        EXPECT_NE(zeile.menuetext.find('&'), std::string_view::npos) << zeile.schluessel;
+        schluessel.emplace_back(zeile.schluessel);
+    }
+    EXPECT_THAT(schluessel, testing::ElementsAre("suchen", "einfuegen", "loeschen"));
+    EXPECT_FALSE(OperationAusName("Suchen"));
+}
+
 // A step's picture in words names the nodes of the step's own tree, the new one too.
 TEST(Bearbeitung, BildbeschreibungAufDemBaumDesSchritts)
 {

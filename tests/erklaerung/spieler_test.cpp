@@ -193,6 +193,21 @@ INSTANTIATE_TEST_SUITE_P(
         Zustand{"ZurueckSchliesstDieFrage", 4, {2}, {}, "MWWZ", 1, 1, "AZWEP", "Abspielen", false, "", Keine, Weiter},
         Zustand{"SpielenHaeltAnDerFrage", 5, {2}, {}, "MPTT", 2, 1, "AZ-E-", "Abspielen", true, "", Keine, Anfang},
         Zustand{"EndeFragtNicht", 4, {3}, {}, "ME", 3, 3, "AZ--P", "Abspielen", false, "", Keine, Anfang},
+        Zustand{"ErsterSchrittFragtSofort", 4, {0}, {}, "M", 0, 0, "---E-", "Abspielen", true, "", Keine, Ende},
+        Zustand{
+            "ErsterSchrittBeantwortet",
+            4,
+            {0},
+            {},
+            "M3WA",
+            0,
+            0,
+            "--WEP",
+            "Abspielen",
+            false,
+            "Richtig: 3.",
+            "1 von 1 vorhergesagt",
+            Weiter},
         Zustand{"AusSchliesstDieFrage", 4, {2}, {}, "MWWm", 2, 2, "AZWEP", "Abspielen", false, "", Keine, Weiter}),
     testhilfen::Zeilenname);
 
@@ -206,6 +221,26 @@ TEST(Spieler, GeheZuFragtNichtUndBleibtImBereich)
     spieler.GeheZu(99);
     EXPECT_EQ(spieler.Schritt(), 3U);
     EXPECT_EQ(spieler.Zaehler(), "Schritt 4 von 4");
+}
+
+// Before the first step is foreseen, the tree is drawn alone; Beginne asks it at once when
+// Mitdenken is on, and the practice's GeheZu asks nothing.
+TEST(Spieler, VorDemErstenSchrittNurDerBaum)
+{
+    TSpieler spieler;
+    spieler.Beginne(Erklaerung(3, {0, 1}), Anordnung());
+    EXPECT_FALSE(spieler.NurBaum());
+    spieler.SetzeMitdenken(true);
+    EXPECT_TRUE(spieler.NurBaum());
+    spieler.Beginne(Erklaerung(3, {0, 1}), Anordnung());
+    EXPECT_TRUE(spieler.NurBaum());
+    EXPECT_EQ(spieler.Antworte("3"), std::nullopt);
+    EXPECT_FALSE(spieler.NurBaum());
+    spieler.Druecke(TKnopf::Weiter);
+    EXPECT_FALSE(spieler.NurBaum()); // step 2 asks, step 1 is drawn
+    EXPECT_EQ(spieler.Bildschritt(), 0U);
+    spieler.GeheZu(2);
+    EXPECT_EQ(spieler.Frage(), nullptr);
 }
 
 TEST(Spieler, UnlesbareAntwortSagtWarum)

@@ -742,6 +742,28 @@ private slots:
         QVERIFY(!Knopf("B_Ja").isVisible());
     }
 
+    // With Mitdenken on, the first step asks at once, its picture the tree alone.
+    void mitdenkenAmAnfang()
+    {
+        TErklaerung erklaerung;
+        erklaerung.frage = TFrage::Suchbaum;
+        erklaerung.knoten = {{7, -1, -1}};
+        erklaerung.schritte.resize(2);
+        for (TSchritt& schritt : erklaerung.schritte) schritt.fokus = 0;
+        erklaerung.schritte[0].marken[0] = TMarke::Fertig;
+        erklaerung.schritte[0].satz = "Satz 1";
+        erklaerung.schritte[0].vorhersage = TVorhersage{"Stimmt hier die Ordnung?", "JA", {"JA", "NEIN"}};
+        TF_Erklaerung& fenster = Fenster0();
+        Element<QCheckBox>("CB_Mitdenken").setChecked(true);
+        fenster.Zeige(erklaerung);
+        QCOMPARE(Element<QLabel>("L_Satz").text(), QStringLiteral("Stimmt hier die Ordnung?"));
+        QCOMPARE(Feld().accessibleDescription(), QStringLiteral("Noch ohne Markierungen."));
+        QTRY_COMPARE(QApplication::focusWidget(), &Knopf("B_Ja"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(Element<QLabel>("L_Satz").text(), QStringLiteral("Richtig: JA. Satz 1"));
+        QVERIFY(Feld().accessibleDescription().startsWith(QStringLiteral("Ring um 7")));
+    }
+
     // Ctrl++ and Ctrl+- and Ctrl with the wheel; the step's node stays in view.
     void zoom()
     {

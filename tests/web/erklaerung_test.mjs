@@ -1118,14 +1118,31 @@ describe("Erklären auf der Seite", () => {
         }
     });
 
-    test("Mitdenken mit JA und NEIN", async () => {
+    test("Mitdenken mit JA und NEIN, vom ersten Schritt an", async () => {
         const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
         try {
             await neuVonPreOrder(seite, BEISPIEL);
             await erklaere(seite, "ErSuchbaum");
             const trace = await spur(seite);
+            // Switched on before the first step, it asks that one at once, the tree drawn alone.
             await seite.click("#CB_Mitdenken");
-            await seite.focus("#B_Weiter");
+            assert.equal((await zustand(seite)).satz, trace.schritte[0].vorhersage.frage);
+            assert.equal(await fokus(seite), "B_Ja");
+            const marken = () =>
+                seite.evaluate(() =>
+                    globalThis.astoramaErklaerung.flaeche.zeichnung
+                        .filter((z) => z.art === "rahmen" && z.rolle !== "knoten")
+                        .map((z) => z.rolle),
+                );
+            assert.deepEqual(await marken(), []);
+            assert.equal(
+                await seite.$eval("#PB_Erklaerung", (l) => l.getAttribute("aria-description")),
+                "Noch ohne Markierungen.",
+            );
+            await seite.keyboard.press("Space"); // JA
+            assert.equal((await zustand(seite)).satz, `Richtig: JA. ${trace.schritte[0].satz}`);
+            assert.ok((await marken()).includes("fokus"));
+            assert.equal(await fokus(seite), "B_Weiter");
             await seite.keyboard.press("Space");
             assert.equal((await zustand(seite)).satz, trace.schritte[1].vorhersage.frage);
             assert.equal(await fokus(seite), "B_Ja");
@@ -1138,6 +1155,7 @@ describe("Erklären auf der Seite", () => {
             await seite.keyboard.press("Tab");
             await seite.keyboard.press("Enter"); // NEIN
             assert.equal((await zustand(seite)).satz, `Nicht ganz: JA, nicht NEIN. ${trace.schritte[1].satz}`);
+            assert.equal(await seite.$eval("#L_Bilanz", (b) => b.textContent), "1 von 2 vorhergesagt");
             assert.equal(await seite.$eval("#F_Erklaerung_Frage", (f) => f.checkVisibility()), false);
             assert.deepEqual(await axeVerletzungen(seite), []);
         } finally {
