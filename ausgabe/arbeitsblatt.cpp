@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <new>
 #include <string>
@@ -243,7 +244,10 @@ using TBlock = std::function<qreal(QPainter*, QPointF)>;
 struct TBlockstelle {
     TBlock block;
     bool neueSeite = false; // begins a page of its own
+    int gruppe = 0;         // the pages it counts among: a variant's tasks (0, 1, …), or the key (-1)
 };
+
+constexpr int Schluessel = -1;
 
 class TSeitensatz {
 public:
@@ -252,36 +256,49 @@ public:
     {
     }
 
-    std::vector<TBlockstelle> Bloecke() const
+    // The students' pages of the sheet, on a page of their own after another variant's.
+    void Aufgabenbloecke(std::vector<TBlockstelle>& bloecke, int gruppe) const
     {
-        std::vector<TBlockstelle> bloecke;
-        bloecke.push_back({[this](QPainter* m, QPointF o) { return Kopf(m, o); }});
+        bloecke.push_back({[this](QPainter* m, QPointF o) { return Kopf(m, o); }, !bloecke.empty(), gruppe});
         for (const TBlattAufgabe& aufgabe : FBlatt.aufgaben) {
             // The drawing's height, worked out once for measuring and for painting.
             const qreal hoehe = Zeichenhoehe(aufgabe.text, FBreite);
             bloecke.push_back(
-                {[this, &aufgabe, hoehe](QPainter* m, QPointF o) { return Aufgabe(m, o, aufgabe, hoehe); }});
+                {[this, &aufgabe, hoehe](QPainter* m, QPointF o) { return Aufgabe(m, o, aufgabe, hoehe); },
+                 false,
+                 gruppe});
         }
-        bloecke.push_back({[this](QPainter* m, QPointF o) { return Loesungskopf(m, o); }, true});
+    }
+
+    // The key's head (for the first variant: the set's seed and command), then the
+    // sheet's answers, a variant of a set under its heading on a page of its own.
+    void Loesungsbloecke(std::vector<TBlockstelle>& bloecke, bool mitKopf) const
+    {
+        if (mitKopf) {
+            bloecke.push_back({[this](QPainter* m, QPointF o) { return Loesungskopf(m, o); }, true, Schluessel});
+        }
+        if (!FBlatt.variante.empty()) {
+            bloecke.push_back(
+                {[this](QPainter* m, QPointF o) { return Zeile(m, o, FSchriften.ueberschrift, Q(FBlatt.variante)); },
+                 !mitKopf,
+                 Schluessel});
+        }
         for (const TBlattAufgabe& aufgabe : FBlatt.aufgaben) {
             const qreal hoehe = Zeichenhoehe(aufgabe.text, FBreite);
             bloecke.push_back(
-                {[this, &aufgabe, hoehe](QPainter* m, QPointF o) { return Loesung(m, o, aufgabe, hoehe); }});
+                {[this, &aufgabe, hoehe](QPainter* m, QPointF o) { return Loesung(m, o, aufgabe, hoehe); },
+                 false,
+                 Schluessel});
         }
-        return bloecke;
     }
 
 private:
     qreal Kopf(QPainter* m, QPointF o) const
     {
         qreal y = Zeile(m, o, FSchriften.titel, Q(FBlatt.titel)) + 4;
-        y += Zeile(m, o + QPointF(0, y), FSchriften.text, Q(FBlatt.saatzeile));
-        y += Zeilen(
-                 m,
-                 o + QPointF(0, y),
-                 FSchriften.klein,
-                 Umbrochen(Q(FBlatt.wiederholung), FSchriften.klein, FBreite, u' '))
-            + Absatz;
+        if (!FBlatt.variante.empty()) y += Zeile(m, o + QPointF(0, y), FSchriften.ueberschrift, Q(FBlatt.variante));
+        y += Absatz / 2;
+        y += Zeile(m, o + QPointF(0, y), FSchriften.text, Q(FBlatt.namenszeile)) + Absatz;
         y += Zeilen(
             m, o + QPointF(0, y), FSchriften.text, Umbrochen(Q(FBlatt.anleitung), FSchriften.text, FBreite, u' '));
         y += Absatz / 2;
@@ -354,7 +371,11 @@ private:
     qreal Loesungskopf(QPainter* m, QPointF o) const
     {
         qreal y = Zeile(m, o, FSchriften.titel, Q(FBlatt.loesungstitel)) + 4;
-        y += Zeile(m, o + QPointF(0, y), FSchriften.text, Q(FBlatt.loesungszeile)) + Absatz / 2;
+        y += Zeile(m, o + QPointF(0, y), FSchriften.text, Q(FBlatt.loesungszeile));
+        y += Zeile(m, o + QPointF(0, y), FSchriften.text, Q(FBlatt.saatzeile));
+        y += Zeilen(
+            m, o + QPointF(0, y), FSchriften.klein, Umbrochen(Q(FBlatt.wiederholung), FSchriften.klein, FBreite, u' '));
+        y += Absatz / 2;
         if (m != nullptr) m->drawLine(QPointF(o.x(), o.y() + y), QPointF(o.x() + FBreite, o.y() + y));
         return y;
     }
@@ -431,6 +452,34 @@ std::vector<std::vector<const TBlockstelle*>> Seiten(const std::vector<TBlockste
     return seiten;
 }
 
+// What a page's footer says: a variant's page among that variant's, a key's page among the key's.
+QString Fusszeile(const TArbeitsblatt& blatt, int gruppe, std::size_t seite, std::size_t seiten)
+{
+    const QString zaehlung = QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten);
+    if (gruppe == Schluessel) return QStringLiteral("Lösungen – ") + zaehlung;
+    return blatt.variante.empty() ? zaehlung : Q(blatt.variante) + QStringLiteral(" – ") + zaehlung;
+}
+
+// Pages are counted within their group: how many a group has, by group.
+std::map<int, std::size_t> Seitenzahlen(const std::vector<std::vector<const TBlockstelle*>>& seiten)
+{
+    std::map<int, std::size_t> zahlen;
+    for (const auto& seite : seiten) ++zahlen[seite.front()->gruppe];
+    return zahlen;
+}
+
+std::vector<TBlockstelle> Bloecke(const std::vector<TSeitensatz>& saetze, TBlatteil teil)
+{
+    std::vector<TBlockstelle> bloecke;
+    if (teil != TBlatteil::Loesungen) {
+        for (std::size_t k = 0; k < saetze.size(); ++k) saetze[k].Aufgabenbloecke(bloecke, static_cast<int>(k));
+    }
+    if (teil != TBlatteil::Aufgaben) {
+        for (std::size_t k = 0; k < saetze.size(); ++k) saetze[k].Loesungsbloecke(bloecke, k == 0);
+    }
+    return bloecke;
+}
+
 // Memory held back while the sheet is painted: when an allocation fails midway, it is
 // given back, so that the painter can still end (which writes the last page and the fonts)
 // before the failure leaves; a painter destroyed while active would end, and allocate, again.
@@ -502,26 +551,24 @@ struct TSeitenlauf {
     const std::vector<std::vector<const TBlockstelle*>>& seiten;
     QRectF flaeche;
     QFont fussschrift;
-    QString saat;
+    const std::vector<TArbeitsblatt>& satz;
 };
 
 // Paints every page; false when the memory for the next one, or for the file, is not there.
 bool MaleSeiten(QPainter& maler, const TSeitenlauf& lauf)
 {
+    const std::map<int, std::size_t> zahlen = Seitenzahlen(lauf.seiten);
+    std::map<int, std::size_t> gezaehlt;
     for (std::size_t seite = 0; seite < lauf.seiten.size(); ++seite) {
         if (lauf.puffer.Voll() || !RaumFuerSeite()) return false;
         if (seite > 0) lauf.pdf.newPage();
         qreal oben = 0;
         for (const TBlockstelle* stelle : lauf.seiten[seite])
             oben += stelle->block(&maler, QPointF(0, oben)) + Blockabstand;
+        const int gruppe = lauf.seiten[seite].front()->gruppe;
+        const TArbeitsblatt& blatt = lauf.satz.at(gruppe == Schluessel ? 0 : static_cast<std::size_t>(gruppe));
         MaleFuss(
-            maler,
-            lauf.flaeche,
-            lauf.fussschrift,
-            QStringLiteral("Arbeitsblatt mit der Saat %1 – Seite %2 von %3")
-                .arg(lauf.saat)
-                .arg(seite + 1)
-                .arg(lauf.seiten.size()));
+            maler, lauf.flaeche, lauf.fussschrift, Fusszeile(blatt, gruppe, ++gezaehlt[gruppe], zahlen.at(gruppe)));
     }
     return true;
 }
@@ -552,7 +599,7 @@ bool MaleUndBeende(std::unique_ptr<QPdfWriter>& pdf, const TSeitenlauf& lauf)
     return ganz;
 }
 
-QByteArray Pdf(const TArbeitsblatt& blatt)
+QByteArray Pdf(const std::vector<TArbeitsblatt>& satz, TBlatteil teil)
 {
     TPdfPuffer puffer;
     auto schreiber = std::make_unique<QPdfWriter>(&puffer);
@@ -561,7 +608,9 @@ QByteArray Pdf(const TArbeitsblatt& blatt)
     pdf.setPageOrientation(QPageLayout::Portrait);
     pdf.setPageMargins(QMarginsF(RandMm, RandMm, RandMm, RandMm), QPageLayout::Millimeter);
     pdf.setResolution(Aufloesung);
-    pdf.setTitle(QString::fromStdString(blatt.titel + " – " + blatt.saatzeile));
+    // The students' file names no seed, not even in its properties.
+    const TArbeitsblatt& erstes = satz.front();
+    pdf.setTitle(Q(teil == TBlatteil::Aufgaben ? erstes.titel : erstes.titel + " – " + erstes.saatzeile));
     pdf.setCreator(QStringLiteral("Astorama"));
 
     const TSchriften schriften = Schriften();
@@ -569,23 +618,30 @@ QByteArray Pdf(const TArbeitsblatt& blatt)
     const qreal fuss = QFontMetricsF(schriften.klein).lineSpacing() + Absatz;
 
     // The pages, measured first so that each footer can name their number.
-    const TSeitensatz satz(blatt, schriften, flaeche.width());
-    const std::vector<TBlockstelle> bloecke = satz.Bloecke();
+    std::vector<TSeitensatz> saetze;
+    saetze.reserve(satz.size());
+    for (const TArbeitsblatt& blatt : satz) saetze.emplace_back(blatt, schriften, flaeche.width());
+    const std::vector<TBlockstelle> bloecke = Bloecke(saetze, teil);
     const std::vector<std::vector<const TBlockstelle*>> seiten = Seiten(bloecke, flaeche.height() - fuss);
 
-    const TSeitenlauf lauf{
-        pdf, puffer, seiten, flaeche, schriften.klein, QString::fromStdString(SaatText(blatt.einstellungen.saat))};
+    const TSeitenlauf lauf{pdf, puffer, seiten, flaeche, schriften.klein, satz};
     if (!MaleUndBeende(schreiber, lauf) || puffer.Voll()) return {};
     return puffer.Daten();
 }
 
 } // namespace
 
-QByteArray ArbeitsblattAlsPdf(const TArbeitsblatt& blatt)
+QByteArray ArbeitsblattAlsPdf(const std::vector<TArbeitsblatt>& satz, TBlatteil teil)
 {
+    if (satz.empty()) return {};
     try {
-        return Pdf(blatt);
+        return Pdf(satz, teil);
     } catch (const std::bad_alloc&) {
         return {};
     }
+}
+
+QByteArray ArbeitsblattAlsPdf(const TArbeitsblatt& blatt)
+{
+    return ArbeitsblattAlsPdf(std::vector<TArbeitsblatt>{blatt}, TBlatteil::Beides);
 }

@@ -1,13 +1,22 @@
 #pragma once
 
+#include <vector>
+
 #include <QByteArray>
 
 #include "ueben/arbeitsblatt.h"
 
 // The worksheet as an A4 PDF (needs a QGuiApplication, no display): the tasks, two to a
-// page and none cut by a page break, then the key on pages of its own, its first line
-// "Lösungen". Trees and explanation steps are vectors painted as the export paints them,
-// black on white, their numbers as outlines, so that the only text of a tree's form on
-// the sheet is its pre-order line. A text too wide for a line breaks after a comma: a
-// line ending in "," goes on in the next. Empty when the memory for it is not there.
+// page and none cut by a page break, a line for the student's name and the date at the
+// top, then the key on pages of its own, its first line "Lösungen". Trees and explanation steps are vectors painted as
+// the export paints them, black on white, their numbers as outlines, so that the only text of a tree's form on the
+// sheet is its pre-order line. A text too wide for a line breaks after a comma: a line ending in "," goes on in the
+// next. Empty when the memory for it is not there.
 QByteArray ArbeitsblattAlsPdf(const TArbeitsblatt& blatt);
+
+// The sheets of a class set as one PDF: each variant's tasks from a new page, headed by
+// its number, then (TBlatteil::Beides) or alone (TBlatteil::Loesungen) the key, which
+// alone names the seed and the command that makes it all again. Pages are counted within a
+// variant's tasks and within the key.
+enum class TBlatteil { Aufgaben, Loesungen, Beides };
+QByteArray ArbeitsblattAlsPdf(const std::vector<TArbeitsblatt>& satz, TBlatteil teil);

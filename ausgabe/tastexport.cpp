@@ -44,6 +44,36 @@ QString Zahl(double wert)
     return QString::number(wert, 'f', 2);
 }
 
+// The picture on a page whose device has einheit pixels to the millimetre: lines and
+// circles, the raised dots, the braille as text over them, unseen.
+void MaleTastbild(QPainter& maler, const TTastbild& bild, double einheit)
+{
+    maler.setRenderHint(QPainter::Antialiasing);
+    maler.setPen(QPen(Qt::black, TastLinie * einheit, Qt::SolidLine, Qt::RoundCap));
+    for (const TTastkante& k : bild.kanten) {
+        maler.drawLine(QPointF(k.x1, k.y1) * einheit, QPointF(k.x2, k.y2) * einheit);
+    }
+    for (const TTastknoten& k : bild.knoten) {
+        const double r = k.durchmesser / 2 * einheit;
+        maler.drawEllipse(QPointF(k.x, k.y) * einheit, r, r);
+    }
+    maler.setPen(Qt::NoPen);
+    maler.setBrush(Qt::black);
+    for (const TTastknoten& k : bild.knoten) {
+        for (const TTastpunkt& p : Braillepunkte(k.braille, k.x, k.y)) {
+            maler.drawEllipse(QPointF(p.x, p.y) * einheit, TastPunkt / 2 * einheit, TastPunkt / 2 * einheit);
+        }
+    }
+    const TBrailleMass braille = Braillemass(einheit);
+    maler.setFont(Brailleschrift(braille.groesse));
+    maler.setPen(Qt::transparent);
+    for (const TTastknoten& k : bild.knoten) {
+        const QString text = QString::fromStdString(k.braille);
+        const double breite = QFontMetricsF(maler.font()).horizontalAdvance(text);
+        maler.drawText(QPointF(k.x * einheit - breite / 2, k.y * einheit + braille.grundlinie), text);
+    }
+}
+
 } // namespace
 
 QByteArray TastbildAlsSvg(const TTastbild& bild)
@@ -99,30 +129,7 @@ QByteArray TastbildAlsPdf(const TTastbild& bild)
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setCreator(QStringLiteral("Astorama"));
         QPainter maler(&pdf);
-        maler.setRenderHint(QPainter::Antialiasing);
-        maler.setPen(QPen(Qt::black, TastLinie * einheit, Qt::SolidLine, Qt::RoundCap));
-        for (const TTastkante& k : bild.kanten) {
-            maler.drawLine(QPointF(k.x1, k.y1) * einheit, QPointF(k.x2, k.y2) * einheit);
-        }
-        for (const TTastknoten& k : bild.knoten) {
-            const double r = k.durchmesser / 2 * einheit;
-            maler.drawEllipse(QPointF(k.x, k.y) * einheit, r, r);
-        }
-        maler.setPen(Qt::NoPen);
-        maler.setBrush(Qt::black);
-        for (const TTastknoten& k : bild.knoten) {
-            for (const TTastpunkt& p : Braillepunkte(k.braille, k.x, k.y)) {
-                maler.drawEllipse(QPointF(p.x, p.y) * einheit, TastPunkt / 2 * einheit, TastPunkt / 2 * einheit);
-            }
-        }
-        const TBrailleMass braille = Braillemass(einheit);
-        maler.setFont(Brailleschrift(braille.groesse));
-        maler.setPen(Qt::transparent);
-        for (const TTastknoten& k : bild.knoten) {
-            const QString text = QString::fromStdString(k.braille);
-            const double breite = QFontMetricsF(maler.font()).horizontalAdvance(text);
-            maler.drawText(QPointF(k.x * einheit - breite / 2, k.y * einheit + braille.grundlinie), text);
-        }
+        MaleTastbild(maler, bild, einheit);
         maler.end();
     } catch (const std::bad_alloc&) {
         return {};

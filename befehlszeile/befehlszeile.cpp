@@ -193,6 +193,17 @@ struct TOptionen {
         QStringLiteral("Schreibt ohne Fenster ein Arbeitsblatt mit Zufallsbäumen, je fünf Fragen und den Lösungen "
                        "als A4-PDF in BLATT."),
         QStringLiteral("BLATT")};
+    QCommandLineOption schluessel{
+        QStringLiteral("key"),
+        QStringLiteral("Schreibt die Lösungen zu --worksheet in eine eigene PDF-Datei LOESUNG; das Blatt nennt dann "
+                       "weder Saat noch Befehl, nur die Lösungen tun es."),
+        QStringLiteral("LOESUNG")};
+    QCommandLineOption klasse{
+        QStringLiteral("class"),
+        QStringLiteral("Ein Klassensatz: N Varianten des Arbeitsblatts, 1 bis %1, jede mit eigenen Bäumen und von "
+                       "einer neuen Seite an; die Lösungen geben jede Variante unter ihrer Nummer.")
+            .arg(MaxBlattVarianten),
+        QStringLiteral("N")};
     QCommandLineOption saat{
         QStringLiteral("seed"),
         QStringLiteral("Saat des Arbeitsblatts, eine ganze Zahl von 0 bis 18446744073709551615; vorgegeben eine "
@@ -222,9 +233,9 @@ struct TOptionen {
             QStringLiteral("Binärbäume in PreOrder-Notation eingeben, zeichnen und untersuchen.\n"
                            "Ohne Optionen öffnet sich das Fenster."));
         for (const QCommandLineOption& option :
-             {hilfe, version,  drucke,  exportiere,   groesse,    durchsichtig, dpi,    erklaere,
-              wert,  json,     schritt, arbeitsblatt, saat,       aufgaben,     knoten, fragen,
-              suche, einfuege, loesche, avl,          vorgaenger, tastbar}) {
+             {hilfe,  version, drucke,  exportiere,   groesse,    durchsichtig, dpi,        erklaere,
+              wert,   json,    schritt, arbeitsblatt, schluessel, klasse,       saat,       aufgaben,
+              knoten, fragen,  suche,   einfuege,     loesche,    avl,          vorgaenger, tastbar}) {
             leser.addOption(option);
         }
         leser.addPositionalArgument(
@@ -484,7 +495,13 @@ TBefehlszeile LiesBaumauftrag(const QCommandLineParser& leser, const TOptionen& 
 std::optional<QString> NurMitArbeitsblatt(const QCommandLineParser& leser, const TOptionen& optionen)
 {
     if (leser.isSet(optionen.arbeitsblatt)) return std::nullopt;
-    for (const QCommandLineOption* option : {&optionen.saat, &optionen.aufgaben, &optionen.knoten, &optionen.fragen}) {
+    for (const QCommandLineOption* option :
+         {&optionen.saat,
+          &optionen.aufgaben,
+          &optionen.knoten,
+          &optionen.schluessel,
+          &optionen.klasse,
+          &optionen.fragen}) {
         if (leser.isSet(*option)) return QStringLiteral("--%1 gilt nur mit --worksheet.").arg(option->names().first());
     }
     return std::nullopt;
@@ -494,6 +511,32 @@ std::optional<std::string> Wert(const QCommandLineParser& leser, const QCommandL
 {
     if (!leser.isSet(option)) return std::nullopt;
     return leser.value(option).toStdString();
+}
+
+// --key into befehl: a PDF of its own, not the sheet; the misuse otherwise, with nothing written.
+std::optional<TBefehlszeile> LiesSchluessel(
+    const QCommandLineParser& leser, const TOptionen& optionen, const QString& programm, TBefehlszeile& befehl)
+{
+    if (!leser.isSet(optionen.schluessel)) return std::nullopt;
+    befehl.schluessel = leser.value(optionen.schluessel);
+    if (!befehl.schluessel.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        return Fehler(
+            programm,
+            QStringLiteral("Unbekanntes Dateiformat „%1“: die Lösungen müssen auf .pdf enden.").arg(befehl.schluessel),
+            2);
+    }
+    const QFileInfo blatt(befehl.datei);
+    const QFileInfo loesung(befehl.schluessel);
+    const bool dieselbe = blatt.absoluteFilePath() == loesung.absoluteFilePath()
+        || (blatt.exists() && loesung.exists() && blatt.canonicalFilePath() == loesung.canonicalFilePath());
+    if (dieselbe) {
+        return Fehler(
+            programm,
+            QStringLiteral("--key und --worksheet nennen dieselbe Datei „%1“: die Lösungen brauchen eine eigene.")
+                .arg(befehl.schluessel),
+            2);
+    }
+    return std::nullopt;
 }
 
 // --worksheet with its settings, the options known to fit together; the seed, when none is
@@ -517,10 +560,12 @@ TBefehlszeile LiesArbeitsblatt(const QCommandLineParser& leser, const TOptionen&
             QStringLiteral("Unbekanntes Dateiformat „%1“: das Arbeitsblatt muss auf .pdf enden.").arg(befehl.datei),
             1);
     }
+    if (const std::optional<TBefehlszeile> fehler = LiesSchluessel(leser, optionen, programm, befehl)) return *fehler;
     const TBlattAngaben angaben{
         Wert(leser, optionen.saat),
         Wert(leser, optionen.aufgaben),
         Wert(leser, optionen.knoten),
+        Wert(leser, optionen.klasse),
         Wert(leser, optionen.fragen)};
     const std::uint64_t zufallssaat = ZufallsSaat(QRandomGenerator::system()->generate64());
     const auto gelesen = LiesBlattEinstellungen(angaben, zufallssaat);

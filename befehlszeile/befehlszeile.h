@@ -25,7 +25,8 @@ struct TBefehlszeile {
     bool tastbar = false;      // --tactile: the picture to feel, SVG or PDF; groesse in mm, invalid for A4
     int dpi = 96;              // --dpi, PNG only
     QString text;              // the tree of --print and --export
-    TBlattEinstellungen blatt; // --worksheet: --seed (or a drawn one), --tasks, --nodes
+    TBlattEinstellungen blatt; // --worksheet: --seed (or a drawn one), --tasks, --nodes, --class
+    QString schluessel;        // --key: the key's own file; empty: the key follows the sheets
 };
 
 // Reads the arguments (argv[0] first); Qt's own window options pass through untouched.

@@ -18,14 +18,14 @@ QAccessibleInterface* Zugang(const QString& klasse, QObject* objekt)
 // One node of the drawing as a tree item: it has no object of its own, so it asks the box.
 class TKnotenZugang : public QAccessibleInterface {
 public:
-    TKnotenZugang(TZeichenfeldZugang& feld, int knoten) : FFeld(feld), FKnoten(knoten) {}
+    TKnotenZugang(const TZeichenfeldZugang& feld, int knoten) : FFeld(feld), FKnoten(knoten) {}
 
     bool isValid() const override { return FKnoten < static_cast<int>(FFeld.Feld().Knoten().size()); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return FFeld.window(); }
     QAccessibleInterface* focusChild() const override { return nullptr; }
     QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return &FFeld; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(&FFeld.Feld()); }
     QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface* /*kind*/) const override { return -1; }
@@ -58,7 +58,7 @@ public:
     }
 
 private:
-    TZeichenfeldZugang& FFeld;
+    const TZeichenfeldZugang& FFeld;
     int FKnoten;
 };
 
@@ -73,7 +73,7 @@ TZeichenfeldZugang::~TZeichenfeldZugang()
 
 TZeichenfeld& TZeichenfeldZugang::Feld() const
 {
-    return *static_cast<TZeichenfeld*>(widget());
+    return *qobject_cast<TZeichenfeld*>(widget());
 }
 
 void TZeichenfeldZugang::VergissKnoten() const
@@ -101,7 +101,7 @@ QAccessibleInterface* TZeichenfeldZugang::child(int index) const
         FKnotenstand = Feld().Knotenstand();
     }
     while (static_cast<int>(FKinder.size()) <= index) {
-        auto* kind = new TKnotenZugang(const_cast<TZeichenfeldZugang&>(*this), static_cast<int>(FKinder.size()));
+        auto* kind = new TKnotenZugang(*this, static_cast<int>(FKinder.size()));
         FKinder.push_back(QAccessible::registerAccessibleInterface(kind));
     }
     return QAccessible::accessibleInterface(FKinder[static_cast<std::size_t>(index)]);

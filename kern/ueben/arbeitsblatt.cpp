@@ -200,6 +200,14 @@ LiesBlattEinstellungen(const TBlattAngaben& angaben, std::uint64_t zufallssaat)
     if (angaben.knoten) {
         if (std::optional<std::string> fehler = LiesKnoten(*angaben.knoten, e.knotenVon, e.knotenBis)) return *fehler;
     }
+    if (angaben.varianten) {
+        const std::optional<int> anzahl = Anzahl(*angaben.varianten);
+        if (!anzahl || *anzahl < 1 || *anzahl > MaxBlattVarianten) {
+            return "Ungültige Anzahl der Varianten " + Zitat(*angaben.varianten)
+                + ": erwartet eine ganze Zahl von 1 bis " + std::to_string(MaxBlattVarianten) + ".";
+        }
+        e.varianten = *anzahl;
+    }
     if (angaben.fragen) {
         if (std::optional<std::string> fehler = LiesFragen(*angaben.fragen, e)) return *fehler;
     }
@@ -213,10 +221,14 @@ TArbeitsblatt ErstelleArbeitsblatt(const TBlattEinstellungen& einstellungen)
     blatt.einstellungen = e;
     const std::string saat = SaatText(e.saat);
     blatt.titel = "Arbeitsblatt: Binäre Bäume";
+    blatt.namenszeile = "Name: ______________________________     Datum: ______________";
     blatt.saatzeile = "Saat: " + saat + " – "
-        + (e.aufgaben == 1 ? "1 Aufgabe" : std::to_string(e.aufgaben) + " Aufgaben") + " mit " + Knotenbereich(e);
-    blatt.wiederholung = "Dasselbe Blatt noch einmal: astorama --worksheet BLATT.pdf --seed " + saat + " --tasks "
-        + std::to_string(e.aufgaben) + " --nodes " + std::to_string(e.knotenVon) + "-" + std::to_string(e.knotenBis)
+        + (e.aufgaben == 1 ? "1 Aufgabe" : std::to_string(e.aufgaben) + " Aufgaben") + " mit " + Knotenbereich(e)
+        + (e.varianten > 1 ? ", " + std::to_string(e.varianten) + " Varianten" : "");
+    blatt.wiederholung = "Dieselben Blätter und Lösungen noch einmal: astorama --worksheet BLATT.pdf --key LOESUNG.pdf "
+                         "--seed "
+        + saat + " --tasks " + std::to_string(e.aufgaben) + " --nodes " + std::to_string(e.knotenVon) + "-"
+        + std::to_string(e.knotenBis) + (e.varianten > 1 ? " --class " + std::to_string(e.varianten) : "")
         + Fragenangabe(e);
     blatt.anleitung = Anleitung(e);
     blatt.loesungstitel = "Lösungen";
@@ -240,4 +252,41 @@ TArbeitsblatt ErstelleArbeitsblatt(const TBlattEinstellungen& einstellungen)
         }
     }
     return blatt;
+}
+
+std::vector<TArbeitsblatt> ErstelleKlassensatz(const TBlattEinstellungen& einstellungen)
+{
+    std::vector<TArbeitsblatt> satz;
+    const auto gleich = [&satz](const TArbeitsblatt& neu) {
+        return std::any_of(satz.begin(), satz.end(), [&neu](const TArbeitsblatt& alt) {
+            return std::equal(
+                alt.aufgaben.begin(),
+                alt.aufgaben.end(),
+                neu.aufgaben.begin(),
+                neu.aufgaben.end(),
+                [](const TBlattAufgabe& a, const TBlattAufgabe& b) { return a.text == b.text; });
+        });
+    };
+    // Each variant's trees come from a seed of its own: the set's seed mixed with the
+    // variant's number, mixed once more should two variants come out alike.
+    std::uint64_t naechste = einstellungen.saat;
+    for (int k = 1; k <= einstellungen.varianten; ++k) {
+        TBlattEinstellungen e = einstellungen;
+        TArbeitsblatt blatt;
+        do {
+            e.saat = k == 1 ? einstellungen.saat : ZufallsSaat(naechste++ ^ (static_cast<std::uint64_t>(k) << 56U));
+            blatt = ErstelleArbeitsblatt(e);
+        } while (k > 1 && gleich(blatt));
+        // What the key says of the set is the set's, whatever seed the variant's trees had.
+        const TArbeitsblatt erstes = k == 1 ? blatt : satz.front();
+        blatt.saatzeile = erstes.saatzeile;
+        blatt.wiederholung = erstes.wiederholung;
+        blatt.loesungszeile = erstes.loesungszeile;
+        blatt.einstellungen.saat = einstellungen.saat;
+        if (einstellungen.varianten > 1) {
+            blatt.variante = "Variante " + std::to_string(k) + " von " + std::to_string(einstellungen.varianten);
+        }
+        satz.push_back(std::move(blatt));
+    }
+    return satz;
 }

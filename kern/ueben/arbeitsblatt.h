@@ -21,6 +21,7 @@ struct TBlattEinstellungen {
     int aufgaben = 4;
     int knotenVon = 5;
     int knotenBis = 9;
+    int varianten = 1; // a class set: as many sheets, each with trees of its own
     // What a tree's task asks, in the table's order: the five of "Teste" unless --questions
     // names others; with rekonstruktion, tasks to rebuild a tree from two orders too.
     std::vector<TFrage> fragen = StandardBlattfragen();
@@ -32,12 +33,16 @@ struct TBlattEinstellungen {
 // The most tasks a sheet has: two to a page, more would be a booklet.
 inline constexpr int MaxBlattAufgaben = 50;
 
+// The most variants of a class set: one for each student of a large class.
+inline constexpr int MaxBlattVarianten = 40;
+
 // The settings as written on the command line; none where the option was not given.
 struct TBlattAngaben {
-    std::optional<std::string> saat;     // decimal, 0 to 2^64 - 1
-    std::optional<std::string> aufgaben; // 1 to MaxBlattAufgaben
-    std::optional<std::string> knoten;   // "VON-BIS", each 1 to MaxZufallsKnoten, VON <= BIS
-    std::optional<std::string> fragen;   // "hoehe,inorder,rekonstruktion": keys of the table's rows
+    std::optional<std::string> saat;                     // decimal, 0 to 2^64 - 1
+    std::optional<std::string> aufgaben;                 // 1 to MaxBlattAufgaben
+    std::optional<std::string> knoten;                   // "VON-BIS", each 1 to MaxZufallsKnoten, VON <= BIS
+    std::optional<std::string> varianten = std::nullopt; // 1 to MaxBlattVarianten
+    std::optional<std::string> fragen = std::nullopt;    // "hoehe,inorder,rekonstruktion": keys of rows
 };
 
 // The settings, with zufallssaat where no seed is given; or the German sentence that says
@@ -67,11 +72,15 @@ struct TBlattAufgabe {
     TErklaerung avl;
 };
 
+// The students' pages show neither the seed nor the command that makes the sheet: with
+// the program either would make the key. Both stand in the key only.
 struct TArbeitsblatt {
     TBlattEinstellungen einstellungen;
     std::string titel;        // "Arbeitsblatt: Binäre Bäume"
-    std::string saatzeile;    // "Saat: 17 – 4 Aufgaben mit 5 bis 9 Knoten"
-    std::string wiederholung; // the command that makes the same sheet again
+    std::string variante;     // "Variante 2 von 3" in a class set, empty for one sheet
+    std::string namenszeile;  // "Name: ____  Datum: ____", for the student
+    std::string saatzeile;    // "Saat: 17 – 4 Aufgaben mit 5 bis 9 Knoten", for the key
+    std::string wiederholung; // the command that makes the same sheets and key again
     std::string anleitung;    // what to do, one sentence
     std::vector<TBlattAufgabe> aufgaben;
     std::string loesungstitel; // "Lösungen"
@@ -83,3 +92,7 @@ struct TArbeitsblatt {
 // with a node out of balance, or none) from one TZufall(saat), so that sheets of
 // neighbouring seeds share no tree.
 TArbeitsblatt ErstelleArbeitsblatt(const TBlattEinstellungen& einstellungen);
+
+// The class set: einstellungen.varianten sheets, the first that of the seed itself, each
+// other of a seed derived from it, none with the same trees in the same order as another.
+std::vector<TArbeitsblatt> ErstelleKlassensatz(const TBlattEinstellungen& einstellungen);

@@ -23,7 +23,7 @@ std::size_t Zellen(const std::string& braille)
 struct TAnordner {
     std::vector<TTastknoten>& knoten;
     std::vector<TTastkante>& kanten;
-    double zeilenabstand;
+    double zeilenabstand = 0;
     double x = TastRand; // the left edge of the next column
 
     // Pre-order numbers the nodes; in-order gives each its column.
@@ -31,7 +31,7 @@ struct TAnordner {
     {
         if (IstLeer(baum)) return -1;
         const auto nummer = static_cast<int>(knoten.size());
-        const int wert = static_cast<const TIntBinBaum*>(baum)->FWert;
+        const int wert = dynamic_cast<const TIntBinBaum&>(*baum).FWert;
         std::string braille = AlsBraille(wert);
         const double durchmesser = TastKreis(braille);
         knoten.push_back({0, TastRand + tiefe * zeilenabstand + zeilenabstand / 2, durchmesser, std::move(braille)});
@@ -62,7 +62,7 @@ struct TAnordner {
 double GroessterKreis(const TBinBaum* baum)
 {
     if (IstLeer(baum)) return 0;
-    const int wert = static_cast<const TIntBinBaum*>(baum)->FWert;
+    const int wert = dynamic_cast<const TIntBinBaum&>(*baum).FWert;
     const double hier = TastKreis(AlsBraille(wert));
     return std::max({hier, GroessterKreis(Links(*baum)), GroessterKreis(Rechts(*baum))});
 }
@@ -109,7 +109,7 @@ std::optional<int> AusBraille(const std::string& braille)
     std::string rest = braille;
     const bool negativ = rest.rfind(Minus, 0) == 0;
     if (negativ) rest.erase(0, 3);
-    if (rest.rfind(Zahlzeichen, 0) != 0 || rest.size() <= 3 || rest.size() % 3 != 0 || rest.size() > 3 * 6) {
+    if (rest.rfind(Zahlzeichen, 0) != 0 || rest.size() <= 3 || rest.size() % 3 != 0 || rest.size() > std::size_t{18}) {
         return std::nullopt;
     }
     long wert = 0;

@@ -81,7 +81,7 @@ pruefe "astorama --worksheet, exit status" '^0$' "$status"
 pruefe "the worksheet is a PDF" '^%PDF-' "$(head -c 8 "$wurzel/tmp/blatt.pdf" 2>&1 || true)"
 if command -v pdftotext >/dev/null; then   # read on this machine: the root has no reader
     text=$(pdftotext "$wurzel/tmp/blatt.pdf" - 2>&1 | tr '\n' ' ')
-    pruefe "the worksheet's text: its seed, then the key" '^ja$' "$([[ $text =~ Saat:\ 7\ .*Lösungen ]] && echo ja || echo "nein: ${text:0:200}")"
+    pruefe "the worksheet's text: the key, then its seed" '^ja$' "$([[ $text =~ Lösungen.*Saat:\ 7\  ]] && echo ja || echo "nein: ${text:0:200}")"
 fi
 # The window without a display: still running after five seconds means it came up.
 status=0

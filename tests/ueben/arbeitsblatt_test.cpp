@@ -39,48 +39,58 @@ TEST_P(Blatteinstellungen, WerdenGelesenOderSagenWasFalschIst)
 
 const std::string Knotenform = ": erwartet VON-BIS, zwei ganze Zahlen von 1 bis 40, etwa 5-9.";
 const std::string Aufgabenform = ": erwartet eine ganze Zahl von 1 bis 50.";
+const std::string Variantenform = ": erwartet eine ganze Zahl von 1 bis 40.";
 
 INSTANTIATE_TEST_SUITE_P(
     Zeilen,
     Blatteinstellungen,
     testing::Values(
         Einstellungsfall{"OhneAngabenDieVorgabenUndDieZufallssaat", {}, TBlattEinstellungen{777, 4, 5, 9}},
-        Einstellungsfall{"AlleAngaben", {"123", "7", "3-12"}, TBlattEinstellungen{123, 7, 3, 12}},
-        Einstellungsfall{"SaatNull", {"0", {}, {}}, TBlattEinstellungen{0, 4, 5, 9}},
+        Einstellungsfall{"AlleAngaben", {"123", "7", "3-12", {}}, TBlattEinstellungen{123, 7, 3, 12}},
+        Einstellungsfall{"SaatNull", {"0", {}, {}, {}}, TBlattEinstellungen{0, 4, 5, 9}},
         Einstellungsfall{
-            "GroessteSaat", {"18446744073709551615", {}, {}}, TBlattEinstellungen{18446744073709551615U, 4, 5, 9}},
-        Einstellungsfall{"EinKnoten", {{}, "1", "1-1"}, TBlattEinstellungen{777, 1, 1, 1}},
-        Einstellungsfall{"HoechstensVierzig", {{}, "50", "40-40"}, TBlattEinstellungen{777, 50, 40, 40}},
-        Einstellungsfall{"NullAufgaben", {{}, "0", {}}, "Ungültige Anzahl der Aufgaben „0“" + Aufgabenform},
-        Einstellungsfall{"ZuVieleAufgaben", {{}, "51", {}}, "Ungültige Anzahl der Aufgaben „51“" + Aufgabenform},
-        Einstellungsfall{"AufgabenKeineZahl", {{}, "vier", {}}, "Ungültige Anzahl der Aufgaben „vier“" + Aufgabenform},
-        Einstellungsfall{"AufgabenNegativ", {{}, "-3", {}}, "Ungültige Anzahl der Aufgaben „-3“" + Aufgabenform},
-        Einstellungsfall{"AufgabenLeer", {{}, "", {}}, "Ungültige Anzahl der Aufgaben „“" + Aufgabenform},
+            "GroessteSaat", {"18446744073709551615", {}, {}, {}}, TBlattEinstellungen{18446744073709551615U, 4, 5, 9}},
+        Einstellungsfall{"EinKnoten", {{}, "1", "1-1", {}}, TBlattEinstellungen{777, 1, 1, 1}},
+        Einstellungsfall{"HoechstensVierzig", {{}, "50", "40-40", {}}, TBlattEinstellungen{777, 50, 40, 40}},
+        Einstellungsfall{"Klassensatz", {{}, {}, {}, "30"}, TBlattEinstellungen{777, 4, 5, 9, 30}},
+        Einstellungsfall{"KeineVariante", {{}, {}, {}, "0"}, "Ungültige Anzahl der Varianten „0“" + Variantenform},
         Einstellungsfall{
-            "KnotenVerkehrt", {{}, {}, "9-3"}, std::string("Ungültige Knotenzahl „9-3“: VON ist größer als BIS.")},
+            "EinundvierzigVarianten", {{}, {}, {}, "41"}, "Ungültige Anzahl der Varianten „41“" + Variantenform},
         Einstellungsfall{
-            "KnotenNull", {{}, {}, "0-5"}, std::string("Ungültige Knotenzahl „0-5“: jeder Baum hat 1 bis 40 Knoten.")},
+            "VariantenKeineZahl", {{}, {}, {}, "3a"}, "Ungültige Anzahl der Varianten „3a“" + Variantenform},
+        Einstellungsfall{"NullAufgaben", {{}, "0", {}, {}}, "Ungültige Anzahl der Aufgaben „0“" + Aufgabenform},
+        Einstellungsfall{"ZuVieleAufgaben", {{}, "51", {}, {}}, "Ungültige Anzahl der Aufgaben „51“" + Aufgabenform},
+        Einstellungsfall{
+            "AufgabenKeineZahl", {{}, "vier", {}, {}}, "Ungültige Anzahl der Aufgaben „vier“" + Aufgabenform},
+        Einstellungsfall{"AufgabenNegativ", {{}, "-3", {}, {}}, "Ungültige Anzahl der Aufgaben „-3“" + Aufgabenform},
+        Einstellungsfall{"AufgabenLeer", {{}, "", {}, {}}, "Ungültige Anzahl der Aufgaben „“" + Aufgabenform},
+        Einstellungsfall{
+            "KnotenVerkehrt", {{}, {}, "9-3", {}}, std::string("Ungültige Knotenzahl „9-3“: VON ist größer als BIS.")},
+        Einstellungsfall{
+            "KnotenNull",
+            {{}, {}, "0-5", {}},
+            std::string("Ungültige Knotenzahl „0-5“: jeder Baum hat 1 bis 40 Knoten.")},
         Einstellungsfall{
             "KnotenZuViele",
-            {{}, {}, "5-41"},
+            {{}, {}, "5-41", {}},
             std::string("Ungültige Knotenzahl „5-41“: jeder Baum hat 1 bis 40 Knoten.")},
-        Einstellungsfall{"KnotenOhneStrich", {{}, {}, "7"}, "Ungültige Knotenzahl „7“" + Knotenform},
-        Einstellungsfall{"KnotenOhneBis", {{}, {}, "5-"}, "Ungültige Knotenzahl „5-“" + Knotenform},
-        Einstellungsfall{"KnotenZweiStriche", {{}, {}, "3-5-7"}, "Ungültige Knotenzahl „3-5-7“" + Knotenform},
-        Einstellungsfall{"KnotenNegativ", {{}, {}, "-3-5"}, "Ungültige Knotenzahl „-3-5“" + Knotenform},
-        Einstellungsfall{"KnotenMitLeerzeichen", {{}, {}, "5 - 9"}, "Ungültige Knotenzahl „5 - 9“" + Knotenform},
+        Einstellungsfall{"KnotenOhneStrich", {{}, {}, "7", {}}, "Ungültige Knotenzahl „7“" + Knotenform},
+        Einstellungsfall{"KnotenOhneBis", {{}, {}, "5-", {}}, "Ungültige Knotenzahl „5-“" + Knotenform},
+        Einstellungsfall{"KnotenZweiStriche", {{}, {}, "3-5-7", {}}, "Ungültige Knotenzahl „3-5-7“" + Knotenform},
+        Einstellungsfall{"KnotenNegativ", {{}, {}, "-3-5", {}}, "Ungültige Knotenzahl „-3-5“" + Knotenform},
+        Einstellungsfall{"KnotenMitLeerzeichen", {{}, {}, "5 - 9", {}}, "Ungültige Knotenzahl „5 - 9“" + Knotenform},
         Einstellungsfall{
             "SaatKeineZahl",
-            {"abc", {}, {}},
+            {"abc", {}, {}, {}},
             std::string("Ungültige Saat „abc“: erwartet eine ganze Zahl von 0 bis 18446744073709551615.")},
         Einstellungsfall{
             "SaatZuGross",
-            {"18446744073709551616", {}, {}},
+            {"18446744073709551616", {}, {}, {}},
             std::string(
                 "Ungültige Saat „18446744073709551616“: erwartet eine ganze Zahl von 0 bis 18446744073709551615.")},
         Einstellungsfall{
             "SaatNegativ",
-            {"-1", {}, {}},
+            {"-1", {}, {}, {}},
             std::string("Ungültige Saat „-1“: erwartet eine ganze Zahl von 0 bis 18446744073709551615.")}),
     testhilfen::Zeilenname);
 
@@ -112,7 +122,10 @@ TEST(Arbeitsblatt, EineFesteSaatGibtFesteBaeume)
     EXPECT_EQ(blatt.saatzeile, "Saat: 2026 – 4 Aufgaben mit 5 bis 9 Knoten");
     EXPECT_EQ(
         blatt.wiederholung,
-        "Dasselbe Blatt noch einmal: astorama --worksheet BLATT.pdf --seed 2026 --tasks 4 --nodes 5-9");
+        "Dieselben Blätter und Lösungen noch einmal: astorama --worksheet BLATT.pdf --key LOESUNG.pdf --seed 2026 "
+        "--tasks 4 --nodes 5-9");
+    EXPECT_EQ(blatt.namenszeile, "Name: ______________________________     Datum: ______________");
+    EXPECT_EQ(blatt.variante, "");
     EXPECT_EQ(blatt.loesungstitel, "Lösungen");
     EXPECT_EQ(blatt.loesungszeile, "zum Arbeitsblatt mit der Saat 2026");
     EXPECT_THAT(
@@ -233,6 +246,7 @@ TEST(Arbeitsblatt, KeinAndererTextHatDieFormEinesBaums)
             blatt.titel,
             blatt.saatzeile,
             blatt.wiederholung,
+            blatt.namenszeile,
             blatt.anleitung,
             blatt.loesungstitel,
             blatt.loesungszeile};
@@ -247,6 +261,40 @@ TEST(Arbeitsblatt, KeinAndererTextHatDieFormEinesBaums)
             EXPECT_FALSE(std::regex_match(text, Baumform)) << text;
         }
     }
+}
+
+// A class set: the first variant is the seed's own sheet, every variant has other trees,
+// each is headed by its number, and the key's lines speak of the whole set.
+TEST(Arbeitsblatt, KlassensatzVariantenVerschieden)
+{
+    for (const TBlattEinstellungen& einstellungen :
+         {TBlattEinstellungen{2026, 4, 5, 9, 3},
+          TBlattEinstellungen{7, 1, 1, 1, 40},
+          TBlattEinstellungen{0, 2, 1, 2, 40}}) {
+        const std::vector<TArbeitsblatt> satz = ErstelleKlassensatz(einstellungen);
+        ASSERT_EQ(satz.size(), static_cast<std::size_t>(einstellungen.varianten));
+        EXPECT_EQ(Texte(satz.front()), Texte(ErstelleArbeitsblatt(einstellungen)));
+        std::set<std::vector<std::string>> verschieden;
+        for (std::size_t k = 0; k < satz.size(); ++k) {
+            verschieden.insert(Texte(satz[k]));
+            EXPECT_EQ(satz[k].variante, "Variante " + std::to_string(k + 1) + " von " + std::to_string(satz.size()));
+            EXPECT_EQ(satz[k].wiederholung, satz.front().wiederholung);
+            EXPECT_EQ(satz[k].aufgaben.size(), static_cast<std::size_t>(einstellungen.aufgaben));
+        }
+        EXPECT_EQ(verschieden.size(), satz.size());
+        EXPECT_THAT(
+            satz.front().wiederholung, testing::EndsWith(" --class " + std::to_string(einstellungen.varianten)));
+        EXPECT_THAT(satz.front().saatzeile, testing::EndsWith(std::to_string(einstellungen.varianten) + " Varianten"));
+    }
+    // The same seed, the same set.
+    const auto texte = [](const std::vector<TArbeitsblatt>& satz) {
+        std::vector<std::vector<std::string>> alle;
+        alle.reserve(satz.size());
+        for (const TArbeitsblatt& blatt : satz) alle.push_back(Texte(blatt));
+        return alle;
+    };
+    EXPECT_EQ(texte(ErstelleKlassensatz({99, 3, 5, 9, 5})), texte(ErstelleKlassensatz({99, 3, 5, 9, 5})));
+    EXPECT_EQ(ErstelleKlassensatz({99, 3, 5, 9}).front().variante, "");
 }
 
 } // namespace

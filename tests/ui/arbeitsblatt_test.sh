@@ -1,7 +1,7 @@
 #!/bin/bash
 # The worksheet from the command line, read back as a teacher's check would read it: the
-# PDF's text (pdftotext) holds the seed, each tree's text and no other text of that form
-# on the task pages, "Lösungen" at a line's start, and in the key for each tree the five
+# PDF's text (pdftotext) holds each tree's text and no other text of that form on the task
+# pages, a line for the name and no seed there (the seed and the command stand in the key), "Lösungen" at a line's start, and in the key for each tree the five
 # answers --print gives for it; the same seed gives the same text; bad settings give a
 # German message, their status, and no file. Without a display.
 # Usage: arbeitsblatt_test.sh PROGRAM [SANITIZED]
@@ -21,6 +21,7 @@ done
 unset DISPLAY WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
 ablage=$(mktemp -d)
+. "$(dirname "$0")/schriftcache.sh"
 chmod 700 "$ablage"
 export XDG_RUNTIME_DIR=$ablage
 montiert=()
@@ -64,9 +65,11 @@ pruefe_blatt() {
     local name=$1 saat=$2 anzahl=$3 von=$4 bis=$5
     local aufgaben=$ablage/$name.aufgaben loesungen=$ablage/$name.loesungen
     erwarte "$name: A4" 'pdfinfo "$ablage/$name.pdf" | grep -q "^Page size: *595 x 842 pts (A4)"'
-    erwarte "$name: die Saat steht auf dem Blatt" 'grep -qx "Saat: $saat – .*" "$aufgaben"'
+    erwarte "$name: keine Saat und kein Befehl auf den Aufgabenseiten" '! grep -qE "Saat|astorama|--seed" "$aufgaben"'
+    erwarte "$name: eine Zeile für Name und Datum" 'grep -q "^Name: ___" "$aufgaben" && grep -q "Datum: ___" "$aufgaben"'
+    erwarte "$name: die Saat steht in den Lösungen" 'grep -qx "Saat: $saat – .*" "$loesungen"'
     erwarte "$name: wie man es wieder macht" \
-        'grep -qx "Dasselbe Blatt noch einmal: astorama --worksheet BLATT.pdf --seed $saat --tasks $anzahl --nodes $von-$bis" "$aufgaben"'
+        'tr "\n" " " <"$loesungen" | grep -qF "Dieselben Blätter und Lösungen noch einmal: astorama --worksheet BLATT.pdf --key LOESUNG.pdf --seed $saat --tasks $anzahl --nodes $von-$bis"'
     erwarte "$name: „Lösungen“ beginnt eine Zeile" 'grep -q "^Lösungen" "$loesungen"'
 
     local -a baeume
@@ -90,16 +93,28 @@ pruefe_blatt() {
             '[ "$(grep -B1 -xF -- "$baum" "$aufgaben" | head -n 1)" = "Aufgabe $nummer" ]'
     done
 
-    # Page by page: no task and no key entry cut by a page break, the key on pages of its own.
-    local seiten seite text schluessel=0
+    # Page by page: no task and no key entry cut by a page break, the key on pages of its own,
+    # the task pages and the key's each counted from 1 in their footers.
+    local seiten seite text schluessel=0 aufgabenseiten
     seiten=$(pdfinfo "$ablage/$name.pdf" | sed -n 's/^Pages: *//p')
+    aufgabenseiten=$(pdftotext "$ablage/$name.pdf" - | grep -cE "^Seite [0-9]+ von [0-9]+$")
+    erwarte "$name: Seite 1 zählt die Aufgabenseiten ($aufgabenseiten)" \
+        'pdftotext -f 1 -l 1 "$ablage/$name.pdf" - | grep -qx "Seite 1 von $aufgabenseiten"'
+    erwarte "$name: die Lösungen zählen ihre Seiten" \
+        'pdftotext -f $((aufgabenseiten + 1)) -l $((aufgabenseiten + 1)) "$ablage/$name.pdf" - | grep -qx "Lösungen – Seite 1 von $((seiten - aufgabenseiten))"'
     for seite in $(seq "$seiten"); do
         text=$(pdftotext -f "$seite" -l "$seite" "$ablage/$name.pdf" - | zusammen)
         local koepfe fragen schritte
         koepfe=$(grep -c '^Aufgabe [0-9]*$' <<<"$text")
         fragen=$(grep -c '^e) Ist dieser Baum ein AVL-Baum?$' <<<"$text")
         schritte=$(grep -c '^AVL-Baum: der letzte Schritt der Erklärung$' <<<"$text")
-        erwarte "$name: Seite $seite, ihr Fuß" 'grep -qx "Arbeitsblatt mit der Saat $saat – Seite $seite von $seiten" <<<"$text"'
+        # Task pages count among themselves, the key's pages among the key's; no seed there.
+        if [ "$seite" -le "$aufgabenseiten" ]; then
+            fuss="Seite $seite von $aufgabenseiten"
+        else
+            fuss="Lösungen – Seite $((seite - aufgabenseiten)) von $((seiten - aufgabenseiten))"
+        fi
+        erwarte "$name: Seite $seite, ihr Fuß ($fuss)" 'grep -qx "$fuss" <<<"$text"'
         [ "$(head -n 1 <<<"$text")" = "Lösungen" ] && schluessel=1
         if [ "$schluessel" = 1 ]; then
             erwarte "$name: Seite $seite, Schlüssel ganz ($koepfe Aufgaben)" '[ "$koepfe" -eq "$schritte" ] && [ "$fragen" -eq 0 ]'
@@ -124,7 +139,7 @@ fi
 # Without settings: a drawn seed of 64 bits (below 10^10 once in 2^30 runs), four tasks,
 # five to nine nodes; that seed makes the same sheet again.
 if blatt vorgabe; then
-    saat=$(sed -n 's/^Saat: \([0-9]*\) – 4 Aufgaben mit 5 bis 9 Knoten$/\1/p' "$ablage/vorgabe.aufgaben")
+    saat=$(sed -n 's/^Saat: \([0-9]*\) – 4 Aufgaben mit 5 bis 9 Knoten$/\1/p' "$ablage/vorgabe.loesungen")
     erwarte "ohne Angaben: eine Saat aus 64 Bit ($saat)" '[[ $saat =~ ^[1-9][0-9]{10,19}$ ]]'
     pruefe_blatt vorgabe "$saat" 4 5 9
     blatt wieder --seed "$saat" && erwarte "die gedruckte Saat macht das Blatt wieder" 'cmp -s "$ablage/vorgabe.txt" "$ablage/wieder.txt"'
@@ -138,6 +153,45 @@ blatt groesste --seed 18446744073709551615 --tasks 1 && pruefe_blatt groesste 18
 # Without a runtime folder, too, nothing but the sheet (Qt would say it misses one).
 XDG_RUNTIME_DIR= blatt ohne_laufzeitordner --seed 5 --tasks 1
 blatt viele --seed 99 --tasks 50 --nodes 2-12 && pruefe_blatt viele 99 50 2 12
+
+# A class set with its key apart: the sheets name neither seed nor command nor hold the key;
+# each variant starts a page under its number, with trees of its own; the key names the seed
+# and the command, and gives each variant's answers, in order, as --print does.
+klasse=$ablage/klasse
+if "$programm" --worksheet "$klasse.pdf" --key "$klasse-loesung.pdf" --seed 31 --tasks 2 --class 3 2>"$klasse.err"; then
+    pdftotext "$klasse.pdf" - | zusammen >"$klasse.txt"
+    pdftotext "$klasse-loesung.pdf" - | zusammen >"$klasse-loesung.txt"
+    erwarte "Klassensatz: keine Saat, kein Befehl, keine Lösung auf den Blättern" \
+        '! grep -qE "Saat|astorama|Lösungen|^(JA|NEIN), ist|^Höhe: " "$klasse.txt"'
+    erwarte "Klassensatz: keine Saat in den Eigenschaften der Blätter" '! pdfinfo "$klasse.pdf" | grep -q Saat'
+    erwarte "Klassensatz: drei Varianten in ihrer Folge" \
+        '[ "$(grep -x "Variante [0-9] von 3" "$klasse.txt" | uniq | paste -sd,)" = "Variante 1 von 3,Variante 2 von 3,Variante 3 von 3" ]'
+    for k in 1 2 3; do
+        seite=$(for s in $(seq "$(pdfinfo "$klasse.pdf" | sed -n 's/^Pages: *//p')"); do
+            pdftotext -f "$s" -l "$s" "$klasse.pdf" - | grep -qx "Variante $k von 3 – Seite 1 von [0-9]*" && echo "$s"
+        done | head -n 1)
+        erwarte "Klassensatz: Variante $k beginnt eine Seite mit Titel und Namenszeile" \
+            '[ -n "$seite" ] && [ "$(pdftotext -f "$seite" -l "$seite" "$klasse.pdf" - | grep -v "^$" | head -n 3 | paste -sd "|")" = "Arbeitsblatt: Binäre Bäume|Variante $k von 3|Name: ______________________________" ]'
+    done
+    mapfile -t baeume < <(grep -E "$baumform" "$klasse.txt")
+    erwarte "Klassensatz: 6 Bäume, keiner zweimal" '[ "${#baeume[@]}" -eq 6 ] && [ "$(printf "%s\n" "${baeume[@]}" | sort -u | wc -l)" -eq 6 ]'
+    erwarte "Klassensatz: der Schlüssel hat dieselben Bäume in derselben Folge" \
+        '[ "$(grep -E "$baumform" "$klasse-loesung.txt")" = "$(printf "%s\n" "${baeume[@]}")" ]'
+    erwarte "Klassensatz: die Lösungen nennen Saat und Befehl" \
+        'grep -qx "Saat: 31 – 2 Aufgaben mit 5 bis 9 Knoten, 3 Varianten" "$klasse-loesung.txt" && tr "\n" " " <"$klasse-loesung.txt" | grep -qF -- "--seed 31 --tasks 2 --nodes 5-9 --class 3"'
+    erwarte "Klassensatz: die Lösungen unter jeder Variante" \
+        '[ "$(grep -x "Variante [0-9] von 3" "$klasse-loesung.txt" | paste -sd,)" = "Variante 1 von 3,Variante 2 von 3,Variante 3 von 3" ]'
+    for baum in "${baeume[@]}"; do
+        erwarte "Klassensatz: $baum, der Schlüssel antwortet wie --print" \
+            '[ "$(grep -A5 -xF -- "$baum" "$klasse-loesung.txt" | tail -n 5)" = "$("$programm" --print -- "$baum" | tail -n 5)" ]'
+    done
+    # The first variant is the sheet of the seed itself.
+    blatt einzeln --seed 31 --tasks 2 &&
+        erwarte "Klassensatz: Variante 1 ist das Blatt der Saat" \
+            '[ "$(grep -E "$baumform" "$ablage/einzeln.aufgaben")" = "$(printf "%s\n" "${baeume[@]:0:2}")" ]'
+else
+    falsch "Klassensatz: $(cat "$klasse.err")"
+fi
 
 # Bad settings: the message, the status, and the folder left as it was.
 abbild() { (cd "$1" && find . -mindepth 1 -printf '%y %m %p\n' | sort && find . -type f -exec sha256sum {} + | sort); }
@@ -157,6 +211,7 @@ zeile() {
     local vorher nachher status=0 err
     vorher=$(abbild "$ordner")
     err=$( (
+        [ -n "$hemmnis" ] && eigener_schriftcache "$ablage"
         eval "$hemmnis"
         exec timeout 60 "$programm" "$@"
     ) 2>&1 >/dev/null) || status=$?
@@ -216,6 +271,18 @@ zeile "--seed -5" "" 2 "astorama: Ungültige Saat „-5“: erwartet eine ganze 
 $hilfe" --worksheet "$neu" --seed -5
 zeile "--seed ohne Wert" "" 2 "astorama: Nach '--seed' fehlt der Wert\.
 $hilfe" --worksheet "$neu" --seed
+zeile "--class 0" "" 2 "astorama: Ungültige Anzahl der Varianten „0“: erwartet eine ganze Zahl von 1 bis 40\.
+$hilfe" --worksheet "$neu" --class 0
+zeile "--class 41" "" 2 "astorama: Ungültige Anzahl der Varianten „41“: erwartet eine ganze Zahl von 1 bis 40\.
+$hilfe" --worksheet "$neu" --class 41
+zeile "--key gleich dem Blatt" "" 2 "astorama: --key und --worksheet nennen dieselbe Datei „$ordner/\./neu\.pdf“: die Lösungen brauchen eine eigene\.
+$hilfe" --worksheet "$neu" --key "$ordner/./neu.pdf"
+zeile "--key ohne .pdf" "" 2 "astorama: Unbekanntes Dateiformat „$ordner/loesung\.txt“: die Lösungen müssen auf \.pdf enden\.
+$hilfe" --worksheet "$neu" --key "$ordner/loesung.txt"
+zeile "--key ohne --worksheet" "" 2 "astorama: --key gilt nur mit --worksheet\.
+$hilfe" --key "$ordner/l.pdf"
+zeile "--class ohne --worksheet" "" 2 "astorama: --class gilt nur mit --worksheet\.
+$hilfe" --print --class 3 1,2
 zeile "--seed ohne --worksheet" "" 2 "astorama: --seed gilt nur mit --worksheet\.
 $hilfe" --seed 5
 zeile "--nodes mit --print" "" 2 "astorama: --nodes gilt nur mit --worksheet\.
@@ -257,6 +324,7 @@ if [ "$bereinigt" != 1 ]; then
         vorher=$(abbild "$ordner")
         status=0
         err=$( (
+            eigener_schriftcache "$ablage"
             ulimit -v "$grenze"
             exec timeout 60 "$programm" --worksheet "$ordner/alt.pdf" "${grosses_blatt[@]}"
         ) 2>&1 >/dev/null) || status=$?

@@ -14,6 +14,7 @@ fehler=0
 
 export LC_ALL=C LANGUAGE=en QT_QPA_PLATFORM=offscreen
 ablage=$(mktemp -d)
+. "$(dirname "$0")/schriftcache.sh"
 chmod 700 "$ablage"
 export XDG_RUNTIME_DIR=$ablage
 montiert=()
@@ -43,6 +44,7 @@ zeile() {
     vorher=$(abbild "$ordner")
     aus=$(mktemp) err=$(mktemp)
     (
+        [ -n "$hemmnis" ] && eigener_schriftcache "$ablage"
         eval "$hemmnis"
         exec timeout 20 "$programm" "$@"
     ) >"$aus" 2>"$err" || status=$?
@@ -177,7 +179,7 @@ zeile "--version, stdout geschlossen" "exec >&-" 1 "$zu" "$ordner" --version
 # Too little memory for 10000x10000 pixels, enough for the program and a small drawing.
 if [ "$bereinigt" != 1 ]; then
     speicher="ulimit -v 250000"
-    (eval "$speicher" && exec "$programm" --export "$ablage/klein.png" "$vorgabe")
+    (eigener_schriftcache "$ablage" && eval "$speicher" && exec "$programm" --export "$ablage/klein.png" "$vorgabe")
     erwarte "Speicherlimit, kleine Zeichnung gelingt" 'ist_png "$ablage/klein.png"'
     zeile "Speicherlimit, große Zeichnung über alte Datei" "$speicher" 1 \
         "$(nicht_gespeichert "$ordner/alt.png" 'Für diese Zeichnung reicht der Speicher nicht\.')" \

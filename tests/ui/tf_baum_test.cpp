@@ -346,6 +346,55 @@ QByteArray LegeAlteDateiAn(const QString& datei)
 
 Q_DECLARE_METATYPE(Schreibweg)
 
+// Keys pressed in the drawing once it has the focus, the node they lead to (pre-order of
+// the default tree: 5 3 1 2 4 8 7 6 9) and the words its item has.
+struct TErkundungszeile {
+    const char* name;
+    const char* text;
+    QList<int> tasten;
+    int knoten;
+    const char* worte;
+};
+const std::vector<TErkundungszeile> Erkundungen{
+    {"beim Eintreten die Wurzel",
+     baeume::Standardtext.c_str(),
+     {},
+     0,
+     "5, Wurzel, Ebene 1, Teilbaum mit 9 Knoten, Höhe 4"},
+    {"ab, ab, ab",
+     baeume::Standardtext.c_str(),
+     {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down},
+     3,
+     "2, rechts von 1, Ebene 4, Blatt"},
+    {"rechts, rechts",
+     baeume::Standardtext.c_str(),
+     {Qt::Key_Right, Qt::Key_Right},
+     2,
+     "1, links von 3, Ebene 3, Teilbaum mit 2 Knoten, Höhe 2"},
+    {"R, L, dann links zurück",
+     baeume::Standardtext.c_str(),
+     {Qt::Key_R, Qt::Key_L, Qt::Key_Left},
+     5,
+     "8, rechts von 5, Ebene 2, Teilbaum mit 4 Knoten, Höhe 3"},
+    {"Ende, auf", baeume::Standardtext.c_str(), {Qt::Key_End, Qt::Key_Up}, 7, "6, links von 7, Ebene 4, Blatt"},
+    {"Ende, Pos1",
+     baeume::Standardtext.c_str(),
+     {Qt::Key_End, Qt::Key_Home},
+     0,
+     "5, Wurzel, Ebene 1, Teilbaum mit 9 Knoten, Höhe 4"},
+    {"am Blatt bleibt rechts stehen",
+     baeume::Standardtext.c_str(),
+     {Qt::Key_End, Qt::Key_Right, Qt::Key_L},
+     8,
+     "9, rechts von 8, Ebene 3, Blatt"},
+    {"eine Kette hinab", "1,#,2,#,3", {Qt::Key_R, Qt::Key_R, Qt::Key_Down}, 2, "3, rechts von 2, Ebene 3, Blatt"},
+    {"doppelte Werte mit Stelle",
+     "1,1,#,#,1",
+     {Qt::Key_R},
+     2,
+     "1 (3. Knoten), rechts von 1 (1. Knoten), Ebene 2, Blatt"},
+};
+
 class TF_BaumTest : public QObject {
     Q_OBJECT
 
@@ -1114,44 +1163,10 @@ private slots:
         QTest::addColumn<QList<int>>("tasten");
         QTest::addColumn<int>("knoten");
         QTest::addColumn<QString>("worte");
-        const auto zeile = [](const char* name, const QString& text, QList<int> tasten, int knoten, const char* worte) {
-            QTest::newRow(name) << text << tasten << knoten << QString::fromUtf8(worte);
-        };
-        zeile("beim Eintreten die Wurzel", Vorgabe, {}, 0, "5, Wurzel, Ebene 1, Teilbaum mit 9 Knoten, Höhe 4");
-        zeile("ab, ab, ab", Vorgabe, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, 3, "2, rechts von 1, Ebene 4, Blatt");
-        zeile(
-            "rechts, rechts",
-            Vorgabe,
-            {Qt::Key_Right, Qt::Key_Right},
-            2,
-            "1, links von 3, Ebene 3, Teilbaum mit 2 Knoten, Höhe 2");
-        zeile(
-            "R, L, dann links zurück",
-            Vorgabe,
-            {Qt::Key_R, Qt::Key_L, Qt::Key_Left},
-            5,
-            "8, rechts von 5, Ebene 2, Teilbaum mit 4 Knoten, Höhe 3");
-        zeile("Ende, auf", Vorgabe, {Qt::Key_End, Qt::Key_Up}, 7, "6, links von 7, Ebene 4, Blatt");
-        zeile(
-            "Ende, Pos1", Vorgabe, {Qt::Key_End, Qt::Key_Home}, 0, "5, Wurzel, Ebene 1, Teilbaum mit 9 Knoten, Höhe 4");
-        zeile(
-            "am Blatt bleibt rechts stehen",
-            Vorgabe,
-            {Qt::Key_End, Qt::Key_Right, Qt::Key_L},
-            8,
-            "9, rechts von 8, Ebene 3, Blatt");
-        zeile(
-            "eine Kette hinab",
-            QStringLiteral("1,#,2,#,3"),
-            {Qt::Key_R, Qt::Key_R, Qt::Key_Down},
-            2,
-            "3, rechts von 2, Ebene 3, Blatt");
-        zeile(
-            "doppelte Werte mit Stelle",
-            QStringLiteral("1,1,#,#,1"),
-            {Qt::Key_R},
-            2,
-            "1 (3. Knoten), rechts von 1 (1. Knoten), Ebene 2, Blatt");
+        for (const TErkundungszeile& zeile : Erkundungen) {
+            QTest::newRow(zeile.name) << QString::fromUtf8(zeile.text) << zeile.tasten << zeile.knoten
+                                      << QString::fromUtf8(zeile.worte);
+        }
     }
 
     void erkunden()

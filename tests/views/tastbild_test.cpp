@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -62,10 +63,9 @@ void PruefeAbstaende(const TTastbild& bild)
     }
     for (const TTastkante& kante : bild.kanten) {
         const auto aufKreis = [&](double x, double y) {
-            for (const TTastknoten& k : bild.knoten) {
-                if (std::abs(std::hypot(x - k.x, y - k.y) - k.durchmesser / 2) < 1e-6) return true;
-            }
-            return false;
+            return std::ranges::any_of(bild.knoten, [&](const TTastknoten& k) {
+                return std::abs(std::hypot(x - k.x, y - k.y) - k.durchmesser / 2) < 1e-6;
+            });
         };
         EXPECT_TRUE(aufKreis(kante.x1, kante.y1));
         EXPECT_TRUE(aufKreis(kante.x2, kante.y2));
