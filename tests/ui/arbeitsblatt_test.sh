@@ -244,7 +244,7 @@ if blatt folgen --seed 7 --tasks 4 --questions preorder,inorder,postorder,levelo
             erwarte "Folgen: InOrder von $baum auf den Aufgabenseiten" 'grep -qxF -- "$inorder" "$ablage/folgen.aufgaben"'
         fi
     done <<<"$baeume"
-    erwarte "Folgen: die Wiederholung nennt --questions" 'grep -q -- "--questions" "$ablage/folgen.aufgaben"'
+    erwarte "Folgen: die Wiederholung nennt --questions" 'grep -q -- "--questions" "$ablage/folgen.loesungen"'
 fi
 neu=$ordner/neu.pdf
 zeile "--tasks 0" "" 2 "astorama: Ungültige Anzahl der Aufgaben „0“: erwartet eine ganze Zahl von 1 bis 50\.
