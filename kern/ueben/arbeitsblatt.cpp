@@ -162,7 +162,7 @@ std::string Anleitung(const TBlattEinstellungen& e)
     const std::string baum =
         "Über jeder Zeichnung steht der Baum in PreOrder-Notation; # steht für einen leeren Teilbaum.";
     if (IstStandard(e)) return "Beantworte zu jedem Baum die fünf Fragen. " + baum;
-    const std::string bauen = "Baue zu zwei Folgen den Baum, zu dem beide gehören.";
+    std::string bauen = "Baue zu zwei Folgen den Baum, zu dem beide gehören.";
     if (e.fragen.empty()) return bauen;
     return "Beantworte zu jedem Baum die Fragen. " + baum + (e.rekonstruktion ? " " + bauen : "");
 }
