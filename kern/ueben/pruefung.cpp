@@ -120,6 +120,11 @@ public:
         return std::nullopt;
     }
 
+    // The nodes of k's subtree, k with them; 0 for an empty one.
+    int Groesse(int k) const { return k < 0 ? 0 : 1 + Groesse(Knoten(k).links) + Groesse(Knoten(k).rechts); }
+
+    const TErklaerung& Erklaerung() const { return FE; }
+
     int Hoehe(int k) const { return k < 0 ? 0 : std::max(Hoehe(Knoten(k).links), Hoehe(Knoten(k).rechts)) + 1; }
 
     int Maximum(int k) const
@@ -291,7 +296,8 @@ TPruefung PruefeOrdnungsknoten(const TAufgabe& aufgabe, std::string_view antwort
         schritt);
 }
 
-// The first place, in pre-order, where the written tree leaves the task's one.
+// The first place, in pre-order, where the written tree leaves the task's one; its
+// explanation is the traversal's, at the step that writes the value standing there.
 class TVergleich {
 public:
     explicit TVergleich(const TLeser& e) : FE(e) {}
@@ -303,27 +309,25 @@ public:
         if (Ergebnis) return;
         if (k < 0) {
             if (IstLeer(geschrieben)) return;
-            Ergebnis = Falsch(
+            // Where the text adds a child, the task's sequence goes on with the node after
+            // the empty side: the right child's place, or what follows the parent's subtree.
+            const int stelle = links ? eltern + 1 : eltern + FE.Groesse(eltern);
+            Falsch(
                 "Knoten " + FE.Wert(eltern) + " hat " + (links ? "links" : "rechts")
                     + " kein Kind, dein Text hängt dort " + geschrieben->AlsText() + " an.",
-                TFrage::Knotenanzahl,
-                FE.Rueckgabe(eltern));
+                stelle);
             return;
         }
         const std::string stelle = Zahl(k + 1) + ". Knoten";
         if (IstLeer(geschrieben)) {
-            Ergebnis = Falsch(
+            Falsch(
                 "Knoten " + FE.Wert(k) + " fehlt: er kommt in PreOrder als " + stelle
                     + ", dein Text hat dort einen leeren Teilbaum.",
-                TFrage::Knotenanzahl,
-                FE.Eintritt(k));
+                k);
             return;
         }
         if (geschrieben->AlsText() != FE.Wert(k)) {
-            Ergebnis = Falsch(
-                "Der " + stelle + " in PreOrder ist " + FE.Wert(k) + ", nicht " + geschrieben->AlsText() + ".",
-                TFrage::Knotenanzahl,
-                FE.Eintritt(k));
+            Falsch("Der " + stelle + " in PreOrder ist " + FE.Wert(k) + ", nicht " + geschrieben->AlsText() + ".", k);
             return;
         }
         Vergleiche(FE.Knoten(k).links, Links(*geschrieben), k, true);
@@ -332,6 +336,12 @@ public:
 
 private:
     const TLeser& FE;
+
+    void Falsch(std::string satz, int stelle)
+    {
+        Ergebnis = ::Falsch(
+            std::move(satz), TFrage::PreOrder, SchrittDerStelle(FE.Erklaerung(), static_cast<std::size_t>(stelle)));
+    }
 };
 
 TPruefung PruefePreOrder(const TAufgabe& aufgabe, std::string_view antwort)
@@ -343,7 +353,7 @@ TPruefung PruefePreOrder(const TAufgabe& aufgabe, std::string_view antwort)
     } catch (const std::exception& fehler) {
         return KeineAntwort("Das ist kein Baum in PreOrder: " + Fehlersatz(fehler));
     }
-    const TLeser e(Erklaere(TFrage::Knotenanzahl, aufgabe.Baum()));
+    const TLeser e(Erklaere(TFrage::PreOrder, aufgabe.Baum()));
     TVergleich vergleich(e);
     vergleich.Vergleiche(0, geschrieben.get(), -1, false);
     if (vergleich.Ergebnis) return *vergleich.Ergebnis;

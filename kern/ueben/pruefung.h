@@ -10,8 +10,8 @@
 #include "ueben/aufgabe.h"
 
 // Where the explanation opens for an answer: the question it follows and the step (from 0)
-// in Erklaere(frage, baum). The task "Schreibe den Baum in PreOrder" opens Knotenanzahl,
-// whose recursion enters the nodes in pre-order.
+// in Erklaere(frage, baum). The task "Schreibe den Baum in PreOrder" opens the pre-order
+// traversal, at the step that writes what stands where the text first differs.
 struct TErklaerstelle {
     TFrage frage = TFrage::Hoehe;
     std::size_t schritt = 0;

@@ -363,8 +363,8 @@ INSTANTIATE_TEST_SUITE_P(
             false}),
     testhilfen::Zeilenname);
 
-// Knotenanzahl on klein: enter 20, 10, 5, return 5, enter 15, return 15, return 10,
-// enter 30, return 30, return 20.
+// A wrong text opens the pre-order traversal of klein, one step a node written: 20, 10,
+// 5, 15, 30, at the step that writes what stands at the first place that differs.
 INSTANTIATE_TEST_SUITE_P(
     PreOrder,
     Pruefungen,
@@ -392,7 +392,7 @@ INSTANTIATE_TEST_SUITE_P(
             "20,10,5,#,#,16,#,#,30",
             false,
             "Der 4. Knoten in PreOrder ist 15, nicht 16.",
-            Stelle(TFrage::Knotenanzahl, 4)},
+            Stelle(TFrage::PreOrder, 3)},
         Fall{
             "PreOrderKnotenFehlt",
             klein,
@@ -400,7 +400,7 @@ INSTANTIATE_TEST_SUITE_P(
             "20,10,5,#,#,#,30",
             false,
             "Knoten 15 fehlt: er kommt in PreOrder als 4. Knoten, dein Text hat dort einen leeren Teilbaum.",
-            Stelle(TFrage::Knotenanzahl, 4)},
+            Stelle(TFrage::PreOrder, 3)},
         Fall{
             "PreOrderKnotenZuviel",
             klein,
@@ -408,7 +408,17 @@ INSTANTIATE_TEST_SUITE_P(
             "20,10,5,1,#,#,#,15,#,#,30",
             false,
             "Knoten 5 hat links kein Kind, dein Text hängt dort 1 an.",
-            Stelle(TFrage::Knotenanzahl, 3)},
+            Stelle(TFrage::PreOrder, 3)},
+        // A child added right of a node with a left subtree: the task's sequence goes on with
+        // what follows that subtree (30, the 4th written).
+        Fall{
+            "PreOrderKindRechtsZuviel",
+            "20,10,5,#,#,#,30",
+            TUebungsfrage::PreOrder,
+            "20,10,5,#,#,7,30",
+            false,
+            "Knoten 10 hat rechts kein Kind, dein Text hängt dort 7 an.",
+            Stelle(TFrage::PreOrder, 3)},
         Fall{
             "PreOrderInOrderGeschrieben",
             klein,
@@ -416,7 +426,7 @@ INSTANTIATE_TEST_SUITE_P(
             "5,10,15,20,30",
             false,
             "Der 1. Knoten in PreOrder ist 20, nicht 5.",
-            Stelle(TFrage::Knotenanzahl, 0)},
+            Stelle(TFrage::PreOrder, 0)},
         Fall{
             "PreOrderUnlesbar",
             klein,
