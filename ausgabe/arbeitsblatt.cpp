@@ -284,8 +284,11 @@ public:
                  Schluessel});
         }
         for (const TBlattAufgabe& aufgabe : FBlatt.aufgaben) {
+            const qreal hoehe = Zeichenhoehe(aufgabe.text, FBreite);
             bloecke.push_back(
-                {[this, &aufgabe](QPainter* m, QPointF o) { return Loesung(m, o, aufgabe); }, false, Schluessel});
+                {[this, &aufgabe, hoehe](QPainter* m, QPointF o) { return Loesung(m, o, aufgabe, hoehe); },
+                 false,
+                 Schluessel});
         }
     }
 
@@ -310,8 +313,29 @@ private:
         return y;
     }
 
+    // A rebuilding task: the two orders given, and room to write the tree and draw it.
+    qreal Rekonstruktion(QPainter* m, QPointF o, const TBlattAufgabe& aufgabe, qreal hoehe) const
+    {
+        qreal y = Zeile(m, o, FSchriften.ueberschrift, Q(aufgabe.ueberschrift)) + 2;
+        y += Zeilen(
+            m,
+            o + QPointF(0, y),
+            FSchriften.text,
+            Umbrochen(Q(aufgabe.rekonstruktion), FSchriften.text, FBreite, u' '));
+        for (const std::string& folge : aufgabe.folgen) {
+            y += Zeilen(m, o + QPointF(0, y), FSchriften.baum, Umbrochen(Q(folge), FSchriften.baum, FBreite, u','));
+        }
+        y += Absatz;
+        if (m != nullptr) {
+            m->setPen(QPen(Qt::black, 1));
+            m->drawLine(QPointF(o.x(), o.y() + y + Fragenzeile), QPointF(o.x() + FBreite, o.y() + y + Fragenzeile));
+        }
+        return y + Fragenzeile + hoehe;
+    }
+
     qreal Aufgabe(QPainter* m, QPointF o, const TBlattAufgabe& aufgabe, qreal hoehe) const
     {
+        if (!aufgabe.rekonstruktion.empty()) return Rekonstruktion(m, o, aufgabe, hoehe);
         qreal y = Baumkopf(m, o, aufgabe) + Absatz / 2;
         if (m != nullptr) MaleBaum(*m, QRectF(o.x(), o.y() + y, FBreite, hoehe), aufgabe.text);
         y += hoehe + Absatz;
@@ -333,8 +357,10 @@ private:
                         spalte += 80;
                     }
                 } else {
+                    // A sequence takes the rest of the line, a count a short one.
                     m->setPen(QPen(Qt::black, 1));
-                    m->drawLine(QPointF(x, grundlinie + 3), QPointF(x + 140, grundlinie + 3));
+                    const qreal ende = frage.folge ? o.x() + FBreite : x + 140;
+                    m->drawLine(QPointF(x, grundlinie + 3), QPointF(ende, grundlinie + 3));
                 }
             }
             y += Fragenzeile;
@@ -354,11 +380,22 @@ private:
         return y;
     }
 
-    qreal Loesung(QPainter* m, QPointF o, const TBlattAufgabe& aufgabe) const
+    qreal Loesung(QPainter* m, QPointF o, const TBlattAufgabe& aufgabe, qreal hoehe) const
     {
         qreal y = Baumkopf(m, o, aufgabe) + Absatz / 2;
+        // A rebuilt tree: its text and its drawing.
+        if (!aufgabe.rekonstruktion.empty()) {
+            if (m != nullptr) MaleBaum(*m, QRectF(o.x(), o.y() + y, FBreite, hoehe), aufgabe.text);
+            return y + hoehe;
+        }
         for (const TBlattFrage& frage : aufgabe.fragen)
             y += Zeile(m, o + QPointF(0, y), FSchriften.text, Q(frage.loesung));
+        // The last steps only of the checks the sheet asks.
+        const auto gefragt = [&](TFrage gesucht) {
+            return std::any_of(
+                aufgabe.fragen.begin(), aufgabe.fragen.end(), [&](const TBlattFrage& f) { return f.frage == gesucht; });
+        };
+        if (!gefragt(TFrage::Suchbaum) && !gefragt(TFrage::AVLBaum)) return y;
         y += Absatz;
         const qreal spalte = (FBreite - 20) / 2;
         qreal unten = 0;

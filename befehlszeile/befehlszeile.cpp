@@ -218,6 +218,12 @@ struct TOptionen {
         QStringLiteral("Knoten je Baum des Arbeitsblatts, von A bis B, jede Zahl von 1 bis %1; vorgegeben 5-9.")
             .arg(MaxZufallsKnoten),
         QStringLiteral("A-B")};
+    QCommandLineOption fragen{
+        QStringLiteral("questions"),
+        QStringLiteral("Die Aufgaben des Arbeitsblatts, durch Kommas getrennt: %1; vorgegeben "
+                       "hoehe,knotenanzahl,blattanzahl,suchbaum,avl.")
+            .arg(QString::fromStdString(Schluesselliste({"rekonstruktion"}))),
+        QStringLiteral("LISTE")};
 
     explicit TOptionen(QCommandLineParser& leser)
     {
@@ -227,9 +233,9 @@ struct TOptionen {
             QStringLiteral("Binärbäume in PreOrder-Notation eingeben, zeichnen und untersuchen.\n"
                            "Ohne Optionen öffnet sich das Fenster."));
         for (const QCommandLineOption& option :
-             {hilfe,  version, drucke,   exportiere,   groesse,    durchsichtig, dpi,    erklaere,
-              wert,   json,    schritt,  arbeitsblatt, schluessel, klasse,       saat,   aufgaben,
-              knoten, suche,   einfuege, loesche,      avl,        vorgaenger,   tastbar}) {
+             {hilfe,  version, drucke,  exportiere,   groesse,    durchsichtig, dpi,        erklaere,
+              wert,   json,    schritt, arbeitsblatt, schluessel, klasse,       saat,       aufgaben,
+              knoten, fragen,  suche,   einfuege,     loesche,    avl,          vorgaenger, tastbar}) {
             leser.addOption(option);
         }
         leser.addPositionalArgument(
@@ -485,12 +491,17 @@ TBefehlszeile LiesBaumauftrag(const QCommandLineParser& leser, const TOptionen& 
     return LiesExport(leser, optionen, programm, befehl);
 }
 
-// --seed, --tasks and --nodes belong to --worksheet: the message of the first without it.
+// --seed, --tasks, --nodes and --questions belong to --worksheet: the message of the first without it.
 std::optional<QString> NurMitArbeitsblatt(const QCommandLineParser& leser, const TOptionen& optionen)
 {
     if (leser.isSet(optionen.arbeitsblatt)) return std::nullopt;
     for (const QCommandLineOption* option :
-         {&optionen.saat, &optionen.aufgaben, &optionen.knoten, &optionen.schluessel, &optionen.klasse}) {
+         {&optionen.saat,
+          &optionen.aufgaben,
+          &optionen.knoten,
+          &optionen.schluessel,
+          &optionen.klasse,
+          &optionen.fragen}) {
         if (leser.isSet(*option)) return QStringLiteral("--%1 gilt nur mit --worksheet.").arg(option->names().first());
     }
     return std::nullopt;
@@ -554,7 +565,8 @@ TBefehlszeile LiesArbeitsblatt(const QCommandLineParser& leser, const TOptionen&
         Wert(leser, optionen.saat),
         Wert(leser, optionen.aufgaben),
         Wert(leser, optionen.knoten),
-        Wert(leser, optionen.klasse)};
+        Wert(leser, optionen.klasse),
+        Wert(leser, optionen.fragen)};
     const std::uint64_t zufallssaat = ZufallsSaat(QRandomGenerator::system()->generate64());
     const auto gelesen = LiesBlattEinstellungen(angaben, zufallssaat);
     if (const auto* meldung = std::get_if<std::string>(&gelesen))

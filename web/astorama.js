@@ -651,6 +651,9 @@ function oeffneMenue(kopf, wohin) {
 // the left one), and scrolling where the room below its head is shorter than the menu.
 // The style sheet places it by these properties, in the window's own (zoomed) pixels.
 function passeMenueEin(liste) {
+    // Heads wrapped to more than one row: the menu opens below them all, covering none.
+    const kopfhoehe = kopfeintraege[0].getBoundingClientRect().height;
+    leiste.classList.toggle("umbrochen", leiste.getBoundingClientRect().height > 1.5 * kopfhoehe);
     liste.style.removeProperty("--menue-links");
     liste.style.removeProperty("--menue-hoehe");
     // Where the heads take two rows, a menu opens below both and covers none of them.
@@ -661,7 +664,9 @@ function passeMenueEin(liste) {
     const ueber = Math.min(r.right - document.documentElement.clientWidth, r.left);
     if (ueber > 0) liste.style.setProperty("--menue-links", `${-ueber / faktorJetzt}px`);
     const raum = innerHeight - r.top;
-    if (r.height > raum) liste.style.setProperty("--menue-hoehe", `${Math.max(raum, r.height / 4) / faktorJetzt}px`);
+    // At least two items (a quarter of a short menu), even where the room is less.
+    const wenigstens = Math.min(r.height / 4, 2 * kopfhoehe);
+    if (r.height > raum) liste.style.setProperty("--menue-hoehe", `${Math.max(raum, wenigstens) / faktorJetzt}px`);
 }
 
 function verlasseLeiste() {

@@ -73,7 +73,7 @@ void TBaumBefehle::Beantworte(TFrage frage)
     MitFehleranzeige(
         [&] {
             const std::string antwort = Antwort(frage, FBaum.get());
-            FMeldung.ZeigeAntwort(antwort, Antwortbeschreibung(frage, antwort));
+            FMeldung.ZeigeAntwort(Kastentext(frage, antwort), Antwortbeschreibung(frage, antwort));
         },
         ImFehlerfeld(FFehler));
 }

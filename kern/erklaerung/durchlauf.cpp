@@ -60,7 +60,7 @@ private:
     std::string WertText(int nummer) const { return Zahl(Knoten(nummer).wert); }
     // A node named so that a value standing twice is told apart: "5 (3. Knoten)".
     const std::string& Name(int nummer) const { return FNamen[static_cast<std::size_t>(nummer)]; }
-    std::string Aufruf(int nummer) const { return std::string(Ordnungsname(FOrdnung)) + "(" + Name(nummer) + ")"; }
+    std::string Aufruf(int nummer) const { return Stapelzeile(FErklaerung, nummer); }
 
     // The open calls are those on the node's path from the root; level order has one.
     std::vector<int> Pfad(int nummer) const
@@ -196,24 +196,20 @@ void SuchbaumSatz(TErklaerung& erklaerung)
 
 } // namespace
 
-TErklaerung ErklaereDurchlauf(TOrdnung ordnung, const TBinBaum* baum)
+void FolgeDurchlauf(TErklaerung& erklaerung, TOrdnung ordnung, const TBinBaum* baum)
 {
-    TErklaerung erklaerung;
-    erklaerung.antwort = Durchlaufzeile(ordnung, baum);
     if (IstLeer(baum)) {
         TSchritt leer;
-        leer.satz = "Der Baum ist leer, also wird nichts geschrieben.";
+        leer.satz = Zeile(erklaerung.frage).erklaerung.leer;
         leer.folge.emplace();
         if (ordnung == TOrdnung::LevelOrder) leer.warteschlange.emplace();
         erklaerung.schritte.push_back(std::move(leer));
-    } else {
-        TDurchlaufProtokoll protokoll(erklaerung, ordnung, baum);
-        erklaerung.schritte.reserve(2 * erklaerung.knoten.size() + 1);
-        Durchlauf(ordnung, baum, protokoll);
-        if (ordnung == TOrdnung::InOrder) SuchbaumSatz(erklaerung);
+        return;
     }
-    erklaerung.schritte.back().satz += " Antwort: " + erklaerung.antwort;
-    return erklaerung;
+    TDurchlaufProtokoll protokoll(erklaerung, ordnung, baum);
+    erklaerung.schritte.reserve(2 * erklaerung.knoten.size() + 1);
+    Durchlauf(ordnung, baum, protokoll);
+    if (ordnung == TOrdnung::InOrder) SuchbaumSatz(erklaerung);
 }
 
 std::string Stapeltitel(const TSchritt& schritt)
@@ -230,4 +226,13 @@ std::string Stapeleintrag(const TErklaerung& erklaerung, const TSchritt& schritt
 {
     if (!schritt.warteschlange) return Stapelzeile(erklaerung, knoten);
     return Knotenname(erklaerung.knoten, knoten);
+}
+
+std::size_t SchrittDerStelle(const TErklaerung& erklaerung, std::size_t stelle)
+{
+    for (std::size_t i = 0; i < erklaerung.schritte.size(); ++i) {
+        const auto& folge = erklaerung.schritte[i].folge;
+        if (folge && folge->size() > stelle) return i;
+    }
+    return erklaerung.schritte.size() - 1;
 }

@@ -1,14 +1,15 @@
 #pragma once
 
-// The explanation of a traversal: the steps of the very routine that writes the sequence,
-// with the sequence written so far and, for level order, its queue.
+// The explanation of a traversal (Erklaere of its row, which FolgeDurchlauf here writes):
+// the steps of the very routine that writes the sequence, with the sequence written so
+// far and, for level order, its queue; and what front ends show of such a step.
 
 #include "erklaerung/schritte.h"
 #include "tree/durchlauf.h"
 
-// Follows the traversal of baum in ordnung, step by step; the answer is the answer line
-// ("InOrder: 1, 2, 3"). The caller names the question.
-TErklaerung ErklaereDurchlauf(TOrdnung ordnung, const TBinBaum* baum);
+// The step (from 0) that writes the value at place stelle (from 0) of the sequence; the
+// last step when the sequence is shorter.
+std::size_t SchrittDerStelle(const TErklaerung& erklaerung, std::size_t stelle);
 
 // What stands where the open calls stand: their title, the nodes listed, and each one's
 // line. A level-order step lists its queue, front first, by value under "Warteschlange";

@@ -326,7 +326,9 @@ TErklaerung Erklaere(TFrage frage, const TBinBaum* baum)
     TErklaerung erklaerung;
     erklaerung.frage = frage;
     erklaerung.antwort = Antwort(frage, baum);
-    if (IstLeer(baum)) {
+    if (const std::optional<TOrdnung> ordnung = Zeile(frage).durchlauf) {
+        FolgeDurchlauf(erklaerung, *ordnung, baum);
+    } else if (IstLeer(baum)) {
         TSchritt leer;
         leer.satz = Zeile(frage).erklaerung.leer;
         erklaerung.schritte.push_back(std::move(leer));

@@ -130,6 +130,11 @@ TErklaerung Schrittansicht(const TErklaerung& erklaerung, std::size_t schritt);
 // Follows the measure that answers frage on baum, step by step.
 TErklaerung Erklaere(TFrage frage, const TBinBaum* baum);
 
+// For a traversal's row: numbers the nodes of baum into erklaerung and writes the steps of
+// the traversal in ordnung, each with the sequence so far (and the queue of a level
+// order); erklaerung.frage names the routine. Defined in erklaerung/durchlauf.cpp.
+void FolgeDurchlauf(TErklaerung& erklaerung, TOrdnung ordnung, const TBinBaum* baum);
+
 // A line of the call stack: the row's routine and the node's name, "IstSuchbaum(10)", or
 // "IstSuchbaum(5 (3. Knoten))" where the value stands more than once.
 std::string Stapelzeile(const TErklaerung& erklaerung, int knoten);

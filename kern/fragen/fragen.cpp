@@ -126,9 +126,60 @@ TFragenzeile ZeileAVLBaum()
         .uebungen = {{TUebungsfrage::AVLBaum, "AVL-Baum", "Ist dieser Baum ein AVL-Baum?", TAntwortart::JaNein}}};
 }
 
+template <TOrdnung Ordnung> std::string Folge(const TBinBaum* baum)
+{
+    return Folgentext(Durchlauf(Ordnung, baum));
+}
+
+// The four traversals differ only in their order, names and practice.
+template <TOrdnung ordnung>
+TFragenzeile ZeileDurchlauf(TFrage frage, std::string_view menuetext, const std::vector<TUebungsform>& uebungen)
+{
+    static constexpr std::array<std::array<std::string_view, 3>, 4> namen{{
+        {"DuPreOrder", "ErPreOrder", "preorder"},
+        {"DuInOrder", "ErInOrder", "inorder"},
+        {"DuPostOrder", "ErPostOrder", "postorder"},
+        {"DuLevelOrder", "ErLevelOrder", "levelorder"},
+    }};
+    const auto& [objekt, erklaerobjekt, schluessel] = namen.at(static_cast<std::size_t>(ordnung));
+    TFragenzeile zeile{
+        .frage = frage,
+        .menue = TMenue::Durchlaufen,
+        .menuetext = menuetext,
+        .objekt = objekt,
+        .erklaerobjekt = erklaerobjekt,
+        .schluessel = schluessel,
+        .routine = Ordnungsname(ordnung),
+        .antwort = Folge<ordnung>,
+        .erklaerung = {.leer = "Der Baum ist leer, also wird nichts geschrieben."},
+        .durchlauf = ordnung,
+        .uebungen = uebungen};
+    return zeile;
+}
+
 std::vector<TFragenzeile> ErzeugeTabelle()
 {
-    return {ZeileHoehe(), ZeileKnotenanzahl(), ZeileBlattanzahl(), ZeileSuchbaum(), ZeileAVLBaum()};
+    using enum TAntwortart;
+    std::vector<TFragenzeile> zeilen{
+        ZeileHoehe(), ZeileKnotenanzahl(), ZeileBlattanzahl(), ZeileSuchbaum(), ZeileAVLBaum()};
+    zeilen.push_back(ZeileDurchlauf<TOrdnung::PreOrder>(
+        TFrage::PreOrder,
+        "&PreOrder",
+        {{TUebungsfrage::PreOrderFolge, "PreOrder-Folge", "Schreibe die PreOrder-Folge.", Text}}));
+    zeilen.push_back(ZeileDurchlauf<TOrdnung::InOrder>(
+        TFrage::InOrder,
+        "&InOrder",
+        {{TUebungsfrage::InOrderFolge, "InOrder-Folge", "Schreibe die InOrder-Folge.", Text},
+         {TUebungsfrage::Rekonstruktion, "Baum aus zwei Folgen", "Baue den Baum aus zwei Folgen.", Text}}));
+    zeilen.push_back(ZeileDurchlauf<TOrdnung::PostOrder>(
+        TFrage::PostOrder,
+        "P&ostOrder",
+        {{TUebungsfrage::PostOrderFolge, "PostOrder-Folge", "Schreibe die PostOrder-Folge.", Text}}));
+    zeilen.push_back(ZeileDurchlauf<TOrdnung::LevelOrder>(
+        TFrage::LevelOrder,
+        "L&evelOrder",
+        {{TUebungsfrage::LevelOrderFolge, "LevelOrder-Folge", "Schreibe die LevelOrder-Folge.", Text}}));
+    return zeilen;
 }
 
 const std::vector<TFragenzeile>& Tabelle()
@@ -255,6 +306,11 @@ bool IstZahl(TFrage frage)
     return Zeile(frage).zahl;
 }
 
+std::string Kastentext(TFrage frage, const std::string& antwort)
+{
+    return Zeile(frage).durchlauf ? Antwortzeile(frage, antwort) : antwort;
+}
+
 std::string Antwortzeile(TFrage frage, const TBinBaum* baum)
 {
     return Antwortzeile(frage, Antwort(frage, baum));
@@ -262,7 +318,7 @@ std::string Antwortzeile(TFrage frage, const TBinBaum* baum)
 
 std::string Antwortzeile(TFrage frage, const std::string& antwort)
 {
-    return IstZahl(frage) ? Antwortbeschreibung(frage, antwort) : antwort;
+    return IstZahl(frage) || Zeile(frage).durchlauf ? Antwortbeschreibung(frage, antwort) : antwort;
 }
 
 std::string Antwortbeschreibung(TFrage frage, const TBinBaum* baum)
@@ -286,6 +342,19 @@ const std::vector<TUebungsfrage>& AlleUebungsfragen()
         return fragen;
     }();
     return alle;
+}
+
+const std::vector<TUebungsfrage>& GemischteUebungsfragen()
+{
+    static const std::vector<TUebungsfrage> gemischt = [] {
+        std::vector<TUebungsfrage> fragen;
+        for (const TFragenzeile* zeile : Fragen(TMenue::Teste)) {
+            for (const TUebungsform& form : zeile->uebungen) fragen.push_back(form.frage);
+        }
+        std::sort(fragen.begin(), fragen.end());
+        return fragen;
+    }();
+    return gemischt;
 }
 
 const TFragenzeile& ZeileVon(TUebungsfrage frage)

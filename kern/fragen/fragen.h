@@ -22,14 +22,29 @@
 #include <vector>
 
 #include "tree/binbaum.h"
+#include "tree/durchlauf.h"
 #include "tree/masse.h"
 
 // The questions, in the order of their rows (TFrage's value is its row's place).
-enum class TFrage { Hoehe, Knotenanzahl, Blattanzahl, Suchbaum, AVLBaum };
+enum class TFrage { Hoehe, Knotenanzahl, Blattanzahl, Suchbaum, AVLBaum, PreOrder, InOrder, PostOrder, LevelOrder };
 
 // What a practice task asks, in the order the settings list them and a seed draws them:
-// the five of "Teste", the node that breaks the order, and the tree's own text written back.
-enum class TUebungsfrage { Hoehe, Knotenanzahl, Blattanzahl, Suchbaum, AVLBaum, Ordnungsknoten, PreOrder };
+// the five of "Teste", the node that breaks the order, the tree's own text written back, the
+// four traversals' sequences, and a tree rebuilt from two of them.
+enum class TUebungsfrage {
+    Hoehe,
+    Knotenanzahl,
+    Blattanzahl,
+    Suchbaum,
+    AVLBaum,
+    Ordnungsknoten,
+    PreOrder,
+    PreOrderFolge,
+    InOrderFolge,
+    PostOrderFolge,
+    LevelOrderFolge,
+    Rekonstruktion
+};
 
 // The menu a row's item stands in; "Erklären" holds every row that has an explanation.
 enum class TMenue { Teste, Durchlaufen, Bearbeiten };
@@ -70,6 +85,10 @@ struct TFragenzeile {
     // The routine the explanation follows, telling each of its steps.
     void (*beobachte)(const TBinBaum* baum, TMassBeobachter& beobachter) = nullptr;
     TErklaerworte erklaerung;
+    // A traversal: the order whose sequence answers ("5, 3, 1", "leer"), its line
+    // "PreOrder: 5, 3, 1", which the box shows whole; its explanation follows that
+    // traversal instead of beobachte.
+    std::optional<TOrdnung> durchlauf{};
     std::vector<TUebungsform> uebungen; // the tasks the practice makes of it
 };
 
@@ -114,7 +133,11 @@ std::string Antwort(TFrage frage, const TBinBaum* baum);
 // Whether the answer is a count (Höhe, Knotenanzahl, Blattanzahl) rather than a sentence.
 bool IstZahl(TFrage frage);
 
-// One line of a written answer sheet: "Höhe: 4" for a count, the sentence alone otherwise.
+// What the answer box shows: the answer, or a traversal's whole line ("InOrder: 1, 2, 3").
+std::string Kastentext(TFrage frage, const std::string& antwort);
+
+// One line of a written answer sheet: "Höhe: 4" for a count, "PreOrder: 5, 3, 1" for a
+// traversal, the sentence alone otherwise.
 // The second form takes the answer as Antwort gave it.
 std::string Antwortzeile(TFrage frage, const TBinBaum* baum);
 std::string Antwortzeile(TFrage frage, const std::string& antwort);
@@ -127,6 +150,9 @@ std::string Antwortbeschreibung(TFrage frage, const std::string& antwort);
 
 // The practice's tasks, in TUebungsfrage's order, and the row each belongs to.
 const std::vector<TUebungsfrage>& AlleUebungsfragen();
+// What "Gemischt" draws from: the tasks of the questions of "Teste"; the traversals' tasks
+// come when the settings choose one of them.
+const std::vector<TUebungsfrage>& GemischteUebungsfragen();
 const TUebungsform& Uebungsform(TUebungsfrage frage);
 const TFragenzeile& ZeileVon(TUebungsfrage frage);
 // The first practice form of a question: the task a worksheet writes for it.

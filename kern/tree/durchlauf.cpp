@@ -103,8 +103,3 @@ std::string Folgentext(const std::vector<std::int16_t>& folge)
     }
     return text;
 }
-
-std::string Durchlaufzeile(TOrdnung ordnung, const TBinBaum* baum)
-{
-    return std::string(Ordnungsname(ordnung)) + ": " + Folgentext(Durchlauf(ordnung, baum));
-}

@@ -45,6 +45,3 @@ std::string_view Ordnungsname(TOrdnung ordnung);
 
 // The values joined by ", ", or "leer" for none: "5, 3, 1".
 std::string Folgentext(const std::vector<std::int16_t>& folge);
-
-// The answer line: "PreOrder: 5, 3, 1", "InOrder: leer".
-std::string Durchlaufzeile(TOrdnung ordnung, const TBinBaum* baum);

@@ -7,6 +7,7 @@
 
 #include "tree/preorder.h"
 #include "ueben/aufgabe.h"
+#include "ueben/folgen.h"
 #include "zufall/zufall.h"
 #include "zufall/zufallsbaum.h"
 
@@ -75,24 +76,105 @@ std::string Knotenbereich(const TBlattEinstellungen& e)
     return std::to_string(e.knotenVon) + " bis " + std::to_string(e.knotenBis) + " Knoten";
 }
 
-TBlattAufgabe Aufgabe(int nummer, const std::string& text)
+TBlattAufgabe Aufgabe(int nummer, const std::string& text, const std::vector<TFrage>& fragen)
 {
     TBlattAufgabe aufgabe;
     aufgabe.ueberschrift = "Aufgabe " + std::to_string(nummer);
     aufgabe.text = text;
     std::string rest = text;
     const std::unique_ptr<TIntBinBaum> baum = BaumAusPreOrder(rest);
-    for (const TFragenzeile* zeile : Fragen(TMenue::Teste)) {
-        const TFrage frage = zeile->frage;
+    for (const TFrage frage : fragen) {
+        const TUebungsfrage form = AlsUebungsfrage(frage);
         aufgabe.fragen.push_back(
-            {frage, Aufgabentext(AlsUebungsfrage(frage)), !IstZahl(frage), Antwortzeile(frage, baum.get())});
+            {frage,
+             Aufgabentext(form),
+             Antwortart(form) == TAntwortart::JaNein,
+             Zeile(frage).durchlauf.has_value(),
+             Antwortzeile(frage, baum.get())});
     }
     aufgabe.suchbaum = Erklaere(TFrage::Suchbaum, baum.get());
     aufgabe.avl = Erklaere(TFrage::AVLBaum, baum.get());
     return aufgabe;
 }
 
+// A task to rebuild a tree from two orders: the orders on the task page, the tree in the key.
+TBlattAufgabe Rekonstruktionsaufgabe(int nummer, std::uint64_t saat, const TZufallsEinstellungen& einstellungen)
+{
+    const TRekonstruktion gezogen = ZufallsRekonstruktion(saat, einstellungen);
+    const TAufgabe aufgabe(gezogen.text, TUebungsfrage::Rekonstruktion, gezogen.gegeben);
+    TBlattAufgabe blatt;
+    blatt.ueberschrift = "Aufgabe " + std::to_string(nummer);
+    blatt.text = gezogen.text;
+    blatt.rekonstruktion = Aufgabentext(TUebungsfrage::Rekonstruktion)
+        + " Schreibe ihn in PreOrder-Notation, # für einen leeren Teilbaum, und zeichne ihn.";
+    blatt.folgen = {
+        std::string(Ordnungsname(gezogen.gegeben)) + ": " + Folgentext(gezogen.folge),
+        "InOrder: " + Folgentext(gezogen.inorder)};
+    blatt.suchbaum = Erklaere(TFrage::Suchbaum, aufgabe.Baum());
+    blatt.avl = Erklaere(TFrage::AVLBaum, aufgabe.Baum());
+    return blatt;
+}
+
+// The message for a bad --questions, or none with the questions set.
+std::optional<std::string> LiesFragen(const std::string& text, TBlattEinstellungen& e)
+{
+    std::vector<TFrage> fragen;
+    bool rekonstruktion = false;
+    std::size_t anfang = 0;
+    for (;;) {
+        const std::size_t ende = std::min(text.find(',', anfang), text.size());
+        const std::string wort = text.substr(anfang, ende - anfang);
+        const std::optional<TFrage> frage = FrageAusSchluessel(wort);
+        if (wort == "rekonstruktion") {
+            rekonstruktion = true;
+        } else if (frage && Zeile(*frage).menue != TMenue::Bearbeiten) {
+            if (std::find(fragen.begin(), fragen.end(), *frage) == fragen.end()) fragen.push_back(*frage);
+        } else {
+            return "Unbekannte Frage " + Zitat(wort) + " in --questions: erwartet "
+                + Schluesselliste({"rekonstruktion"}) + ", durch Kommas getrennt.";
+        }
+        if (ende == text.size()) break;
+        anfang = ende + 1;
+    }
+    std::sort(fragen.begin(), fragen.end());
+    e.fragen = std::move(fragen);
+    e.rekonstruktion = rekonstruktion;
+    return std::nullopt;
+}
+
+bool IstStandard(const TBlattEinstellungen& e)
+{
+    return !e.rekonstruktion && e.fragen == StandardBlattfragen();
+}
+
+// The sheet's own --questions, as the command that makes it again needs them; none for the default.
+std::string Fragenangabe(const TBlattEinstellungen& e)
+{
+    if (IstStandard(e)) return {};
+    std::string liste;
+    for (const TFrage frage : e.fragen) liste += (liste.empty() ? "" : ",") + std::string(Schluessel(frage));
+    if (e.rekonstruktion) liste += liste.empty() ? "rekonstruktion" : ",rekonstruktion";
+    return " --questions " + liste;
+}
+
+std::string Anleitung(const TBlattEinstellungen& e)
+{
+    const std::string baum =
+        "Über jeder Zeichnung steht der Baum in PreOrder-Notation; # steht für einen leeren Teilbaum.";
+    if (IstStandard(e)) return "Beantworte zu jedem Baum die fünf Fragen. " + baum;
+    std::string bauen = "Baue zu zwei Folgen den Baum, zu dem beide gehören.";
+    if (e.fragen.empty()) return bauen;
+    return "Beantworte zu jedem Baum die Fragen. " + baum + (e.rekonstruktion ? " " + bauen : "");
+}
+
 } // namespace
+
+std::vector<TFrage> StandardBlattfragen()
+{
+    std::vector<TFrage> fragen;
+    for (const TFragenzeile* zeile : Fragen(TMenue::Teste)) fragen.push_back(zeile->frage);
+    return fragen;
+}
 
 std::variant<TBlattEinstellungen, std::string>
 LiesBlattEinstellungen(const TBlattAngaben& angaben, std::uint64_t zufallssaat)
@@ -126,6 +208,9 @@ LiesBlattEinstellungen(const TBlattAngaben& angaben, std::uint64_t zufallssaat)
         }
         e.varianten = *anzahl;
     }
+    if (angaben.fragen) {
+        if (std::optional<std::string> fehler = LiesFragen(*angaben.fragen, e)) return *fehler;
+    }
     return e;
 }
 
@@ -143,10 +228,9 @@ TArbeitsblatt ErstelleArbeitsblatt(const TBlattEinstellungen& einstellungen)
     blatt.wiederholung = "Dieselben Blätter und Lösungen noch einmal: astorama --worksheet BLATT.pdf --key LOESUNG.pdf "
                          "--seed "
         + saat + " --tasks " + std::to_string(e.aufgaben) + " --nodes " + std::to_string(e.knotenVon) + "-"
-        + std::to_string(e.knotenBis) + (e.varianten > 1 ? " --class " + std::to_string(e.varianten) : "");
-    blatt.anleitung =
-        "Beantworte zu jedem Baum die fünf Fragen. Über jeder Zeichnung steht der Baum in PreOrder-Notation; "
-        "# steht für einen leeren Teilbaum.";
+        + std::to_string(e.knotenBis) + (e.varianten > 1 ? " --class " + std::to_string(e.varianten) : "")
+        + Fragenangabe(e);
+    blatt.anleitung = Anleitung(e);
     blatt.loesungstitel = "Lösungen";
     blatt.loesungszeile = "zum Arbeitsblatt mit der Saat " + saat;
 
@@ -160,7 +244,12 @@ TArbeitsblatt ErstelleArbeitsblatt(const TBlattEinstellungen& einstellungen)
         const std::uint64_t baumsaat = zufall.Naechste();
         const TBaumart& art = arten.at(static_cast<std::size_t>(zufall.Zahl(0, static_cast<int>(arten.size()) - 1)));
         const TZufallsEinstellungen baum{e.knotenVon, e.knotenBis, HoeheFuer(e.knotenBis), art.suchbaum, art.fehler};
-        blatt.aufgaben.push_back(Aufgabe(nummer, ErzeugeZufallsbaum(baumsaat, baum).text));
+        // With both kinds asked for, the rebuilding tasks come second, fourth, …
+        if (e.rekonstruktion && (e.fragen.empty() || nummer % 2 == 0)) {
+            blatt.aufgaben.push_back(Rekonstruktionsaufgabe(nummer, baumsaat, baum));
+        } else {
+            blatt.aufgaben.push_back(Aufgabe(nummer, ErzeugeZufallsbaum(baumsaat, baum).text, e.fragen));
+        }
     }
     return blatt;
 }

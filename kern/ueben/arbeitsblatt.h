@@ -13,12 +13,19 @@
 // its answer key. What it holds follows from its settings alone (no date, no version), so
 // that the seed printed on it makes the same sheet again.
 
+// The questions a sheet asks unless told otherwise: those of "Teste".
+std::vector<TFrage> StandardBlattfragen();
+
 struct TBlattEinstellungen {
     std::uint64_t saat = 0;
     int aufgaben = 4;
     int knotenVon = 5;
     int knotenBis = 9;
     int varianten = 1; // a class set: as many sheets, each with trees of its own
+    // What a tree's task asks, in the table's order: the five of "Teste" unless --questions
+    // names others; with rekonstruktion, tasks to rebuild a tree from two orders too.
+    std::vector<TFrage> fragen = StandardBlattfragen();
+    bool rekonstruktion = false;
 
     bool operator==(const TBlattEinstellungen&) const = default;
 };
@@ -35,6 +42,7 @@ struct TBlattAngaben {
     std::optional<std::string> aufgaben;                 // 1 to MaxBlattAufgaben
     std::optional<std::string> knoten;                   // "VON-BIS", each 1 to MaxZufallsKnoten, VON <= BIS
     std::optional<std::string> varianten = std::nullopt; // 1 to MaxBlattVarianten
+    std::optional<std::string> fragen = std::nullopt;    // "hoehe,inorder,rekonstruktion": keys of rows
 };
 
 // The settings, with zufallssaat where no seed is given; or the German sentence that says
@@ -47,12 +55,17 @@ struct TBlattFrage {
     TFrage frage = TFrage::Hoehe;
     std::string text;    // „Wie hoch ist dieser Baum?“
     bool jaNein = false; // answered by JA or NEIN, otherwise by a count
+    bool folge = false;  // answered by a sequence, so its room runs to the line's end
     std::string loesung; // the line of --print: "Höhe: 4", "NEIN, ist kein Suchbaum"
 };
 
 struct TBlattAufgabe {
     std::string ueberschrift; // "Aufgabe 1"
-    std::string text;         // the tree's text, without spaces
+    std::string text;         // the tree's text, without spaces; for a rebuilding task in the key only
+    // A rebuilding task: what it says and the two orders given (the tree is not shown);
+    // empty for a tree's questions.
+    std::string rekonstruktion;
+    std::vector<std::string> folgen; // "PreOrder: 5, 3, 1", "InOrder: 1, 3, 5"
     std::vector<TBlattFrage> fragen;
     // The explanations whose last step the key shows, the fault (if any) marked.
     TErklaerung suchbaum;

@@ -6,13 +6,19 @@
 
 #include "tree/masse.h"
 #include "tree/preorder.h"
+#include "tree/rekonstruktion.h"
+#include "ueben/folgen.h"
 #include "zufall/zufall.h"
 
-TAufgabe::TAufgabe(std::string text, TUebungsfrage frage) : FText(std::move(text)), FFrage(frage)
+TAufgabe::TAufgabe(std::string text, TUebungsfrage frage, TOrdnung gegeben)
+    : FText(std::move(text)), FFrage(frage), FGegeben(gegeben)
 {
     std::string rest = FText;
     FBaum = BaumAusPreOrder(rest);
     if (IstLeer(FBaum.get())) throw std::invalid_argument("Eine Aufgabe braucht einen Baum mit Knoten.");
+    if (frage == TUebungsfrage::Rekonstruktion && !HatVerschiedeneWerte(FBaum.get())) {
+        throw std::invalid_argument("Aus zwei Folgen lässt sich nur ein Baum ohne gleiche Werte bauen.");
+    }
     if (frage == TUebungsfrage::Ordnungsknoten) {
         const std::vector<int> verletzer = OrdnungsVerletzer(FBaum.get());
         if (verletzer.size() != 1) {
@@ -40,8 +46,21 @@ std::string TAufgabe::Loesung() const
         int bis = *FOrdnungsknoten;
         return "Knoten " + KnotenNummer(FBaum.get(), bis)->AlsText();
     }
+    const TFragenzeile& zeile = ZeileVon(FFrage);
+    if (zeile.durchlauf && FFrage != TUebungsfrage::Rekonstruktion) return Antwort(zeile.frage, FBaum.get());
     if (Antwortart(FFrage) == TAntwortart::Text) return FText;
-    return Antwort(ZeileVon(FFrage).frage, FBaum.get());
+    return Antwort(zeile.frage, FBaum.get());
+}
+
+std::string TAufgabe::Fragetext() const
+{
+    std::string text = Aufgabentext(FFrage);
+    if (FFrage != TUebungsfrage::Rekonstruktion) return text;
+    const auto folge = [&](TOrdnung ordnung) {
+        return std::string(Ordnungsname(ordnung)) + ": " + Folgentext(Durchlauf(ordnung, FBaum.get()));
+    };
+    return text + " " + folge(FGegeben) + "; " + folge(TOrdnung::InOrder)
+        + ". Schreibe ihn in PreOrder, mit # für einen leeren Teilbaum.";
 }
 
 namespace {
@@ -109,8 +128,12 @@ ZufallsAufgabe(std::uint64_t saat, const TZufallsEinstellungen& einstellungen, s
 {
     // Another stream than the tree's, so that the question says nothing of its size.
     TZufall zufall(~saat);
-    const int gezogen = zufall.Zahl(0, static_cast<int>(AlleUebungsfragen().size()) - 1);
-    if (!frage) frage = AlleUebungsfragen().at(static_cast<std::size_t>(gezogen));
+    const int gezogen = zufall.Zahl(0, static_cast<int>(GemischteUebungsfragen().size()) - 1);
+    if (!frage) frage = GemischteUebungsfragen().at(static_cast<std::size_t>(gezogen));
     const bool ja = zufall.Zahl(0, 1) == 1;
+    if (*frage == TUebungsfrage::Rekonstruktion) {
+        const TRekonstruktion aufgabe = ZufallsRekonstruktion(saat, einstellungen);
+        return TAufgabe(aufgabe.text, *frage, aufgabe.gegeben);
+    }
     return TAufgabe(ErzeugeZufallsbaum(saat, Baumart(*frage, ja, einstellungen)).text, *frage);
 }

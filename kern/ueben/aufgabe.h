@@ -13,17 +13,21 @@
 class TAufgabe {
 public:
     // Throws what the reader throws for a bad text, and std::invalid_argument for an empty
-    // tree, or for Ordnungsknoten on a tree where not exactly one node breaks the order.
-    TAufgabe(std::string text, TUebungsfrage frage);
+    // tree, for Ordnungsknoten on a tree where not exactly one node breaks the order, or
+    // for Rekonstruktion on a tree whose values repeat. gegeben: for Rekonstruktion, the
+    // order (PreOrder or PostOrder) given with the in-order.
+    TAufgabe(std::string text, TUebungsfrage frage, TOrdnung gegeben = TOrdnung::PreOrder);
 
     const std::string& Text() const { return FText; }
     TUebungsfrage Frage() const { return FFrage; }
     const TIntBinBaum* Baum() const { return FBaum.get(); }
-    std::string Fragetext() const { return Aufgabentext(FFrage); }
+    TOrdnung Gegeben() const { return FGegeben; }
+    // The task's words; Rekonstruktion adds the two sequences, since its tree is not shown.
+    std::string Fragetext() const;
 
     // The right answer in the words of the answer key: a count in decimal, the answer
     // box's sentence ("JA, ist ein Suchbaum"), "Knoten 10" for the node breaking the
-    // order, the tree's text.
+    // order, a traversal's sequence ("5, 3, 1"), the tree's text.
     std::string Loesung() const;
 
     // For Ordnungsknoten: the node (numbered in pre-order from 0, as the explanation
@@ -33,6 +37,7 @@ public:
 private:
     std::string FText;
     TUebungsfrage FFrage;
+    TOrdnung FGegeben;
     std::shared_ptr<const TIntBinBaum> FBaum;
     std::optional<int> FOrdnungsknoten;
 };

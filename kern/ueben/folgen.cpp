@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "tree/preorder.h"
+#include "tree/rekonstruktion.h"
+#include "zufall/zufall.h"
 
 namespace {
 
@@ -23,8 +25,8 @@ std::vector<std::int16_t> Sortiert(const TBinBaum* baum)
     return werte;
 }
 
-// The first subtree of richtig, in pre-order, whose root or whose split into left and
-// right the written tree does not share.
+} // namespace
+
 const TBinBaum* ErsteAbweichung(const TBinBaum* richtig, const TBinBaum* geschrieben)
 {
     if (IstLeer(richtig)) return nullptr;
@@ -35,8 +37,6 @@ const TBinBaum* ErsteAbweichung(const TBinBaum* richtig, const TBinBaum* geschri
     if (const TBinBaum* links = ErsteAbweichung(Links(*richtig), Links(*geschrieben))) return links;
     return ErsteAbweichung(Rechts(*richtig), Rechts(*geschrieben));
 }
-
-} // namespace
 
 std::optional<std::vector<std::int16_t>> LiesWerteliste(std::string_view text)
 {
@@ -93,15 +93,44 @@ FolgenFehler(TOrdnung ordnung, const std::vector<std::int16_t>& richtig, const s
     return std::nullopt;
 }
 
-std::string Teilungssatz(const TBinBaum* richtig, const TBinBaum* geschrieben)
+std::string Teilungssatz(const TBinBaum* baum, const TBinBaum* teilbaum)
 {
-    const TBinBaum* teilbaum = ErsteAbweichung(richtig, geschrieben);
     if (IstLeer(teilbaum)) return {};
-    const auto liste = [](const TBinBaum* baum) { return Folgentext(Durchlauf(TOrdnung::InOrder, baum)); };
+    const auto liste = [](const TBinBaum* teil) { return Folgentext(Durchlauf(TOrdnung::InOrder, teil)); };
     const std::string wurzel = teilbaum->AlsText();
-    const std::string anfang =
-        teilbaum == richtig ? "Die Wurzel " + wurzel : "Im Teilbaum mit der Wurzel " + wurzel + " teilt " + wurzel;
-    const std::string verb = teilbaum == richtig ? " teilt" : "";
-    return anfang + verb + " die InOrder-Folge " + liste(teilbaum) + ": links davon " + liste(Links(*teilbaum))
+    const std::string anfang = teilbaum == baum ? "Die Wurzel " + wurzel + " teilt"
+                                                : "Im Teilbaum mit der Wurzel " + wurzel + " teilt " + wurzel;
+    return anfang + " die InOrder-Folge " + liste(teilbaum) + ": links davon " + liste(Links(*teilbaum))
         + ", rechts davon " + liste(Rechts(*teilbaum)) + ".";
+}
+
+TRekonstruktion ZufallsRekonstruktion(std::uint64_t saat, const TZufallsEinstellungen& einstellungen)
+{
+    TZufallsEinstellungen suchbaum = einstellungen;
+    suchbaum.suchbaum = true; // values in order are distinct
+    suchbaum.fehler = TFehlerart::Keiner;
+    std::string text = ErzeugeZufallsbaum(saat, suchbaum).text;
+    const auto baum = BaumAusPreOrder(text);
+    const std::vector<std::int16_t> sortiert = Durchlauf(TOrdnung::InOrder, baum.get());
+    // The values shuffled over the same places stay distinct.
+    TZufall zufall(saat);
+    std::vector<std::int16_t> neu = sortiert;
+    for (std::size_t i = neu.size(); i > 1; --i) {
+        std::swap(neu[i - 1], neu[static_cast<std::size_t>(zufall.Zahl(0, static_cast<int>(i) - 1))]);
+    }
+    if (neu.size() > 1 && std::is_sorted(neu.begin(), neu.end())) std::swap(neu[0], neu[1]);
+    const auto getauscht = [&](std::vector<std::int16_t> werte) {
+        for (std::int16_t& wert : werte) {
+            wert = neu[static_cast<std::size_t>(
+                std::lower_bound(sortiert.begin(), sortiert.end(), wert) - sortiert.begin())];
+        }
+        return werte;
+    };
+    const auto neuerBaum = BaumAusFolgen(TOrdnung::PreOrder, getauscht(Durchlauf(TOrdnung::PreOrder, baum.get())), neu);
+    TRekonstruktion aufgabe;
+    aufgabe.gegeben = zufall.Zahl(0, 1) == 0 ? TOrdnung::PreOrder : TOrdnung::PostOrder;
+    aufgabe.text = PreOrderText(neuerBaum.get());
+    aufgabe.folge = Durchlauf(aufgabe.gegeben, neuerBaum.get());
+    aufgabe.inorder = neu;
+    return aufgabe;
 }

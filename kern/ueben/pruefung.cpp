@@ -11,9 +11,11 @@
 #include <variant>
 
 #include "befehle/fehler.h"
+#include "erklaerung/durchlauf.h"
 #include "erklaerung/schritte.h"
 #include "tree/masse.h"
 #include "tree/preorder.h"
+#include "ueben/folgen.h"
 
 namespace {
 
@@ -348,6 +350,46 @@ TPruefung PruefePreOrder(const TAufgabe& aufgabe, std::string_view antwort)
     return Richtig("Das ist der Baum in PreOrder.");
 }
 
+// A traversal's sequence, compared value by value; a wrong one opens the explanation where
+// the first wrong place is written.
+TPruefung PruefeFolge(const TAufgabe& aufgabe, std::string_view antwort)
+{
+    const TFrage frage = ZeileVon(aufgabe.Frage()).frage;
+    const TOrdnung ordnung = *Zeile(frage).durchlauf;
+    const std::optional<std::vector<std::int16_t>> geschrieben = LiesWerteliste(antwort);
+    if (!geschrieben) {
+        return KeineAntwort(
+            Zitat(antwort)
+            + " ist keine Folge von Werten. Bitte schreibe die Werte mit Kommas oder Leerzeichen dazwischen.");
+    }
+    const std::optional<TFolgenfehler> fehler = FolgenFehler(ordnung, Durchlauf(ordnung, aufgabe.Baum()), *geschrieben);
+    if (!fehler) return Richtig("Das ist die " + Name(frage) + "-Folge.");
+    return Falsch(fehler->satz, frage, SchrittDerStelle(Erklaere(frage, aufgabe.Baum()), fehler->stelle));
+}
+
+// The tree rebuilt from two orders, compared with the task's; a wrong one is shown where
+// the root of the first subtree that went wrong splits the in-order, in the explanation of
+// the in-order at the step that writes that root.
+TPruefung PruefeRekonstruktion(const TAufgabe& aufgabe, std::string_view antwort)
+{
+    std::string rest(antwort);
+    std::unique_ptr<TIntBinBaum> geschrieben;
+    try {
+        geschrieben = BaumAusPreOrder(rest);
+    } catch (const std::exception& fehler) {
+        return KeineAntwort("Das ist kein Baum in PreOrder: " + Fehlersatz(fehler));
+    }
+    const TBinBaum* teilbaum = ErsteAbweichung(aufgabe.Baum(), geschrieben.get());
+    if (teilbaum == nullptr) return Richtig("Das ist der Baum zu den beiden Folgen.");
+    const std::vector<std::int16_t> inorder = Durchlauf(TOrdnung::InOrder, aufgabe.Baum());
+    const auto stelle = static_cast<std::size_t>(
+        std::find(inorder.begin(), inorder.end(), dynamic_cast<const TIntBinBaum&>(*teilbaum).FWert) - inorder.begin());
+    return Falsch(
+        "Das ist nicht der Baum zu den beiden Folgen. " + Teilungssatz(aufgabe.Baum(), teilbaum),
+        TFrage::InOrder,
+        SchrittDerStelle(Erklaere(TFrage::InOrder, aufgabe.Baum()), stelle));
+}
+
 // A count's checkers take the number read, the checks' JA or NEIN.
 template <TPruefung (*Pruefe)(const TBinBaum*, int)> TPruefung MitZahl(const TAufgabe& aufgabe, std::string_view text)
 {
@@ -370,7 +412,7 @@ struct TPruefer {
     TPruefung (*pruefe)(const TAufgabe& aufgabe, std::string_view antwort);
 };
 
-constexpr std::array<TPruefer, 7> Pruefer{{
+constexpr std::array<TPruefer, 12> Pruefer{{
     {TUebungsfrage::Hoehe, MitZahl<PruefeHoehe>},
     {TUebungsfrage::Knotenanzahl, MitZahl<PruefeKnotenanzahl>},
     {TUebungsfrage::Blattanzahl, MitZahl<PruefeBlattanzahl>},
@@ -378,6 +420,11 @@ constexpr std::array<TPruefer, 7> Pruefer{{
     {TUebungsfrage::AVLBaum, MitJaNein<PruefeAVL>},
     {TUebungsfrage::Ordnungsknoten, PruefeOrdnungsknoten},
     {TUebungsfrage::PreOrder, PruefePreOrder},
+    {TUebungsfrage::PreOrderFolge, PruefeFolge},
+    {TUebungsfrage::InOrderFolge, PruefeFolge},
+    {TUebungsfrage::PostOrderFolge, PruefeFolge},
+    {TUebungsfrage::LevelOrderFolge, PruefeFolge},
+    {TUebungsfrage::Rekonstruktion, PruefeRekonstruktion},
 }};
 
 } // namespace

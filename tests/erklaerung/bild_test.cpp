@@ -376,7 +376,7 @@ void PruefeFolge(const std::string& text)
 {
     SCOPED_TRACE(text);
     const auto baum = baeume::Lies(text);
-    const TErklaerung erklaerung = ErklaereDurchlauf(TOrdnung::InOrder, baum.get());
+    const TErklaerung erklaerung = Erklaere(TFrage::InOrder, baum.get());
     const TAnordnung anordnung = OrdneAn(erklaerung, Mass());
     ASSERT_EQ(anordnung.folge.size(), erklaerung.knoten.size());
     int unten = 0;

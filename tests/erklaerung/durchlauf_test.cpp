@@ -14,7 +14,7 @@ using testhilfen::PrintTo;
 
 struct Fall {
     const char* name;
-    TOrdnung ordnung;
+    TFrage frage;
     std::string text;
     std::string zeile;     // the answer line
     std::size_t schritte;  // how many steps
@@ -53,10 +53,12 @@ TEST_P(Durchlaeufe, AntwortzeileUndSpur)
 {
     const Fall& fall = GetParam();
     const auto baum = baeume::Lies(fall.text);
-    EXPECT_EQ(Durchlaufzeile(fall.ordnung, baum.get()), fall.zeile);
-    const TErklaerung erklaerung = ErklaereDurchlauf(fall.ordnung, baum.get());
-    EXPECT_EQ(erklaerung.antwort, fall.zeile);
-    EXPECT_THAT(erklaerung.schritte.back().satz, testing::EndsWith(" Antwort: " + fall.zeile));
+    const TOrdnung ordnung = *Zeile(fall.frage).durchlauf;
+    EXPECT_EQ(Antwortzeile(fall.frage, baum.get()), fall.zeile);
+    EXPECT_EQ(Kastentext(fall.frage, Antwort(fall.frage, baum.get())), fall.zeile);
+    const TErklaerung erklaerung = Erklaere(fall.frage, baum.get());
+    EXPECT_EQ(Antwortzeile(fall.frage, erklaerung.antwort), fall.zeile);
+    EXPECT_THAT(erklaerung.schritte.back().satz, testing::EndsWith(" Antwort: " + erklaerung.antwort));
     ASSERT_EQ(erklaerung.schritte.size(), fall.schritte);
 
     // The sequence grows by the step's node or not at all, and each step that writes
@@ -75,17 +77,17 @@ TEST_P(Durchlaeufe, AntwortzeileUndSpur)
         }
         if (!schritt.fokus) continue;
         const std::vector<int> stapel =
-            fall.ordnung == TOrdnung::LevelOrder ? std::vector<int>{0} : Wurzelpfad(erklaerung, *schritt.fokus);
+            ordnung == TOrdnung::LevelOrder ? std::vector<int>{0} : Wurzelpfad(erklaerung, *schritt.fokus);
         EXPECT_EQ(schritt.stapel, stapel);
     }
     std::vector<std::int16_t> werte;
     werte.reserve(folge.size());
     for (const int k : folge) werte.push_back(static_cast<std::int16_t>(erklaerung.knoten.at(k).wert));
-    EXPECT_EQ(std::string(Ordnungsname(fall.ordnung)) + ": " + Folgentext(werte), fall.zeile);
-    EXPECT_EQ(Schlangen(erklaerung), fall.ordnung == TOrdnung::LevelOrder ? fall.schlangen : "keine");
+    EXPECT_EQ(std::string(Ordnungsname(ordnung)) + ": " + Folgentext(werte), fall.zeile);
+    EXPECT_EQ(Schlangen(erklaerung), ordnung == TOrdnung::LevelOrder ? fall.schlangen : "keine");
 }
 
-using enum TOrdnung;
+using enum TFrage;
 
 INSTANTIATE_TEST_SUITE_P(
     Zeilen,
@@ -122,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Durchlauf, InOrderBeimSuchbaumAufsteigend)
 {
     const auto baum = baeume::Lies(baeume::Standardtext);
-    const TErklaerung erklaerung = ErklaereDurchlauf(TOrdnung::InOrder, baum.get());
+    const TErklaerung erklaerung = Erklaere(TFrage::InOrder, baum.get());
     EXPECT_THAT(erklaerung.schritte.back().satz, testing::HasSubstr("steigt überall an"));
     EXPECT_EQ(
         erklaerung.schritte[2].satz,
@@ -135,15 +137,14 @@ TEST(Durchlauf, InOrderBeimSuchbaumAufsteigend)
 TEST(Durchlauf, InOrderZeigtErsteStelleOhneAnstieg)
 {
     const auto baum = baeume::Lies("5,3,1,#,2,#,#,4,#,#,8,6,7");
-    const TErklaerung erklaerung = ErklaereDurchlauf(TOrdnung::InOrder, baum.get());
+    const TErklaerung erklaerung = Erklaere(TFrage::InOrder, baum.get());
     const TSchritt& letzter = erklaerung.schritte.back();
     EXPECT_THAT(letzter.satz, testing::HasSubstr("auf 7 folgt 6 – also ist der Baum kein Suchbaum."));
     EXPECT_EQ(letzter.marken.at(7), TMarke::Ursache);
     EXPECT_EQ(letzter.marken.at(6), TMarke::Fehler);
 
     const auto gleich = baeume::Lies("4,4");
-    EXPECT_THAT(
-        ErklaereDurchlauf(TOrdnung::InOrder, gleich.get()).schritte.back().satz, testing::HasSubstr("auf 4 folgt 4"));
+    EXPECT_THAT(Erklaere(TFrage::InOrder, gleich.get()).schritte.back().satz, testing::HasSubstr("auf 4 folgt 4"));
 }
 
 } // namespace
@@ -155,14 +156,14 @@ namespace {
 TEST(Durchlauf, GleicheWerteNachPlatz)
 {
     const auto baum = baeume::Lies("1,1,#,#,1");
-    const TErklaerung ebenen = ErklaereDurchlauf(TOrdnung::LevelOrder, baum.get());
+    const TErklaerung ebenen = Erklaere(TFrage::LevelOrder, baum.get());
     EXPECT_EQ(
         ebenen.schritte.at(1).satz,
         "Knoten 1 (1. Knoten): vorne aus der Warteschlange genommen und geschrieben – seine Kinder 1 (2. Knoten) und "
         "1 (3. Knoten) kommen hinten an.");
     const TSchritt& wartend = ebenen.schritte.at(1);
     EXPECT_EQ(Stapeleintrag(ebenen, wartend, wartend.warteschlange->front()), "1 (2. Knoten)");
-    const TErklaerung vorne = ErklaereDurchlauf(TOrdnung::PreOrder, baum.get());
+    const TErklaerung vorne = Erklaere(TFrage::PreOrder, baum.get());
     EXPECT_THAT(
         vorne.schritte.at(2).satz,
         testing::StartsWith("Knoten 1 (3. Knoten): Der Aufruf PreOrder(1 (3. Knoten)) beginnt;"));

@@ -514,6 +514,7 @@ TEST(Erklaerung, StimmtMitDerAntwortUeberein)
                 }
             }
             PruefeSatzNenntKnoten(erklaerung, text);
+            if (Zeile(frage).durchlauf) continue; // their steps have a test of their own
             if (frage == TFrage::Suchbaum || frage == TFrage::AVLBaum) {
                 PruefePruefschritte(erklaerung, text);
             } else {

@@ -118,6 +118,15 @@ std::string Vorhersage(const std::optional<TVorhersage>& v)
     return aus + "}";
 }
 
+// A traversal's sequence and queue, where a step has them.
+std::string Liste(const char* name, const std::optional<std::vector<int>>& knoten)
+{
+    if (!knoten) return {};
+    std::string aus = std::string(", \"") + name + "\": [";
+    for (std::size_t j = 0; j < knoten->size(); ++j) aus += (j > 0 ? ", " : "") + std::to_string((*knoten)[j]);
+    return aus + "]";
+}
+
 std::string SchlichteSpur(const TErklaerung& e, const std::string& frage)
 {
     std::string aus = "{\"frage\": \"" + frage + "\", \"antwort\": \"" + e.antwort + "\", \"knoten\": [";
@@ -135,7 +144,7 @@ std::string SchlichteSpur(const TErklaerung& e, const std::string& frage)
         aus += ", \"marken\": " + Tabelle(s.marken, [](TMarke m) { return "\"" + std::string(MarkenName(m)) + "\""; });
         aus += ", \"notizen\": " + Tabelle(s.notizen, [](const std::string& n) { return Zeichenkette(n); });
         aus += ", \"ergebnisse\": " + Tabelle(s.ergebnisse, [](int w) { return std::to_string(w); });
-        aus += Vorhersage(s.vorhersage) + "}";
+        aus += Vorhersage(s.vorhersage) + Liste("folge", s.folge) + Liste("warteschlange", s.warteschlange) + "}";
     }
     return aus + "]}";
 }

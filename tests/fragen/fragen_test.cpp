@@ -36,6 +36,10 @@ const std::map<TFrage, std::vector<std::string>> Antworten{
      {"JA, ist ein Suchbaum", "JA, ist ein Suchbaum", "NEIN, ist kein Suchbaum", "NEIN, ist kein Suchbaum"}},
     {TFrage::AVLBaum,
      {"JA, ist ein AVL-Baum", "JA, ist ein AVL-Baum", "NEIN, ist kein AVL-Baum", "JA, ist ein AVL-Baum"}},
+    {TFrage::PreOrder, {"leer", "5, 3, 1, 2, 4, 8, 7, 6, 9", "1, 2, 3", "10, 5, 15, 20, 12"}},
+    {TFrage::InOrder, {"leer", "1, 2, 3, 4, 5, 6, 7, 8, 9", "3, 2, 1", "5, 10, 20, 15, 12"}},
+    {TFrage::PostOrder, {"leer", "2, 1, 4, 3, 6, 7, 9, 8, 5", "3, 2, 1", "5, 20, 12, 15, 10"}},
+    {TFrage::LevelOrder, {"leer", "5, 3, 8, 1, 4, 7, 9, 2, 6", "1, 2, 3", "10, 5, 15, 20, 12"}},
 };
 
 class Fragenzeile : public testing::TestWithParam<TFrage> {
@@ -79,7 +83,10 @@ TEST_P(Fragenzeile, AntwortAufEinigenBaeumen)
         const auto baum = baeume::Lies(Baeume[i]);
         EXPECT_EQ(Antwort(GetParam(), baum.get()), soll->second.at(i)) << Baeume[i];
         const std::string zeile_ = Antwortzeile(GetParam(), baum.get());
-        EXPECT_EQ(zeile_, IstZahl(GetParam()) ? Name(GetParam()) + ": " + soll->second.at(i) : soll->second.at(i));
+        const bool mitName = IstZahl(GetParam()) || zeile.durchlauf;
+        EXPECT_EQ(zeile_, mitName ? Name(GetParam()) + ": " + soll->second.at(i) : soll->second.at(i));
+        // The box shows a traversal's whole line, else the answer alone.
+        EXPECT_EQ(Kastentext(GetParam(), soll->second.at(i)), zeile.durchlauf ? zeile_ : soll->second.at(i));
     }
 }
 
@@ -149,7 +156,7 @@ TEST(Fragentabelle, UebungsfragenLueckenlos)
 {
     const std::vector<TUebungsfrage>& alle = AlleUebungsfragen();
     for (std::size_t i = 0; i < alle.size(); ++i) EXPECT_EQ(static_cast<std::size_t>(alle[i]), i);
-    EXPECT_EQ(alle.size(), 7U);
+    EXPECT_EQ(alle.size(), 12U);
     for (const TFrage frage : AlleFragen()) EXPECT_EQ(ZeileVon(AlsUebungsfrage(frage)).frage, frage);
     EXPECT_EQ(Uebungsname(std::nullopt), "Gemischt");
     EXPECT_EQ(Uebungsname(TUebungsfrage::Ordnungsknoten), "Ordnungsknoten");
@@ -162,7 +169,12 @@ TEST(Fragentabelle, TesteUndHilfe)
     std::vector<std::string> teste;
     for (const TFragenzeile* zeile : Fragen(TMenue::Teste)) teste.push_back(Menueeintrag(*zeile));
     EXPECT_THAT(teste, testing::ElementsAre("Höhe", "Knotenanzahl", "Blattanzahl", "Suchbaum", "AVL-Baum"));
-    EXPECT_EQ(Schluesselliste(), "hoehe, knotenanzahl, blattanzahl, suchbaum oder avl");
+    EXPECT_EQ(
+        Schluesselliste(),
+        "hoehe, knotenanzahl, blattanzahl, suchbaum, avl, preorder, inorder, postorder oder levelorder");
+    std::vector<std::string> durchlaufen;
+    for (const TFragenzeile* zeile : Fragen(TMenue::Durchlaufen)) durchlaufen.push_back(Menueeintrag(*zeile));
+    EXPECT_THAT(durchlaufen, testing::ElementsAre("&PreOrder", "&InOrder", "P&ostOrder", "L&evelOrder"));
     EXPECT_EQ(FrageAusSchluessel("Suchbaum"), std::nullopt);
     EXPECT_EQ(FrageAusSchluessel(""), std::nullopt);
     EXPECT_EQ(Kuerzel("P&ostOrder"), "o");

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "baeume.h"
 #include "tabellen.h"
+#include "tree/rekonstruktion.h"
 #include "ueben/folgen.h"
 
 namespace {
@@ -75,16 +78,43 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Teilung, ZeigtWoDieWurzelDieInOrderTeilt)
 {
     const auto richtig = baeume::Lies(baeume::Standardtext);
-    EXPECT_EQ(Teilungssatz(richtig.get(), richtig.get()), "");
+    EXPECT_EQ(ErsteAbweichung(richtig.get(), baeume::Lies(baeume::Standardtext).get()), nullptr);
+    const auto satz = [&](const std::string& text) {
+        return Teilungssatz(richtig.get(), ErsteAbweichung(richtig.get(), baeume::Lies(text).get()));
+    };
     // The root's subtrees swapped: the root's split is already wrong.
     EXPECT_EQ(
-        Teilungssatz(richtig.get(), baeume::Lies("5,8,7,6,#,#,#,9,#,#,3,1,#,2,#,#,4").get()),
+        satz("5,8,7,6,#,#,#,9,#,#,3,1,#,2,#,#,4"),
         "Die Wurzel 5 teilt die InOrder-Folge 1, 2, 3, 4, 5, 6, 7, 8, 9: links davon 1, 2, 3, 4, rechts davon 6, 7, 8, "
         "9.");
     // Below the root: 1 and 2 changed places.
     EXPECT_EQ(
-        Teilungssatz(richtig.get(), baeume::Lies("5,3,2,1,#,#,#,4,#,#,8,7,6,#,#,#,9").get()),
+        satz("5,3,2,1,#,#,#,4,#,#,8,7,6,#,#,#,9"),
         "Im Teilbaum mit der Wurzel 1 teilt 1 die InOrder-Folge 1, 2: links davon leer, rechts davon 2.");
+}
+
+} // namespace
+
+namespace {
+
+// Each seed's tree has distinct values out of search-tree order, and its two orders rebuild
+// it; the same seed gives the same task, and both orders come.
+TEST(Rekonstruktionsaufgabe, ZweiFolgenLegenDenBaumFest)
+{
+    bool pre = false;
+    bool post = false;
+    for (std::uint64_t saat = 1; saat <= 60; ++saat) {
+        const TRekonstruktion aufgabe = ZufallsRekonstruktion(saat, {});
+        const auto baum = baeume::Lies(aufgabe.text);
+        ASSERT_TRUE(HatVerschiedeneWerte(baum.get())) << saat;
+        EXPECT_FALSE(std::is_sorted(aufgabe.inorder.begin(), aufgabe.inorder.end())) << saat;
+        EXPECT_EQ(aufgabe.inorder, Durchlauf(TOrdnung::InOrder, baum.get())) << saat;
+        EXPECT_EQ(aufgabe.folge, Durchlauf(aufgabe.gegeben, baum.get())) << saat;
+        EXPECT_TRUE(GleicheBaeume(BaumAusFolgen(aufgabe.gegeben, aufgabe.folge, aufgabe.inorder).get(), baum.get()));
+        EXPECT_EQ(ZufallsRekonstruktion(saat, {}).text, aufgabe.text);
+        (aufgabe.gegeben == TOrdnung::PreOrder ? pre : post) = true;
+    }
+    EXPECT_TRUE(pre && post);
 }
 
 } // namespace

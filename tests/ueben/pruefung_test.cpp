@@ -9,6 +9,7 @@
 #include "baeume.h"
 #include "erklaerung/schritte.h"
 #include "tabellen.h"
+#include "tree/durchlauf.h"
 #include "tree/masse.h"
 #include "ueben/aufgabe.h"
 #include "ueben/pruefung.h"
@@ -494,7 +495,13 @@ std::string RichtigeAntwort(const TAufgabe& aufgabe)
     case TUebungsfrage::Ordnungsknoten:
         return std::to_string(*aufgabe.Ordnungsknoten());
     case TUebungsfrage::PreOrder:
+    case TUebungsfrage::Rekonstruktion:
         return aufgabe.Text();
+    case TUebungsfrage::PreOrderFolge:
+    case TUebungsfrage::InOrderFolge:
+    case TUebungsfrage::PostOrderFolge:
+    case TUebungsfrage::LevelOrderFolge:
+        return Folgentext(Durchlauf(*ZeileVon(aufgabe.Frage()).durchlauf, baum));
     }
     return {};
 }
@@ -509,7 +516,13 @@ std::string FalscheAntwort(const TAufgabe& aufgabe)
     case TUebungsfrage::Ordnungsknoten:
         return richtig == "0" ? "1" : "0";
     case TUebungsfrage::PreOrder:
+    case TUebungsfrage::Rekonstruktion:
         return richtig + ",1";
+    case TUebungsfrage::PreOrderFolge:
+    case TUebungsfrage::InOrderFolge:
+    case TUebungsfrage::PostOrderFolge:
+    case TUebungsfrage::LevelOrderFolge:
+        return richtig + ", 1";
     default:
         return std::to_string(std::stoi(richtig) + 1);
     }
@@ -537,6 +550,25 @@ TEST(Aufgabe, ZufallsAufgabenPruefenRichtigUndFalsch)
     EXPECT_GT(ordnungsaufgaben, 10);
     EXPECT_EQ(stand.richtig, 300);
     EXPECT_EQ(stand.gesamt, 600);
+}
+
+// The traversals' tasks come when chosen: each checks its right answer right and a wrong
+// one wrong, with a step of its explanation.
+TEST(Aufgabe, GewaehlteDurchlaufaufgabenPruefenRichtigUndFalsch)
+{
+    using enum TUebungsfrage;
+    for (const TUebungsfrage frage : {PreOrderFolge, InOrderFolge, PostOrderFolge, LevelOrderFolge, Rekonstruktion}) {
+        for (std::uint64_t saat = 0; saat < 40; ++saat) {
+            const TAufgabe aufgabe = ZufallsAufgabe(saat, {3, 12, 5, false, TFehlerart::Keiner}, frage);
+            SCOPED_TRACE(aufgabe.Text() + " / " + aufgabe.Fragetext());
+            ASSERT_EQ(aufgabe.Frage(), frage);
+            EXPECT_TRUE(Pruefe(aufgabe, RichtigeAntwort(aufgabe)).richtig);
+            const TPruefung falsch = Pruefe(aufgabe, FalscheAntwort(aufgabe));
+            EXPECT_FALSE(falsch.richtig) << falsch.rueckmeldung;
+            ASSERT_TRUE(falsch.erklaerung);
+            EXPECT_LT(falsch.erklaerung->schritt, Erklaere(falsch.erklaerung->frage, aufgabe.Baum()).schritte.size());
+        }
+    }
 }
 
 // The settings choose the kind of trees, never the answer: over 100 seeds a JA/NEIN task is
@@ -608,6 +640,88 @@ TEST(Punktestand, ZaehltNurAntworten)
     EXPECT_EQ(stand.richtig, 2);
     EXPECT_EQ(stand.gesamt, 3);
     EXPECT_EQ(stand.Text(), "2 von 3 richtig");
+}
+
+} // namespace
+
+namespace {
+
+// The practice of the orders: a sequence right, with one pair swapped, with a value missing;
+// a tree rebuilt right and with the root's subtrees swapped. A wrong answer opens the
+// in-order's explanation where the place that went wrong is written.
+struct Folgenfall {
+    const char* name;
+    TUebungsfrage frage;
+    std::string antwort;
+    bool richtig;
+    std::string satz;    // what the feedback says, in part
+    std::size_t schritt; // where a wrong answer opens the explanation
+};
+
+class Durchlaufpruefung : public testing::TestWithParam<Folgenfall> {};
+
+TEST_P(Durchlaufpruefung, SagtWoEsAbweicht)
+{
+    const Folgenfall& fall = GetParam();
+    const TAufgabe aufgabe(baeume::Standardtext, fall.frage);
+    const TPruefung pruefung = Pruefe(aufgabe, fall.antwort);
+    EXPECT_TRUE(pruefung.beantwortet);
+    EXPECT_EQ(pruefung.richtig, fall.richtig);
+    EXPECT_THAT(pruefung.rueckmeldung, testing::HasSubstr(fall.satz));
+    if (fall.richtig) {
+        EXPECT_FALSE(pruefung.erklaerung);
+        return;
+    }
+    ASSERT_TRUE(pruefung.erklaerung);
+    EXPECT_EQ(pruefung.erklaerung->frage, TFrage::InOrder);
+    EXPECT_EQ(pruefung.erklaerung->schritt, fall.schritt);
+}
+
+// In-order steps of the default tree: 3 writes 1, 5 writes 2, 6 writes 3, 8 writes 4, 9 writes 5.
+INSTANTIATE_TEST_SUITE_P(
+    Zeilen,
+    Durchlaufpruefung,
+    testing::Values(
+        Folgenfall{"Richtig", TUebungsfrage::InOrderFolge, "1, 2 3,4,5,6,7,8,9", true, "Das ist die InOrder-Folge.", 0},
+        Folgenfall{
+            "PaarVertauscht",
+            TUebungsfrage::InOrderFolge,
+            "1,2,4,3,5,6,7,8,9",
+            false,
+            "An der 3. Stelle der InOrder-Folge steht 3, nicht 4.",
+            6},
+        Folgenfall{
+            "WertFehlt",
+            TUebungsfrage::InOrderFolge,
+            "1,2,3,4,6,7,8,9",
+            false,
+            "An der 5. Stelle der InOrder-Folge steht 5, nicht 6.",
+            9},
+        Folgenfall{
+            "BaumRichtig",
+            TUebungsfrage::Rekonstruktion,
+            baeume::Standardtext,
+            true,
+            "Das ist der Baum zu den beiden Folgen.",
+            0},
+        Folgenfall{
+            "TeilbaeumeVertauscht",
+            TUebungsfrage::Rekonstruktion,
+            "5,8,7,6,#,#,#,9,#,#,3,1,#,2,#,#,4",
+            false,
+            "Die Wurzel 5 teilt die InOrder-Folge 1, 2, 3, 4, 5, 6, 7, 8, 9: links davon 1, 2, 3, 4, rechts davon 6, "
+            "7, "
+            "8, 9.",
+            9}),
+    testhilfen::Zeilenname);
+
+TEST(Durchlaufpruefung, UnlesbareFolgeIstKeineAntwort)
+{
+    const TAufgabe aufgabe(baeume::Standardtext, TUebungsfrage::PostOrderFolge);
+    const TPruefung pruefung = Pruefe(aufgabe, "2, 1, x");
+    EXPECT_FALSE(pruefung.beantwortet);
+    EXPECT_THAT(pruefung.rueckmeldung, testing::HasSubstr("ist keine Folge von Werten"));
+    EXPECT_THROW(TAufgabe("4,4", TUebungsfrage::Rekonstruktion), std::invalid_argument);
 }
 
 } // namespace

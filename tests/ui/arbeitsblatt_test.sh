@@ -224,9 +224,33 @@ zeile() {
         ok "$name"
     fi
 }
+# The orders and the rebuilding: the key gives, for each tree, the answer lines of --explain;
+# a rebuilding task names two orders on its page and not its tree, which the key gives and
+# which the two orders rebuild.
+if blatt folgen --seed 7 --tasks 4 --questions preorder,inorder,postorder,levelorder,rekonstruktion; then
+    baeume=$(grep -E "$baumform" "$ablage/folgen.loesungen")
+    erwarte "Folgen: vier Bäume im Schlüssel" '[ "$(wc -l <<<"$baeume")" -eq 4 ]'
+    nummer=0
+    while read -r baum; do
+        nummer=$((nummer + 1))
+        if [ $((nummer % 2)) -eq 1 ]; then
+            for frage in preorder inorder postorder levelorder; do
+                soll=$("$programm" --explain "$frage" -- "$baum" | tail -n 1)
+                erwarte "Folgen: $frage von $baum im Schlüssel" 'grep -qxF -- "$soll" "$ablage/folgen.loesungen"'
+            done
+        else
+            erwarte "Folgen: $baum nicht auf den Aufgabenseiten" '! grep -qxF -- "$baum" "$ablage/folgen.aufgaben"'
+            inorder=$("$programm" --explain inorder -- "$baum" | tail -n 1)
+            erwarte "Folgen: InOrder von $baum auf den Aufgabenseiten" 'grep -qxF -- "$inorder" "$ablage/folgen.aufgaben"'
+        fi
+    done <<<"$baeume"
+    erwarte "Folgen: die Wiederholung nennt --questions" 'grep -q -- "--questions" "$ablage/folgen.loesungen"'
+fi
 neu=$ordner/neu.pdf
 zeile "--tasks 0" "" 2 "astorama: Ungültige Anzahl der Aufgaben „0“: erwartet eine ganze Zahl von 1 bis 50\.
 $hilfe" --worksheet "$neu" --tasks 0
+zeile "--questions unbekannt" "" 2 "astorama: Unbekannte Frage „baum“ in --questions: erwartet .* oder rekonstruktion, durch Kommas getrennt\.
+$hilfe" --worksheet "$neu" --questions inorder,baum
 zeile "--tasks 51" "" 2 "astorama: Ungültige Anzahl der Aufgaben „51“: erwartet eine ganze Zahl von 1 bis 50\.
 $hilfe" --worksheet "$neu" --tasks 51
 zeile "--tasks vier" "" 2 "astorama: Ungültige Anzahl der Aufgaben „vier“: erwartet eine ganze Zahl von 1 bis 50\.

@@ -119,7 +119,9 @@ pruefe "Größe ohne Export" 2 stderr '^astorama: --size gilt nur mit --export\.
 pruefe "Größe mit Drucke" 2 stderr '^astorama: --size gilt nur mit --export\.$' --print --size 5x5 "$vorgabe"
 # --explain: each question on the default tree and on the worked example. Each row gives
 # the number of steps, counted from the tree (two per node for the counts; one per node
-# examined for the checks), and the answer line, which must be the one --print writes.
+# examined for the checks; one per node for pre-order, one more for level order, two for
+# in- and post-order), and the answer line, which must be the one --print writes (the
+# orders are not on the answer sheet).
 beispiel='10,5,#,#,15,20,#,#,12,#,#'
 while read -r frage text schritte antwort; do
     name="Erklärung $frage $text"
@@ -128,7 +130,7 @@ while read -r frage text schritte antwort; do
     letzte=$(tail -n 1 <<<"$aus")
     schritt_n=$(sed -n "${schritte}p" <<<"$aus")
     if [ "$zeilen" -ne $((schritte + 1)) ] || [ "$letzte" != "$antwort" ] \
-        || ! grep -qxF -- "$antwort" <<<"$(timeout 10 "$programm" --print "$text")" \
+        || { [[ $frage != *order ]] && ! grep -qxF -- "$antwort" <<<"$(timeout 10 "$programm" --print "$text")"; } \
         || [[ $schritt_n != "Schritt $schritte/$schritte: "*"${antwort##*: }" ]] \
         || [ "$(grep -c '^Schritt [0-9]*/'"$schritte"': [^ ]' <<<"$aus")" -ne "$schritte" ]; then
         echo "FEHLER $name: $zeilen Zeilen (erwartet $((schritte + 1))), zuletzt „$letzte“"
@@ -149,10 +151,22 @@ while read -r frage text schritte antwort; do
         if (spur.antwort !== antwort.replace(/^.*: /, "")) fehlt.push("antwort");
         if (spur.schritte.length !== Number(schritte)) fehlt.push("Zahl der Schritte");
         const schluessel = ["fokus", "stapel", "satz", "marken", "notizen", "ergebnisse"];
-        // A step the student can foresee carries its question too.
+        // A step the student can foresee carries its question too; a traversal its sequence,
+        // a level order also its queue.
+        const folge = { preorder: ["folge"], inorder: ["folge"], postorder: ["folge"], levelorder: ["folge", "warteschlange"] }[frage] ?? [];
         for (const s of spur.schritte) {
             const keys = Object.keys(s);
-            if (!gleich(keys, schluessel) && !gleich(keys, [...schluessel, "vorhersage"])) fehlt.push("Schrittschlüssel");
+            if (!gleich(keys, [...schluessel, ...folge]) && !gleich(keys, [...schluessel, "vorhersage", ...folge])) fehlt.push("Schrittschlüssel");
+        }
+        // The sequence grows by the node of the step or not at all and ends as the order.
+        if (folge.length) {
+            let davor = [];
+            for (const s of spur.schritte) {
+                if (!gleich(s.folge, davor) && !gleich(s.folge, [...davor, s.fokus])) fehlt.push("folge");
+                davor = s.folge;
+            }
+            const werte = davor.map((k) => spur.knoten[k].wert).join(", ");
+            if (werte !== (spur.antwort === "leer" ? "" : spur.antwort)) fehlt.push("folge am Ende");
         }
         if (!spur.schritte.at(-1).satz.endsWith(spur.antwort)) fehlt.push("letzter Satz");
         for (const k of spur.knoten) if (!gleich(Object.keys(k), ["wert", "links", "rechts"])) fehlt.push("Knoten");
@@ -173,6 +187,12 @@ knotenanzahl $beispiel  10 Knotenanzahl: 5
 blattanzahl  $beispiel  10 Blattanzahl: 3
 suchbaum     $beispiel   3 NEIN, ist kein Suchbaum
 avl          $beispiel   5 JA, ist ein AVL-Baum
+preorder     $vorgabe    9 PreOrder: 5, 3, 1, 2, 4, 8, 7, 6, 9
+inorder      $vorgabe   18 InOrder: 1, 2, 3, 4, 5, 6, 7, 8, 9
+postorder    $vorgabe   18 PostOrder: 2, 1, 4, 3, 6, 7, 9, 8, 5
+levelorder   $vorgabe   10 LevelOrder: 5, 3, 8, 1, 4, 7, 9, 2, 6
+inorder      $beispiel  10 InOrder: 5, 10, 20, 15, 12
+levelorder   $beispiel   6 LevelOrder: 10, 5, 15, 20, 12
 TABELLE
 
 # The worked example word for word: the root and 5 hold, 15 breaks the order.
@@ -181,6 +201,9 @@ pruefe_text "Erklärung Suchbaum des Beispiels" \
 Schritt 2/3: Knoten 5: Beide Teilbäume sind leer – an diesem Knoten stimmt die Ordnung.
 Schritt 3/3: Knoten 15: Das Maximum seines linken Teilbaums ist 20 (linkes Kind von 15), also nicht kleiner als 15 – an diesem Knoten ist die Ordnung verletzt. Antwort: NEIN, ist kein Suchbaum
 NEIN, ist kein Suchbaum" --explain suchbaum "$beispiel"
+pruefe "Erklärung InOrder falscher Wert" 1 stderr "^astorama: 'x' ist kein gültiger Integerwert\.$" --explain inorder 5,x
+pruefe_text "Erklärung InOrder des leeren Baums" \
+    $'Schritt 1/1: Der Baum ist leer, also wird nichts geschrieben. Antwort: leer\nInOrder: leer' --explain inorder ""
 pruefe_text "Erklärung des leeren Baums" $'Schritt 1/1: Der Baum ist leer, also hat er 0 Blätter. Antwort: 0\nBlattanzahl: 0' \
     --explain blattanzahl ""
 # UTF-8 on stdout whatever the locale ("≥" of a note), nothing after the object but its newline.
@@ -243,7 +266,7 @@ while IFS='|' read -r name muster argumente; do
     pruefe "$name" 2 stderr "$muster" "$@"
     if [ -e "$ablage/m.png" ]; then echo "FEHLER $name: Datei geschrieben"; fehler=1; rm -f "$ablage/m.png"; fi
 done <<'TABELLE'
-unbekannte FRAGE|^astorama: Unbekannte FRAGE „Suchbaum“: erwartet hoehe, knotenanzahl, blattanzahl, suchbaum, avl, einfuegen, loeschen oder suchen\.$|--explain Suchbaum 5,3
+unbekannte FRAGE|^astorama: Unbekannte FRAGE „Suchbaum“: erwartet hoehe, knotenanzahl, blattanzahl, suchbaum, avl, preorder, inorder, postorder, levelorder, einfuegen, loeschen oder suchen\.$|--explain Suchbaum 5,3
 unbekannte FRAGE beim Export|^astorama: Unbekannte FRAGE „anzahl“|--export "$ablage/m.png" --explain anzahl 5,3
 FRAGE fehlt|^astorama: Nach '--explain' fehlt der Wert\.$|--explain
 --json ohne --explain|^astorama: --json gilt nur mit --explain\.$|--json 5,3

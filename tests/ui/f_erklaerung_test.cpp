@@ -48,18 +48,29 @@ const QString Vorgabe = QString::fromStdString(baeume::Standardtext);
 // 15 has 20 in its left subtree: not a search tree, and 12 < 15 on its right.
 const QString Fehlerhaft = QStringLiteral("10,5,#,#,15,20,#,#,12,#,#");
 
+// What a step shows where the calls stand: a level order's queue by value, front first,
+// under "Warteschlange"; else the open calls.
+QString Stapeltitel(const TSchritt& schritt)
+{
+    return schritt.warteschlange ? QStringLiteral("Warteschlange") : QStringLiteral("Offene Aufrufe:");
+}
+
 struct Menueeintrag {
     const char* name;
     const char* text;
     TFrage frage;
 };
 
-constexpr std::array<Menueeintrag, 5> Eintraege{{
+constexpr std::array<Menueeintrag, 9> Eintraege{{
     {"ErHoehe", "&Höhe", TFrage::Hoehe},
     {"ErKnotenanzahl", "&Knotenanzahl", TFrage::Knotenanzahl},
     {"ErBlattanzahl", "&Blattanzahl", TFrage::Blattanzahl},
     {"ErSuchbaum", "&Suchbaum", TFrage::Suchbaum},
     {"ErAVLBaum", "&AVL-Baum", TFrage::AVLBaum},
+    {"ErPreOrder", "&PreOrder", TFrage::PreOrder},
+    {"ErInOrder", "&InOrder", TFrage::InOrder},
+    {"ErPostOrder", "P&ostOrder", TFrage::PostOrder},
+    {"ErLevelOrder", "L&evelOrder", TFrage::LevelOrder},
 }};
 
 const char* Aktionsname(TFrage frage)
@@ -82,6 +93,11 @@ Erwartet Soll(const TErklaerung& erklaerung, std::size_t k)
     const TSchritt& schritt = erklaerung.schritte.at(k);
     QStringList zeilen;
     for (const int knoten : schritt.stapel) zeilen << QString::fromStdString(Stapelzeile(erklaerung, knoten));
+    if (schritt.warteschlange) {
+        zeilen.clear();
+        for (const int knoten : *schritt.warteschlange)
+            zeilen << QString::fromStdString(Knotenname(erklaerung.knoten, knoten));
+    }
     return {
         QString::fromStdString(schritt.satz),
         zeilen.join(u'\n'),
@@ -200,6 +216,7 @@ private:
         QCOMPARE(Element<QLabel>("L_Schritt").text(), soll.zaehler);
         QCOMPARE(Element<QLabel>("L_Satz").text(), soll.satz);
         QCOMPARE(Element<QPlainTextEdit>("M_Stapel").toPlainText(), soll.stapel);
+        QCOMPARE(Element<QLabel>("L_Stapel").text(), Stapeltitel(erklaerung.schritte.at(k)));
         QCOMPARE(Gezeigt(), k);
     }
 
@@ -334,16 +351,19 @@ private slots:
     void menue()
     {
         const QList<QAction*> menues = Haupt().menuBar()->actions();
-        QCOMPARE(menues.size(), 5); // Bearbeiten before, Üben after
+        QCOMPARE(menues.size(), 6); // Durchlaufen and Bearbeiten before, Üben after
         QCOMPARE(menues.at(0)->text(), QStringLiteral("&Datei"));
         QCOMPARE(menues.at(1)->text(), QStringLiteral("Teste"));
-        QCOMPARE(menues.at(3)->text(), QStringLiteral("&Erklären"));
-        QCOMPARE(menues.at(3)->menu()->objectName(), QStringLiteral("Erklaeren1"));
+        QCOMPARE(menues.at(4)->text(), QStringLiteral("&Erklären"));
+        QCOMPARE(menues.at(4)->menu()->objectName(), QStringLiteral("Erklaeren1"));
         QCOMPARE(QKeySequence::mnemonic(menues.at(0)->text()), QKeySequence(Qt::ALT | Qt::Key_D));
-        QVERIFY(QKeySequence::mnemonic(menues.at(3)->text()) != QKeySequence::mnemonic(menues.at(0)->text()));
-        const QList<QAction*> eintraege = menues.at(3)->menu()->actions();
-        // The questions, then "Letzte Änderung" after a separator.
-        QCOMPARE(eintraege.size(), static_cast<qsizetype>(Eintraege.size()) + 2);
+        QVERIFY(QKeySequence::mnemonic(menues.at(4)->text()) != QKeySequence::mnemonic(menues.at(0)->text()));
+        QList<QAction*> eintraege = menues.at(4)->menu()->actions();
+        // The five questions, the four orders after a separator, then "Letzte Änderung"
+        // after another.
+        QCOMPARE(eintraege.size(), static_cast<qsizetype>(Eintraege.size()) + 3);
+        QVERIFY(eintraege.at(5)->isSeparator());
+        eintraege.removeAt(5);
         QSet<QString> buchstaben;
         for (std::size_t i = 0; i < Eintraege.size(); ++i) {
             QCOMPARE(eintraege.at(static_cast<qsizetype>(i))->objectName(), QString::fromLatin1(Eintraege.at(i).name));
@@ -371,6 +391,8 @@ private slots:
             QTest::newRow(qPrintable(name + "/Blattanzahl")) << baum << TFrage::Blattanzahl << "Erklärung: Blattanzahl";
             QTest::newRow(qPrintable(name + "/Suchbaum")) << baum << TFrage::Suchbaum << "Erklärung: Suchbaum";
             QTest::newRow(qPrintable(name + "/AVL-Baum")) << baum << TFrage::AVLBaum << "Erklärung: AVL-Baum";
+            QTest::newRow(qPrintable(name + "/InOrder")) << baum << TFrage::InOrder << "Erklärung: InOrder";
+            QTest::newRow(qPrintable(name + "/LevelOrder")) << baum << TFrage::LevelOrder << "Erklärung: LevelOrder";
         }
     }
     // clang-format on
@@ -415,6 +437,8 @@ private slots:
         QTest::newRow("Suchbaum/Tasten auf Weiter") << TFrage::Suchbaum << Weg::TastenAufKnopf;
         QTest::newRow("AVL-Baum/Knöpfe") << TFrage::AVLBaum << Weg::Knoepfe;
         QTest::newRow("AVL-Baum/Tasten") << TFrage::AVLBaum << Weg::Tasten;
+        QTest::newRow("PreOrder/Knöpfe") << TFrage::PreOrder << Weg::Knoepfe;
+        QTest::newRow("LevelOrder/Tasten") << TFrage::LevelOrder << Weg::Tasten;
     }
     // clang-format on
 

@@ -67,8 +67,9 @@ std::string Antwort(const TAufgabe& aufgabe, Versuch versuch)
     }
     case TUebungsfrage::PreOrder:
         return richtig ? aufgabe.Text() : aufgabe.Text().substr(0, aufgabe.Text().find(','));
+    default:
+        return {};
     }
-    return {};
 }
 
 QString Q(const std::string& text)
@@ -283,7 +284,7 @@ private slots:
     void aufgabe_data()
     {
         QTest::addColumn<TUebungsfrage>("frage");
-        for (const TUebungsfrage frage : AlleUebungsfragen()) QTest::newRow(Uebungsname(frage).c_str()) << frage;
+        for (const TUebungsfrage frage : GemischteUebungsfragen()) QTest::newRow(Uebungsname(frage).c_str()) << frage;
     }
 
     // The window shows the core's task for its seed: the question, the tree unmarked, the
@@ -311,7 +312,7 @@ private slots:
     {
         QTest::addColumn<TUebungsfrage>("frage");
         QTest::addColumn<Versuch>("versuch");
-        for (const TUebungsfrage frage : AlleUebungsfragen()) {
+        for (const TUebungsfrage frage : GemischteUebungsfragen()) {
             QTest::newRow((Uebungsname(frage) + "/richtig").c_str()) << frage << Versuch::Richtig;
             QTest::newRow((Uebungsname(frage) + "/falsch").c_str()) << frage << Versuch::Falsch;
         }

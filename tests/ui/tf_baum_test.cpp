@@ -619,6 +619,10 @@ private slots:
         QTest::newRow("Blattanzahl1") << "Teste1" << "Teste" << 2 << "Blattanzahl1" << "Blattanzahl";
         QTest::newRow("Suchbaum1") << "Teste1" << "Teste" << 3 << "Suchbaum1" << "Suchbaum";
         QTest::newRow("AVLBaum1") << "Teste1" << "Teste" << 4 << "AVLBaum1" << "AVL-Baum";
+        QTest::newRow("DuPreOrder") << "Durchlaufen1" << "Durchlaufen" << 0 << "DuPreOrder" << "&PreOrder";
+        QTest::newRow("DuInOrder") << "Durchlaufen1" << "Durchlaufen" << 1 << "DuInOrder" << "&InOrder";
+        QTest::newRow("DuPostOrder") << "Durchlaufen1" << "Durchlaufen" << 2 << "DuPostOrder" << "P&ostOrder";
+        QTest::newRow("DuLevelOrder") << "Durchlaufen1" << "Durchlaufen" << 3 << "DuLevelOrder" << "L&evelOrder";
         QTest::newRow("BeSuchen") << "Bearbeiten1" << "&Bearbeiten" << 0 << "BeSuchen" << "&Suchen…";
         QTest::newRow("BeEinfuegen") << "Bearbeiten1" << "&Bearbeiten" << 1 << "BeEinfuegen" << "&Einfügen…";
         QTest::newRow("BeLoeschen") << "Bearbeiten1" << "&Bearbeiten" << 2 << "BeLoeschen" << "&Löschen…";
@@ -628,7 +632,12 @@ private slots:
         QTest::newRow("BeTrenner2") << "Bearbeiten1" << "&Bearbeiten" << 6 << "BeTrenner2" << QString();
         QTest::newRow("BeRueckgaengig") << "Bearbeiten1" << "&Bearbeiten" << 7 << "BeRueckgaengig" << "&Rückgängig";
         QTest::newRow("BeWiederholen") << "Bearbeiten1" << "&Bearbeiten" << 8 << "BeWiederholen" << "&Wiederholen";
-        QTest::newRow("ErAenderung") << "Erklaeren1" << "&Erklären" << 6 << "ErAenderung" << "&Letzte Änderung";
+        QTest::newRow("ErAVLBaum") << "Erklaeren1" << "&Erklären" << 4 << "ErAVLBaum" << "&AVL-Baum";
+        QTest::newRow("ErPreOrder") << "Erklaeren1" << "&Erklären" << 6 << "ErPreOrder" << "&PreOrder";
+        QTest::newRow("ErInOrder") << "Erklaeren1" << "&Erklären" << 7 << "ErInOrder" << "&InOrder";
+        QTest::newRow("ErPostOrder") << "Erklaeren1" << "&Erklären" << 8 << "ErPostOrder" << "P&ostOrder";
+        QTest::newRow("ErLevelOrder") << "Erklaeren1" << "&Erklären" << 9 << "ErLevelOrder" << "L&evelOrder";
+        QTest::newRow("ErAenderung") << "Erklaeren1" << "&Erklären" << 11 << "ErAenderung" << "&Letzte Änderung";
         QTest::newRow("MI_NeueAufgabe") << "Ueben1" << "&Üben" << 0 << "MI_NeueAufgabe" << "&Neue Aufgabe";
         QTest::newRow("MI_UebenEinstellungen") << "Ueben1" << "&Üben" << 1 << "MI_UebenEinstellungen" << "&Einstellungen…";
     }
@@ -657,20 +666,22 @@ private slots:
         QCOMPARE(Fenster().findChildren<QAction*>(name).size(), 1);
     }
 
-    void menueLeisteHatFuenfMenues()
+    void menueLeisteHatSechsMenues()
     {
         const QList<QAction*> menues = Fenster().menuBar()->actions();
-        QCOMPARE(menues.size(), 5);
+        QCOMPARE(menues.size(), 6);
         QCOMPARE(menues.at(0)->text(), QStringLiteral("&Datei"));
         QCOMPARE(menues.at(1)->text(), QStringLiteral("Teste"));
-        QCOMPARE(menues.at(2)->text(), QStringLiteral("&Bearbeiten"));
-        QCOMPARE(menues.at(3)->text(), QStringLiteral("&Erklären"));
-        QCOMPARE(menues.at(4)->text(), QStringLiteral("&Üben"));
-        QCOMPARE(menues.at(4)->menu()->objectName(), QStringLiteral("Ueben1"));
+        QCOMPARE(menues.at(2)->text(), QStringLiteral("Durchlaufen"));
+        QCOMPARE(menues.at(3)->text(), QStringLiteral("&Bearbeiten"));
+        QCOMPARE(menues.at(4)->text(), QStringLiteral("&Erklären"));
+        QCOMPARE(menues.at(5)->text(), QStringLiteral("&Üben"));
+        QCOMPARE(menues.at(5)->menu()->objectName(), QStringLiteral("Ueben1"));
         QCOMPARE(menues.at(0)->menu()->actions().size(), 3);
         QCOMPARE(menues.at(1)->menu()->actions().size(), 5);
-        QCOMPARE(menues.at(2)->menu()->actions().size(), 9);
-        QCOMPARE(menues.at(4)->menu()->actions().size(), 2);
+        QCOMPARE(menues.at(2)->menu()->actions().size(), 4);
+        QCOMPARE(menues.at(3)->menu()->actions().size(), 9);
+        QCOMPARE(menues.at(5)->menu()->actions().size(), 2);
         // No two menus share a letter.
         QSet<QKeySequence> buchstaben;
         for (const QAction* menue : menues) {
@@ -737,31 +748,40 @@ private slots:
         QCOMPARE(zugang->text(QAccessible::Help), QStringLiteral("Kein Baum."));
     }
 
-    // The box shows the bare answer; a listener also hears the question.
+    // The box shows the bare answer, a traversal its whole line; a listener also hears the
+    // question.
+    // A table reads best one row a line.
+    // clang-format off
     void antwortFuersOhr_data()
     {
         QTest::addColumn<QString>("aktion");
+        QTest::addColumn<QString>("kasten");
         QTest::addColumn<QString>("beschreibung");
-        QTest::newRow("Höhe") << "Hhe1"
-                              << "Höhe: 4";
-        QTest::newRow("Knotenanzahl") << "Elementanzahl1"
-                                      << "Knotenanzahl: 9";
-        QTest::newRow("Blattanzahl") << "Blattanzahl1"
-                                     << "Blattanzahl: 4";
-        QTest::newRow("Suchbaum") << "Suchbaum1"
-                                  << "Suchbaum: JA, ist ein Suchbaum";
-        QTest::newRow("AVL-Baum") << "AVLBaum1"
-                                  << "AVL-Baum: JA, ist ein AVL-Baum";
+        QTest::newRow("Höhe") << "Hhe1" << "4" << "Höhe: 4";
+        QTest::newRow("Knotenanzahl") << "Elementanzahl1" << "9" << "Knotenanzahl: 9";
+        QTest::newRow("Blattanzahl") << "Blattanzahl1" << "4" << "Blattanzahl: 4";
+        QTest::newRow("Suchbaum") << "Suchbaum1" << "JA, ist ein Suchbaum" << "Suchbaum: JA, ist ein Suchbaum";
+        QTest::newRow("AVL-Baum") << "AVLBaum1" << "JA, ist ein AVL-Baum" << "AVL-Baum: JA, ist ein AVL-Baum";
+        const QString pre = QStringLiteral("PreOrder: 5, 3, 1, 2, 4, 8, 7, 6, 9");
+        const QString in = QStringLiteral("InOrder: 1, 2, 3, 4, 5, 6, 7, 8, 9");
+        const QString post = QStringLiteral("PostOrder: 2, 1, 4, 3, 6, 7, 9, 8, 5");
+        const QString level = QStringLiteral("LevelOrder: 5, 3, 8, 1, 4, 7, 9, 2, 6");
+        QTest::newRow("PreOrder") << "DuPreOrder" << pre << pre;
+        QTest::newRow("InOrder") << "DuInOrder" << in << in;
+        QTest::newRow("PostOrder") << "DuPostOrder" << post << post;
+        QTest::newRow("LevelOrder") << "DuLevelOrder" << level << level;
     }
+    // clang-format on
 
     void antwortFuersOhr()
     {
         QFETCH(QString, aktion);
+        QFETCH(QString, kasten);
         QFETCH(QString, beschreibung);
         Neu(Vorgabe);
         const Meldung meldung = Frage(aktion.toLatin1().constData());
+        QCOMPARE(meldung.text, kasten);
         QCOMPARE(meldung.beschreibung, beschreibung);
-        QVERIFY(!meldung.text.contains(u':'));
     }
 
     void nachDemStartLeer()

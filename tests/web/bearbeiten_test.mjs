@@ -127,6 +127,18 @@ describe("Bearbeiten auf der Seite", () => {
         });
     }
 
+    test("Suchen rahmt den Weg der Suche in der Zeichnung ein", async () => {
+        await mitSeite(async (seite) => {
+            await neuVonPreOrder(seite, "5,3,#,#,8");
+            const linien = () =>
+                seite.evaluate(() => globalThis.astoramaZeichnung.filter((t) => t.art === "linie").length);
+            assert.equal(await linien(), 2);
+            assert.deepEqual(await bearbeite(seite, "BeSuchen", "3"), { titel: "Suchen", box: "JA, 3 ist im Baum" });
+            // The two edges and a frame of four lines around 5 and around 3.
+            assert.equal(await linien(), 2 + 2 * 4);
+        });
+    });
+
     test("Strg+Z, Strg+Y und Strg+Umschalt+Z gehen durch die Bäume, auch im Memo", async () => {
         await mitSeite(async (seite) => {
             await neuVonPreOrder(seite, "5");

@@ -145,6 +145,10 @@ export const ERKLAERUNGEN = [
     ["blattanzahl", "ErBlattanzahl", "Blattanzahl"],
     ["suchbaum", "ErSuchbaum", "Suchbaum"],
     ["avl", "ErAVLBaum", "AVL-Baum"],
+    ["preorder", "ErPreOrder", "PreOrder"],
+    ["inorder", "ErInOrder", "InOrder"],
+    ["postorder", "ErPostOrder", "PostOrder"],
+    ["levelorder", "ErLevelOrder", "LevelOrder"],
 ];
 
 // Opens an explanation from the menu "Erklären".

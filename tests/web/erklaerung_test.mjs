@@ -45,6 +45,7 @@ const zustand = (seite) =>
             offen: id("F_Erklaerung").open,
             titel: id("F_Erklaerung_Titel").textContent,
             satz: id("L_Satz").textContent,
+            stapeltitel: id("L_Stapel").textContent,
             stapel: [...id("M_Stapel").children].map((zeile) => zeile.textContent),
             schritt: id("L_Schritt").textContent,
             abspielen: id("B_Abspielen").textContent,
@@ -58,6 +59,10 @@ const fokus = (seite) => seite.evaluate(() => document.activeElement.id);
 
 // The routine each question's stack names.
 const ROUTINE = {
+    preorder: "PreOrder",
+    inorder: "InOrder",
+    postorder: "PostOrder",
+    levelorder: "LevelOrder",
     hoehe: "Hoehe",
     knotenanzahl: "Knotenanzahl",
     blattanzahl: "Blattanzahl",
@@ -72,7 +77,11 @@ function erwartet(trace, k, titel) {
         offen: true,
         titel,
         satz: schritt.satz,
-        stapel: schritt.stapel.map((knoten) => `${ROUTINE[trace.frage]}(${trace.knoten[knoten].wert})`),
+        // A level order lists its queue where the calls stand, by value, front first.
+        stapeltitel: schritt.warteschlange ? "Warteschlange" : "Offene Aufrufe:",
+        stapel: schritt.warteschlange
+            ? schritt.warteschlange.map((knoten) => `${trace.knoten[knoten].wert}`)
+            : schritt.stapel.map((knoten) => `${ROUTINE[trace.frage]}(${trace.knoten[knoten].wert})`),
         schritt: `Schritt ${k + 1} von ${trace.schritte.length}`,
         abspielen: "Abspielen",
         // Back at the first step, forward at the last, both with a single one.
@@ -126,9 +135,9 @@ function pruefeLeinwand(bild, mindestens) {
 }
 
 async function antwortImFenster(seite, frage) {
-    await seite.click("#Teste1");
+    await seite.click(frage.endsWith("order") ? "#Durchlaufen1" : "#Teste1");
     await seite.click(
-        `#${{ hoehe: "Hhe1", knotenanzahl: "Elementanzahl1", blattanzahl: "Blattanzahl1", suchbaum: "Suchbaum1", avl: "AVLBaum1" }[frage]}`,
+        `#${{ hoehe: "Hhe1", knotenanzahl: "Elementanzahl1", blattanzahl: "Blattanzahl1", suchbaum: "Suchbaum1", avl: "AVLBaum1", preorder: "DuPreOrder", inorder: "DuInOrder", postorder: "DuPostOrder", levelorder: "DuLevelOrder" }[frage]}`,
     );
     await seite.waitForSelector("#D_Meldung[open]");
     const text = await seite.$eval("#D_Meldung_Text", (p) => p.textContent);
@@ -140,7 +149,17 @@ async function antwortImFenster(seite, frage) {
 // --- The cases ---------------------------------------------------------------------------
 
 // Each question on the default tree: its number of steps; the counts take two per node.
-const SCHRITTE_VORGABE = { hoehe: 18, knotenanzahl: 18, blattanzahl: 18, suchbaum: 9, avl: 9 };
+const SCHRITTE_VORGABE = {
+    hoehe: 18,
+    knotenanzahl: 18,
+    blattanzahl: 18,
+    suchbaum: 9,
+    avl: 9,
+    preorder: 9,
+    inorder: 18,
+    postorder: 18,
+    levelorder: 10,
+};
 
 describe("Erklären auf der Seite", () => {
     test("das Menü Erklären: Einträge, Tastatur wie die anderen Menüs", async () => {
@@ -165,18 +184,18 @@ describe("Erklären auf der Seite", () => {
             ]);
             assert.deepEqual(
                 menue.map(([id]) => id),
-                ["MI_Datei", "Teste1", "Bearbeiten1", "Erklaeren1", "Ueben1"],
+                ["MI_Datei", "Teste1", "Bearbeiten1", "Erklaeren1", "Durchlaufen1", "Ueben1"],
             );
 
             await seite.keyboard.press("F10");
-            await seite.keyboard.press("ArrowRight");
-            await seite.keyboard.press("ArrowRight");
-            await seite.keyboard.press("ArrowRight");
+            for (let i = 0; i < 3; ++i) await seite.keyboard.press("ArrowRight");
             assert.equal(await fokus(seite), "Erklaeren1");
             await seite.keyboard.press("ArrowDown");
             assert.equal(await fokus(seite), "ErHoehe");
             await seite.keyboard.press("ArrowUp");
             assert.equal(await fokus(seite), "ErAenderung");
+            await seite.keyboard.press("ArrowRight"); // on to "Durchlaufen"
+            assert.equal(await fokus(seite), "DuPreOrder");
             await seite.keyboard.press("ArrowRight"); // on to "Üben"
             assert.equal(await fokus(seite), "MI_NeueAufgabe");
             await seite.keyboard.press("Escape");
@@ -206,7 +225,7 @@ describe("Erklären auf der Seite", () => {
                 await seite.$$eval("#Erklaeren1_Liste [role=menuitem]", (alle) =>
                     alle.map((e) => e.querySelector("u")?.textContent),
                 ),
-                ["H", "K", "B", "S", "A", "L"],
+                ["H", "K", "B", "S", "A", "P", "I", "o", "e", "L"],
             );
             await seite.keyboard.down("Alt");
             await seite.keyboard.press("KeyE");
@@ -229,9 +248,10 @@ describe("Erklären auf der Seite", () => {
                 const titel = `Erklärung: ${text}`;
                 const trace = await spur(seite);
                 assert.equal(trace.frage, frage);
-                assert.equal(trace.antwort, antwort);
+                // The box shows a traversal's whole line, the trace its sequence.
+                assert.equal(frage.endsWith("order") ? `${text}: ${trace.antwort}` : trace.antwort, antwort);
                 assert.equal(trace.schritte.length, SCHRITTE_VORGABE[frage]);
-                assert.ok(trace.schritte.at(-1).satz.includes(antwort), "der letzte Satz nennt die Antwort");
+                assert.ok(trace.schritte.at(-1).satz.includes(trace.antwort), "der letzte Satz nennt die Antwort");
                 assert.equal(await fokus(seite), "B_Weiter");
                 await pruefeSchritt(seite, trace, 0, titel);
                 const letzter = trace.schritte.length - 1;

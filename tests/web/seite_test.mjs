@@ -649,13 +649,13 @@ for (const [fassung, adresse] of FASSUNGEN) {
             });
         }
 
-        // The items of "Teste" and "Erklären" come from the core's table of questions: the
-        // same ids, texts, order and access keys as the window's (none in "Teste").
-        test("die Menüs Teste und Erklären: Einträge aus der Tabelle des Kerns", async () => {
+        // The items of "Teste", "Durchlaufen" and "Erklären" come from the core's table of
+        // questions: the same ids, texts, order and access keys as the window's (none in "Teste").
+        test("die Menüs Teste, Durchlaufen und Erklären: Einträge aus der Tabelle des Kerns", async () => {
             const seite = await oeffne(adresse());
             try {
                 const eintraege = await seite.evaluate(() =>
-                    ["Teste1_Liste", "Erklaeren1_Liste"].map((liste) =>
+                    ["Teste1_Liste", "Durchlaufen1_Liste", "Erklaeren1_Liste"].map((liste) =>
                         [...document.getElementById(liste).querySelectorAll("[data-frage], [data-erklaere]")].map(
                             (e) => [
                                 e.id,
@@ -677,11 +677,21 @@ for (const [fassung, adresse] of FASSUNGEN) {
                         ["AVLBaum1", "menuitem", -1, "AVL-Baum", null, null],
                     ],
                     [
+                        ["DuPreOrder", "menuitem", -1, "PreOrder", "P", "p"],
+                        ["DuInOrder", "menuitem", -1, "InOrder", "I", "i"],
+                        ["DuPostOrder", "menuitem", -1, "PostOrder", "o", "o"],
+                        ["DuLevelOrder", "menuitem", -1, "LevelOrder", "e", "e"],
+                    ],
+                    [
                         ["ErHoehe", "menuitem", -1, "Höhe", "H", "h"],
                         ["ErKnotenanzahl", "menuitem", -1, "Knotenanzahl", "K", "k"],
                         ["ErBlattanzahl", "menuitem", -1, "Blattanzahl", "B", "b"],
                         ["ErSuchbaum", "menuitem", -1, "Suchbaum", "S", "s"],
                         ["ErAVLBaum", "menuitem", -1, "AVL-Baum", "A", "a"],
+                        ["ErPreOrder", "menuitem", -1, "PreOrder", "P", "p"],
+                        ["ErInOrder", "menuitem", -1, "InOrder", "I", "i"],
+                        ["ErPostOrder", "menuitem", -1, "PostOrder", "o", "o"],
+                        ["ErLevelOrder", "menuitem", -1, "LevelOrder", "e", "e"],
                     ],
                 ]);
                 assert.deepEqual(seite.fehler, []);

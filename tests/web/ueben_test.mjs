@@ -19,6 +19,11 @@ const FRAGETEXTE = {
     "AVL-Baum": "Ist dieser Baum ein AVL-Baum?",
     Ordnungsknoten: "Welcher Knoten verletzt die Ordnung?",
     PreOrder: "Schreibe den Baum in PreOrder.",
+    "PreOrder-Folge": "Schreibe die PreOrder-Folge.",
+    "InOrder-Folge": "Schreibe die InOrder-Folge.",
+    "PostOrder-Folge": "Schreibe die PostOrder-Folge.",
+    "LevelOrder-Folge": "Schreibe die LevelOrder-Folge.",
+    "Baum aus zwei Folgen": "Baue den Baum aus zwei Folgen.",
 };
 // The explanation's title by the command line's name of its question.
 const ERKLAERTITEL = Object.fromEntries(ERKLAERUNGEN.map(([name, , titel]) => [name, titel]));
@@ -88,7 +93,8 @@ describe("Menü Üben", () => {
     test("steht nach Erklären, mit Neue Aufgabe und Einstellungen", async () => {
         const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
         const koepfe = await seite.$$eval("#MM_Baum > .menue > [role=menuitem]", (k) => k.map((e) => e.id));
-        assert.deepEqual(koepfe.slice(-2), ["Erklaeren1", "Ueben1"]);
+        // "Durchlaufen" stands between them, clear of an open explanation.
+        assert.deepEqual(koepfe.slice(-3), ["Erklaeren1", "Durchlaufen1", "Ueben1"]);
         assert.equal(await text(seite, "Ueben1"), "Üben");
         const eintraege = await seite.$$eval("#Ueben1_Liste [role=menuitem]", (e) =>
             e.map((x) => [x.id, x.textContent]),
