@@ -24,7 +24,9 @@ std::string JaNeinAntwort(bool ja)
 
 TErklaerung Aufgabenbild(const TAufgabe& aufgabe)
 {
-    TErklaerung bild = Erklaere(TFrage::Knotenanzahl, aufgabe.Baum());
+    // A tree to rebuild is the answer: it is not drawn, the task names its two orders.
+    TErklaerung bild =
+        Erklaere(TFrage::Knotenanzahl, aufgabe.Frage() == TUebungsfrage::Rekonstruktion ? nullptr : aufgabe.Baum());
     bild.antwort.clear();
     bild.schritte.assign(1, TSchritt{});
     return bild;
@@ -41,6 +43,7 @@ std::optional<int> KnotenBei(const TAnordnung& anordnung, int x, int y)
 
 std::string Aufgabenbeschreibung(const TAufgabe& aufgabe)
 {
+    if (aufgabe.Frage() == TUebungsfrage::Rekonstruktion) return aufgabe.Fragetext();
     return Knotenbeschreibung(aufgabe.Baum());
 }
 

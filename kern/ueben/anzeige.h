@@ -32,11 +32,12 @@ std::string JaNeinAntwort(bool ja);
 // The task's tree as the explanation draws it, in one step that marks and notes nothing
 // (so the layout keeps no room for notes): lay it out with OrdneAn, draw it with
 // ZeichneSchritt(bild, anordnung, 0, ...).
-// Its one step has no focus either, so no node is ringed.
+// Its one step has no focus either, so no node is ringed. A tree to rebuild is not drawn.
 TErklaerung Aufgabenbild(const TAufgabe& aufgabe);
 
 // The task's tree in words for a screen reader: every node with its children, but none of
-// the counts the tree's own description opens with, which would answer the question.
+// the counts the tree's own description opens with, which would answer the question; for a
+// tree to rebuild, which it would answer too, the task's words with its two orders.
 std::string Aufgabenbeschreibung(const TAufgabe& aufgabe);
 
 // The node whose frame holds (x, y), at the layout's coordinates; none between the nodes.

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,6 +6,8 @@
 #include "baeume.h"
 #include "tabellen.h"
 #include "tree/rekonstruktion.h"
+#include "ueben/anzeige.h"
+#include "ueben/aufgabe.h"
 #include "ueben/folgen.h"
 
 namespace {
@@ -115,6 +118,23 @@ TEST(Rekonstruktionsaufgabe, ZweiFolgenLegenDenBaumFest)
         (aufgabe.gegeben == TOrdnung::PreOrder ? pre : post) = true;
     }
     EXPECT_TRUE(pre && post);
+}
+
+} // namespace
+
+namespace {
+
+// The tree to rebuild is the answer: the task shows no node of it, and tells a screen
+// reader the two orders instead.
+TEST(Rekonstruktionsaufgabe, ZeigtDenBaumNicht)
+{
+    const TAufgabe aufgabe(baeume::Standardtext, TUebungsfrage::Rekonstruktion, TOrdnung::PostOrder);
+    EXPECT_TRUE(Aufgabenbild(aufgabe).knoten.empty());
+    EXPECT_EQ(Aufgabenbeschreibung(aufgabe), aufgabe.Fragetext());
+    EXPECT_THAT(
+        aufgabe.Fragetext(),
+        testing::HasSubstr("PostOrder: 2, 1, 4, 3, 6, 7, 9, 8, 5; InOrder: 1, 2, 3, 4, 5, 6, 7, 8, 9."));
+    EXPECT_EQ(Aufgabenbild(TAufgabe(baeume::Standardtext, TUebungsfrage::InOrderFolge)).knoten.size(), 9U);
 }
 
 } // namespace

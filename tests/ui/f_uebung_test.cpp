@@ -443,6 +443,10 @@ private slots:
                                  << static_cast<int>(TUebungsfrage::AVLBaum) << true;
         QTest::newRow("Abbruch") << 3 << 3 << 2 << true << TFehlerart::Keiner
                                  << static_cast<int>(TUebungsfrage::PreOrder) << false;
+        QTest::newRow("InOrder-Folge") << 4 << 8 << 4 << false << TFehlerart::Keiner
+                                       << static_cast<int>(TUebungsfrage::InOrderFolge) << true;
+        QTest::newRow("Baum aus zwei Folgen")
+            << 4 << 8 << 4 << false << TFehlerart::Keiner << static_cast<int>(TUebungsfrage::Rekonstruktion) << true;
     }
 
     // On OK the next task follows the settings as Begrenze leaves them; the dialog shows
@@ -470,7 +474,10 @@ private slots:
         const TAufgabe aufgabe = Soll(FStart + 1, soll);
         QCOMPARE(Q(Fenster().Uebung().Aufgabe()->Text()), Q(aufgabe.Text()));
         QCOMPARE(Label("LB_Frage").text(), Q(aufgabe.Fragetext()));
-        QCOMPARE(Feld().Erklaerung().knoten.size(), static_cast<std::size_t>(Knotenanzahl(aufgabe.Baum())));
+        // A tree to rebuild is not drawn: it is the answer.
+        const bool verborgen = aufgabe.Frage() == TUebungsfrage::Rekonstruktion;
+        QCOMPARE(
+            Feld().Erklaerung().knoten.size(), verborgen ? 0U : static_cast<std::size_t>(Knotenanzahl(aufgabe.Baum())));
         if (ok) {
             QVERIFY(Knotenanzahl(aufgabe.Baum()) >= soll.baum.knotenVon);
             QVERIFY(Knotenanzahl(aufgabe.Baum()) <= soll.baum.knotenBis);
