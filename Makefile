@@ -30,7 +30,7 @@ TEST_PACKAGES := clang libclang-rt-14-dev \
 # The browser edition: building and serving it needs Debian's emscripten and Python alone;
 # its tests also Chromium and node with the npm packages of package-lock.json (npm comes
 # with nodejs from some sources, so it is installed only when the command is missing).
-WEB_PACKAGES := cmake ninja-build emscripten python3
+WEB_PACKAGES := cmake ninja-build emscripten python3 terser
 WEB_TEST_PACKAGES := chromium nodejs
 # emcc runs its helpers with Debian's node modules (the preset web sets the same).
 WEB_ENV := NODE_PATH=/usr/share/nodejs

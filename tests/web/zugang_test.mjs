@@ -259,10 +259,18 @@ const WEGE = [
 ];
 
 // The item with the focus, as the accessibility tree gives it, and the live region's text.
-async function imFokus(seite) {
-    const baum = await seite.accessibility.snapshot({ interestingOnly: false });
-    const fokus = [...knoten(baum)].find((n) => n.focused);
-    return [fokus?.role, fokus?.name, fokus?.level, fokus?.expanded ?? false];
+// Chromium brings its accessibility tree up to date after the frame, so it is read until
+// the focus there has the words expected, at most 2 s; then as it stands.
+async function imFokus(seite, worte) {
+    let gelesen;
+    for (let versuch = 0; versuch < 20; ++versuch) {
+        const baum = await seite.accessibility.snapshot({ interestingOnly: false });
+        const fokus = [...knoten(baum)].find((n) => n.focused);
+        gelesen = [fokus?.role, fokus?.name, fokus?.level, fokus?.expanded ?? false];
+        if (gelesen[1] === worte) break;
+        await new Promise((fertig) => setTimeout(fertig, 100));
+    }
+    return gelesen;
 }
 
 async function rueckwaerts(seite) {
@@ -271,9 +279,18 @@ async function rueckwaerts(seite) {
     await seite.keyboard.up("Shift");
 }
 
+// The input dialog gives the focus back to the memo once it has closed, a frame later: the
+// walk starts from there when it has.
 async function zurZeichnung(seite) {
     await neuVonPreOrder(seite);
+    await vomMemoZurZeichnung(seite);
+}
+
+async function vomMemoZurZeichnung(seite) {
+    await seite.waitForSelector("#D_Eingabe:not([open])");
+    await seite.evaluate(() => new Promise((fertig) => requestAnimationFrame(() => requestAnimationFrame(fertig))));
     await seite.focus("#M_Ausgabe");
+    await seite.waitForFunction(() => document.activeElement?.id === "M_Ausgabe");
     await rueckwaerts(seite);
     await seite.waitForFunction(() => document.activeElement?.getAttribute("role") === "treeitem");
 }
@@ -285,7 +302,7 @@ describe("die Zeichnung Knoten für Knoten", () => {
             try {
                 await zurZeichnung(seite);
                 for (const taste of tasten) await seite.keyboard.press(taste);
-                assert.deepEqual(await imFokus(seite), ["treeitem", worte, ebene, kinder]);
+                assert.deepEqual(await imFokus(seite, worte), ["treeitem", worte, ebene, kinder]);
                 const attribute = await seite.evaluate(() => {
                     const e = document.activeElement;
                     return [
@@ -347,9 +364,7 @@ describe("die Zeichnung Knoten für Knoten", () => {
                     return dunkel;
                 });
             const ohne = await linkerRand();
-            await seite.focus("#M_Ausgabe");
-            await rueckwaerts(seite);
-            await seite.waitForFunction(() => document.activeElement?.getAttribute("role") === "treeitem");
+            await vomMemoZurZeichnung(seite);
             const mit = await linkerRand();
             assert.ok(mit > ohne + 4, `kein Ring um die Wurzel (${ohne} dunkle Punkte ohne, ${mit} mit)`);
             await seite.keyboard.press("Tab");
