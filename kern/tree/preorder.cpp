@@ -59,9 +59,7 @@ public:
     {
         const std::string_view rest = FText.substr(FPos);
         if (rest.empty()) return nullptr;
-        // Spaces may stand before "#" as before a value.
-        const std::size_t zeichen = rest.find_first_not_of(' ');
-        if (zeichen != std::string_view::npos && rest[zeichen] == '#') {
+        if (rest.front() == '#') {
             UeberspringeToken(rest);
             return nullptr;
         }

@@ -436,15 +436,17 @@ INSTANTIATE_TEST_SUITE_P(
             "Das ist kein Baum in PreOrder: 'x' ist kein gültiger Integerwert.",
             std::nullopt,
             false},
-        // Read as the main window's input line reads a tree: spaces before a value or a "#".
+        // Read as the main window's input line reads a tree: spaces before a value only, a
+        // " #" is a value that does not read, and the answer is not scored.
         Fall{
             "PreOrderLeerzeichenVorRaute",
             klein,
             TUebungsfrage::PreOrder,
             "20, 10, 5, #, #, 15, #, #, 30",
-            true,
-            "Richtig! Das ist der Baum in PreOrder.",
-            std::nullopt},
+            false,
+            "Das ist kein Baum in PreOrder: ' #' ist kein gültiger Integerwert.",
+            std::nullopt,
+            false},
         Fall{
             "PreOrderZuLang",
             klein,
