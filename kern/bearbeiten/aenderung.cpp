@@ -16,11 +16,6 @@ std::string Zahl(int wert)
     return std::to_string(wert);
 }
 
-int Wert(const TBinBaum& knoten)
-{
-    return dynamic_cast<const TIntBinBaum&>(knoten).FWert;
-}
-
 std::string SeitenWort(TSeite seite, const char* links, const char* rechts)
 {
     return seite == TSeite::Links ? links : rechts;
@@ -51,7 +46,7 @@ int Nimm(const TBinBaum* baum, TAufnahme& aufnahme, int& hoehe)
             aufnahme.marken[nummer] = stelle->second;
         }
     }
-    aufnahme.knoten.push_back({Wert(*baum), -1, -1});
+    aufnahme.knoten.push_back({WertVon(*baum), -1, -1});
     aufnahme.balancen.push_back(0);
     int links = 0;
     int rechts = 0;
@@ -175,7 +170,7 @@ public:
         if (IstLeer(nachruecker)) {
             satz += " ist ein Blatt und wird entfernt.";
         } else {
-            satz += " hat nur ein Kind: er wird entfernt, " + Zahl(Wert(*nachruecker))
+            satz += " hat nur ein Kind: er wird entfernt, " + Zahl(WertVon(*nachruecker))
                 + " rückt mit seinem Teilbaum an seine Stelle.";
         }
         Schreibe(IstLeer(nachruecker) ? eltern : nachruecker, "entfernen", std::move(satz));
@@ -246,7 +241,7 @@ std::string Ausgleichssatz(const TIntBinBaum& knoten, int balance, TAusgleich au
     const TBinBaum& kind = *(rechts ? Rechts(knoten) : Links(knoten));
     const int kindBalance = Hoehe(Rechts(kind)) - Hoehe(Links(kind));
     const std::string w = Zahl(knoten.FWert);
-    const std::string k = Zahl(Wert(kind));
+    const std::string k = Zahl(WertVon(kind));
     std::string satz = std::string(rechts ? "sein rechtes" : "sein linkes") + " Kind " + k + " hat die Balance "
         + BalanceText(kindBalance);
     switch (ausgleich) {
@@ -298,7 +293,7 @@ void TAenderungsprotokoll::Rotation(const TIntBinBaum& unten, const TIntBinBaum&
         + " rückt an seine Stelle, " + u + " wird " + (links ? "linkes" : "rechtes") + " Kind von " + o;
     const TBinBaum* gewandert = links ? Rechts(unten) : Links(unten);
     if (!IstLeer(gewandert)) {
-        satz += "; " + Zahl(Wert(*gewandert)) + " wechselt von " + o + " zu " + u;
+        satz += "; " + Zahl(WertVon(*gewandert)) + " wechselt von " + o + " zu " + u;
     }
     Schreibe(&unten, links ? "rotation_links" : "rotation_rechts", satz + ".");
 }
@@ -306,7 +301,7 @@ void TAenderungsprotokoll::Rotation(const TIntBinBaum& unten, const TIntBinBaum&
 std::unique_ptr<TBinBaum> KopieVon(const TBinBaum* baum)
 {
     if (IstLeer(baum)) return nullptr;
-    auto knoten = std::make_unique<TIntBinBaum>(static_cast<std::int16_t>(Wert(*baum)));
+    auto knoten = std::make_unique<TIntBinBaum>(static_cast<std::int16_t>(WertVon(*baum)));
     SetzeLinks(*knoten, KopieVon(Links(*baum)));
     SetzeRechts(*knoten, KopieVon(Rechts(*baum)));
     return knoten;

@@ -104,7 +104,7 @@ int TDurchlaufProtokoll::Nummeriere(const TBinBaum* baum, int eltern)
     const int nummer = static_cast<int>(FErklaerung.knoten.size());
     FNummern.emplace(baum, nummer);
     FEltern.push_back(eltern);
-    FErklaerung.knoten.push_back({dynamic_cast<const TIntBinBaum&>(*baum).FWert, -1, -1});
+    FErklaerung.knoten.push_back({WertVon(*baum), -1, -1});
     const int links = Nummeriere(Links(*baum), nummer);
     const int rechts = Nummeriere(Rechts(*baum), nummer);
     FErklaerung.knoten[static_cast<std::size_t>(nummer)].links = links;

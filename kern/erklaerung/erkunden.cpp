@@ -9,7 +9,7 @@ int Nummeriere(const TBinBaum* baum, std::vector<TErklaerKnoten>& knoten)
 {
     if (IstLeer(baum)) return -1;
     const int nummer = static_cast<int>(knoten.size());
-    knoten.push_back({dynamic_cast<const TIntBinBaum&>(*baum).FWert, -1, -1});
+    knoten.push_back({WertVon(*baum), -1, -1});
     const int links = Nummeriere(Links(*baum), knoten);
     const int rechts = Nummeriere(Rechts(*baum), knoten);
     knoten[static_cast<std::size_t>(nummer)].links = links;

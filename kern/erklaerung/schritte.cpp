@@ -10,11 +10,6 @@
 
 namespace {
 
-int Wert(const TBinBaum& knoten)
-{
-    return dynamic_cast<const TIntBinBaum&>(knoten).FWert;
-}
-
 std::string Zahl(int wert)
 {
     return std::to_string(wert);
@@ -75,7 +70,7 @@ private:
         const int nummer = static_cast<int>(FErklaerung.knoten.size());
         FNummern.emplace(baum, nummer);
         FEltern.push_back(eltern);
-        FErklaerung.knoten.push_back({Wert(*baum), -1, -1});
+        FErklaerung.knoten.push_back({WertVon(*baum), -1, -1});
         const int links = Nummeriere(Links(*baum), nummer);
         const int rechts = Nummeriere(Rechts(*baum), nummer);
         FErklaerung.knoten[static_cast<std::size_t>(nummer)].links = links;

@@ -50,3 +50,8 @@ std::unique_ptr<TBinBaum>& RechterPlatz(TBinBaum& knoten)
 {
     return knoten.FRechts;
 }
+
+std::int16_t WertVon(const TBinBaum& knoten)
+{
+    return dynamic_cast<const TIntBinBaum&>(knoten).FWert;
+}

@@ -41,6 +41,8 @@ const TBinBaum* Rechts(const TBinBaum& knoten);
 void SetzeLinks(TBinBaum& knoten, std::unique_ptr<TBinBaum> baum);
 void SetzeRechts(TBinBaum& knoten, std::unique_ptr<TBinBaum> baum);
 bool IstBlatt(const TBinBaum& knoten);
+// A node's value. Throws std::bad_cast for a node of another kind, which the reader never builds.
+std::int16_t WertVon(const TBinBaum& knoten);
 // Where a subtree is held, so that an operation can move nodes within the tree (a
 // rotation) while the rest of it stays whole.
 std::unique_ptr<TBinBaum>& LinkerPlatz(TBinBaum& knoten);

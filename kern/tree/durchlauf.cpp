@@ -4,12 +4,6 @@
 
 namespace {
 
-// Throws std::bad_cast for a node of another kind, which the reader never builds.
-std::int16_t WertVon(const TBinBaum& knoten)
-{
-    return dynamic_cast<const TIntBinBaum&>(knoten).FWert;
-}
-
 // The plain traversal tells nobody; its empty calls vanish when inlined.
 struct TStumm {
     void Betreten(const TBinBaum& /*knoten*/) {}

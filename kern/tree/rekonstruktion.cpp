@@ -7,11 +7,6 @@
 
 namespace {
 
-std::int16_t WertVon(const TBinBaum& knoten)
-{
-    return dynamic_cast<const TIntBinBaum&>(knoten).FWert;
-}
-
 // Builds the subtree whose values are inorder[von, von + anzahl), its root at folge[wurzel]
 // and its other nodes after (pre-order) or before it (post-order).
 class TAufbau {

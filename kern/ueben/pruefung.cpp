@@ -392,8 +392,8 @@ TPruefung PruefeRekonstruktion(const TAufgabe& aufgabe, std::string_view antwort
     const TBinBaum* teilbaum = ErsteAbweichung(aufgabe.Baum(), geschrieben.get());
     if (teilbaum == nullptr) return Richtig("Das ist der Baum zu den beiden Folgen.");
     const std::vector<std::int16_t> inorder = Durchlauf(TOrdnung::InOrder, aufgabe.Baum());
-    const auto stelle = static_cast<std::size_t>(
-        std::find(inorder.begin(), inorder.end(), dynamic_cast<const TIntBinBaum&>(*teilbaum).FWert) - inorder.begin());
+    const auto stelle =
+        static_cast<std::size_t>(std::find(inorder.begin(), inorder.end(), WertVon(*teilbaum)) - inorder.begin());
     return Falsch(
         "Das ist nicht der Baum zu den beiden Folgen. " + Teilungssatz(aufgabe.Baum(), teilbaum),
         TFrage::InOrder,

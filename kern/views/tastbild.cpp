@@ -31,7 +31,7 @@ struct TAnordner {
     {
         if (IstLeer(baum)) return -1;
         const auto nummer = static_cast<int>(knoten.size());
-        const int wert = dynamic_cast<const TIntBinBaum&>(*baum).FWert;
+        const int wert = WertVon(*baum);
         std::string braille = AlsBraille(wert);
         const double durchmesser = TastKreis(braille);
         knoten.push_back({0, TastRand + tiefe * zeilenabstand + zeilenabstand / 2, durchmesser, std::move(braille)});
@@ -62,7 +62,7 @@ struct TAnordner {
 double GroessterKreis(const TBinBaum* baum)
 {
     if (IstLeer(baum)) return 0;
-    const int wert = dynamic_cast<const TIntBinBaum&>(*baum).FWert;
+    const int wert = WertVon(*baum);
     const double hier = TastKreis(AlsBraille(wert));
     return std::max({hier, GroessterKreis(Links(*baum)), GroessterKreis(Rechts(*baum))});
 }

@@ -257,7 +257,7 @@ void Ordnung(const TBinBaum* baum, TZaehlung& zaehlung, std::optional<int>& min,
 {
     if (IstLeer(baum)) return;
     const int nummer = zaehlung.naechste++;
-    const int wert = dynamic_cast<const TIntBinBaum&>(*baum).FWert;
+    const int wert = WertVon(*baum);
     std::optional<int> minLinks;
     std::optional<int> maxLinks;
     std::optional<int> minRechts;

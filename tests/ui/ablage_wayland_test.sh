@@ -39,19 +39,10 @@ warte() { # up to 10 s for a condition
     return 1
 }
 
-# Fontconfig writes what it scans into the first cache folder it may write: a private one,
-# so that weston's clients, killed at the end, leave the machine's caches alone (one cut
-# short left the system's cache of a font folder empty, and every later program without it).
-mkdir "$ablage/schriftcache"
-cat >"$ablage/fonts.conf" <<EOF_FONTS
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <cachedir>$ablage/schriftcache</cachedir>
-  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
-</fontconfig>
-EOF_FONTS
-export FONTCONFIG_FILE=$ablage/fonts.conf
+# Weston's clients, killed at the end, may leave a cache cut short: they get a folder of
+# their own for it (schriftcache.sh).
+. "$(dirname "$0")/schriftcache.sh"
+eigener_schriftcache "$ablage"
 
 Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$ablage/display" 2>"$ablage/xvfb.log" &
 warte '[ -s "$ablage/display" ]' || fehler "Xvfb startet nicht"

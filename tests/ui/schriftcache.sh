@@ -1,7 +1,8 @@
-# Sourced by the test scripts that start the program under limits of memory or file size
-# (ulimit -v, ulimit -f). Under such a limit fontconfig may fail to map its caches, scan the
-# font folders anew with too little memory, and write what it found (nothing) as a cache:
-# as root into the system's own, which then hides those fonts from every later program.
+# Sourced by the test scripts that start programs which may leave fontconfig's caches
+# wrong: the program under limits of memory or file size (ulimit -v, ulimit -f), where
+# fontconfig may fail to map its caches, scan the font folders anew with too little memory
+# and write what it found (nothing) as a cache; or clients killed while they write one. As
+# root that goes into the system's own caches and hides those fonts from every later program.
 # eigener_schriftcache gives the shell it runs in a cache folder of its own, first in
 # fontconfig's list, so that whatever such a run writes goes there and is thrown away; the
 # system's caches are still read.
