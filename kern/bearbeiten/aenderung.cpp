@@ -61,21 +61,9 @@ int Nimm(const TBinBaum* baum, TAufnahme& aufnahme, int& hoehe)
 }
 
 const std::vector<std::string> Richtungen{"links", "rechts", "gefunden"};
-const std::vector<std::string> Rotationen{"Links", "Rechts", "Links-Rechts", "Rechts-Links"};
-
 std::string Rotationsname(TAusgleich ausgleich)
 {
-    switch (ausgleich) {
-    case TAusgleich::Links:
-        return "Links";
-    case TAusgleich::Rechts:
-        return "Rechts";
-    case TAusgleich::LinksRechts:
-        return "Links-Rechts";
-    case TAusgleich::RechtsLinks:
-        return "Rechts-Links";
-    }
-    return {};
+    return Rotationsnamen().at(static_cast<std::size_t>(ausgleich));
 }
 
 // Watches the operation and writes down each of its steps with the tree as it stands.
@@ -278,7 +266,7 @@ void TAenderungsprotokoll::Balance(
         &knoten,
         "hoehe",
         satz + " – nicht ausgeglichen: " + Ausgleichssatz(knoten, balance, *ausgleich),
-        TVorhersage{"Welche Rotation stellt die Balance her?", Rotationsname(*ausgleich), Rotationen});
+        TVorhersage{"Welche Rotation stellt die Balance her?", Rotationsname(*ausgleich), Rotationsnamen()});
 }
 
 void TAenderungsprotokoll::Rotation(const TIntBinBaum& unten, const TIntBinBaum& oben, TSeite richtung)
@@ -312,6 +300,12 @@ std::unique_ptr<TBinBaum> KopieVon(const TBinBaum* baum)
 std::unique_ptr<TBinBaum> Kopie(const TBinBaum* baum)
 {
     return KopieVon(baum);
+}
+
+const std::vector<std::string>& Rotationsnamen()
+{
+    static const std::vector<std::string> namen{"Links", "Rechts", "Links-Rechts", "Rechts-Links"};
+    return namen;
 }
 
 std::string BalanceText(int balance)

@@ -7,7 +7,9 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "erklaerung/schritte.h"
 #include "tree/binbaum.h"
@@ -19,6 +21,8 @@ struct TAuftrag {
     std::int16_t wert = 0;
     bool avl = false;        // insert and delete: rebalance on the way up
     bool vorgaenger = false; // delete: a node with two children takes its predecessor
+
+    bool operator==(const TAuftrag&) const = default;
 };
 
 struct TAenderung {
@@ -53,3 +57,7 @@ std::unique_ptr<TBinBaum> Kopie(const TBinBaum* baum);
 
 // A balance as a note writes it: "+1", "0", "-2".
 std::string BalanceText(int balance);
+
+// The answers to "Welche Rotation stellt die Balance her?", in TAusgleich's order: "Links",
+// "Rechts", "Links-Rechts", "Rechts-Links".
+const std::vector<std::string>& Rotationsnamen();

@@ -182,6 +182,55 @@ std::vector<TFragenzeile> ErzeugeTabelle()
     return zeilen;
 }
 
+// The words name the successor, as the operation takes it unless told otherwise.
+std::vector<TUebungsform> ErzeugeOperationsuebungen()
+{
+    using enum TUebungsfrage;
+    return {
+        {Einfuegen,
+         "Einfügen",
+         "Füge … ein: schreibe den Baum danach in PreOrder.",
+         TAntwortart::Text,
+         "einfuegen",
+         false,
+         "einfuegen"},
+        {Loeschen,
+         "Löschen",
+         "Lösche … (mit Nachfolger): schreibe den Baum danach in PreOrder.",
+         TAntwortart::Text,
+         "loeschen",
+         false,
+         "loeschen"},
+        {AVLEinfuegen,
+         "AVL-Einfügen",
+         "Füge … ein (als AVL-Baum): schreibe den Baum danach in PreOrder.",
+         TAntwortart::Text,
+         "einfuegen",
+         true,
+         "avl_einfuegen"},
+        {AVLLoeschen,
+         "AVL-Löschen",
+         "Lösche … (als AVL-Baum, mit Nachfolger): schreibe den Baum danach in PreOrder.",
+         TAntwortart::Text,
+         "loeschen",
+         true,
+         "avl_loeschen"},
+        {Rotation,
+         "Rotation",
+         "Nach dem Einfügen von … (als AVL-Baum) ist ein Knoten unausgeglichen. Welche Rotation stellt die Balance "
+         "her?",
+         TAntwortart::Wahl,
+         "einfuegen",
+         true,
+         {}}};
+}
+
+const std::vector<TUebungsform>& OperationsTabelle()
+{
+    static const std::vector<TUebungsform> tabelle = ErzeugeOperationsuebungen();
+    return tabelle;
+}
+
 const std::vector<TFragenzeile>& Tabelle()
 {
     static const std::vector<TFragenzeile> tabelle = [] {
@@ -338,10 +387,39 @@ const std::vector<TUebungsfrage>& AlleUebungsfragen()
         for (const TFragenzeile& zeile : Tabelle()) {
             for (const TUebungsform& form : zeile.uebungen) fragen.push_back(form.frage);
         }
+        for (const TUebungsform& form : OperationsTabelle()) fragen.push_back(form.frage);
         std::sort(fragen.begin(), fragen.end());
         return fragen;
     }();
     return alle;
+}
+
+std::span<const TUebungsform> Operationsuebungen()
+{
+    return OperationsTabelle();
+}
+
+bool IstOperationsuebung(TUebungsfrage frage)
+{
+    const auto& tabelle = OperationsTabelle();
+    return std::any_of(tabelle.begin(), tabelle.end(), [frage](const TUebungsform& f) { return f.frage == frage; });
+}
+
+std::optional<TUebungsfrage> UebungAusBlattschluessel(std::string_view schluessel)
+{
+    for (const TUebungsform& form : OperationsTabelle()) {
+        if (!form.blattschluessel.empty() && form.blattschluessel == schluessel) return form.frage;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string_view> Blattschluessel()
+{
+    std::vector<std::string_view> schluessel;
+    for (const TUebungsform& form : OperationsTabelle()) {
+        if (!form.blattschluessel.empty()) schluessel.push_back(form.blattschluessel);
+    }
+    return schluessel;
 }
 
 const std::vector<TUebungsfrage>& GemischteUebungsfragen()
@@ -369,6 +447,9 @@ const TFragenzeile& ZeileVon(TUebungsfrage frage)
 
 const TUebungsform& Uebungsform(TUebungsfrage frage)
 {
+    for (const TUebungsform& form : OperationsTabelle()) {
+        if (form.frage == frage) return form;
+    }
     for (const TUebungsform& form : ZeileVon(frage).uebungen) {
         if (form.frage == frage) return form;
     }

@@ -30,7 +30,9 @@ enum class TFrage { Hoehe, Knotenanzahl, Blattanzahl, Suchbaum, AVLBaum, PreOrde
 
 // What a practice task asks, in the order the settings list them and a seed draws them:
 // the five of "Teste", the node that breaks the order, the tree's own text written back, the
-// four traversals' sequences, and a tree rebuilt from two of them.
+// four traversals' sequences, a tree rebuilt from two of them, and the operations of
+// "Bearbeiten": the tree after an insert or a delete, plain or AVL, and the rotation an AVL
+// insert needs.
 enum class TUebungsfrage {
     Hoehe,
     Knotenanzahl,
@@ -43,14 +45,20 @@ enum class TUebungsfrage {
     InOrderFolge,
     PostOrderFolge,
     LevelOrderFolge,
-    Rekonstruktion
+    Rekonstruktion,
+    Einfuegen,
+    Loeschen,
+    AVLEinfuegen,
+    AVLLoeschen,
+    Rotation
 };
 
 // The menu a row's item stands in; "Erklären" holds every row that has an explanation.
 enum class TMenue { Teste, Durchlaufen, Bearbeiten };
 
-// How a task is answered: a count typed in digits, JA or NEIN, a node chosen, a tree text typed.
-enum class TAntwortart { Zahl, JaNein, Knoten, Text };
+// How a task is answered: a count typed in digits, JA or NEIN, a node chosen, a tree text
+// typed, one of a few given answers chosen (ueben/anzeige.h's Wahlantworten).
+enum class TAntwortart { Zahl, JaNein, Knoten, Text, Wahl };
 
 // One of the tasks the practice makes of a question.
 struct TUebungsform {
@@ -58,6 +66,12 @@ struct TUebungsform {
     std::string_view name{};    // in the settings: "Höhe", "Ordnungsknoten"
     std::string_view aufgabe{}; // as the learner reads it: "Wie hoch ist dieser Baum?"
     TAntwortart art = TAntwortart::Zahl;
+    // An operation's task: the key of its operation's row in kern/bearbeiten ("einfuegen"),
+    // whether it rebalances, and the key --questions names it by ("avl_einfuegen"; empty for
+    // none). Its aufgabe stands "…" where the task's value goes: "Füge … ein: …".
+    std::string_view operation{};
+    bool avl = false;
+    std::string_view blattschluessel{};
 };
 
 // How the explanation tells the recursion in words.
@@ -150,10 +164,17 @@ std::string Antwortbeschreibung(TFrage frage, const std::string& antwort);
 
 // The practice's tasks, in TUebungsfrage's order, and the row each belongs to.
 const std::vector<TUebungsfrage>& AlleUebungsfragen();
+// The operations' tasks, a table of their own: an operation is no question's row.
+std::span<const TUebungsform> Operationsuebungen();
+bool IstOperationsuebung(TUebungsfrage frage);
+// The operations' tasks a worksheet asks, by their keys ("einfuegen", "avl_loeschen").
+std::optional<TUebungsfrage> UebungAusBlattschluessel(std::string_view schluessel);
+std::vector<std::string_view> Blattschluessel();
 // What "Gemischt" draws from: the tasks of the questions of "Teste"; the traversals' tasks
 // come when the settings choose one of them.
 const std::vector<TUebungsfrage>& GemischteUebungsfragen();
 const TUebungsform& Uebungsform(TUebungsfrage frage);
+// The question's row of a task; an operation's task has none (std::out_of_range).
 const TFragenzeile& ZeileVon(TUebungsfrage frage);
 // The first practice form of a question: the task a worksheet writes for it.
 TUebungsfrage AlsUebungsfrage(TFrage frage);

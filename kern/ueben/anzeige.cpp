@@ -1,5 +1,6 @@
 #include "ueben/anzeige.h"
 
+#include "bearbeiten/aenderung.h"
 #include "views/beschreibung.h"
 
 std::vector<TKnotenwahl> Knotenwahl(const TAufgabe& aufgabe)
@@ -20,6 +21,12 @@ std::string Knotenantwort(int knoten)
 std::string JaNeinAntwort(bool ja)
 {
     return ja ? "JA" : "NEIN";
+}
+
+std::vector<std::string> Wahlantworten(const TAufgabe& aufgabe)
+{
+    if (aufgabe.Frage() == TUebungsfrage::Rotation) return Rotationsnamen();
+    return {};
 }
 
 TErklaerung Aufgabenbild(const TAufgabe& aufgabe)

@@ -29,6 +29,11 @@ std::vector<TKnotenwahl> Knotenwahl(const TAufgabe& aufgabe);
 std::string Knotenantwort(int knoten);
 std::string JaNeinAntwort(bool ja);
 
+// The answers to choose from, in their order, each the text of its button and the answer
+// Pruefe takes (the rotations: "Links", "Rechts", "Links-Rechts", "Rechts-Links"); empty
+// where the task is not answered by a choice.
+std::vector<std::string> Wahlantworten(const TAufgabe& aufgabe);
+
 // The task's tree as the explanation draws it, in one step that marks and notes nothing
 // (so the layout keeps no room for notes): lay it out with OrdneAn, draw it with
 // ZeichneSchritt(bild, anordnung, 0, ...).

@@ -1,6 +1,8 @@
 #include "ueben/aufgabe.h"
 
+#include <memory>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -8,11 +10,13 @@
 #include "tree/preorder.h"
 #include "tree/rekonstruktion.h"
 #include "ueben/folgen.h"
+#include "ueben/operationsaufgabe.h"
 #include "zufall/zufall.h"
 
 TAufgabe::TAufgabe(std::string text, TUebungsfrage frage, TOrdnung gegeben)
     : FText(std::move(text)), FFrage(frage), FGegeben(gegeben)
 {
+    if (IstOperationsuebung(frage)) throw std::invalid_argument("Diese Aufgabe braucht einen Wert.");
     std::string rest = FText;
     FBaum = BaumAusPreOrder(rest);
     if (IstLeer(FBaum.get())) throw std::invalid_argument("Eine Aufgabe braucht einen Baum mit Knoten.");
@@ -26,6 +30,15 @@ TAufgabe::TAufgabe(std::string text, TUebungsfrage frage, TOrdnung gegeben)
         }
         FOrdnungsknoten = verletzer.front();
     }
+}
+
+TAufgabe::TAufgabe(std::string text, TUebungsfrage frage, std::int16_t wert)
+    : FText(std::move(text)), FFrage(frage), FGegeben(TOrdnung::PreOrder), FWert(wert)
+{
+    std::string rest = FText;
+    FBaum = BaumAusPreOrder(rest);
+    if (IstLeer(FBaum.get())) throw std::invalid_argument("Eine Aufgabe braucht einen Baum mit Knoten.");
+    if (std::optional<std::string> grund = Unpassend(frage, FBaum.get(), wert)) throw std::invalid_argument(*grund);
 }
 
 namespace {
@@ -46,6 +59,12 @@ std::string TAufgabe::Loesung() const
         int bis = *FOrdnungsknoten;
         return "Knoten " + KnotenNummer(FBaum.get(), bis)->AlsText();
     }
+    if (FWert) {
+        const TBearbeitung bearbeitung = Bearbeite(*AuftragVon(FFrage, *FWert), FBaum.get());
+        if (FFrage != TUebungsfrage::Rotation) return bearbeitung.text;
+        const TErklaerung& erklaerung = *bearbeitung.erklaerung;
+        return erklaerung.schritte.at(*Ausgleichsschritt(erklaerung)).vorhersage->antwort;
+    }
     const TFragenzeile& zeile = ZeileVon(FFrage);
     if (zeile.durchlauf && FFrage != TUebungsfrage::Rekonstruktion) return Antwort(zeile.frage, FBaum.get());
     if (Antwortart(FFrage) == TAntwortart::Text) return FText;
@@ -55,6 +74,11 @@ std::string TAufgabe::Loesung() const
 std::string TAufgabe::Fragetext() const
 {
     std::string text = Aufgabentext(FFrage);
+    if (FWert) {
+        const std::size_t stelle = text.find("…");
+        if (stelle != std::string::npos) text.replace(stelle, std::string_view("…").size(), std::to_string(*FWert));
+        return text;
+    }
     if (FFrage != TUebungsfrage::Rekonstruktion) return text;
     const auto folge = [&](TOrdnung ordnung) {
         return std::string(Ordnungsname(ordnung)) + ": " + Folgentext(Durchlauf(ordnung, FBaum.get()));
@@ -107,6 +131,13 @@ bool PasstIn(const TZufallsEinstellungen& art, const TZufallsEinstellungen& eins
 // time, for the two questions answered so.
 TZufallsEinstellungen Baumart(TUebungsfrage frage, bool ja, const TZufallsEinstellungen& e)
 {
+    if (IstOperationsuebung(frage)) {
+        TZufallsEinstellungen suchbaum = e;
+        suchbaum.suchbaum = true;
+        suchbaum.fehler = TFehlerart::Keiner;
+        suchbaum.ausgeglichen = Uebungsform(frage).avl;
+        return suchbaum;
+    }
     if (frage == TUebungsfrage::Ordnungsknoten) {
         TZufallsEinstellungen mitFehler = e;
         mitFehler.fehler = TFehlerart::Ordnung;
@@ -119,6 +150,36 @@ TZufallsEinstellungen Baumart(TUebungsfrage frage, bool ja, const TZufallsEinste
     if (PasstIn(art(ja), e)) return art(ja);
     if (PasstIn(art(!ja), e)) return art(!ja);
     return e;
+}
+
+// A node count of the settings' range that no full tree has, with a level more to hold it:
+// every AVL tree of that count has a node out of balance by one, below which an insert
+// makes it rotate.
+TZufallsEinstellungen OhneVollenBaum(TZufallsEinstellungen e)
+{
+    e = Begrenze(e);
+    int n = e.knotenBis;
+    const auto voll = [](int k) { return ((k + 1) & k) == 0; };
+    if (voll(n)) n = n < MaxZufallsKnoten ? n + 1 : n - 1;
+    e.knotenVon = n;
+    e.knotenBis = n;
+    e.hoeheMax += 1;
+    return e;
+}
+
+TAufgabe Operationsaufgabe(std::uint64_t saat, TUebungsfrage frage, const TZufallsEinstellungen& art, TZufall& zufall)
+{
+    constexpr int Versuche = 8;
+    for (int versuch = 0; versuch <= Versuche; ++versuch) {
+        const std::uint64_t baumsaat = versuch == 0 ? saat : zufall.Naechste();
+        const std::string text = ErzeugeZufallsbaum(baumsaat, versuch < Versuche ? art : OhneVollenBaum(art)).text;
+        std::string rest = text;
+        const std::unique_ptr<TIntBinBaum> baum = BaumAusPreOrder(rest);
+        if (const std::optional<std::int16_t> wert = ZieheWert(frage, baum.get(), zufall)) {
+            return TAufgabe(text, frage, *wert);
+        }
+    }
+    throw std::logic_error("Kein Baum passt zu dieser Aufgabe.");
 }
 
 } // namespace
@@ -135,5 +196,6 @@ ZufallsAufgabe(std::uint64_t saat, const TZufallsEinstellungen& einstellungen, s
         const TRekonstruktion aufgabe = ZufallsRekonstruktion(saat, einstellungen);
         return TAufgabe(aufgabe.text, *frage, aufgabe.gegeben);
     }
+    if (IstOperationsuebung(*frage)) return Operationsaufgabe(saat, *frage, Baumart(*frage, ja, einstellungen), zufall);
     return TAufgabe(ErzeugeZufallsbaum(saat, Baumart(*frage, ja, einstellungen)).text, *frage);
 }

@@ -16,6 +16,8 @@
 #include "tree/masse.h"
 #include "tree/preorder.h"
 #include "ueben/folgen.h"
+#include "ueben/operationsaufgabe.h"
+#include "zufall/zufallsbaum.h"
 
 namespace {
 
@@ -400,6 +402,76 @@ TPruefung PruefeRekonstruktion(const TAufgabe& aufgabe, std::string_view antwort
         SchrittDerStelle(Erklaere(TFrage::InOrder, aufgabe.Baum()), stelle));
 }
 
+// The operation as the feedback names it: "nach dem Einfügen von 7 als AVL-Baum".
+std::string Operationswort(const TAuftrag& auftrag)
+{
+    const bool einfuegen = auftrag.operation == TOperation::Einfuegen;
+    return std::string(einfuegen ? "nach dem Einfügen von " : "nach dem Löschen von ") + Zahl(auftrag.wert)
+        + (auftrag.avl ? " als AVL-Baum" : "");
+}
+
+// A step's sentence for the feedback, without the new tree the last step ends with.
+std::string Schrittsatz(const TBearbeitung& bearbeitung, std::size_t schritt)
+{
+    std::string satz = bearbeitung.erklaerung->schritte.at(schritt).satz;
+    const std::string danach = " Der Baum danach: " + bearbeitung.text;
+    if (satz.ends_with(danach)) satz.resize(satz.size() - danach.size());
+    return satz;
+}
+
+// The tree after the operation, written as the pre-order task reads a tree.
+TPruefung PruefeOperation(const TAufgabe& aufgabe, std::string_view antwort)
+{
+    std::string rest(antwort);
+    std::unique_ptr<TIntBinBaum> geschrieben;
+    try {
+        geschrieben = BaumAusPreOrder(rest);
+    } catch (const std::exception& fehler) {
+        return KeineAntwort("Das ist kein Baum in PreOrder: " + Fehlersatz(fehler));
+    }
+    const TAuftrag auftrag = *AuftragVon(aufgabe.Frage(), *aufgabe.Wert());
+    const TBearbeitung bearbeitung = Bearbeite(auftrag, aufgabe.Baum());
+    if (PreOrderText(geschrieben.get()) == bearbeitung.text) {
+        return Richtig("Das ist der Baum " + Operationswort(auftrag) + ".");
+    }
+    const std::size_t schritt = Abweichung(*bearbeitung.erklaerung, auftrag, geschrieben.get());
+    return {
+        true,
+        false,
+        "Das ist nicht der Baum " + Operationswort(auftrag) + ". Bei Schritt " + Zahl(static_cast<int>(schritt) + 1)
+            + " geht es anders weiter: " + Schrittsatz(bearbeitung, schritt),
+        TErklaerstelle{TFrage::Hoehe, schritt, auftrag}};
+}
+
+// The rotation an AVL insert needs, named as the explanation names it; a wrong one opens the
+// explanation at the first rotation.
+TPruefung PruefeRotation(const TAufgabe& aufgabe, std::string_view antwort)
+{
+    const std::vector<std::string>& namen = Rotationsnamen();
+    const auto gleich = [](std::string_view a, std::string_view b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+            return (x >= 'A' && x <= 'Z' ? x - 'A' + 'a' : x) == (y >= 'A' && y <= 'Z' ? y - 'A' + 'a' : y);
+        });
+    };
+    const auto gewaehlt =
+        std::find_if(namen.begin(), namen.end(), [&](const std::string& name) { return gleich(name, antwort); });
+    if (gewaehlt == namen.end()) {
+        return KeineAntwort(
+            Zitat(antwort) + " ist keine der Rotationen. Bitte wähle Links, Rechts, Links-Rechts oder Rechts-Links.");
+    }
+    const TAuftrag auftrag = *AuftragVon(aufgabe.Frage(), *aufgabe.Wert());
+    const TBearbeitung bearbeitung = Bearbeite(auftrag, aufgabe.Baum());
+    const std::size_t ausgleich = *Ausgleichsschritt(*bearbeitung.erklaerung);
+    const std::string& richtig = bearbeitung.erklaerung->schritte[ausgleich].vorhersage->antwort;
+    const std::string grund = Schrittsatz(bearbeitung, ausgleich);
+    if (*gewaehlt == richtig) return Richtig(grund);
+    return {
+        true,
+        false,
+        "Nicht " + *gewaehlt + ", sondern " + richtig + ". " + grund,
+        TErklaerstelle{TFrage::Hoehe, *Rotationsschritt(*bearbeitung.erklaerung), auftrag}};
+}
+
 // A count's checkers take the number read, the checks' JA or NEIN.
 template <TPruefung (*Pruefe)(const TBinBaum*, int)> TPruefung MitZahl(const TAufgabe& aufgabe, std::string_view text)
 {
@@ -422,7 +494,7 @@ struct TPruefer {
     TPruefung (*pruefe)(const TAufgabe& aufgabe, std::string_view antwort);
 };
 
-constexpr std::array<TPruefer, 12> Pruefer{{
+constexpr std::array<TPruefer, 17> Pruefer{{
     {TUebungsfrage::Hoehe, MitZahl<PruefeHoehe>},
     {TUebungsfrage::Knotenanzahl, MitZahl<PruefeKnotenanzahl>},
     {TUebungsfrage::Blattanzahl, MitZahl<PruefeBlattanzahl>},
@@ -435,6 +507,11 @@ constexpr std::array<TPruefer, 12> Pruefer{{
     {TUebungsfrage::PostOrderFolge, PruefeFolge},
     {TUebungsfrage::LevelOrderFolge, PruefeFolge},
     {TUebungsfrage::Rekonstruktion, PruefeRekonstruktion},
+    {TUebungsfrage::Einfuegen, PruefeOperation},
+    {TUebungsfrage::Loeschen, PruefeOperation},
+    {TUebungsfrage::AVLEinfuegen, PruefeOperation},
+    {TUebungsfrage::AVLLoeschen, PruefeOperation},
+    {TUebungsfrage::Rotation, PruefeRotation},
 }};
 
 } // namespace
@@ -465,6 +542,24 @@ TPruefung Pruefe(const TAufgabe& aufgabe, const std::string& antwort)
         if (pruefer.frage == aufgabe.Frage()) return pruefer.pruefe(aufgabe, text);
     }
     throw std::logic_error("Für diese Aufgabe gibt es keinen Prüfer.");
+}
+
+TErklaerung Erklaerung(const TErklaerstelle& stelle, const TAufgabe& aufgabe)
+{
+    if (stelle.auftrag) return *Bearbeite(*stelle.auftrag, aufgabe.Baum()).erklaerung;
+    return Erklaere(stelle.frage, aufgabe.Baum());
+}
+
+std::string Erklaername(const TErklaerstelle& stelle)
+{
+    if (!stelle.auftrag) return Name(stelle.frage);
+    return (stelle.auftrag->avl ? "AVL-" : "") + std::string(Zeile(stelle.auftrag->operation).titel);
+}
+
+std::string Erklaerschluessel(const TErklaerstelle& stelle)
+{
+    if (stelle.auftrag) return std::string(OperationsName(stelle.auftrag->operation));
+    return std::string(Schluessel(stelle.frage));
 }
 
 void TPunktestand::Zaehle(const TPruefung& pruefung)

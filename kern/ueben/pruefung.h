@@ -6,18 +6,31 @@
 #include <string_view>
 #include <variant>
 
+#include "bearbeiten/aenderung.h"
+#include "erklaerung/schritte.h"
 #include "fragen/fragen.h"
 #include "ueben/aufgabe.h"
 
 // Where the explanation opens for an answer: the question it follows and the step (from 0)
 // in Erklaere(frage, baum). The task "Schreibe den Baum in PreOrder" opens the pre-order
-// traversal, at the step that writes what stands where the text first differs.
+// traversal, at the step that writes what stands where the text first differs. An
+// operation's task opens the operation's own steps instead (auftrag, on the task's tree, as
+// "Erklären → Letzte Änderung" shows them), frage then saying nothing.
 struct TErklaerstelle {
     TFrage frage = TFrage::Hoehe;
     std::size_t schritt = 0;
+    std::optional<TAuftrag> auftrag = std::nullopt;
 
     bool operator==(const TErklaerstelle&) const = default;
 };
+
+// The explanation a front end opens for stelle on the task's tree, and its title's name:
+// the question's ("Höhe"), or the operation's ("Einfügen", "AVL-Löschen").
+TErklaerung Erklaerung(const TErklaerstelle& stelle, const TAufgabe& aufgabe);
+std::string Erklaername(const TErklaerstelle& stelle);
+// The command line's key of what it explains: the question's ("hoehe") or the
+// operation's ("einfuegen").
+std::string Erklaerschluessel(const TErklaerstelle& stelle);
 
 // What the checker says of an answer. An answer that is none (no count LiesAnzahl reads,
 // neither JA nor NEIN, no node of the tree, a text the reader refuses, nothing at all) is
@@ -44,7 +57,8 @@ std::variant<int, std::string> LiesAnzahl(std::string_view antwort);
 // holds: a count in decimal (Höhe, Knotenanzahl, Blattanzahl); "JA" or "NEIN", in any case
 // (Suchbaum, AVL); the chosen node's number in pre-order from 0, as the explanation numbers
 // the nodes (Ordnungsknoten); a tree text (PreOrder: right when it reads back to the same
-// tree, however it is written). Spaces around the answer do not count.
+// tree, however it is written; an operation's: the tree after it, read the same way); the
+// rotation's name, in any case (Rotation). Spaces around the answer do not count.
 TPruefung Pruefe(const TAufgabe& aufgabe, const std::string& antwort);
 
 // The session's score: the answers checked and those right. Nothing is stored.

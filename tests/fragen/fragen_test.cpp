@@ -156,7 +156,7 @@ TEST(Fragentabelle, UebungsfragenLueckenlos)
 {
     const std::vector<TUebungsfrage>& alle = AlleUebungsfragen();
     for (std::size_t i = 0; i < alle.size(); ++i) EXPECT_EQ(static_cast<std::size_t>(alle[i]), i);
-    EXPECT_EQ(alle.size(), 12U);
+    EXPECT_EQ(alle.size(), 17U);
     for (const TFrage frage : AlleFragen()) EXPECT_EQ(ZeileVon(AlsUebungsfrage(frage)).frage, frage);
     EXPECT_EQ(Uebungsname(std::nullopt), "Gemischt");
     EXPECT_EQ(Uebungsname(TUebungsfrage::Ordnungsknoten), "Ordnungsknoten");

@@ -509,6 +509,12 @@ std::string RichtigeAntwort(const TAufgabe& aufgabe)
     case TUebungsfrage::PreOrder:
     case TUebungsfrage::Rekonstruktion:
         return aufgabe.Text();
+    case TUebungsfrage::Einfuegen:
+    case TUebungsfrage::Loeschen:
+    case TUebungsfrage::AVLEinfuegen:
+    case TUebungsfrage::AVLLoeschen:
+    case TUebungsfrage::Rotation:
+        return aufgabe.Loesung();
     case TUebungsfrage::PreOrderFolge:
     case TUebungsfrage::InOrderFolge:
     case TUebungsfrage::PostOrderFolge:
