@@ -289,6 +289,20 @@ void TF_Erklaerung::Erklaere(TFrage frage, const TBinBaum* baum, std::size_t sch
     show();
     if (layout() != nullptr) layout()->activate(); // the viewport's size, to scroll to the node
     Beginne(frage, baum);
+    Oeffne(schritt);
+}
+
+void TF_Erklaerung::Zeige(TErklaerung erklaerung, std::size_t schritt, const QString& name)
+{
+    show();
+    if (layout() != nullptr) layout()->activate();
+    Beginne(std::move(erklaerung));
+    setWindowTitle(QStringLiteral("Erklärung: %1").arg(name));
+    Oeffne(schritt);
+}
+
+void TF_Erklaerung::Oeffne(std::size_t schritt)
+{
     GeheZu(schritt);
     raise();
     activateWindow();

@@ -41,6 +41,10 @@ public:
     // Shows erklaerung, made elsewhere, from step 0, as Erklaere does.
     void Zeige(TErklaerung erklaerung);
 
+    // Shows erklaerung, made elsewhere, from step schritt as Erklaere does, titled
+    // "Erklärung: name" (an operation's steps for a practice task).
+    void Zeige(TErklaerung erklaerung, std::size_t schritt, const QString& name);
+
     // The steps of an operation on the main window's tree, each on its own tree, from the
     // first; the window keeps them when the tree is replaced.
     void ErklaereAenderung(const TErklaerung& erklaerung);
@@ -72,6 +76,7 @@ private:
     void ErzeugeZeichnungsmenue();
     void Beginne(TFrage frage, const TBinBaum* baum);
     void Beginne(TErklaerung erklaerung);
+    void Oeffne(std::size_t schritt);
     bool Taste(const QKeyEvent& event);
     bool Eingabetaste(const QObject* objekt, const QKeyEvent& event) const;
     void Druecke(TKnopf knopf);

@@ -38,6 +38,19 @@ QString Text(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// A choice's text with an access key: its first letter that no other button of the window
+// uses, the letter then taken.
+QString MitKuerzel(const QString& text, QString& belegt)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar zeichen = text[i].toLower();
+        if (!zeichen.isLetter() || belegt.contains(zeichen)) continue;
+        belegt += zeichen;
+        return QString(text).insert(i, u'&');
+    }
+    return text;
+}
+
 // A screen reader reads out the label's new text: Qt has no live region of its own.
 void Melde(QLabel& label)
 {
@@ -117,6 +130,11 @@ void TF_Uebung::ErzeugeAntwortfelder()
         CB_Knoten->setCurrentIndex(CB_Knoten->findData(knoten));
     });
 
+    W_Wahl = new QWidget(this);
+    W_Wahl->setObjectName(QStringLiteral("W_Wahl"));
+    auto* wahl = new QHBoxLayout(W_Wahl);
+    wahl->setContentsMargins(0, 0, 0, 0);
+
     BT_Pruefen = NeuerKnopf(this, "BT_Pruefen", QStringLiteral("&Prüfen"), &TF_Uebung::Pruefen);
 }
 
@@ -149,6 +167,7 @@ void TF_Uebung::OrdneSteuerelementeAn()
     antwort->addWidget(BT_Ja);
     antwort->addWidget(BT_Nein);
     antwort->addWidget(CB_Knoten);
+    antwort->addWidget(W_Wahl);
     antwort->addWidget(BT_Pruefen);
     antwort->addStretch(0);
 
@@ -229,11 +248,13 @@ QWidget* TF_Uebung::ZeigeAntwortfeld(const TAufgabe& aufgabe)
     }
     CB_Knoten->setCurrentIndex(-1);
     CB_Knoten->setVisible(art == TAntwortart::Knoten);
-    BT_Pruefen->setVisible(art != TAntwortart::JaNein);
+    ZeigeWahl(aufgabe);
+    BT_Pruefen->setVisible(art != TAntwortart::JaNein && art != TAntwortart::Wahl);
 
     // The question names the widget that answers it, for a screen reader.
     QWidget* eingabe = zeile         ? static_cast<QWidget*>(ED_Antwort)
         : art == TAntwortart::Knoten ? static_cast<QWidget*>(CB_Knoten)
+        : art == TAntwortart::Wahl   ? static_cast<QWidget*>(FWahlknoepfe.front())
                                      : static_cast<QWidget*>(BT_Ja);
     LB_Frage->setBuddy(eingabe);
     ED_Antwort->setAccessibleName(LB_Frage->text());
@@ -241,6 +262,33 @@ QWidget* TF_Uebung::ZeigeAntwortfeld(const TAufgabe& aufgabe)
     BT_Ja->setAccessibleDescription(LB_Frage->text());
     BT_Nein->setAccessibleDescription(LB_Frage->text());
     return eingabe;
+}
+
+// The buttons of the task's choices, in the core's order, each answering with its own text;
+// they follow "NEIN" in the tab order, and a screen reader hears the question with each.
+void TF_Uebung::ZeigeWahl(const TAufgabe& aufgabe)
+{
+    const std::vector<std::string> wahl = Wahlantworten(aufgabe);
+    for (QPushButton* knopf : FWahlknoepfe) delete knopf;
+    FWahlknoepfe.clear();
+    W_Wahl->setAccessibleName(LB_Frage->text());
+    QString belegt = QStringLiteral("jnpea"); // the window's own keys
+    QWidget* vorher = BT_Nein;
+    for (const std::string& antwort : wahl) {
+        const QString name = QStringLiteral("BT_Wahl%1").arg(FWahlknoepfe.size() + 1);
+        QPushButton* knopf =
+            NeuerKnopf(W_Wahl, name.toLatin1().constData(), MitKuerzel(Text(antwort), belegt), [this, antwort] {
+                Antworte(antwort);
+            });
+        knopf->setAccessibleDescription(LB_Frage->text());
+        W_Wahl->layout()->addWidget(knopf);
+        setTabOrder(vorher, knopf);
+        vorher = knopf;
+        FWahlknoepfe.push_back(knopf);
+    }
+    setTabOrder(vorher, CB_Knoten);
+    // Shown after its buttons are made: a widget made in a shown one would stay hidden.
+    W_Wahl->setVisible(!wahl.empty());
 }
 
 // A small tree fills the view, up to twice its size; a large one keeps its own and scrolls.
@@ -294,7 +342,11 @@ void TF_Uebung::ZeigeErklaerung()
     if (!stelle || FUebung.Aufgabe() == nullptr) return;
     FuehreAus(this, [this, &stelle] {
         if (F_Erklaerung == nullptr) F_Erklaerung = new TF_Erklaerung(this);
-        F_Erklaerung->Erklaere(stelle->frage, FUebung.Aufgabe()->Baum(), stelle->schritt);
+        if (stelle->auftrag) {
+            F_Erklaerung->Zeige(Erklaerung(*stelle, *FUebung.Aufgabe()), stelle->schritt, Text(Erklaername(*stelle)));
+        } else {
+            F_Erklaerung->Erklaere(stelle->frage, FUebung.Aufgabe()->Baum(), stelle->schritt);
+        }
     });
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QWidget>
 
@@ -50,6 +51,7 @@ private:
     void OrdneSteuerelementeAn();
     void ZeigeAufgabe();
     QWidget* ZeigeAntwortfeld(const TAufgabe& aufgabe);
+    void ZeigeWahl(const TAufgabe& aufgabe);
     void PasseZoomAn();
     void Pruefen();
     void AntworteJa();
@@ -66,6 +68,8 @@ private:
     QPushButton* BT_Ja = nullptr;
     QPushButton* BT_Nein = nullptr;
     QComboBox* CB_Knoten = nullptr;
+    QWidget* W_Wahl = nullptr; // the buttons of a choice ("Links", …), BT_Wahl1 on
+    std::vector<QPushButton*> FWahlknoepfe;
     QPushButton* BT_Pruefen = nullptr;
     QLabel* LB_Rueckmeldung = nullptr;
     QPushButton* BT_Erklaerung = nullptr;

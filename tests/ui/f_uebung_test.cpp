@@ -67,6 +67,14 @@ std::string Antwort(const TAufgabe& aufgabe, Versuch versuch)
     }
     case TUebungsfrage::PreOrder:
         return richtig ? aufgabe.Text() : aufgabe.Text().substr(0, aufgabe.Text().find(','));
+    // An operation: the tree as it was, or the rotation next to the right one.
+    case TUebungsfrage::Einfuegen:
+    case TUebungsfrage::Loeschen:
+    case TUebungsfrage::AVLEinfuegen:
+    case TUebungsfrage::AVLLoeschen:
+        return richtig ? aufgabe.Loesung() : aufgabe.Text();
+    case TUebungsfrage::Rotation:
+        return richtig ? aufgabe.Loesung() : (aufgabe.Loesung() == "Links" ? "Rechts" : "Links");
     default:
         return {};
     }
@@ -149,6 +157,18 @@ private:
             QTest::mouseClick(&knopf, Qt::LeftButton);
             break;
         }
+        case TAntwortart::Wahl: {
+            // By the keyboard: the button with the answer's text, Space on it.
+            QPushButton* knopf = nullptr;
+            for (QPushButton* k : Element<QWidget>("W_Wahl").findChildren<QPushButton*>()) {
+                if (k->text().remove(u'&') == Q(antwort)) knopf = k;
+            }
+            QVERIFY(knopf != nullptr && knopf->isVisible());
+            QCOMPARE(knopf->accessibleDescription(), Label("LB_Frage").text());
+            knopf->setFocus();
+            QTest::keyClick(knopf, Qt::Key_Space);
+            break;
+        }
         case TAntwortart::Knoten: {
             const int k = std::stoi(antwort);
             QTest::mouseClick(&Feld(), Qt::LeftButton, {}, Knotenmitte(k));
@@ -167,9 +187,9 @@ private:
         TF_Erklaerung* fenster = Erklaerung();
         QVERIFY(fenster != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(fenster));
-        QCOMPARE(fenster->Frage(), stelle.frage);
-        QCOMPARE(fenster->windowTitle(), QStringLiteral("Erklärung: %1").arg(Q(Name(stelle.frage))));
-        const TErklaerung soll = Erklaere(stelle.frage, Fenster().Uebung().Aufgabe()->Baum());
+        if (!stelle.auftrag) QCOMPARE(fenster->Frage(), stelle.frage);
+        QCOMPARE(fenster->windowTitle(), QStringLiteral("Erklärung: %1").arg(Q(Erklaername(stelle))));
+        const TErklaerung soll = ::Erklaerung(stelle, *Fenster().Uebung().Aufgabe());
         QCOMPARE(
             fenster->findChild<QLabel*>(QStringLiteral("L_Schritt"))->text(),
             QStringLiteral("Schritt %1 von %2").arg(stelle.schritt + 1).arg(soll.schritte.size()));
@@ -234,7 +254,14 @@ private:
         QCOMPARE(Element<QLineEdit>("ED_Antwort").isVisible(), zeile);
         QCOMPARE(Knopf("BT_Ja").isVisible(), art == TAntwortart::JaNein);
         QCOMPARE(Knopf("BT_Nein").isVisible(), art == TAntwortart::JaNein);
-        QCOMPARE(Knopf("BT_Pruefen").isVisible(), art != TAntwortart::JaNein);
+        QCOMPARE(Knopf("BT_Pruefen").isVisible(), art != TAntwortart::JaNein && art != TAntwortart::Wahl);
+        auto& wahl = Element<QWidget>("W_Wahl");
+        QCOMPARE(wahl.isVisible(), art == TAntwortart::Wahl);
+        QStringList knoepfe;
+        for (QPushButton* k : wahl.findChildren<QPushButton*>()) knoepfe << k->text().remove(u'&');
+        QStringList soll_wahl;
+        for (const std::string& w : Wahlantworten(soll)) soll_wahl << Q(w);
+        QCOMPARE(knoepfe, soll_wahl);
         auto& liste = Element<QComboBox>("CB_Knoten");
         QCOMPARE(liste.isVisible(), art == TAntwortart::Knoten);
         if (art == TAntwortart::Knoten) {
@@ -247,6 +274,7 @@ private:
         }
         QWidget* eingabe = zeile         ? static_cast<QWidget*>(&Element<QLineEdit>("ED_Antwort"))
             : art == TAntwortart::Knoten ? static_cast<QWidget*>(&liste)
+            : art == TAntwortart::Wahl   ? static_cast<QWidget*>(&Knopf("BT_Wahl1"))
                                          : static_cast<QWidget*>(&Knopf("BT_Ja"));
         QCOMPARE(Fenster().focusWidget(), eingabe);
         QCOMPARE(Label("LB_Frage").buddy(), eingabe);
@@ -353,6 +381,45 @@ private slots:
         QCOMPARE(Label("LB_Rueckmeldung").text(), QString());
         QVERIFY(!Knopf("BT_Erklaerung").isEnabled());
         QVERIFY(Erklaerung() == nullptr || !Erklaerung()->isVisible());
+    }
+
+    void operationen_data()
+    {
+        QTest::addColumn<TUebungsfrage>("frage");
+        QTest::addColumn<Versuch>("versuch");
+        for (const TUebungsform& form : Operationsuebungen()) {
+            QTest::newRow((std::string(form.name) + "/richtig").c_str()) << form.frage << Versuch::Richtig;
+            QTest::newRow((std::string(form.name) + "/falsch").c_str()) << form.frage << Versuch::Falsch;
+        }
+    }
+
+    // An operation's task, chosen by its name in the settings: the core's task and answer
+    // widget; a wrong answer opens the operation's own steps at the checker's step.
+    void operationen()
+    {
+        QFETCH(TUebungsfrage, frage);
+        QFETCH(Versuch, versuch);
+        Beginne(5);
+        const TUebungsEinstellungen einstellungen{{}, frage};
+        Einstellen(einstellungen, true);
+        Fenster().NeueAufgabe();
+        const TAufgabe soll = Soll(FStart + 1, einstellungen);
+        QCOMPARE(soll.Frage(), frage);
+        QCOMPARE(Label("LB_Frage").text(), Q(soll.Fragetext()));
+        PruefeBild(soll);
+        PruefeAntwortfeld(soll);
+
+        const std::string antwort = Antwort(soll, versuch);
+        const TPruefung pruefung = Pruefe(soll, antwort);
+        QCOMPARE(pruefung.richtig, versuch == Versuch::Richtig);
+        Gib(antwort);
+        QCOMPARE(Label("LB_Rueckmeldung").text(), Q(pruefung.rueckmeldung));
+        QCOMPARE(Knopf("BT_Erklaerung").isEnabled(), !pruefung.richtig);
+        if (!pruefung.richtig) {
+            QVERIFY(pruefung.erklaerung && pruefung.erklaerung->auftrag);
+            QTest::mouseClick(&Knopf("BT_Erklaerung"), Qt::LeftButton);
+            PruefeErklaerung(*pruefung.erklaerung);
+        }
     }
 
     // No number, no node: the checker's sentence, and nothing counted.
