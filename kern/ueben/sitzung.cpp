@@ -71,7 +71,7 @@ void TUebung::SetzeEinstellungen(const TUebungsEinstellungen& einstellungen)
 const TAufgabe& TUebung::NeueAufgabe()
 {
     FSaat = FNaechste++;
-    FAufgabe = ZufallsAufgabe(FSaat, FEinstellungen.baum, FEinstellungen.frage);
+    FAufgabe = ZufallsAufgabe(FSaat, FEinstellungen.baum, FEinstellungen.frage, FEinstellungen.auswahl);
     FLetzte.reset();
     FErklaerstelle.reset();
     FGezaehlt = false;
