@@ -57,7 +57,7 @@ std::string Korrekturen(const TZufallsEinstellungen& gewuenscht)
     return saetze;
 }
 
-TUebung::TUebung(std::uint64_t startsaat, TUebungsEinstellungen einstellungen) : FNaechste(startsaat)
+TUebung::TUebung(std::uint64_t startsaat, const TUebungsEinstellungen& einstellungen) : FNaechste(startsaat)
 {
     SetzeEinstellungen(einstellungen);
 }

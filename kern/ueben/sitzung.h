@@ -34,7 +34,7 @@ std::string Korrekturen(const TZufallsEinstellungen& gewuenscht);
 // and nothing stored. A wrong answer may be tried again, but counts only once.
 class TUebung {
 public:
-    explicit TUebung(std::uint64_t startsaat, TUebungsEinstellungen einstellungen = {});
+    explicit TUebung(std::uint64_t startsaat, const TUebungsEinstellungen& einstellungen = {});
 
     // The settings take effect with the next task; they are held as Begrenze leaves them.
     void SetzeEinstellungen(const TUebungsEinstellungen& einstellungen);

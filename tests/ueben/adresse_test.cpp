@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -153,9 +154,9 @@ TEST(Uebungslink, JedeFrageDerAuswahlKommt)
 {
     const std::vector<TUebungsfrage> fragen{Blattanzahl, Suchbaum, LevelOrderFolge};
     TUebung uebung(5, MitLink({}, {5, fragen}));
-    std::vector<TUebungsfrage> gesehen;
-    for (int i = 0; i < 40; ++i) gesehen.push_back(uebung.NeueAufgabe().Frage());
-    for (const TUebungsfrage frage : fragen) EXPECT_NE(std::find(gesehen.begin(), gesehen.end(), frage), gesehen.end());
+    std::set<TUebungsfrage> gesehen;
+    for (int i = 0; i < 40; ++i) gesehen.insert(uebung.NeueAufgabe().Frage());
+    EXPECT_EQ(gesehen, std::set<TUebungsfrage>(fragen.begin(), fragen.end()));
 }
 
 } // namespace
