@@ -61,7 +61,7 @@ TFragenzeile ZeileKnotenanzahl()
         // nodes in pre-order.
         .uebungen =
             {{TUebungsfrage::Knotenanzahl, "Knotenanzahl", "Wie viele Knoten hat dieser Baum?", TAntwortart::Zahl},
-             {TUebungsfrage::PreOrder, "PreOrder", "Schreibe den Baum in PreOrder.", TAntwortart::Text}}};
+             {TUebungsfrage::PreOrder, "PreOrder", "Schreibe den Baum in PreOrder.", TAntwortart::Text, "baumtext"}}};
 }
 
 TFragenzeile ZeileBlattanzahl()
@@ -107,7 +107,8 @@ TFragenzeile ZeileSuchbaum()
              {TUebungsfrage::Ordnungsknoten,
               "Ordnungsknoten",
               "Welcher Knoten verletzt die Ordnung?",
-              TAntwortart::Knoten}}};
+              TAntwortart::Knoten,
+              "ordnungsknoten"}}};
 }
 
 TFragenzeile ZeileAVLBaum()
@@ -170,7 +171,11 @@ std::vector<TFragenzeile> ErzeugeTabelle()
         TFrage::InOrder,
         "&InOrder",
         {{TUebungsfrage::InOrderFolge, "InOrder-Folge", "Schreibe die InOrder-Folge.", Text},
-         {TUebungsfrage::Rekonstruktion, "Baum aus zwei Folgen", "Baue den Baum aus zwei Folgen.", Text}}));
+         {TUebungsfrage::Rekonstruktion,
+          "Baum aus zwei Folgen",
+          "Baue den Baum aus zwei Folgen.",
+          Text,
+          "rekonstruktion"}}));
     zeilen.push_back(ZeileDurchlauf<TOrdnung::PostOrder>(
         TFrage::PostOrder,
         "P&ostOrder",
@@ -186,43 +191,52 @@ std::vector<TFragenzeile> ErzeugeTabelle()
 std::vector<TUebungsform> ErzeugeOperationsuebungen()
 {
     using enum TUebungsfrage;
+    const auto form = [](TUebungsfrage frage,
+                         std::string_view name,
+                         std::string_view aufgabe,
+                         std::string_view schluessel,
+                         std::string_view operation,
+                         bool avl) {
+        const TAntwortart art = frage == Rotation ? TAntwortart::Wahl : TAntwortart::Text;
+        return TUebungsform{frage, name, aufgabe, art, schluessel, operation, avl};
+    };
     return {
-        {Einfuegen,
-         "Einfügen",
-         "Füge … ein: schreibe den Baum danach in PreOrder.",
-         TAntwortart::Text,
-         "einfuegen",
-         false,
-         "einfuegen"},
-        {Loeschen,
-         "Löschen",
-         "Lösche … (mit Nachfolger): schreibe den Baum danach in PreOrder.",
-         TAntwortart::Text,
-         "loeschen",
-         false,
-         "loeschen"},
-        {AVLEinfuegen,
-         "AVL-Einfügen",
-         "Füge … ein (als AVL-Baum): schreibe den Baum danach in PreOrder.",
-         TAntwortart::Text,
-         "einfuegen",
-         true,
-         "avl_einfuegen"},
-        {AVLLoeschen,
-         "AVL-Löschen",
-         "Lösche … (als AVL-Baum, mit Nachfolger): schreibe den Baum danach in PreOrder.",
-         TAntwortart::Text,
-         "loeschen",
-         true,
-         "avl_loeschen"},
-        {Rotation,
-         "Rotation",
-         "Nach dem Einfügen von … (als AVL-Baum) ist ein Knoten unausgeglichen. Welche Rotation stellt die Balance "
-         "her?",
-         TAntwortart::Wahl,
-         "einfuegen",
-         true,
-         {}}};
+        form(
+            Einfuegen,
+            "Einfügen",
+            "Füge … ein: schreibe den Baum danach in PreOrder.",
+            "einfuegen",
+            "einfuegen",
+            false),
+        form(
+            Loeschen,
+            "Löschen",
+            "Lösche … (mit Nachfolger): schreibe den Baum danach in PreOrder.",
+            "loeschen",
+            "loeschen",
+            false),
+        form(
+            AVLEinfuegen,
+            "AVL-Einfügen",
+            "Füge … ein (als AVL-Baum): schreibe den Baum danach in PreOrder.",
+            "avl_einfuegen",
+            "einfuegen",
+            true),
+        form(
+            AVLLoeschen,
+            "AVL-Löschen",
+            "Lösche … (als AVL-Baum, mit Nachfolger): schreibe den Baum danach in PreOrder.",
+            "avl_loeschen",
+            "loeschen",
+            true),
+        form(
+            Rotation,
+            "Rotation",
+            "Nach dem Einfügen von … (als AVL-Baum) ist ein Knoten unausgeglichen. Welche Rotation stellt die Balance "
+            "her?",
+            "rotation",
+            "einfuegen",
+            true)};
 }
 
 const std::vector<TUebungsform>& OperationsTabelle()
@@ -408,7 +422,7 @@ bool IstOperationsuebung(TUebungsfrage frage)
 std::optional<TUebungsfrage> UebungAusBlattschluessel(std::string_view schluessel)
 {
     for (const TUebungsform& form : OperationsTabelle()) {
-        if (!form.blattschluessel.empty() && form.blattschluessel == schluessel) return form.frage;
+        if (form.art == TAntwortart::Text && form.schluessel == schluessel) return form.frage;
     }
     return std::nullopt;
 }
@@ -417,7 +431,7 @@ std::vector<std::string_view> Blattschluessel()
 {
     std::vector<std::string_view> schluessel;
     for (const TUebungsform& form : OperationsTabelle()) {
-        if (!form.blattschluessel.empty()) schluessel.push_back(form.blattschluessel);
+        if (form.art == TAntwortart::Text) schluessel.push_back(form.schluessel);
     }
     return schluessel;
 }
@@ -474,4 +488,18 @@ TAntwortart Antwortart(TUebungsfrage frage)
 std::string Uebungsname(std::optional<TUebungsfrage> frage)
 {
     return frage ? std::string(Uebungsform(*frage).name) : "Gemischt";
+}
+
+std::string_view Uebungsschluessel(TUebungsfrage frage)
+{
+    const std::string_view eigener = Uebungsform(frage).schluessel;
+    return eigener.empty() ? ZeileVon(frage).schluessel : eigener;
+}
+
+std::optional<TUebungsfrage> UebungsfrageAusSchluessel(std::string_view schluessel)
+{
+    for (const TUebungsfrage frage : AlleUebungsfragen()) {
+        if (Uebungsschluessel(frage) == schluessel) return frage;
+    }
+    return std::nullopt;
 }

@@ -66,12 +66,13 @@ struct TUebungsform {
     std::string_view name{};    // in the settings: "Höhe", "Ordnungsknoten"
     std::string_view aufgabe{}; // as the learner reads it: "Wie hoch ist dieser Baum?"
     TAntwortart art = TAntwortart::Zahl;
-    // An operation's task: the key of its operation's row in kern/bearbeiten ("einfuegen"),
-    // whether it rebalances, and the key --questions names it by ("avl_einfuegen"; empty for
-    // none). Its aufgabe stands "…" where the task's value goes: "Füge … ein: …".
+    // In a practice's address: the row's key for its first task, else one of its own
+    // ("ordnungsknoten"), so that a worksheet's keys name tasks as they are.
+    std::string_view schluessel{};
+    // An operation's task: the key of its operation's row in kern/bearbeiten ("einfuegen")
+    // and whether it rebalances. Its aufgabe stands "…" where the task's value goes: "Füge … ein: …".
     std::string_view operation{};
     bool avl = false;
-    std::string_view blattschluessel{};
 };
 
 // How the explanation tells the recursion in words.
@@ -167,7 +168,8 @@ const std::vector<TUebungsfrage>& AlleUebungsfragen();
 // The operations' tasks, a table of their own: an operation is no question's row.
 std::span<const TUebungsform> Operationsuebungen();
 bool IstOperationsuebung(TUebungsfrage frage);
-// The operations' tasks a worksheet asks, by their keys ("einfuegen", "avl_loeschen").
+// The operations' tasks a worksheet asks, those answered by a tree, by their keys
+// ("einfuegen", "avl_loeschen").
 std::optional<TUebungsfrage> UebungAusBlattschluessel(std::string_view schluessel);
 std::vector<std::string_view> Blattschluessel();
 // What "Gemischt" draws from: the tasks of the questions of "Teste"; the traversals' tasks
@@ -184,3 +186,6 @@ std::string Aufgabentext(TUebungsfrage frage);
 TAntwortart Antwortart(TUebungsfrage frage);
 // The choice in the practice's settings: "Gemischt" for none, else the task's name.
 std::string Uebungsname(std::optional<TUebungsfrage> frage);
+// A practice task's key ("hoehe", "ordnungsknoten") and back; none for another word.
+std::string_view Uebungsschluessel(TUebungsfrage frage);
+std::optional<TUebungsfrage> UebungsfrageAusSchluessel(std::string_view schluessel);

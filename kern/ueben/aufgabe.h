@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "fragen/fragen.h"
 #include "tree/binbaum.h"
@@ -58,5 +59,9 @@ private:
 // tasks), its value drawn after the question from the question's numbers (ZieheWert); where
 // no value fits that tree (Rotation on a full tree), the next tree from those numbers is
 // taken, and at last a tree of a node count that no full tree has.
+// The question is drawn from auswahl, "Gemischt" when it is empty.
 TAufgabe ZufallsAufgabe(
-    std::uint64_t saat, const TZufallsEinstellungen& einstellungen, std::optional<TUebungsfrage> frage = std::nullopt);
+    std::uint64_t saat,
+    const TZufallsEinstellungen& einstellungen,
+    std::optional<TUebungsfrage> frage = std::nullopt,
+    const std::vector<TUebungsfrage>& auswahl = {});
