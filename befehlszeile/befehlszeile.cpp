@@ -24,6 +24,7 @@
 #include "befehlszeile/ausgeben.h"
 #include "erklaerung/schritte.h"
 #include "tree/preorder.h"
+#include "ueben/arbeitsblatt.h"
 #include "zufall/zufall.h"
 #include "zufall/zufallsbaum.h"
 
@@ -222,7 +223,7 @@ struct TOptionen {
         QStringLiteral("questions"),
         QStringLiteral("Die Aufgaben des Arbeitsblatts, durch Kommas getrennt: %1; vorgegeben "
                        "hoehe,knotenanzahl,blattanzahl,suchbaum,avl.")
-            .arg(QString::fromStdString(Schluesselliste({"rekonstruktion"}))),
+            .arg(QString::fromStdString(Schluesselliste(WeitereBlattschluessel()))),
         QStringLiteral("LISTE")};
 
     explicit TOptionen(QCommandLineParser& leser)

@@ -5,9 +5,12 @@
 #include <memory>
 #include <string_view>
 
+#include "bearbeiten/aenderung.h"
+#include "bearbeiten/bearbeitung.h"
 #include "tree/preorder.h"
 #include "ueben/aufgabe.h"
 #include "ueben/folgen.h"
+#include "ueben/operationsaufgabe.h"
 #include "zufall/zufall.h"
 #include "zufall/zufallsbaum.h"
 
@@ -115,36 +118,113 @@ TBlattAufgabe Rekonstruktionsaufgabe(int nummer, std::uint64_t saat, const TZufa
     return blatt;
 }
 
+int HoeheBei(const std::vector<TErklaerKnoten>& baum, int k, std::vector<int>& balancen)
+{
+    if (k < 0) return 0;
+    const TErklaerKnoten& knoten = baum[static_cast<std::size_t>(k)];
+    const int links = HoeheBei(baum, knoten.links, balancen);
+    const int rechts = HoeheBei(baum, knoten.rechts, balancen);
+    balancen[static_cast<std::size_t>(k)] = rechts - links;
+    return 1 + std::max(links, rechts);
+}
+
+// A step's tree alone, unmarked; for an AVL operation each node noted with its balance and a
+// node at ±2 marked.
+TErklaerung Schrittbild(const TErklaerung& erklaerung, std::size_t schritt, bool avl)
+{
+    TErklaerung bild = Schrittansicht(erklaerung, schritt);
+    TSchritt& s = bild.schritte.back();
+    s.marken = {};
+    s.fokus.reset();
+    s.notizen = {};
+    s.vorhersage.reset();
+    if (!avl || bild.knoten.empty()) return bild;
+    std::vector<int> balancen(bild.knoten.size(), 0);
+    HoeheBei(bild.knoten, 0, balancen);
+    for (std::size_t k = 0; k < balancen.size(); ++k) {
+        s.notizen[static_cast<int>(k)] = BalanceText(balancen[k]);
+        if (balancen[k] > 1 || balancen[k] < -1) s.marken[static_cast<int>(k)] = TMarke::Fehler;
+    }
+    return bild;
+}
+
+// The drawings of an operation's key: after the insert or the delete, after each rotation.
+std::vector<TBlattSchritt> Blattschritte(const TErklaerung& erklaerung, const TAuftrag& auftrag)
+{
+    std::vector<TBlattSchritt> schritte;
+    const std::string w = std::to_string(auftrag.wert);
+    for (std::size_t i = 0; i < erklaerung.schritte.size(); ++i) {
+        const TSchritt& schritt = erklaerung.schritte[i];
+        std::string titel;
+        if (schritt.aktion == "einfuegen") titel = "Nach dem Einfügen von " + w;
+        if (schritt.aktion == "entfernen") titel = "Nach dem Löschen von " + w;
+        if (schritt.aktion.starts_with("rotation_") && schritt.fokus && schritt.baum) {
+            const int um = schritt.baum->at(static_cast<std::size_t>(*schritt.fokus)).wert;
+            titel =
+                std::string(
+                    schritt.aktion == "rotation_links" ? "Nach der Linksrotation um " : "Nach der Rechtsrotation um ")
+                + std::to_string(um);
+        }
+        if (!titel.empty()) schritte.push_back({std::move(titel), Schrittbild(erklaerung, i, auftrag.avl)});
+    }
+    return schritte;
+}
+
+// A task on an operation: the tree and the value from the task's seed, as the practice
+// draws them; the key with the tree after it and its elementary steps drawn.
+TBlattAufgabe
+Operationsaufgabe(int nummer, std::uint64_t saat, const TZufallsEinstellungen& einstellungen, TUebungsfrage frage)
+{
+    const TAufgabe aufgabe = ZufallsAufgabe(saat, einstellungen, frage);
+    const TAuftrag auftrag = *AuftragVon(frage, *aufgabe.Wert());
+    TBearbeitung bearbeitung = Bearbeite(auftrag, aufgabe.Baum());
+    TBlattAufgabe blatt;
+    blatt.ueberschrift = "Aufgabe " + std::to_string(nummer);
+    blatt.text = aufgabe.Text();
+    blatt.operation = aufgabe.Fragetext();
+    blatt.ergebnis = bearbeitung.text;
+    blatt.schritte = Blattschritte(*bearbeitung.erklaerung, auftrag);
+    return blatt;
+}
+
 // The message for a bad --questions, or none with the questions set.
 std::optional<std::string> LiesFragen(const std::string& text, TBlattEinstellungen& e)
 {
     std::vector<TFrage> fragen;
+    std::vector<TUebungsfrage> operationen;
     bool rekonstruktion = false;
     std::size_t anfang = 0;
     for (;;) {
         const std::size_t ende = std::min(text.find(',', anfang), text.size());
         const std::string wort = text.substr(anfang, ende - anfang);
         const std::optional<TFrage> frage = FrageAusSchluessel(wort);
+        const std::optional<TUebungsfrage> operation = UebungAusBlattschluessel(wort);
         if (wort == "rekonstruktion") {
             rekonstruktion = true;
+        } else if (operation) {
+            if (std::find(operationen.begin(), operationen.end(), *operation) == operationen.end()) {
+                operationen.push_back(*operation);
+            }
         } else if (frage && Zeile(*frage).menue != TMenue::Bearbeiten) {
             if (std::find(fragen.begin(), fragen.end(), *frage) == fragen.end()) fragen.push_back(*frage);
         } else {
             return "Unbekannte Frage " + Zitat(wort) + " in --questions: erwartet "
-                + Schluesselliste({"rekonstruktion"}) + ", durch Kommas getrennt.";
+                + Schluesselliste(WeitereBlattschluessel()) + ", durch Kommas getrennt.";
         }
         if (ende == text.size()) break;
         anfang = ende + 1;
     }
     std::sort(fragen.begin(), fragen.end());
+    std::sort(operationen.begin(), operationen.end());
     e.fragen = std::move(fragen);
     e.rekonstruktion = rekonstruktion;
+    e.operationen = std::move(operationen);
     return std::nullopt;
 }
 
 bool IstStandard(const TBlattEinstellungen& e)
 {
-    return !e.rekonstruktion && e.fragen == StandardBlattfragen();
+    return !e.rekonstruktion && e.operationen.empty() && e.fragen == StandardBlattfragen();
 }
 
 // The sheet's own --questions, as the command that makes it again needs them; none for the default.
@@ -154,6 +234,9 @@ std::string Fragenangabe(const TBlattEinstellungen& e)
     std::string liste;
     for (const TFrage frage : e.fragen) liste += (liste.empty() ? "" : ",") + std::string(Schluessel(frage));
     if (e.rekonstruktion) liste += liste.empty() ? "rekonstruktion" : ",rekonstruktion";
+    for (const TUebungsfrage operation : e.operationen) {
+        liste += (liste.empty() ? "" : ",") + std::string(Uebungsschluessel(operation));
+    }
     return " --questions " + liste;
 }
 
@@ -162,12 +245,74 @@ std::string Anleitung(const TBlattEinstellungen& e)
     const std::string baum =
         "Über jeder Zeichnung steht der Baum in PreOrder-Notation; # steht für einen leeren Teilbaum.";
     if (IstStandard(e)) return "Beantworte zu jedem Baum die fünf Fragen. " + baum;
-    std::string bauen = "Baue zu zwei Folgen den Baum, zu dem beide gehören.";
-    if (e.fragen.empty()) return bauen;
-    return "Beantworte zu jedem Baum die Fragen. " + baum + (e.rekonstruktion ? " " + bauen : "");
+    std::vector<std::string> saetze;
+    if (!e.fragen.empty() || !e.operationen.empty()) {
+        saetze.push_back(e.fragen.empty() ? baum : "Beantworte zu jedem Baum die Fragen. " + baum);
+    }
+    if (e.rekonstruktion) saetze.emplace_back("Baue zu zwei Folgen den Baum, zu dem beide gehören.");
+    if (!e.operationen.empty()) {
+        saetze.emplace_back("Führe die Operation am Suchbaum aus und schreibe den Baum danach in PreOrder-Notation.");
+    }
+    std::string text;
+    for (const std::string& satz : saetze) text += (text.empty() ? "" : " ") + satz;
+    return text;
+}
+
+// What task nummer (from 1) is: the kinds asked take turns, questions first, then rebuilding,
+// then the operations, each operation in its turn.
+enum class TBlattart { Fragen, Rekonstruktion, Operation };
+
+TBlattart Blattart(const TBlattEinstellungen& e, int nummer)
+{
+    std::vector<TBlattart> arten;
+    if (!e.fragen.empty()) arten.push_back(TBlattart::Fragen);
+    if (e.rekonstruktion) arten.push_back(TBlattart::Rekonstruktion);
+    if (!e.operationen.empty()) arten.push_back(TBlattart::Operation);
+    if (arten.empty()) return TBlattart::Fragen;
+    return arten[static_cast<std::size_t>(nummer - 1) % arten.size()];
+}
+
+// The sheet's tasks. Each takes a tree's seed and kind from one TZufall(saat), whatever it
+// asks, so that the trees of a sheet stay where they are when other kinds are asked.
+std::vector<TBlattAufgabe> Blattaufgaben(const TBlattEinstellungen& e)
+{
+    std::vector<TBlattAufgabe> aufgaben;
+    // Only the kinds that fit into the largest count asked for, so that every tree keeps it.
+    std::vector<TBaumart> arten;
+    for (const TBaumart& art : Baumarten) {
+        if (art.wenigste <= e.knotenBis) arten.push_back(art);
+    }
+    TZufall zufall(e.saat);
+    int operationsnummer = 0;
+    for (int nummer = 1; nummer <= e.aufgaben; ++nummer) {
+        const std::uint64_t baumsaat = zufall.Naechste();
+        const TBaumart& art = arten.at(static_cast<std::size_t>(zufall.Zahl(0, static_cast<int>(arten.size()) - 1)));
+        const TZufallsEinstellungen baum{e.knotenVon, e.knotenBis, HoeheFuer(e.knotenBis), art.suchbaum, art.fehler};
+        switch (Blattart(e, nummer)) {
+        case TBlattart::Rekonstruktion:
+            aufgaben.push_back(Rekonstruktionsaufgabe(nummer, baumsaat, baum));
+            break;
+        case TBlattart::Operation: {
+            const std::size_t stelle = static_cast<std::size_t>(operationsnummer++) % e.operationen.size();
+            aufgaben.push_back(Operationsaufgabe(nummer, baumsaat, baum, e.operationen[stelle]));
+            break;
+        }
+        case TBlattart::Fragen:
+            aufgaben.push_back(Aufgabe(nummer, ErzeugeZufallsbaum(baumsaat, baum).text, e.fragen));
+            break;
+        }
+    }
+    return aufgaben;
 }
 
 } // namespace
+
+std::vector<std::string_view> WeitereBlattschluessel()
+{
+    std::vector<std::string_view> schluessel{"rekonstruktion"};
+    for (const std::string_view operation : Blattschluessel()) schluessel.push_back(operation);
+    return schluessel;
+}
 
 std::vector<TFrage> StandardBlattfragen()
 {
@@ -231,23 +376,7 @@ TArbeitsblatt ErstelleArbeitsblatt(const TBlattEinstellungen& einstellungen)
     blatt.loesungstitel = "Lösungen";
     blatt.loesungszeile = "zum Arbeitsblatt mit der Saat " + saat;
 
-    // Only the kinds that fit into the largest count asked for, so that every tree keeps it.
-    std::vector<TBaumart> arten;
-    for (const TBaumart& art : Baumarten) {
-        if (art.wenigste <= e.knotenBis) arten.push_back(art);
-    }
-    TZufall zufall(e.saat);
-    for (int nummer = 1; nummer <= e.aufgaben; ++nummer) {
-        const std::uint64_t baumsaat = zufall.Naechste();
-        const TBaumart& art = arten.at(static_cast<std::size_t>(zufall.Zahl(0, static_cast<int>(arten.size()) - 1)));
-        const TZufallsEinstellungen baum{e.knotenVon, e.knotenBis, HoeheFuer(e.knotenBis), art.suchbaum, art.fehler};
-        // With both kinds asked for, the rebuilding tasks come second, fourth, …
-        if (e.rekonstruktion && (e.fragen.empty() || nummer % 2 == 0)) {
-            blatt.aufgaben.push_back(Rekonstruktionsaufgabe(nummer, baumsaat, baum));
-        } else {
-            blatt.aufgaben.push_back(Aufgabe(nummer, ErzeugeZufallsbaum(baumsaat, baum).text, e.fragen));
-        }
-    }
+    blatt.aufgaben = Blattaufgaben(e);
     return blatt;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct TBlattEinstellungen {
     // names others; with rekonstruktion, tasks to rebuild a tree from two orders too.
     std::vector<TFrage> fragen = StandardBlattfragen();
     bool rekonstruktion = false;
+    // Tasks on an operation too (einfuegen, …, avl_loeschen), in the table's order; with
+    // other kinds, the kinds take turns.
+    std::vector<TUebungsfrage> operationen = {};
 
     bool operator==(const TBlattEinstellungen&) const = default;
 };
@@ -45,6 +49,10 @@ struct TBlattAngaben {
     std::optional<std::string> fragen = std::nullopt;    // "hoehe,inorder,rekonstruktion": keys of rows
 };
 
+// The keys --questions takes beside the questions' rows: rekonstruktion, then the
+// operations' tasks answered by a tree (einfuegen, loeschen, avl_einfuegen, avl_loeschen).
+std::vector<std::string_view> WeitereBlattschluessel();
+
 // The settings, with zufallssaat where no seed is given; or the German sentence that says
 // what is wrong with the first bad one.
 std::variant<TBlattEinstellungen, std::string>
@@ -59,6 +67,14 @@ struct TBlattFrage {
     std::string loesung; // the line of --print: "Höhe: 4", "NEIN, ist kein Suchbaum"
 };
 
+// One drawing of an operation's key: the tree after an elementary step, with its words
+// ("Nach der Linksrotation um 30"); an AVL operation's with every node's balance as a note,
+// a node at ±2 marked as a fault. One step, to be drawn as the last.
+struct TBlattSchritt {
+    std::string titel;
+    TErklaerung bild;
+};
+
 struct TBlattAufgabe {
     std::string ueberschrift; // "Aufgabe 1"
     std::string text;         // the tree's text, without spaces; for a rebuilding task in the key only
@@ -70,6 +86,12 @@ struct TBlattAufgabe {
     // The explanations whose last step the key shows, the fault (if any) marked.
     TErklaerung suchbaum;
     TErklaerung avl;
+    // An operation's task: what it asks ("Füge 7 ein: …"), and for the key the tree's text
+    // after it and the drawings after each elementary step (the insert or the delete, each
+    // single rotation, a double rotation as two); empty for the others.
+    std::string operation;
+    std::string ergebnis;
+    std::vector<TBlattSchritt> schritte;
 };
 
 // The students' pages show neither the seed nor the command that makes the sheet: with
