@@ -266,9 +266,46 @@ private:
         return y + Fragenzeile + hoehe;
     }
 
+    // An operation's task: the tree, what to do, and a line for the tree after it.
+    qreal Operation(QPainter* m, QPointF o, const TBlattAufgabe& aufgabe, qreal hoehe) const
+    {
+        qreal y = Baumkopf(m, o, aufgabe) + Absatz / 2;
+        if (m != nullptr) MaleBaum(*m, QRectF(o.x(), o.y() + y, FBreite, hoehe), aufgabe.text);
+        y += hoehe + Absatz;
+        y += Zeilen(
+            m, o + QPointF(0, y), FSchriften.text, Umbrochen(Q(aufgabe.operation), FSchriften.text, FBreite, u' '));
+        if (m != nullptr) {
+            m->setPen(QPen(Qt::black, 1));
+            m->drawLine(QPointF(o.x(), o.y() + y + Fragenzeile), QPointF(o.x() + FBreite, o.y() + y + Fragenzeile));
+        }
+        return y + Fragenzeile;
+    }
+
+    // Its key: the tree after it, then a drawing after each elementary step, two to a row.
+    qreal Operationsloesung(QPainter* m, QPointF o, const TBlattAufgabe& aufgabe) const
+    {
+        qreal y = Baumkopf(m, o, aufgabe) + Absatz / 2;
+        y += Zeilen(
+            m, o + QPointF(0, y), FSchriften.text, Umbrochen(Q(aufgabe.operation), FSchriften.text, FBreite, u' '));
+        y += Zeilen(
+            m, o + QPointF(0, y), FSchriften.baum, Umbrochen(Q(aufgabe.ergebnis), FSchriften.baum, FBreite, u','));
+        const qreal spalte = (FBreite - 20) / 2;
+        for (std::size_t i = 0; i < aufgabe.schritte.size(); ++i) {
+            const TBlattSchritt& schritt = aufgabe.schritte[i];
+            if (i % 2 == 0) y += Absatz + (i > 0 ? Schritthoehe + 4 : 0);
+            const QPointF oben = o + QPointF(i % 2 == 0 ? 0 : spalte + 20, y);
+            const qreal h = Zeile(m, oben, FSchriften.klein, Q(schritt.titel)) + 4;
+            if (m != nullptr)
+                MaleLetztenSchritt(*m, QRectF(oben.x(), oben.y() + h, spalte, Schritthoehe), schritt.bild);
+        }
+        if (aufgabe.schritte.empty()) return y;
+        return y + QFontMetricsF(FSchriften.klein).lineSpacing() + 4 + Schritthoehe;
+    }
+
     qreal Aufgabe(QPainter* m, QPointF o, const TBlattAufgabe& aufgabe, qreal hoehe) const
     {
         if (!aufgabe.rekonstruktion.empty()) return Rekonstruktion(m, o, aufgabe, hoehe);
+        if (!aufgabe.operation.empty()) return Operation(m, o, aufgabe, hoehe);
         qreal y = Baumkopf(m, o, aufgabe) + Absatz / 2;
         if (m != nullptr) MaleBaum(*m, QRectF(o.x(), o.y() + y, FBreite, hoehe), aufgabe.text);
         y += hoehe + Absatz;
@@ -315,6 +352,7 @@ private:
 
     qreal Loesung(QPainter* m, QPointF o, const TBlattAufgabe& aufgabe, qreal hoehe) const
     {
+        if (!aufgabe.operation.empty()) return Operationsloesung(m, o, aufgabe);
         qreal y = Baumkopf(m, o, aufgabe) + Absatz / 2;
         // A rebuilt tree: its text and its drawing.
         if (!aufgabe.rekonstruktion.empty()) {

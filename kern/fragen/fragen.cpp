@@ -188,55 +188,50 @@ std::vector<TFragenzeile> ErzeugeTabelle()
 }
 
 // The words name the successor, as the operation takes it unless told otherwise.
+// An operation's task: the key of its operation's row and whether it rebalances; a tree
+// written answers it, the rotation is chosen.
+struct TOperationsform {
+    std::string_view schluessel; // in a practice's address and in --questions
+    std::string_view operation;
+    bool avl;
+};
+
+TUebungsform Operationsform(TUebungsfrage frage, std::string_view name, std::string_view aufgabe, TOperationsform form)
+{
+    const TAntwortart art = frage == TUebungsfrage::Rotation ? TAntwortart::Wahl : TAntwortart::Text;
+    return {frage, name, aufgabe, art, form.schluessel, form.operation, form.avl};
+}
+
 std::vector<TUebungsform> ErzeugeOperationsuebungen()
 {
     using enum TUebungsfrage;
-    const auto form = [](TUebungsfrage frage,
-                         std::string_view name,
-                         std::string_view aufgabe,
-                         std::string_view schluessel,
-                         std::string_view operation,
-                         bool avl) {
-        const TAntwortart art = frage == Rotation ? TAntwortart::Wahl : TAntwortart::Text;
-        return TUebungsform{frage, name, aufgabe, art, schluessel, operation, avl};
-    };
     return {
-        form(
+        Operationsform(
             Einfuegen,
             "Einfügen",
             "Füge … ein: schreibe den Baum danach in PreOrder.",
-            "einfuegen",
-            "einfuegen",
-            false),
-        form(
+            {"einfuegen", "einfuegen", false}),
+        Operationsform(
             Loeschen,
             "Löschen",
             "Lösche … (mit Nachfolger): schreibe den Baum danach in PreOrder.",
-            "loeschen",
-            "loeschen",
-            false),
-        form(
+            {"loeschen", "loeschen", false}),
+        Operationsform(
             AVLEinfuegen,
             "AVL-Einfügen",
             "Füge … ein (als AVL-Baum): schreibe den Baum danach in PreOrder.",
-            "avl_einfuegen",
-            "einfuegen",
-            true),
-        form(
+            {"avl_einfuegen", "einfuegen", true}),
+        Operationsform(
             AVLLoeschen,
             "AVL-Löschen",
             "Lösche … (als AVL-Baum, mit Nachfolger): schreibe den Baum danach in PreOrder.",
-            "avl_loeschen",
-            "loeschen",
-            true),
-        form(
+            {"avl_loeschen", "loeschen", true}),
+        Operationsform(
             Rotation,
             "Rotation",
-            "Nach dem Einfügen von … (als AVL-Baum) ist ein Knoten unausgeglichen. Welche Rotation stellt die Balance "
-            "her?",
-            "rotation",
-            "einfuegen",
-            true)};
+            "Nach dem Einfügen von … (als AVL-Baum) ist ein Knoten unausgeglichen. Welche Rotation stellt die "
+            "Balance her?",
+            {"rotation", "einfuegen", true})};
 }
 
 const std::vector<TUebungsform>& OperationsTabelle()

@@ -112,6 +112,7 @@ TUebungslink Blattlink(const TBlattEinstellungen& blatt)
     TUebungslink link{.saat = blatt.saat};
     for (const TFrage frage : blatt.fragen) link.fragen.push_back(AlsUebungsfrage(frage));
     if (blatt.rekonstruktion) link.fragen.push_back(TUebungsfrage::Rekonstruktion);
+    link.fragen.insert(link.fragen.end(), blatt.operationen.begin(), blatt.operationen.end());
     return link;
 }
 

@@ -34,7 +34,7 @@ std::string Uebungsadresse(std::string_view basis, const TUebungslink& link);
 std::optional<TUebungslink> UebungslinkAusAdresse(std::string_view adresse);
 
 // Where a worksheet's class practises its kind of tasks: the sheet's seed, the tasks of
-// its questions and, with rekonstruktion, the rebuilding one.
+// its questions, with rekonstruktion the rebuilding one, and its operations' tasks.
 TUebungslink Blattlink(const TBlattEinstellungen& blatt);
 
 // The link to the practice as it stands: the current task's seed (the next one's before

@@ -118,11 +118,12 @@ TEST(Blattlink, FragenDesBlatts)
     EXPECT_EQ(Blattlink(blatt), (TUebungslink{42, {Hoehe, Knotenanzahl, Blattanzahl, Suchbaum, AVLBaum}}));
     blatt.fragen = {TFrage::InOrder, TFrage::Suchbaum};
     blatt.rekonstruktion = true;
+    blatt.operationen = {TUebungsfrage::AVLEinfuegen};
     const TUebungslink link = Blattlink(blatt);
-    EXPECT_EQ(link, (TUebungslink{42, {InOrderFolge, Suchbaum, Rekonstruktion}}));
+    EXPECT_EQ(link, (TUebungslink{42, {InOrderFolge, Suchbaum, Rekonstruktion, TUebungsfrage::AVLEinfuegen}}));
     EXPECT_EQ(
         Uebungsadresse("https://s.example/", link),
-        "https://s.example/?saat=42&fragen=inorder,suchbaum,rekonstruktion");
+        "https://s.example/?saat=42&fragen=inorder,suchbaum,rekonstruktion,avl_einfuegen");
 }
 
 // A practice opened from its own link starts with the very task shown, and goes on with

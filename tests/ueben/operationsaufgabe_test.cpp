@@ -290,8 +290,8 @@ TEST_P(Ablehnung, SagtWarum)
 {
     const Unpassend& fall = GetParam();
     try {
-        TAufgabe(fall.text, fall.frage, fall.wert);
-        ADD_FAILURE() << "angenommen";
+        const TAufgabe aufgabe(fall.text, fall.frage, fall.wert);
+        ADD_FAILURE() << "angenommen: " << aufgabe.Fragetext();
     } catch (const std::invalid_argument& fehler) {
         EXPECT_EQ(std::string(fehler.what()), fall.grund);
     }

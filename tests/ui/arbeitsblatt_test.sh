@@ -259,7 +259,7 @@ fi
 neu=$ordner/neu.pdf
 zeile "--tasks 0" "" 2 "astorama: Ungültige Anzahl der Aufgaben „0“: erwartet eine ganze Zahl von 1 bis 50\.
 $hilfe" --worksheet "$neu" --tasks 0
-zeile "--questions unbekannt" "" 2 "astorama: Unbekannte Frage „baum“ in --questions: erwartet .* oder rekonstruktion, durch Kommas getrennt\.
+zeile "--questions unbekannt" "" 2 "astorama: Unbekannte Frage „baum“ in --questions: erwartet .*, rekonstruktion, .* oder avl_loeschen, durch Kommas getrennt\.
 $hilfe" --worksheet "$neu" --questions inorder,baum
 zeile "--tasks 51" "" 2 "astorama: Ungültige Anzahl der Aufgaben „51“: erwartet eine ganze Zahl von 1 bis 50\.
 $hilfe" --worksheet "$neu" --tasks 51
