@@ -68,3 +68,8 @@ int BleibenderKnoten(const std::vector<TErklaerKnoten>& vorher, int k, const std
 inline constexpr const char* Erkundungstasten =
     "Pfeil ab/auf: nächster/voriger Knoten, Pfeil rechts: erstes Kind, Pfeil links: Elternknoten, "
     "L/R: linkes/rechtes Kind, Pos1/Ende: Wurzel/letzter Knoten, Eingabe: Wo bin ich?";
+// The same where a node is the answer to a question.
+inline constexpr const char* Wahltasten =
+    "Pfeil ab/auf: nächster/voriger Knoten, Pfeil rechts: erstes Kind, Pfeil links: Elternknoten, "
+    "L/R: linkes/rechtes Kind, Pos1/Ende: Wurzel/letzter Knoten, Eingabe oder Leertaste: diesen Knoten als Antwort "
+    "wählen";

@@ -155,14 +155,14 @@ INSTANTIATE_TEST_SUITE_P(
 // The focus stays on its node when a step shows another tree, as long as the node is there.
 TEST(Erkunden, BleibenderKnoten)
 {
-    const auto vorher = KnotenVon(baeume::Lies("20,10,#,#,30").get());
-    const auto nachher = KnotenVon(baeume::Lies("20,10,5,#,#,#,30").get());
-    EXPECT_EQ(BleibenderKnoten(vorher, 1, vorher), 1);   // the same tree: the same place
-    EXPECT_EQ(BleibenderKnoten(vorher, 2, nachher), 3);  // 30 moved on in pre-order
-    EXPECT_EQ(BleibenderKnoten(nachher, 2, vorher), -1); // 5 is gone
+    const auto klein = KnotenVon(baeume::Lies("20,10,#,#,30").get());
+    const auto gross = KnotenVon(baeume::Lies("20,10,5,#,#,#,30").get());
+    EXPECT_EQ(BleibenderKnoten(klein, 1, klein), 1);  // the same tree: the same place
+    EXPECT_EQ(BleibenderKnoten(klein, 2, gross), 3);  // 30 moved on in pre-order
+    EXPECT_EQ(BleibenderKnoten(gross, 2, klein), -1); // 5 is gone
     const auto doppelt = KnotenVon(baeume::Lies("1,1,#,#,2").get());
     EXPECT_EQ(BleibenderKnoten(doppelt, 1, KnotenVon(baeume::Lies("1,1").get())), -1); // which 1?
-    EXPECT_EQ(BleibenderKnoten(vorher, -1, vorher), -1);
+    EXPECT_EQ(BleibenderKnoten(klein, -1, klein), -1);
 }
 
 TEST(Erkunden, LagenZaehlenEbeneUndGeschwister)
