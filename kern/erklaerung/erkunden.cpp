@@ -113,9 +113,11 @@ std::string Knotenworte(const std::vector<TErklaerKnoten>& knoten, int k, TTeilb
 
 namespace {
 
-// What the legend calls a mark, and the step's own ring.
+// What the legend calls a mark, and the step's own ring; beside a leaf's words a mere
+// "Blatt" would say it twice.
 std::string Bedeutung(std::optional<TMarke> marke)
 {
+    if (marke == TMarke::Blatt) return "als Blatt gezählt";
     for (const TLegendenzeile& zeile : Legendenzeilen()) {
         if (zeile.marke == marke) return zeile.bedeutung;
     }

@@ -50,7 +50,8 @@ Knotenworte(const std::vector<TErklaerKnoten>& knoten, int k, TTeilbaumworte tei
 
 // A node's words in an explanation's step, what the step shows at it added, as the legend
 // names it: "3, links von 5, Ebene 2, Teilbaum mit 4 Knoten, Höhe 3; offener Aufruf;
-// Knoten dieses Schritts; Notiz: h = 3". The nodes are the step's (an operation's own tree).
+// Knoten dieses Schritts; Notiz: h = 3"; a leaf the count has reached "…, Blatt; als Blatt
+// gezählt". The nodes are the step's (an operation's own tree).
 std::string Knotenworte(const std::vector<TErklaerKnoten>& knoten, int k, const TSchritt& schritt);
 
 // Where am I: the way from the root, then the node's words:

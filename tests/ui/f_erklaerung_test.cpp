@@ -959,6 +959,52 @@ private slots:
         QVERIFY(worte(8).contains(QStringLiteral("; fertig")));
     }
 
+    // Keys on the drawing at a step with marks → the node they reach and its words.
+    // clang-format off
+    void zeichnungTasten_data()
+    {
+        QTest::addColumn<QString>("baum");
+        QTest::addColumn<TFrage>("frage");
+        QTest::addColumn<int>("schritt");
+        QTest::addColumn<QList<int>>("tasten");
+        QTest::addColumn<int>("knoten");
+        QTest::addColumn<QString>("worte");
+        QTest::newRow("Vorgabe, R zum rechten Kind") << Vorgabe << TFrage::Blattanzahl << 6
+            << QList<int>{Qt::Key_R} << 5
+            << QStringLiteral("8, rechts von 5, Ebene 2, Teilbaum mit 4 Knoten, Höhe 3");
+        QTest::newRow("Vorgabe, Blatt gezählt") << Vorgabe << TFrage::Blattanzahl << 6
+            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << 3
+            << QStringLiteral("2, rechts von 1, Ebene 4, Blatt; als Blatt gezählt; Notiz: b = 1");
+        QTest::newRow("Kette, Ende") << QStringLiteral("1,#,2,#,3,#,4") << TFrage::Knotenanzahl << 5
+            << QList<int>{Qt::Key_End} << 3
+            << QStringLiteral("4, rechts von 3, Ebene 4, Blatt; fertig; Notiz: n = 1");
+        QTest::newRow("Kette, hinab und zurück") << QStringLiteral("1,#,2,#,3,#,4") << TFrage::Knotenanzahl << 5
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left} << 2
+            << QStringLiteral("3, rechts von 2, Ebene 3, Teilbaum mit 2 Knoten, Höhe 2; fertig; Knoten dieses Schritts; Notiz: n = 2");
+    }
+    // clang-format on
+
+    void zeichnungTasten()
+    {
+        QFETCH(QString, baum);
+        QFETCH(TFrage, frage);
+        QFETCH(int, schritt);
+        QFETCH(QList<int>, tasten);
+        QFETCH(int, knoten);
+        QFETCH(QString, worte);
+        Neu(baum);
+        Oeffne(frage);
+        for (int i = 0; i < schritt; ++i) QTest::mouseClick(&Knopf("B_Weiter"), Qt::LeftButton);
+        Feld().setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), &Feld());
+        for (const int taste : tasten) QTest::keyClick(&Feld(), static_cast<Qt::Key>(taste));
+        QCOMPARE(Feld().Fokusknoten(), knoten);
+        QAccessibleInterface* zeichnung = QAccessible::queryAccessibleInterface(&Feld());
+        QCOMPARE(zeichnung->child(knoten)->text(QAccessible::Name), worte);
+        QVERIFY(zeichnung->child(knoten)->state().focused);
+        QCOMPARE(Gezeigt(), static_cast<std::size_t>(schritt));
+    }
+
     void menueTaste()
     {
         QFETCH(int, taste);
