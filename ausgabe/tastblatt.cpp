@@ -285,7 +285,7 @@ void Fusszeilen(TSeitenlauf& lauf, const std::vector<TArbeitsblatt>& satz)
         for (std::size_t s = von; s < bis; ++s) {
             TTastseite& seite = lauf.seiten[s];
             std::string text = "Seite " + std::to_string(s - von + 1) + " von " + std::to_string(bis - von);
-            if (!satz[v].variante.empty()) text = satz[v].variante + " – " + text;
+            if (!satz[v].variante.empty()) text.insert(0, satz[v].variante + " – ");
             const double breite = Druckbreite(text, false, Fussgroesse);
             seite.zeilen.push_back(
                 {(seite.breite - breite) / 2,
