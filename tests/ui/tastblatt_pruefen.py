@@ -272,7 +272,9 @@ def main():
             fehler.append(f"Braille liest „{gelesen}“, gedruckt „{erwartet}“")
     # The print sheet's trees, in order, and its questions.
     gedruckt = open(blatt, encoding="utf-8").read().split("\n")
-    baeume = [[int(w) for w in z.split(",") if w != "#"] for z in gedruckt if re.fullmatch(r"-?\d+(,(-?\d+|#))*", z)]
+    # A tree's text stands on the line after its task's heading (its drawing's numbers are text too).
+    baeume = [[int(w) for w in z.split(",") if w != "#"] for k, z in zip(gedruckt, gedruckt[1:])
+              if re.fullmatch(r"Aufgabe \d+", k) and re.fullmatch(r"-?\d+(,(-?\d+|#))*", z)]
     # A task to rebuild a tree has a heading but no drawing.
     gelesen = [preorder(sorted(k, key=lambda k: k[0])) for _, k in zeichnungen if k]
     if gelesen != baeume:
