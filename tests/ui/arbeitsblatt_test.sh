@@ -361,6 +361,12 @@ fi
 # SIGTERM, SIGHUP and SIGINT while the sheet is written: the new file is removed, the old one
 # stays, the status is the signal's. The program is stopped the moment its new file is
 # there; a run that has ended by then is tried again.
+# A stop arrives after kill returns: waits until the program stands (or has ended), so that
+# what is seen of its files then stays as seen.
+angehalten() {
+    local zustand
+    while zustand=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null) && [ "${zustand:0:1}" != T ] && [ "${zustand:0:1}" != Z ]; do :; done
+}
 signalzeile() {
     local signal=$1 status_erwartet=$2 vorher versuch pid neu getroffen status
     vorher=$(abbild "$ordner")
@@ -372,6 +378,7 @@ signalzeile() {
             for neu in "$ordner"/.astorama-*; do
                 [ -e "$neu" ] || continue
                 kill -STOP "$pid"
+                angehalten "$pid"
                 [ -e "$neu" ] && getroffen=1
                 kill -"$signal" "$pid"
                 kill -CONT "$pid"
