@@ -254,6 +254,7 @@ function kernDerErklaerung(k) {
         beginne: k.ErklaerBeginne,
         beginneAufgabe: k.ErklaerBeginneAufgabe,
         beginneAenderung: k.ErklaerBeginneAenderung,
+        beginneUebung: k.ErklaerBeginneUebung,
         spur: k.ErklaerSpur,
         zeichneBild: k.ZeichneErklaerBild,
         stapel: k.ErklaerStapel,
@@ -385,7 +386,8 @@ function setzeFokus(kern, e, fragt, fokusVorher) {
 
 // The window's state (z): its elements (e), its surface, the player (kern) and what is
 // shown: vonAufgabe, the practice task's tree is explained, not the window's;
-// vonAenderung, the last change of the window's tree.
+// vonAenderung, the last change of the window's tree; vonOperation, the steps of the
+// operation a practice task asked for.
 
 // Shows what the player says, and plays as it says.
 function zeige(z) {
@@ -443,7 +445,8 @@ function beginne(z, ab = 0) {
     halteAn(z);
     z.spur = null;
     z.fehler = "";
-    if (z.vonAenderung) z.offen = kern.beginneAenderung() > 0;
+    if (z.vonOperation) z.offen = kern.beginneUebung() > 0;
+    else if (z.vonAenderung) z.offen = kern.beginneAenderung() > 0;
     else z.offen = (z.vonAufgabe ? kern.beginneAufgabe : kern.beginne)(z.frage) > 0;
     if (!z.offen) return;
     kern.passeEin(e.bild.clientWidth, e.bild.clientHeight);
@@ -453,13 +456,16 @@ function beginne(z, ab = 0) {
 }
 
 // welche: the question as the items of "Teste" count it; schritt: the step to show
-// first; aufgabe: on the practice task's tree rather than the window's.
-function oeffne(z, welche, { schritt: ab = 0, aufgabe = false, aenderung = false } = {}) {
+// first; aufgabe: on the practice task's tree rather than the window's; operation: the name
+// of the operation a practice task asked for, whose steps are shown instead.
+function oeffne(z, welche, { schritt: ab = 0, aufgabe = false, aenderung = false, operation = "" } = {}) {
     const { e } = z;
     z.frage = welche;
-    z.vonAufgabe = aufgabe;
+    z.vonAufgabe = aufgabe || operation !== "";
     z.vonAenderung = aenderung;
-    e.titel.textContent = aenderung ? "Erklärung: Letzte Änderung" : `Erklärung: ${z.kern.fragetext(welche)}`;
+    z.vonOperation = operation !== "";
+    const name = operation !== "" ? operation : z.kern.fragetext(welche);
+    e.titel.textContent = aenderung ? "Erklärung: Letzte Änderung" : `Erklärung: ${name}`;
     if (!e.fenster.open) {
         const aktiv = document.activeElement;
         z.fokusDavor = aktiv instanceof HTMLElement && !e.fenster.contains(aktiv) ? aktiv : null;
@@ -508,7 +514,8 @@ function beimSchliessen(z) {
 export function erstelleErklaerung(testlauf = false) {
     const e = elemente();
     const flaeche = erstelleFlaeche(e.bild, e.platz, e.leinwand, testlauf);
-    const z = { e, flaeche, kern: null, frage: -1, vonAufgabe: false, vonAenderung: false, spur: null };
+    const z = { e, flaeche, kern: null, frage: -1, vonAufgabe: false, vonAenderung: false, vonOperation: false };
+    z.spur = null;
     Object.assign(z, { takt: null, fehler: "", offen: false, fokusDavor: null });
     const legende = erstelleLegende(z, testlauf);
     verdrahte({

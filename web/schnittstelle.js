@@ -96,7 +96,10 @@ const FUNKTIONEN = {
     uebungRueckmeldung: ["string", []],
     uebungErklaerFrage: ["number", []],
     uebungErklaerSchritt: ["number", []],
+    uebungErklaerName: ["string", []],
+    uebungWahl: ["string", []],
     ErklaerBeginneAufgabe: ["number", ["number"]],
+    ErklaerBeginneUebung: ["number", []],
     uebungPunkte: ["string", []],
     uebungSetzeEinstellungen: [null, ["number", "number", "number", "number", "number", "number"]],
     uebungEinstellungen: ["string", []],
@@ -112,7 +115,7 @@ const FUNKTIONEN = {
 // of "Bearbeiten" (TOperation) and what bearbeitenFrei's bits allow.
 const CODES = {
     FLAECHE: { erklaerung: 0, aufgabe: 1, legende: 2 },
-    ANTWORTART: { zahl: 0, jaNein: 1, knoten: 2, text: 3 },
+    ANTWORTART: { zahl: 0, jaNein: 1, knoten: 2, text: 3, wahl: 4 },
     PFEIL: { links: 0, rechts: 1, hoch: 2, runter: 3 },
     ERKUNDUNG: {
         naechster: 0,

@@ -28,6 +28,7 @@
 #include "erklaerung/spur.h"
 #include "tree/textgrenze.h"
 #include "ueben/anzeige.h"
+#include "ueben/pruefung.h"
 #include "ueben/sitzung.h"
 #include "views/memo.h"
 #include "views/zeichnung.h"
@@ -557,23 +558,29 @@ const char* GezeigteSpur()
     return Ausgabe(AlsJson(erklaerung, erklaerung.routine.empty() ? Schluessel(erklaerung.frage) : "aenderung"));
 }
 
-// The last change's steps, kept and played as a question's; false before one. The player
-// is given room for the largest of the steps' own trees.
+// An operation's steps, kept and played as a question's. The player is given room for the
+// largest of the steps' own trees.
+void BeginneSchritte(const TErklaerung& schritte)
+{
+    TAnordnung anordnung = OrdneAn(schritte, Seitenmass());
+    TAnordnung raum = anordnung;
+    for (std::size_t k = 0; k < schritte.schritte.size(); ++k) {
+        if (!schritte.schritte[k].baum) continue;
+        const TAnordnung schritt = OrdneAn(Schrittansicht(schritte, k), Seitenmass());
+        raum.breite = std::max(raum.breite, schritt.breite);
+        raum.hoehe = std::max(raum.hoehe, schritt.hoehe);
+    }
+    Spieler().Beginne(schritte, raum);
+    GezeigteErklaerung() = TGezeigteErklaerung{schritte, std::move(anordnung)};
+}
+
+// The last change's steps; false before one.
 bool BeginneAenderung()
 {
     GezeigteErklaerung().reset();
     const TErklaerung* aenderung = Bearbeiten().LetzteAenderung();
     if (aenderung == nullptr) return false;
-    TAnordnung anordnung = OrdneAn(*aenderung, Seitenmass());
-    TAnordnung raum = anordnung;
-    for (std::size_t k = 0; k < aenderung->schritte.size(); ++k) {
-        if (!aenderung->schritte[k].baum) continue;
-        const TAnordnung schritt = OrdneAn(Schrittansicht(*aenderung, k), Seitenmass());
-        raum.breite = std::max(raum.breite, schritt.breite);
-        raum.hoehe = std::max(raum.hoehe, schritt.hoehe);
-    }
-    Spieler().Beginne(*aenderung, raum);
-    GezeigteErklaerung() = TGezeigteErklaerung{*aenderung, std::move(anordnung)};
+    BeginneSchritte(*aenderung);
     return true;
 }
 
@@ -1023,6 +1030,25 @@ EMSCRIPTEN_KEEPALIVE int uebungErklaerSchritt()
     return static_cast<int>(Uebung()->uebung.Erklaerstelle()->schritt);
 }
 
+// Where it opens an operation's own steps (ErklaerBeginneUebung): the title's name
+// ("AVL-Einfügen"); "" for a question's explanation.
+EMSCRIPTEN_KEEPALIVE const char* uebungErklaerName()
+{
+    if (!Uebung() || !Uebung()->uebung.ErklaerungMoeglich()) return Ausgabe(std::string());
+    const TErklaerstelle& stelle = *Uebung()->uebung.Erklaerstelle();
+    return Ausgabe(stelle.auftrag ? Erklaername(stelle) : std::string());
+}
+
+// The answers of a choice, one a line, as their buttons say them; "" for another task.
+EMSCRIPTEN_KEEPALIVE const char* uebungWahl()
+{
+    std::string zeilen;
+    if (const TAufgabe* aufgabe = Aufgabe()) {
+        for (const std::string& antwort : Wahlantworten(*aufgabe)) zeilen += (zeilen.empty() ? "" : "\n") + antwort;
+    }
+    return Ausgabe(zeilen);
+}
+
 EMSCRIPTEN_KEEPALIVE const char* uebungPunkte()
 {
     return Ausgabe(Uebung() ? Uebung()->uebung.Punkte().Text() : TPunktestand{}.Text());
@@ -1039,6 +1065,19 @@ EMSCRIPTEN_KEEPALIVE int ErklaerBeginneAufgabe(int frage)
 {
     const TAufgabe* aufgabe = Aufgabe();
     if (aufgabe == nullptr || !Beginne(frage, aufgabe->Baum())) return 0;
+    return static_cast<int>(Spieler().Schrittzahl());
+}
+
+// ErklaerBeginne on the steps "Erklärung zeigen" opens for the current task, where they are
+// an operation's (uebungErklaerName); 0 otherwise.
+EMSCRIPTEN_KEEPALIVE int ErklaerBeginneUebung()
+{
+    GezeigteErklaerung().reset();
+    const TAufgabe* aufgabe = Aufgabe();
+    if (aufgabe == nullptr || !Uebung()->uebung.ErklaerungMoeglich()) return 0;
+    const TErklaerstelle& stelle = *Uebung()->uebung.Erklaerstelle();
+    if (!stelle.auftrag) return 0;
+    BeginneSchritte(Erklaerung(stelle, *aufgabe));
     return static_cast<int>(Spieler().Schrittzahl());
 }
 

@@ -30,6 +30,7 @@ function elementeDerUebung() {
         pruefen: element("BT_Pruefen"),
         ja: element("BT_Ja"),
         nein: element("BT_Nein"),
+        wahl: element("W_Wahl"),
         rueckmeldung: element("LB_Rueckmeldung"),
         punkte: element("LB_Punkte"),
         saat: element("LB_Saat"),
@@ -73,6 +74,8 @@ function uebungsKern(k) {
         rueckmeldung: k.uebungRueckmeldung,
         erklaerFrage: k.uebungErklaerFrage,
         erklaerSchritt: k.uebungErklaerSchritt,
+        erklaerName: k.uebungErklaerName,
+        wahl: k.uebungWahl,
         punkte: k.uebungPunkte,
         setzeEinstellungen: k.uebungSetzeEinstellungen,
         einstellungen: k.uebungEinstellungen,
@@ -112,9 +115,30 @@ function fuelleKnotenwahl(u) {
     u.e.knotenwahl.replaceChildren(leer, ...knoten);
 }
 
+// A choice's buttons, BT_Wahl1 on, each answering with its text as the core gives it.
+function fuelleWahl(u) {
+    const antworten = u.art === u.ART.wahl ? u.kern.wahl().split("\n") : [];
+    const knoepfe = antworten.map((antwort, i) => {
+        const knopf = document.createElement("button");
+        knopf.type = "button";
+        knopf.id = `BT_Wahl${i + 1}`;
+        knopf.textContent = antwort;
+        knopf.dataset.antwort = antwort;
+        return knopf;
+    });
+    u.e.wahl.replaceChildren(...knoepfe);
+    u.e.wahl.hidden = knoepfe.length === 0;
+}
+
 // Which controls the task's kind of answer shows; the first of them gets the focus.
 function zeigeAntwortart(u) {
     const { e, ART } = u;
+    fuelleWahl(u);
+    if (u.art === ART.wahl) {
+        e.antwort.hidden = e.knotenwahl.hidden = e.pruefen.hidden = e.ja.hidden = e.nein.hidden = true;
+        e.leinwand.removeAttribute("tabindex");
+        return e.wahl.firstElementChild;
+    }
     const mitZeile = u.art !== ART.jaNein && u.art !== ART.knoten;
     e.antwort.hidden = !mitZeile;
     e.antwort.inputMode = u.art === ART.zahl ? "numeric" : "text";
@@ -173,7 +197,9 @@ function richteFensterEin(u) {
     });
     e.zurErklaerung.addEventListener("click", () => {
         const welche = kern.erklaerFrage();
-        if (welche !== -1) u.erklaerung.oeffne(welche, { schritt: kern.erklaerSchritt(), aufgabe: true });
+        // An operation's task opens the operation's own steps, named as the core names them.
+        const operation = kern.erklaerName();
+        if (welche !== -1) u.erklaerung.oeffne(welche, { schritt: kern.erklaerSchritt(), aufgabe: true, operation });
     });
     e.neueAufgabe.addEventListener("click", () => neueAufgabe(u));
     e.schliessen.addEventListener("click", () => schliesse(u));
@@ -218,6 +244,10 @@ function richteAntwortenEin(u) {
         else antworte(u, e.knotenwahl.value === "" ? "" : kern.knotenantwort(Number(e.knotenwahl.value)));
     });
     e.ja.addEventListener("click", () => antworte(u, kern.jaNeinAntwort(1)));
+    e.wahl.addEventListener("click", (ereignis) => {
+        const knopf = ereignis.target.closest("button");
+        if (knopf !== null) antworte(u, knopf.dataset.antwort);
+    });
     e.nein.addEventListener("click", () => antworte(u, kern.jaNeinAntwort(0)));
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <sstream>
@@ -48,14 +49,20 @@ TEST(Aufgaben, ErsteAufgabeUndPruefungWieFestgelegt)
     ASSERT_GE(zeilen.size(), 14U);
     for (const Zeile& z : zeilen) {
         SCOPED_TRACE(z.name);
-        TUebung uebung(z.saat);
+        TUebungsEinstellungen einstellungen;
+        for (const TUebungsfrage frage : AlleUebungsfragen()) {
+            const auto& gemischt = GemischteUebungsfragen();
+            const bool gezogen = std::find(gemischt.begin(), gemischt.end(), frage) != gemischt.end();
+            if (!gezogen && Uebungsname(frage) == z.frage) einstellungen.frage = frage;
+        }
+        TUebung uebung(z.saat, einstellungen);
         const TAufgabe& aufgabe = uebung.NeueAufgabe();
         EXPECT_EQ(Uebungsname(aufgabe.Frage()), z.frage);
         EXPECT_EQ(aufgabe.Text(), z.text);
         const TPruefung pruefung = uebung.Antworte(z.antwort);
         EXPECT_EQ(!pruefung.beantwortet ? "keine" : pruefung.richtig ? "richtig" : "falsch", z.ergebnis);
         EXPECT_EQ(pruefung.rueckmeldung, z.rueckmeldung);
-        EXPECT_EQ(pruefung.erklaerung ? std::string(Schluessel(pruefung.erklaerung->frage)) : "-", z.erklaerung);
+        EXPECT_EQ(pruefung.erklaerung ? Erklaerschluessel(*pruefung.erklaerung) : "-", z.erklaerung);
         EXPECT_EQ(pruefung.erklaerung ? std::to_string(pruefung.erklaerung->schritt) : "-", z.schritt);
     }
 }

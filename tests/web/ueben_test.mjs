@@ -24,7 +24,30 @@ const FRAGETEXTE = {
     "PostOrder-Folge": "Schreibe die PostOrder-Folge.",
     "LevelOrder-Folge": "Schreibe die LevelOrder-Folge.",
     "Baum aus zwei Folgen": "Baue den Baum aus zwei Folgen.",
+    // The operations' tasks, "…" standing for the task's value; chosen in the settings.
+    Einfügen: "Füge … ein: schreibe den Baum danach in PreOrder.",
+    Löschen: "Lösche … (mit Nachfolger): schreibe den Baum danach in PreOrder.",
+    "AVL-Einfügen": "Füge … ein (als AVL-Baum): schreibe den Baum danach in PreOrder.",
+    "AVL-Löschen": "Lösche … (als AVL-Baum, mit Nachfolger): schreibe den Baum danach in PreOrder.",
+    Rotation:
+        "Nach dem Einfügen von … (als AVL-Baum) ist ein Knoten unausgeglichen. Welche Rotation stellt die Balance her?",
 };
+// The operations' explanations, named by the operation the task asks for.
+const OPERATIONSTITEL = {
+    Einfügen: "Einfügen",
+    Löschen: "Löschen",
+    "AVL-Einfügen": "AVL-Einfügen",
+    "AVL-Löschen": "AVL-Löschen",
+    Rotation: "AVL-Einfügen",
+};
+
+// The question as the learner reads it: an operation's with its value.
+function fragetext(frage) {
+    const [vor, nach] = FRAGETEXTE[frage].split("…");
+    if (nach === undefined) return vor;
+    const zeichen = (t) => t.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+    return new RegExp(`^${zeichen(vor)}-?\\d+${zeichen(nach)}$`);
+}
 // The explanation's title by the command line's name of its question.
 const ERKLAERTITEL = Object.fromEntries(ERKLAERUNGEN.map(([name, , titel]) => [name, titel]));
 
@@ -51,6 +74,20 @@ after(async () => {
     await umgebung?.beende();
 });
 
+// The task chosen by its name in the settings, before the first task.
+async function waehleAufgabe(seite, name) {
+    await waehle(seite, "Ueben1", "MI_UebenEinstellungen");
+    await seite.waitForSelector("#F_UebenEinstellungen[open]");
+    const wert = await seite.$$eval(
+        "#CB_Frage option",
+        (o, gesucht) => o.find((x) => x.textContent === gesucht).value,
+        name,
+    );
+    await seite.select("#CB_Frage", wert);
+    await seite.keyboard.press("Enter");
+    await seite.waitForSelector("#F_UebenEinstellungen:not([open])");
+}
+
 async function neueAufgabe(seite) {
     await waehle(seite, "Ueben1", "MI_NeueAufgabe");
     await seite.waitForSelector("#F_Uebung[open]");
@@ -58,6 +95,21 @@ async function neueAufgabe(seite) {
 }
 
 const text = (seite, id) => seite.$eval(`#${id}`, (e) => e.textContent);
+
+// The rotation's buttons, in the core's order, the first with the keyboard's focus, a group
+// named by the question; the answer chosen by Tab and Enter.
+async function waehleRotation(seite, antwort) {
+    const namen = ["Links", "Rechts", "Links-Rechts", "Rechts-Links"];
+    assert.deepEqual(await seite.$$eval("#W_Wahl button", (k) => k.map((x) => x.textContent)), namen);
+    assert.equal(await seite.evaluate(() => document.activeElement.id), "BT_Wahl1");
+    assert.equal(await sichtbarIn(seite, "ED_Antwort"), false);
+    assert.equal(await sichtbarIn(seite, "BT_Pruefen"), false);
+    for (let i = 0; i < namen.indexOf(antwort); ++i) await seite.keyboard.press("Tab");
+    assert.equal(await seite.evaluate(() => document.activeElement.textContent), antwort);
+    await seite.keyboard.press("Enter");
+}
+
+const sichtbarIn = (seite, id) => seite.$eval(`#${id}`, (e) => !e.hidden && e.offsetParent !== null);
 
 // What a screen reader is told of PB_Aufgabe, from Chromium's accessibility tree.
 async function bildBeschreibung(seite) {
@@ -140,8 +192,11 @@ describe("Aufgaben", () => {
         for (const zeile of zeilen) {
             await t.test(zeile.name, async () => {
                 const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=${zeile.saat}`);
+                if (zeile.frage in OPERATIONSTITEL) await waehleAufgabe(seite, zeile.frage);
                 await neueAufgabe(seite);
-                assert.equal(await text(seite, "LB_Frage"), FRAGETEXTE[zeile.frage]);
+                const frage = fragetext(zeile.frage);
+                if (typeof frage === "string") assert.equal(await text(seite, "LB_Frage"), frage);
+                else assert.match(await text(seite, "LB_Frage"), frage);
                 assert.equal(await text(seite, "LB_Saat"), `Saat: ${zeile.saat}`);
                 assert.equal(await text(seite, "LB_Punkte"), "0 von 0 richtig");
                 assert.equal(await seite.evaluate(async () => (await globalThis.astoramaUebung()).text()), zeile.text);
@@ -151,7 +206,10 @@ describe("Aufgaben", () => {
                 );
 
                 const sichtbar = (id) => seite.$eval(`#${id}`, (e) => !e.hidden && e.offsetParent !== null);
-                if (zeile.frage === "Suchbaum" || zeile.frage === "AVL-Baum") {
+                assert.equal(await sichtbar("W_Wahl"), zeile.frage === "Rotation");
+                if (zeile.frage === "Rotation") {
+                    await waehleRotation(seite, zeile.antwort);
+                } else if (zeile.frage === "Suchbaum" || zeile.frage === "AVL-Baum") {
                     assert.equal(await sichtbar("ED_Antwort"), false);
                     await seite.click(zeile.antwort === "JA" ? "#BT_Ja" : "#BT_Nein");
                 } else if (zeile.frage === "Ordnungsknoten") {
@@ -175,15 +233,23 @@ describe("Aufgaben", () => {
                 if (zeile.erklaerung !== "-") {
                     await seite.click("#BT_Erklaerung");
                     await seite.waitForSelector("#F_Erklaerung[open]");
-                    assert.equal(
-                        await text(seite, "F_Erklaerung_Titel"),
-                        `Erklärung: ${ERKLAERTITEL[zeile.erklaerung]}`,
-                    );
+                    const titel = OPERATIONSTITEL[zeile.frage] ?? ERKLAERTITEL[zeile.erklaerung];
+                    assert.equal(await text(seite, "F_Erklaerung_Titel"), `Erklärung: ${titel}`);
                     const { schritt, werte } = await seite.evaluate(() => ({
                         schritt: globalThis.astoramaErklaerung.schritt,
                         werte: globalThis.astoramaErklaerung.spur.knoten.map((k) => String(k.wert)),
                     }));
                     assert.equal(schritt, Number(zeile.schritt));
+                    if (zeile.frage in OPERATIONSTITEL) {
+                        // The operation's own steps: the one shown says what the feedback quotes,
+                        // the rotation's task's the first rotation.
+                        const gezeigt = await seite.evaluate(
+                            (k) => globalThis.astoramaErklaerung.spur.schritte[k],
+                            schritt,
+                        );
+                        if (zeile.frage === "Rotation") assert.match(gezeigt.aktion, /^rotation_/);
+                        else assert.ok(gezeigt.satz.startsWith(zeile.rueckmeldung.split("weiter: ")[1]), gezeigt.satz);
+                    }
                     assert.deepEqual(
                         werte,
                         zeile.text.split(",").filter((w) => w !== "#"),
