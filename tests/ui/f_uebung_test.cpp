@@ -211,6 +211,45 @@ private:
         return gezeigt;
     }
 
+    // What the settings dialog showed of its seed field, the first question chosen and
+    // eingabe typed over the seed, after Enter; looked at once it is closed, since a
+    // failure inside would leave it open.
+    struct Saatblick {
+        QString gezeigt;
+        QString nachOk;
+        QString fehlertext;
+        bool offen = false;
+        bool fehlerSichtbar = false;
+        bool fokusImFeld = false;
+        bool erledigt = false; // the dialog showed and was answered
+    };
+    Saatblick GibSaatEin(const QString& eingabe)
+    {
+        Saatblick b;
+        DialogAntwort<TF_UebenEinstellungen> antwort([&](TF_UebenEinstellungen& d) {
+            auto* feld = d.findChild<QLineEdit*>(QStringLiteral("ED_Saat"));
+            b.gezeigt = feld->text();
+            d.findChild<QComboBox*>(QStringLiteral("CB_Frage"))->setCurrentIndex(1);
+            feld->setFocus();
+            feld->selectAll();
+            if (eingabe.isEmpty())
+                QTest::keyClick(feld, Qt::Key_Delete);
+            else
+                QTest::keyClicks(feld, eingabe);
+            QTest::keyClick(feld, Qt::Key_Return);
+            auto* fehler = d.findChild<QLabel*>(QStringLiteral("LB_SaatFehler"));
+            b.offen = d.isVisible();
+            b.fehlerSichtbar = fehler->isVisibleTo(&d);
+            b.fehlertext = fehler->text();
+            b.fokusImFeld = d.focusWidget() == feld;
+            b.nachOk = feld->text();
+            if (b.offen) d.reject();
+        });
+        Fenster().ZeigeEinstellungen(&Fenster());
+        b.erledigt = antwort.Erledigt();
+        return b;
+    }
+
     // The tree of soll, unmarked.
     void PruefeBild(const TAufgabe& soll)
     {
@@ -508,29 +547,16 @@ private slots:
         QFETCH(bool, angenommen);
         QFETCH(bool, weiter);
         Beginne(100);
-        DialogAntwort<TF_UebenEinstellungen> antwort([&](TF_UebenEinstellungen& d) {
-            auto* feld = d.findChild<QLineEdit*>(QStringLiteral("ED_Saat"));
-            QCOMPARE(feld->text(), QStringLiteral("100"));
-            d.findChild<QComboBox*>(QStringLiteral("CB_Frage"))->setCurrentIndex(1);
-            feld->setFocus();
-            feld->selectAll();
-            if (eingabe.isEmpty())
-                QTest::keyClick(feld, Qt::Key_Delete);
-            else
-                QTest::keyClicks(feld, eingabe);
-            QTest::keyClick(feld, Qt::Key_Return);
-            auto* fehler = d.findChild<QLabel*>(QStringLiteral("LB_SaatFehler"));
-            QCOMPARE(d.isVisible(), !angenommen);
-            QCOMPARE(fehler->isVisibleTo(&d), !angenommen);
-            if (!angenommen) {
-                QCOMPARE(fehler->text(), Q(Saatfehler(eingabe.toStdString())));
-                QCOMPARE(QApplication::focusWidget(), feld);
-                QCOMPARE(feld->text(), eingabe);
-                d.reject();
-            }
-        });
-        Fenster().ZeigeEinstellungen(&Fenster());
-        QVERIFY(antwort.Erledigt());
+        const Saatblick blick = GibSaatEin(eingabe);
+        QVERIFY(blick.erledigt);
+        QCOMPARE(blick.gezeigt, QStringLiteral("100"));
+        QCOMPARE(blick.offen, !angenommen);
+        QCOMPARE(blick.fehlerSichtbar, !angenommen);
+        if (!angenommen) {
+            QCOMPARE(blick.fehlertext, Q(Saatfehler(eingabe.toStdString())));
+            QVERIFY(blick.fokusImFeld);
+            QCOMPARE(blick.nachOk, eingabe);
+        }
         const std::uint64_t saat = weiter ? 100 : *SaatAusText(eingabe.toStdString());
         QCOMPARE(Fenster().Uebung().Saat(), saat);
         QCOMPARE(Label("LB_Saat").text(), QStringLiteral("Saat: %1").arg(Q(SaatText(saat))));
