@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "tree/preorder.h"
+#include "ueben/adresse.h"
 #include "ueben/aufgabe.h"
 #include "ueben/folgen.h"
 #include "zufall/zufall.h"
@@ -157,6 +158,30 @@ std::string Fragenangabe(const TBlattEinstellungen& e)
     return " --questions " + liste;
 }
 
+// An argument as a shell takes it back: in single quotes unless it is plain.
+std::string FuerDieShell(const std::string& text)
+{
+    const bool schlicht = std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+            || std::string_view("/:._~-").find(c) != std::string_view::npos;
+    });
+    if (schlicht && !text.empty()) return text;
+    std::string zitiert = "'";
+    for (const char c : text) zitiert += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return zitiert + "'";
+}
+
+// The command that makes the same sheets and key again.
+std::string Wiederholung(const TBlattEinstellungen& e)
+{
+    const std::string saat = SaatText(e.saat);
+    return "Dieselben Blätter und Lösungen noch einmal: astorama --worksheet BLATT.pdf --key LOESUNG.pdf "
+           "--seed "
+        + saat + " --tasks " + std::to_string(e.aufgaben) + " --nodes " + std::to_string(e.knotenVon) + "-"
+        + std::to_string(e.knotenBis) + (e.varianten > 1 ? " --class " + std::to_string(e.varianten) : "")
+        + Fragenangabe(e) + (e.seite.empty() ? "" : " --link " + FuerDieShell(e.seite));
+}
+
 std::string Anleitung(const TBlattEinstellungen& e)
 {
     const std::string baum =
@@ -168,6 +193,12 @@ std::string Anleitung(const TBlattEinstellungen& e)
 }
 
 } // namespace
+
+std::uint64_t Uebungssaat(std::uint64_t blattsaat)
+{
+    // Mixed apart from the variants' seeds, which mix the set's seed too.
+    return ZufallsSaat(blattsaat ^ 0x9e3779b97f4a7c15U) >> 32U;
+}
 
 std::vector<TFrage> StandardBlattfragen()
 {
@@ -211,6 +242,10 @@ LiesBlattEinstellungen(const TBlattAngaben& angaben, std::uint64_t zufallssaat)
     if (angaben.fragen) {
         if (std::optional<std::string> fehler = LiesFragen(*angaben.fragen, e)) return *fehler;
     }
+    if (angaben.seite) {
+        if (std::optional<std::string> fehler = FehlerDerSeitenadresse(*angaben.seite)) return *fehler;
+        e.seite = *angaben.seite;
+    }
     return e;
 }
 
@@ -225,12 +260,12 @@ TArbeitsblatt ErstelleArbeitsblatt(const TBlattEinstellungen& einstellungen)
     blatt.saatzeile = "Saat: " + saat + " – "
         + (e.aufgaben == 1 ? "1 Aufgabe" : std::to_string(e.aufgaben) + " Aufgaben") + " mit " + Knotenbereich(e)
         + (e.varianten > 1 ? ", " + std::to_string(e.varianten) + " Varianten" : "");
-    blatt.wiederholung = "Dieselben Blätter und Lösungen noch einmal: astorama --worksheet BLATT.pdf --key LOESUNG.pdf "
-                         "--seed "
-        + saat + " --tasks " + std::to_string(e.aufgaben) + " --nodes " + std::to_string(e.knotenVon) + "-"
-        + std::to_string(e.knotenBis) + (e.varianten > 1 ? " --class " + std::to_string(e.varianten) : "")
-        + Fragenangabe(e);
+    blatt.wiederholung = Wiederholung(e);
     blatt.anleitung = Anleitung(e);
+    if (!e.seite.empty()) {
+        blatt.uebungszeile = "Üben zu Hause, für alle dieselben Aufgaben:";
+        blatt.uebungsadresse = Uebungsadresse(e.seite, Uebungssaat(e.saat));
+    }
     blatt.loesungstitel = "Lösungen";
     blatt.loesungszeile = "zum Arbeitsblatt mit der Saat " + saat;
 
@@ -282,6 +317,7 @@ std::vector<TArbeitsblatt> ErstelleKlassensatz(const TBlattEinstellungen& einste
         blatt.saatzeile = erstes.saatzeile;
         blatt.wiederholung = erstes.wiederholung;
         blatt.loesungszeile = erstes.loesungszeile;
+        blatt.uebungsadresse = erstes.uebungsadresse;
         blatt.einstellungen.saat = einstellungen.saat;
         if (einstellungen.varianten > 1) {
             blatt.variante = "Variante " + std::to_string(k) + " von " + std::to_string(einstellungen.varianten);

@@ -53,6 +53,15 @@ INSTANTIATE_TEST_SUITE_P(
         Einstellungsfall{"EinKnoten", {{}, "1", "1-1", {}}, TBlattEinstellungen{777, 1, 1, 1}},
         Einstellungsfall{"HoechstensVierzig", {{}, "50", "40-40", {}}, TBlattEinstellungen{777, 50, 40, 40}},
         Einstellungsfall{"Klassensatz", {{}, {}, {}, "30"}, TBlattEinstellungen{777, 4, 5, 9, 30}},
+        Einstellungsfall{
+            "MitSeite",
+            {{}, {}, {}, {}, {}, "https://schule.example/astorama/"},
+            TBlattEinstellungen{777, 4, 5, 9, 1, StandardBlattfragen(), false, "https://schule.example/astorama/"}},
+        Einstellungsfall{
+            "SeiteOhneHttp",
+            {{}, {}, {}, {}, {}, "schule.de"},
+            std::string("Ungültige Adresse „schule.de“ für --link: erwartet eine Adresse mit http:// oder https:// "
+                        "und einem Rechner, etwa https://schule.example/astorama/.")},
         Einstellungsfall{"KeineVariante", {{}, {}, {}, "0"}, "Ungültige Anzahl der Varianten „0“" + Variantenform},
         Einstellungsfall{
             "EinundvierzigVarianten", {{}, {}, {}, "41"}, "Ungültige Anzahl der Varianten „41“" + Variantenform},
@@ -295,6 +304,40 @@ TEST(Arbeitsblatt, KlassensatzVariantenVerschieden)
     };
     EXPECT_EQ(texte(ErstelleKlassensatz({99, 3, 5, 9, 5})), texte(ErstelleKlassensatz({99, 3, 5, 9, 5})));
     EXPECT_EQ(ErstelleKlassensatz({99, 3, 5, 9}).front().variante, "");
+}
+
+// The link opens the practice at a seed of its own, the same for every variant of a set and
+// not the sheet's, which would make the key; the command made again keeps the link.
+TEST(Arbeitsblatt, DerLinkTraegtEineUebungssaat)
+{
+    TBlattEinstellungen einstellungen{2026, 2, 5, 9, 3};
+    EXPECT_EQ(ErstelleArbeitsblatt(einstellungen).uebungsadresse, "");
+    EXPECT_EQ(ErstelleArbeitsblatt(einstellungen).uebungszeile, "");
+    einstellungen.seite = "https://schule.example/astorama/?kurs=7&jahr=2027";
+    const std::vector<TArbeitsblatt> satz = ErstelleKlassensatz(einstellungen);
+    const std::string adresse =
+        "https://schule.example/astorama/?kurs=7&jahr=2027#saat=" + std::to_string(Uebungssaat(2026));
+    for (const TArbeitsblatt& blatt : satz) {
+        EXPECT_EQ(blatt.uebungsadresse, adresse);
+        EXPECT_THAT(blatt.uebungszeile, testing::StartsWith("Üben zu Hause"));
+        EXPECT_THAT(
+            blatt.wiederholung,
+            testing::EndsWith(" --class 3 --link 'https://schule.example/astorama/?kurs=7&jahr=2027'"));
+    }
+    einstellungen.seite = "https://schule.example/astorama/";
+    EXPECT_THAT(
+        ErstelleArbeitsblatt(einstellungen).wiederholung,
+        testing::EndsWith(" --link https://schule.example/astorama/"));
+    einstellungen.seite = "https://s.example/it's";
+    EXPECT_THAT(
+        ErstelleArbeitsblatt(einstellungen).wiederholung, testing::EndsWith(R"( --link 'https://s.example/it'\''s')"));
+    // Neighbouring seeds, neighbouring variants: practice seeds of their own, none the sheet's.
+    std::set<std::uint64_t> saaten;
+    for (std::uint64_t saat = 0; saat < 1000; ++saat) {
+        EXPECT_NE(Uebungssaat(saat), saat);
+        saaten.insert(Uebungssaat(saat));
+    }
+    EXPECT_EQ(saaten.size(), 1000U);
 }
 
 } // namespace
