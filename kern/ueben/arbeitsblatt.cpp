@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "tree/preorder.h"
-#include "ueben/adresse.h"
 #include "ueben/aufgabe.h"
 #include "ueben/folgen.h"
 #include "zufall/zufall.h"
@@ -158,6 +157,19 @@ std::string Fragenangabe(const TBlattEinstellungen& e)
     return " --questions " + liste;
 }
 
+// The scheme, as any case of it, or none.
+std::optional<std::size_t> LaengeDesSchemas(std::string_view text)
+{
+    for (const std::string_view schema : std::array<std::string_view, 2>{"http://", "https://"}) {
+        if (text.size() < schema.size()) continue;
+        const bool gleich = std::equal(schema.begin(), schema.end(), text.begin(), [](char a, char b) {
+            return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
+        });
+        if (gleich) return schema.size();
+    }
+    return std::nullopt;
+}
+
 // An argument as a shell takes it back: in single quotes unless it is plain.
 std::string FuerDieShell(const std::string& text)
 {
@@ -200,6 +212,39 @@ std::uint64_t Uebungssaat(std::uint64_t blattsaat)
     return ZufallsSaat(blattsaat ^ 0x9e3779b97f4a7c15U) >> 32U;
 }
 
+TUebungslink Blattlink(const TBlattEinstellungen& blatt)
+{
+    TUebungslink link{.saat = Uebungssaat(blatt.saat)};
+    for (const TFrage frage : blatt.fragen) link.fragen.push_back(AlsUebungsfrage(frage));
+    if (blatt.rekonstruktion) link.fragen.push_back(TUebungsfrage::Rekonstruktion);
+    return link;
+}
+
+std::optional<std::string> FehlerDerSeitenadresse(std::string_view text)
+{
+    const std::string beispiel = ", etwa https://schule.example/astorama/.";
+    const bool druckbar = std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c < '\x7f'; });
+    // Neither a control character nor a long address is repeated in the message.
+    if (text.size() > MaxSeitenadresse) {
+        return "Die Adresse für --link ist " + std::to_string(text.size()) + " Zeichen lang, höchstens "
+            + std::to_string(MaxSeitenadresse) + " passen in einen QR-Code, den ein Handy vom Papier liest.";
+    }
+    if (!druckbar) {
+        return "Die Adresse für --link enthält Leerzeichen, Steuerzeichen oder Zeichen außerhalb von ASCII: "
+               "erwartet eine Adresse, wie sie der Browser kopiert (ein Leerzeichen als %20, ein ä als %C3%A4)"
+            + beispiel;
+    }
+    const std::optional<std::size_t> schema = LaengeDesSchemas(text);
+    const std::string_view rest = schema ? text.substr(*schema) : std::string_view();
+    if (!schema || rest.empty() || rest.find_first_of("/?#:@") == 0) {
+        return "Ungültige Adresse „" + std::string(text)
+            + "“ für --link: erwartet eine Adresse mit http:// oder "
+              "https:// und einem Rechner"
+            + beispiel;
+    }
+    return std::nullopt;
+}
+
 std::vector<TFrage> StandardBlattfragen()
 {
     std::vector<TFrage> fragen;
@@ -214,10 +259,7 @@ LiesBlattEinstellungen(const TBlattAngaben& angaben, std::uint64_t zufallssaat)
     e.saat = zufallssaat;
     if (angaben.saat) {
         const std::optional<std::uint64_t> saat = SaatAusText(*angaben.saat);
-        if (!saat) {
-            return "Ungültige Saat " + Zitat(*angaben.saat)
-                + ": erwartet eine ganze Zahl von 0 bis 18446744073709551615.";
-        }
+        if (!saat) return Saatfehler(*angaben.saat);
         e.saat = *saat;
     }
     if (angaben.aufgaben) {
@@ -264,7 +306,7 @@ TArbeitsblatt ErstelleArbeitsblatt(const TBlattEinstellungen& einstellungen)
     blatt.anleitung = Anleitung(e);
     if (!e.seite.empty()) {
         blatt.uebungszeile = "Üben zu Hause, für alle dieselben Aufgaben:";
-        blatt.uebungsadresse = Uebungsadresse(e.seite, Uebungssaat(e.saat));
+        blatt.uebungsadresse = Uebungsadresse(e.seite, Blattlink(e));
     }
     blatt.loesungstitel = "Lösungen";
     blatt.loesungszeile = "zum Arbeitsblatt mit der Saat " + saat;

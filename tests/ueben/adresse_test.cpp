@@ -1,94 +1,165 @@
+#include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "tabellen.h"
 #include "ueben/adresse.h"
+#include "ueben/arbeitsblatt.h"
 
 namespace {
 
 using testhilfen::PrintTo;
+using enum TUebungsfrage;
 
-struct Adressfall {
+struct Gelesen {
     const char* name;
-    std::string seite;
-    std::uint64_t saat;
+    std::string adresse;
+    std::optional<TUebungslink> link;
+};
+
+class Adressen : public testing::TestWithParam<Gelesen> {};
+
+TEST_P(Adressen, SaatUndFragen)
+{
+    EXPECT_EQ(UebungslinkAusAdresse(GetParam().adresse), GetParam().link) << GetParam().adresse;
+}
+
+constexpr std::uint64_t Groesste = UINT64_MAX;
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle,
+    Adressen,
+    testing::Values(
+        Gelesen{"Anfrage", "https://schule.example/astorama/?saat=17", TUebungslink{17}},
+        Gelesen{"Fragment", "https://schule.example/astorama/#saat=17", TUebungslink{17}},
+        Gelesen{"DateiOhneServer", "file:///media/stick/astorama.html?saat=0", TUebungslink{0}},
+        Gelesen{"AnfrageVorFragment", "https://s.example/?saat=3#saat=4", TUebungslink{3}},
+        Gelesen{"AnfrageSchlechtFragmentGut", "https://s.example/?saat=x#saat=4", std::nullopt},
+        Gelesen{"AndereRingsum", "https://s.example/?test&x=1&saat=5&y=#z", TUebungslink{5}},
+        Gelesen{"AndereImFragment", "https://s.example/?x=1#a=2&saat=6&b", TUebungslink{6}},
+        Gelesen{"Groesste", "https://s.example/?saat=18446744073709551615", TUebungslink{Groesste}},
+        Gelesen{"EineZuGross", "https://s.example/?saat=18446744073709551616", std::nullopt},
+        Gelesen{"FuehrendeNullen", "https://s.example/?saat=007", TUebungslink{7}},
+        Gelesen{"Plus", "https://s.example/?saat=+5", std::nullopt},
+        Gelesen{"Minus", "https://s.example/#saat=-1", std::nullopt},
+        Gelesen{"Leerzeichen", "https://s.example/?saat=%205", std::nullopt},
+        Gelesen{"LeerzeichenDahinter", "https://s.example/?saat=5 ", std::nullopt},
+        Gelesen{"Leer", "https://s.example/?saat=", std::nullopt},
+        Gelesen{"OhneGleich", "https://s.example/?saat", std::nullopt},
+        Gelesen{"Zweimal", "https://s.example/?saat=5&saat=5", std::nullopt},
+        Gelesen{"AndererName", "https://s.example/?saatgut=5&xsaat=5", std::nullopt},
+        Gelesen{"OhneSaat", "https://s.example/astorama/", std::nullopt},
+        Gelesen{"Nichts", "", std::nullopt},
+        Gelesen{
+            "Fragen",
+            "https://s.example/?saat=5&fragen=hoehe,ordnungsknoten",
+            TUebungslink{5, {Hoehe, Ordnungsknoten}}},
+        Gelesen{"FragenVorSaat", "https://s.example/#fragen=avl&saat=5", TUebungslink{5, {AVLBaum}}},
+        Gelesen{
+            "FragenKommaKodiert",
+            "https://s.example/?saat=5&fragen=avl%2Cinorder",
+            TUebungslink{5, {AVLBaum, InOrderFolge}}},
+        Gelesen{"FragenNurBeiDerSaat", "https://s.example/?saat=5#fragen=avl", TUebungslink{5}},
+        Gelesen{"FrageUnbekannt", "https://s.example/?saat=5&fragen=hoehe,tiefe", std::nullopt},
+        Gelesen{"FrageDoppelt", "https://s.example/?saat=5&fragen=avl,avl", std::nullopt},
+        Gelesen{"FragenLeer", "https://s.example/?saat=5&fragen=", std::nullopt},
+        Gelesen{"FragenKommaAmEnde", "https://s.example/?saat=5&fragen=avl,", std::nullopt},
+        Gelesen{"FragenGrossgeschrieben", "https://s.example/?saat=5&fragen=AVL", std::nullopt},
+        Gelesen{"FragenOhneSaat", "https://s.example/?fragen=avl", std::nullopt}),
+    testhilfen::Zeilenname);
+
+struct Geschrieben {
+    const char* name;
+    std::string basis;
+    TUebungslink link;
     std::string adresse;
 };
 
-class Uebungsadressen : public testing::TestWithParam<Adressfall> {};
+class Adressbau : public testing::TestWithParam<Geschrieben> {};
 
-TEST_P(Uebungsadressen, TragenDieSaatImFragment)
+TEST_P(Adressbau, UndZurueck)
 {
-    EXPECT_EQ(Uebungsadresse(GetParam().seite, GetParam().saat), GetParam().adresse);
+    const std::string adresse = Uebungsadresse(GetParam().basis, GetParam().link);
+    EXPECT_EQ(adresse, GetParam().adresse);
+    EXPECT_EQ(UebungslinkAusAdresse(adresse), GetParam().link);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Zeilen,
-    Uebungsadressen,
+    Tabelle,
+    Adressbau,
     testing::Values(
-        Adressfall{"Ordner", "https://schule.example/astorama/", 17, "https://schule.example/astorama/#saat=17"},
-        Adressfall{
-            "MitAnfrage", "http://s.example/a/index.html?kurs=7", 0, "http://s.example/a/index.html?kurs=7#saat=0"},
-        Adressfall{
-            "EinFragmentWirdErsetzt",
-            "https://s.example/#saat=5",
-            18446744073709551615U,
-            "https://s.example/#saat=18446744073709551615"},
-        Adressfall{"LeeresFragment", "https://s.example/a#", 3, "https://s.example/a#saat=3"}),
+        Geschrieben{"Gemischt", "https://schule.example/astorama/", {17}, "https://schule.example/astorama/?saat=17"},
+        Geschrieben{
+            "EineFrage",
+            "https://s.example/",
+            {0, {Ordnungsknoten}},
+            "https://s.example/?saat=0&fragen=ordnungsknoten"},
+        Geschrieben{
+            "GroessteMitFragen",
+            "https://s.example/",
+            {Groesste, {Rekonstruktion, Hoehe, PreOrder}},
+            "https://s.example/?saat=18446744073709551615&fragen=rekonstruktion,hoehe,baumtext"},
+        Geschrieben{
+            "EigeneAnfrageBleibt", "https://s.example/a.html?lang=de", {3}, "https://s.example/a.html?lang=de&saat=3"},
+        Geschrieben{
+            "AlteSaatWeicht", "https://s.example/?saat=9&x=1&fragen=avl#saat=8", {3}, "https://s.example/?x=1&saat=3"},
+        Geschrieben{"LeereAnfrage", "https://s.example/?", {3}, "https://s.example/?saat=3"}),
     testhilfen::Zeilenname);
 
-struct Pruefungsfall {
-    const char* name;
-    std::string text;
-    std::optional<std::string> fehler;
-};
-
-class Seitenadressen : public testing::TestWithParam<Pruefungsfall> {};
-
-TEST_P(Seitenadressen, WerdenAngenommenOderSagenWasFalschIst)
+// A worksheet's link names the tasks of its questions, by the same keys as --questions, at
+// the sheet's practice seed.
+TEST(Blattlink, FragenDesBlatts)
 {
-    EXPECT_EQ(FehlerDerSeitenadresse(GetParam().text), GetParam().fehler);
+    TBlattEinstellungen blatt;
+    blatt.saat = 42;
+    const std::uint64_t saat = Uebungssaat(42);
+    EXPECT_EQ(Blattlink(blatt), (TUebungslink{saat, {Hoehe, Knotenanzahl, Blattanzahl, Suchbaum, AVLBaum}}));
+    blatt.fragen = {TFrage::InOrder, TFrage::Suchbaum};
+    blatt.rekonstruktion = true;
+    const TUebungslink link = Blattlink(blatt);
+    EXPECT_EQ(link, (TUebungslink{saat, {InOrderFolge, Suchbaum, Rekonstruktion}}));
+    EXPECT_EQ(
+        Uebungsadresse("https://s.example/", link),
+        "https://s.example/?saat=" + std::to_string(saat) + "&fragen=inorder,suchbaum,rekonstruktion");
 }
 
-const std::string Beispiel = ", etwa https://schule.example/astorama/.";
-std::string Ungueltig(const std::string& text)
+// A practice opened from its own link starts with the very task shown, and goes on with
+// the same tasks after it, drawn only from the link's.
+TEST(Uebungslink, GleicheAufgabenAusDemLink)
 {
-    return "Ungültige Adresse „" + text + "“ für --link: erwartet eine Adresse mit http:// oder https:// und einem "
-        + "Rechner" + Beispiel;
+    for (const std::vector<TUebungsfrage>& fragen :
+         {std::vector<TUebungsfrage>{}, {Ordnungsknoten}, {Hoehe, AVLBaum, InOrderFolge}}) {
+        TUebung uebung(900, MitLink({}, {0, fragen}));
+        for (int i = 0; i < 3; ++i) uebung.NeueAufgabe();
+        const std::optional<TUebungslink> link =
+            UebungslinkAusAdresse(Uebungsadresse("https://s.example/", LinkZu(uebung)));
+        ASSERT_TRUE(link);
+        EXPECT_EQ(link->saat, 902U);
+        TUebung geteilt(link->saat, MitLink({}, *link));
+        for (int i = 0; i < 20; ++i) {
+            EXPECT_EQ(geteilt.NeueAufgabe().Fragetext(), uebung.Aufgabe()->Fragetext());
+            EXPECT_EQ(geteilt.Aufgabe()->Text(), uebung.Aufgabe()->Text());
+            if (!fragen.empty()) {
+                EXPECT_NE(std::find(fragen.begin(), fragen.end(), geteilt.Aufgabe()->Frage()), fragen.end());
+            }
+            uebung.NeueAufgabe();
+        }
+    }
 }
-const std::string Unlesbar = "Die Adresse für --link enthält Leerzeichen, Steuerzeichen oder Zeichen außerhalb von "
-                             "ASCII: erwartet eine Adresse, wie sie der Browser kopiert (ein Leerzeichen als %20, "
-                             "ein ä als %C3%A4)"
-    + Beispiel;
-const std::string Laengste = "https://s.example/" + std::string(MaxSeitenadresse - 18, 'a');
 
-INSTANTIATE_TEST_SUITE_P(
-    Zeilen,
-    Seitenadressen,
-    testing::Values(
-        Pruefungsfall{"Https", "https://schule.example/astorama/", std::nullopt},
-        Pruefungsfall{"HttpMitPortUndAnfrage", "http://192.168.0.5:8080/?a=1&b=2#x", std::nullopt},
-        Pruefungsfall{"SchemaGross", "HTTPS://S.EXAMPLE", std::nullopt},
-        Pruefungsfall{"GeradeNochKurzGenug", Laengste, std::nullopt},
-        Pruefungsfall{
-            "ZuLang",
-            Laengste + "b",
-            "Die Adresse für --link ist 201 Zeichen lang, höchstens 200 passen in einen QR-Code, den ein Handy vom "
-            "Papier liest."},
-        Pruefungsfall{"Ftp", "ftp://schule.example/", Ungueltig("ftp://schule.example/")},
-        Pruefungsfall{"OhneSchema", "schule.de", Ungueltig("schule.de")},
-        Pruefungsfall{"Leer", "", Ungueltig("")},
-        Pruefungsfall{"NurSchema", "https://", Ungueltig("https://")},
-        Pruefungsfall{"OhneRechner", "https:///astorama/", Ungueltig("https:///astorama/")},
-        Pruefungsfall{"SchemaOhneStriche", "https:schule.example", Ungueltig("https:schule.example")},
-        Pruefungsfall{"DateiStattSeite", "file:///home/astorama/", Ungueltig("file:///home/astorama/")},
-        Pruefungsfall{"Leerzeichen", "https://schule.example/mein astorama/", Unlesbar},
-        Pruefungsfall{"Tabulator", "https://schule.example/\tx", Unlesbar},
-        Pruefungsfall{"Zeilenende", "https://schule.example/\n", Unlesbar},
-        Pruefungsfall{"Loeschzeichen", "https://schule.example/\x7f", Unlesbar},
-        Pruefungsfall{"Umlaut", "https://schule.example/übung/", Unlesbar}),
-    testhilfen::Zeilenname);
+// Several tasks in a link are each drawn, not just the first.
+TEST(Uebungslink, JedeFrageDerAuswahlKommt)
+{
+    const std::vector<TUebungsfrage> fragen{Blattanzahl, Suchbaum, LevelOrderFolge};
+    TUebung uebung(5, MitLink({}, {5, fragen}));
+    std::set<TUebungsfrage> gesehen;
+    for (int i = 0; i < 40; ++i) gesehen.insert(uebung.NeueAufgabe().Frage());
+    EXPECT_EQ(gesehen, std::set<TUebungsfrage>(fragen.begin(), fragen.end()));
+}
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -101,6 +102,60 @@ INSTANTIATE_TEST_SUITE_P(
             "SaatNegativ",
             {"-1", {}, {}, {}},
             std::string("Ungültige Saat „-1“: erwartet eine ganze Zahl von 0 bis 18446744073709551615.")}),
+    testhilfen::Zeilenname);
+
+// --- The page's address for --link -------------------------------------------------------
+
+struct Pruefungsfall {
+    const char* name;
+    std::string text;
+    std::optional<std::string> fehler;
+};
+
+class Seitenadressen : public testing::TestWithParam<Pruefungsfall> {};
+
+TEST_P(Seitenadressen, WerdenAngenommenOderSagenWasFalschIst)
+{
+    EXPECT_EQ(FehlerDerSeitenadresse(GetParam().text), GetParam().fehler);
+}
+
+const std::string Beispiel = ", etwa https://schule.example/astorama/.";
+std::string Ungueltig(const std::string& text)
+{
+    return "Ungültige Adresse „" + text + "“ für --link: erwartet eine Adresse mit http:// oder https:// und einem "
+        + "Rechner" + Beispiel;
+}
+const std::string Unlesbar = "Die Adresse für --link enthält Leerzeichen, Steuerzeichen oder Zeichen außerhalb von "
+                             "ASCII: erwartet eine Adresse, wie sie der Browser kopiert (ein Leerzeichen als %20, "
+                             "ein ä als %C3%A4)"
+    + Beispiel;
+const std::string Laengste = "https://s.example/" + std::string(MaxSeitenadresse - 18, 'a');
+
+INSTANTIATE_TEST_SUITE_P(
+    Zeilen,
+    Seitenadressen,
+    testing::Values(
+        Pruefungsfall{"Https", "https://schule.example/astorama/", std::nullopt},
+        Pruefungsfall{"HttpMitPortUndAnfrage", "http://192.168.0.5:8080/?a=1&b=2#x", std::nullopt},
+        Pruefungsfall{"SchemaGross", "HTTPS://S.EXAMPLE", std::nullopt},
+        Pruefungsfall{"GeradeNochKurzGenug", Laengste, std::nullopt},
+        Pruefungsfall{
+            "ZuLang",
+            Laengste + "b",
+            "Die Adresse für --link ist 201 Zeichen lang, höchstens 200 passen in einen QR-Code, den ein Handy vom "
+            "Papier liest."},
+        Pruefungsfall{"Ftp", "ftp://schule.example/", Ungueltig("ftp://schule.example/")},
+        Pruefungsfall{"OhneSchema", "schule.de", Ungueltig("schule.de")},
+        Pruefungsfall{"Leer", "", Ungueltig("")},
+        Pruefungsfall{"NurSchema", "https://", Ungueltig("https://")},
+        Pruefungsfall{"OhneRechner", "https:///astorama/", Ungueltig("https:///astorama/")},
+        Pruefungsfall{"SchemaOhneStriche", "https:schule.example", Ungueltig("https:schule.example")},
+        Pruefungsfall{"DateiStattSeite", "file:///home/astorama/", Ungueltig("file:///home/astorama/")},
+        Pruefungsfall{"Leerzeichen", "https://schule.example/mein astorama/", Unlesbar},
+        Pruefungsfall{"Tabulator", "https://schule.example/\tx", Unlesbar},
+        Pruefungsfall{"Zeilenende", "https://schule.example/\n", Unlesbar},
+        Pruefungsfall{"Loeschzeichen", "https://schule.example/\x7f", Unlesbar},
+        Pruefungsfall{"Umlaut", "https://schule.example/übung/", Unlesbar}),
     testhilfen::Zeilenname);
 
 // --- What a sheet holds -----------------------------------------------------------------------
@@ -315,8 +370,8 @@ TEST(Arbeitsblatt, DerLinkTraegtEineUebungssaat)
     EXPECT_EQ(ErstelleArbeitsblatt(einstellungen).uebungszeile, "");
     einstellungen.seite = "https://schule.example/astorama/?kurs=7&jahr=2027";
     const std::vector<TArbeitsblatt> satz = ErstelleKlassensatz(einstellungen);
-    const std::string adresse =
-        "https://schule.example/astorama/?kurs=7&jahr=2027#saat=" + std::to_string(Uebungssaat(2026));
+    const std::string adresse = "https://schule.example/astorama/?kurs=7&jahr=2027&saat="
+        + std::to_string(Uebungssaat(2026)) + "&fragen=hoehe,knotenanzahl,blattanzahl,suchbaum,avl";
     for (const TArbeitsblatt& blatt : satz) {
         EXPECT_EQ(blatt.uebungsadresse, adresse);
         EXPECT_THAT(blatt.uebungszeile, testing::StartsWith("Üben zu Hause"));
