@@ -410,6 +410,8 @@ zeile "--link mit Steuerzeichen" "" 2 "$unlesbar" --worksheet "$neu" --link $'ht
 zeile "--link mit Zeilenende" "" 2 "$unlesbar" --worksheet "$neu" --link $'https://schule.example/\n'
 zeile "--link zu lang" "" 2 "astorama: Die Adresse für --link ist 201 Zeichen lang, höchstens 200 passen in einen QR-Code, den ein Handy vom Papier liest\.
 $hilfe" --worksheet "$neu" --link "https://schule.example/$(printf 'a%.0s' $(seq 178))"
+zeile "--link mit --tactile" "" 2 "astorama: --link und --tactile gehen nicht zusammen: einen QR-Code kann man nicht ertasten\.
+$hilfe" --worksheet "$neu" --key "$ordner/l.pdf" --tactile --link https://schule.example/
 zeile "--link ohne --worksheet" "" 2 "astorama: --link gilt nur mit --worksheet\.
 $hilfe" --print --link https://schule.example/ 1,2
 zeile "--class ohne --worksheet" "" 2 "astorama: --class gilt nur mit --worksheet\.
