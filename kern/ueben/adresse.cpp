@@ -110,7 +110,7 @@ std::optional<TUebungslink> UebungslinkAusAdresse(std::string_view adresse)
 TUebungslink LinkZu(const TUebung& uebung)
 {
     const TUebungsEinstellungen& e = uebung.Einstellungen();
-    TUebungslink link{.saat = uebung.Saat()};
+    TUebungslink link{.saat = uebung.Aufgabe() != nullptr ? uebung.Saat() : uebung.NaechsteSaat()};
     if (e.frage)
         link.fragen = {*e.frage};
     else
