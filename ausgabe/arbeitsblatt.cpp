@@ -14,7 +14,6 @@
 #include <QFontMetricsF>
 #include <QIODevice>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPdfWriter>
 
 #include "ausgabe/erklaerfarben.h"
@@ -70,72 +69,6 @@ TSchriften Schriften()
         InGroesse(grund, 12),
         InGroesse(Memoschrift(), 15)};
 }
-
-// A tree's drawing with its numbers as outlines; everything else as the export paints it.
-class TUmrissBaum : public Zeichenflaeche {
-public:
-    TUmrissBaum(QPainter& maler, QSize groesse, const TZeichenstil& stil)
-        : FMaler(maler), FInnen(maler, groesse, stil), FStil(stil)
-    {
-    }
-
-    int Width() const override { return FInnen.Width(); }
-    int Height() const override { return FInnen.Height(); }
-    void Refresh() override { FInnen.Refresh(); }
-    void MoveTo(int x, int y) override { FInnen.MoveTo(x, y); }
-    void LineTo(int x, int y) override { FInnen.LineTo(x, y); }
-    int TextWidth(const std::string& text) const override { return FInnen.TextWidth(text); }
-    int TextHeight(const std::string& text) const override { return FInnen.TextHeight(text); }
-
-    void TextOut(int x, int y, const std::string& text) override
-    {
-        // As MaleText: opaque behind the number, its top at y.
-        const QString zahl = QString::fromStdString(text);
-        const QFontMetricsF masse(FStil.schrift);
-        FMaler.fillRect(
-            QRectF(QPointF(x, y), QSizeF(masse.horizontalAdvance(zahl), masse.height())), FStil.hintergrund);
-        QPainterPath umriss;
-        umriss.addText(QPointF(x, y + masse.ascent()), FStil.schrift, zahl);
-        FMaler.fillPath(umriss, FStil.text);
-    }
-
-private:
-    QPainter& FMaler;
-    TMalerFlaeche FInnen;
-    TZeichenstil FStil;
-};
-
-// A step's drawing with its numbers and notes as outlines.
-class TUmrissSchritt : public Erklaerflaeche {
-public:
-    TUmrissSchritt(QPainter& maler, const QFont& schrift, const TErklaerfarben& farben)
-        : FMaler(maler), FInnen(maler, schrift, farben), FSchrift(schrift), FFarben(farben)
-    {
-    }
-
-    void Leere(int breite, int hoehe) override { FInnen.Leere(breite, hoehe); }
-    void Linie(int x1, int y1, int x2, int y2, TRolle rolle, TLinie art) override
-    {
-        FInnen.Linie(x1, y1, x2, y2, rolle, art);
-    }
-    void Rahmen(const TRechteck& rechteck, bool rund, TRolle rolle, TLinie art, bool gefuellt) override
-    {
-        FInnen.Rahmen(rechteck, rund, rolle, art, gefuellt);
-    }
-    void Text(int x, int y, const std::string& text, TRolle rolle) override
-    {
-        QPainterPath umriss;
-        umriss.addText(QPointF(x, y + QFontMetricsF(FSchrift).ascent()), FSchrift, QString::fromStdString(text));
-        FMaler.setRenderHint(QPainter::Antialiasing);
-        FMaler.fillPath(umriss, FFarben.Farbe(rolle));
-    }
-
-private:
-    QPainter& FMaler;
-    TMalerErklaerflaeche FInnen;
-    QFont FSchrift;
-    TErklaerfarben FFarben;
-};
 
 // Lines no wider than breite: a tree's text broken after a comma, which stays at the
 // line's end; a sentence broken at its spaces.
@@ -215,7 +148,7 @@ void MaleBaum(QPainter& maler, const QRectF& box, const std::string& text)
     maler.translate(box.topLeft() + massstab.versatz);
     maler.scale(massstab.faktor, massstab.faktor);
     maler.setRenderHint(QPainter::Antialiasing);
-    TUmrissBaum flaeche(maler, massstab.box, stil);
+    TMalerFlaeche flaeche(maler, massstab.box, stil);
     ZeichneBaum(baum.get(), flaeche);
     maler.restore();
 }
@@ -232,7 +165,7 @@ void MaleLetztenSchritt(QPainter& maler, const QRectF& box, const TErklaerung& e
     maler.save();
     maler.translate(box.left() + (box.width() - breite * mass) / 2, box.top());
     maler.scale(mass, mass);
-    TUmrissSchritt flaeche(maler, schrift, Papierfarben());
+    TMalerErklaerflaeche flaeche(maler, schrift, Papierfarben());
     ZeichneSchritt(erklaerung, anordnung, erklaerung.schritte.size() - 1, flaeche);
     maler.restore();
 }
@@ -501,9 +434,8 @@ private:
     void* FBlock;
 };
 
-// Ending writes the last page, which it reads and compresses whole (a page of the key holds
-// some megabytes of outlines), and the fonts; the next page needs as much, and the page before
-// it is compressed when it begins.
+// Ending writes the last page, which it reads and compresses whole, and the fonts; the next
+// page needs as much, and the page before it is compressed when it begins.
 constexpr std::size_t Reservegroesse = std::size_t(32) << 20;
 constexpr std::size_t Seitenspielraum = std::size_t(24) << 20;
 

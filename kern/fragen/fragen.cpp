@@ -61,7 +61,7 @@ TFragenzeile ZeileKnotenanzahl()
         // nodes in pre-order.
         .uebungen =
             {{TUebungsfrage::Knotenanzahl, "Knotenanzahl", "Wie viele Knoten hat dieser Baum?", TAntwortart::Zahl},
-             {TUebungsfrage::PreOrder, "PreOrder", "Schreibe den Baum in PreOrder.", TAntwortart::Text}}};
+             {TUebungsfrage::PreOrder, "PreOrder", "Schreibe den Baum in PreOrder.", TAntwortart::Text, "baumtext"}}};
 }
 
 TFragenzeile ZeileBlattanzahl()
@@ -107,7 +107,8 @@ TFragenzeile ZeileSuchbaum()
              {TUebungsfrage::Ordnungsknoten,
               "Ordnungsknoten",
               "Welcher Knoten verletzt die Ordnung?",
-              TAntwortart::Knoten}}};
+              TAntwortart::Knoten,
+              "ordnungsknoten"}}};
 }
 
 TFragenzeile ZeileAVLBaum()
@@ -170,7 +171,11 @@ std::vector<TFragenzeile> ErzeugeTabelle()
         TFrage::InOrder,
         "&InOrder",
         {{TUebungsfrage::InOrderFolge, "InOrder-Folge", "Schreibe die InOrder-Folge.", Text},
-         {TUebungsfrage::Rekonstruktion, "Baum aus zwei Folgen", "Baue den Baum aus zwei Folgen.", Text}}));
+         {TUebungsfrage::Rekonstruktion,
+          "Baum aus zwei Folgen",
+          "Baue den Baum aus zwei Folgen.",
+          Text,
+          "rekonstruktion"}}));
     zeilen.push_back(ZeileDurchlauf<TOrdnung::PostOrder>(
         TFrage::PostOrder,
         "P&ostOrder",
@@ -393,4 +398,18 @@ TAntwortart Antwortart(TUebungsfrage frage)
 std::string Uebungsname(std::optional<TUebungsfrage> frage)
 {
     return frage ? std::string(Uebungsform(*frage).name) : "Gemischt";
+}
+
+std::string_view Uebungsschluessel(TUebungsfrage frage)
+{
+    const std::string_view eigener = Uebungsform(frage).schluessel;
+    return eigener.empty() ? ZeileVon(frage).schluessel : eigener;
+}
+
+std::optional<TUebungsfrage> UebungsfrageAusSchluessel(std::string_view schluessel)
+{
+    for (const TUebungsfrage frage : AlleUebungsfragen()) {
+        if (Uebungsschluessel(frage) == schluessel) return frage;
+    }
+    return std::nullopt;
 }

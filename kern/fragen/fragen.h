@@ -58,6 +58,9 @@ struct TUebungsform {
     std::string_view name{};    // in the settings: "Höhe", "Ordnungsknoten"
     std::string_view aufgabe{}; // as the learner reads it: "Wie hoch ist dieser Baum?"
     TAntwortart art = TAntwortart::Zahl;
+    // In a practice's address: the row's key for its first task, else one of its own
+    // ("ordnungsknoten"), so that a worksheet's keys name tasks as they are.
+    std::string_view schluessel{};
 };
 
 // How the explanation tells the recursion in words.
@@ -163,3 +166,6 @@ std::string Aufgabentext(TUebungsfrage frage);
 TAntwortart Antwortart(TUebungsfrage frage);
 // The choice in the practice's settings: "Gemischt" for none, else the task's name.
 std::string Uebungsname(std::optional<TUebungsfrage> frage);
+// A practice task's key ("hoehe", "ordnungsknoten") and back; none for another word.
+std::string_view Uebungsschluessel(TUebungsfrage frage);
+std::optional<TUebungsfrage> UebungsfrageAusSchluessel(std::string_view schluessel);

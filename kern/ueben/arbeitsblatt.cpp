@@ -183,10 +183,7 @@ LiesBlattEinstellungen(const TBlattAngaben& angaben, std::uint64_t zufallssaat)
     e.saat = zufallssaat;
     if (angaben.saat) {
         const std::optional<std::uint64_t> saat = SaatAusText(*angaben.saat);
-        if (!saat) {
-            return "Ungültige Saat " + Zitat(*angaben.saat)
-                + ": erwartet eine ganze Zahl von 0 bis 18446744073709551615.";
-        }
+        if (!saat) return Saatfehler(*angaben.saat);
         e.saat = *saat;
     }
     if (angaben.aufgaben) {

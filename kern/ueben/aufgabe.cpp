@@ -123,13 +123,17 @@ TZufallsEinstellungen Baumart(TUebungsfrage frage, bool ja, const TZufallsEinste
 
 } // namespace
 
-TAufgabe
-ZufallsAufgabe(std::uint64_t saat, const TZufallsEinstellungen& einstellungen, std::optional<TUebungsfrage> frage)
+TAufgabe ZufallsAufgabe(
+    std::uint64_t saat,
+    const TZufallsEinstellungen& einstellungen,
+    std::optional<TUebungsfrage> frage,
+    const std::vector<TUebungsfrage>& auswahl)
 {
     // Another stream than the tree's, so that the question says nothing of its size.
     TZufall zufall(~saat);
-    const int gezogen = zufall.Zahl(0, static_cast<int>(GemischteUebungsfragen().size()) - 1);
-    if (!frage) frage = GemischteUebungsfragen().at(static_cast<std::size_t>(gezogen));
+    const std::vector<TUebungsfrage>& fragen = auswahl.empty() ? GemischteUebungsfragen() : auswahl;
+    const int gezogen = zufall.Zahl(0, static_cast<int>(fragen.size()) - 1);
+    if (!frage) frage = fragen.at(static_cast<std::size_t>(gezogen));
     const bool ja = zufall.Zahl(0, 1) == 1;
     if (*frage == TUebungsfrage::Rekonstruktion) {
         const TRekonstruktion aufgabe = ZufallsRekonstruktion(saat, einstellungen);

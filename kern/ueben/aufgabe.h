@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "fragen/fragen.h"
 #include "tree/binbaum.h"
@@ -45,5 +46,9 @@ private:
 // A task for saat: the question drawn from the seed, then the tree from the same seed and
 // einstellungen (ErzeugeZufallsbaum). Ordnungsknoten is asked of a tree made with the fault
 // Ordnung, whatever einstellungen say; frage, when given, is asked instead of a drawn one.
+// The question is drawn from auswahl, "Gemischt" when it is empty.
 TAufgabe ZufallsAufgabe(
-    std::uint64_t saat, const TZufallsEinstellungen& einstellungen, std::optional<TUebungsfrage> frage = std::nullopt);
+    std::uint64_t saat,
+    const TZufallsEinstellungen& einstellungen,
+    std::optional<TUebungsfrage> frage = std::nullopt,
+    const std::vector<TUebungsfrage>& auswahl = {});

@@ -57,7 +57,7 @@ std::string Korrekturen(const TZufallsEinstellungen& gewuenscht)
     return saetze;
 }
 
-TUebung::TUebung(std::uint64_t startsaat, TUebungsEinstellungen einstellungen) : FNaechste(startsaat)
+TUebung::TUebung(std::uint64_t startsaat, const TUebungsEinstellungen& einstellungen) : FNaechste(startsaat)
 {
     SetzeEinstellungen(einstellungen);
 }
@@ -71,7 +71,7 @@ void TUebung::SetzeEinstellungen(const TUebungsEinstellungen& einstellungen)
 const TAufgabe& TUebung::NeueAufgabe()
 {
     FSaat = FNaechste++;
-    FAufgabe = ZufallsAufgabe(FSaat, FEinstellungen.baum, FEinstellungen.frage);
+    FAufgabe = ZufallsAufgabe(FSaat, FEinstellungen.baum, FEinstellungen.frage, FEinstellungen.auswahl);
     FLetzte.reset();
     FErklaerstelle.reset();
     FGezaehlt = false;

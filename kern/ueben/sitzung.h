@@ -3,16 +3,19 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ueben/aufgabe.h"
 #include "ueben/pruefung.h"
 #include "zufall/zufallsbaum.h"
 
 // What a practice session asks for: the trees' settings and the question; no question
-// means one is drawn for each task.
+// means one is drawn for each task, from auswahl (a link's tasks) or, when that is
+// empty, from "Gemischt".
 struct TUebungsEinstellungen {
     TZufallsEinstellungen baum;
     std::optional<TUebungsfrage> frage;
+    std::vector<TUebungsfrage> auswahl = {};
 
     bool operator==(const TUebungsEinstellungen&) const = default;
 };
@@ -31,11 +34,14 @@ std::string Korrekturen(const TZufallsEinstellungen& gewuenscht);
 // and nothing stored. A wrong answer may be tried again, but counts only once.
 class TUebung {
 public:
-    explicit TUebung(std::uint64_t startsaat, TUebungsEinstellungen einstellungen = {});
+    explicit TUebung(std::uint64_t startsaat, const TUebungsEinstellungen& einstellungen = {});
 
     // The settings take effect with the next task; they are held as Begrenze leaves them.
     void SetzeEinstellungen(const TUebungsEinstellungen& einstellungen);
     const TUebungsEinstellungen& Einstellungen() const { return FEinstellungen; }
+
+    // The next task is saat's, and the tasks after it follow from there; the score stays.
+    void SetzeNaechsteSaat(std::uint64_t saat) { FNaechste = saat; }
 
     // Draws the next task and makes it the current one.
     const TAufgabe& NeueAufgabe();

@@ -66,6 +66,12 @@ std::optional<std::uint64_t> SaatAusText(std::string_view text)
     return saat;
 }
 
+std::string Saatfehler(std::string_view text)
+{
+    return "Ungültige Saat „" + std::string(text) + "“: erwartet eine ganze Zahl von 0 bis " + SaatText(UINT64_MAX)
+        + ".";
+}
+
 std::string SaatText(std::uint64_t saat)
 {
     return std::to_string(saat);

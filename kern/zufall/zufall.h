@@ -34,6 +34,9 @@ std::optional<std::uint64_t> InSpanne(std::uint64_t bits, std::uint64_t spanne);
 // anything else (a sign, a space, a digit too many); SaatAusText(SaatText(s)) is s.
 std::string SaatText(std::uint64_t saat);
 std::optional<std::uint64_t> SaatAusText(std::string_view text);
+// What is wrong with a seed SaatAusText does not read, in German, the same wherever a seed
+// is typed: "Ungültige Saat „-1“: erwartet eine ganze Zahl von 0 bis 18446744073709551615."
+std::string Saatfehler(std::string_view text);
 
 // A seed drawn at random from a front end's entropy (64 bits of its random device), mixed
 // so that every one of its 64 bits depends on all of the entropy's: a weak source still

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -161,6 +162,24 @@ TEST(Fragentabelle, UebungsfragenLueckenlos)
     EXPECT_EQ(Uebungsname(std::nullopt), "Gemischt");
     EXPECT_EQ(Uebungsname(TUebungsfrage::Ordnungsknoten), "Ordnungsknoten");
     EXPECT_EQ(Aufgabentext(TUebungsfrage::PreOrder), "Schreibe den Baum in PreOrder.");
+}
+
+// Every practice task has a key of its own that reads back to it; a row's first task goes
+// by the row's key, so a worksheet's --questions name their tasks.
+TEST(Fragentabelle, Uebungsschluessel)
+{
+    std::set<std::string_view> schluessel;
+    for (const TUebungsfrage frage : AlleUebungsfragen()) {
+        const std::string_view s = Uebungsschluessel(frage);
+        EXPECT_TRUE(schluessel.insert(s).second) << s;
+        EXPECT_EQ(UebungsfrageAusSchluessel(s), frage) << s;
+    }
+    for (const TFrage frage : AlleFragen()) EXPECT_EQ(Uebungsschluessel(AlsUebungsfrage(frage)), Schluessel(frage));
+    EXPECT_EQ(Uebungsschluessel(TUebungsfrage::Ordnungsknoten), "ordnungsknoten");
+    EXPECT_EQ(Uebungsschluessel(TUebungsfrage::Rekonstruktion), "rekonstruktion");
+    for (const std::string_view fremd : {"", "Hoehe", "hoehe ", "gemischt"}) {
+        EXPECT_EQ(UebungsfrageAusSchluessel(fremd), std::nullopt) << fremd;
+    }
 }
 
 // The menu "Teste" and the lists of --help, as they have always read.

@@ -1,6 +1,6 @@
 #!/bin/bash
 # The worksheet from the command line, read back as a teacher's check would read it: the
-# PDF's text (pdftotext) holds each tree's text and no other text of that form on the task
+# PDF's text (pdftotext) holds each tree's text and no other comma-joined text on the task
 # pages, a line for the name and no seed there (the seed and the command stand in the key), "Lösungen" at a line's start, and in the key for each tree the five
 # answers --print gives for it; the same seed gives the same text; bad settings give a
 # German message, their status, and no file. Without a display.
@@ -39,9 +39,17 @@ falsch() {
 erwarte() { if eval "$2"; then ok "$1"; else falsch "$1"; fi; }
 
 # The form of a tree's text on the sheet; a line ending in "," goes on in the next. The
-# form feed pdftotext puts between pages is no part of a line.
+# form feed pdftotext puts between pages is no part of a line. The drawings' numbers are
+# text too, each a number alone: of the comma-joined texts (kommaform) the trees' are the
+# only ones, and a tree's text is the line after its task's heading.
 baumform='^-?[0-9]+(,(-?[0-9]+|#))*$'
+kommaform='^-?[0-9]+(,(-?[0-9]+|#))+$'
 zusammen() { tr -d '\f' | sed -e ':a' -e '/,$/N; s/,\n/,/; ta'; }
+baeume_in() { awk 'vorige ~ /^Aufgabe [0-9]+$/ { print } { vorige = $0 }' "$1" | grep -E "$baumform"; }
+# The five lines after a tree's text under its heading: in the key, its answers.
+antworten_zu() {
+    awk -v baum="$2" 'n > 0 { print; n-- } vorige ~ /^Aufgabe [0-9]+$/ && $0 == baum { n = 5 } { vorige = $0 }' "$1"
+}
 
 # blatt NAME ARGUMENTS...: makes the sheet, which must succeed silently; its text in
 # NAME.txt, the task pages' in NAME.aufgaben, the key's in NAME.loesungen (lines joined).
@@ -73,11 +81,13 @@ pruefe_blatt() {
     erwarte "$name: „Lösungen“ beginnt eine Zeile" 'grep -q "^Lösungen" "$loesungen"'
 
     local -a baeume
-    mapfile -t baeume < <(grep -E "$baumform" "$aufgaben")
-    erwarte "$name: $anzahl Bäume auf den Aufgabenseiten, kein anderer Text dieser Form" '[ "${#baeume[@]}" -eq "$anzahl" ]'
+    mapfile -t baeume < <(baeume_in "$aufgaben")
+    erwarte "$name: $anzahl Bäume auf den Aufgabenseiten" '[ "${#baeume[@]}" -eq "$anzahl" ]'
+    erwarte "$name: kein anderer Text mit Kommas als die Bäume" \
+        '[ "$(grep -E "$kommaform" "$aufgaben")" = "$(printf "%s\n" "${baeume[@]}" | grep -E "$kommaform")" ]'
     erwarte "$name: jeder Baum ein anderer" '[ "$(printf "%s\n" "${baeume[@]}" | sort -u | wc -l)" -eq "$anzahl" ]'
     erwarte "$name: der Schlüssel hat dieselben Bäume in derselben Folge" \
-        '[ "$(grep -E "$baumform" "$loesungen")" = "$(printf "%s\n" "${baeume[@]}")" ]'
+        '[ "$(baeume_in "$loesungen")" = "$(printf "%s\n" "${baeume[@]}")" ]'
     erwarte "$name: keine Antwort auf den Aufgabenseiten" '! grep -qE "^(JA|NEIN), ist|^Höhe: " "$aufgaben"'
 
     local baum antworten knoten nummer=0
@@ -86,7 +96,7 @@ pruefe_blatt() {
         antworten=$("$programm" --print -- "$baum" | tail -n 5)
         # The five lines after the tree's line in the key are --print's answers.
         erwarte "$name: Aufgabe $nummer, der Schlüssel antwortet wie --print" \
-            '[ "$(grep -A5 -xF -- "$baum" "$loesungen" | tail -n 5)" = "$antworten" ]'
+            '[ "$(antworten_zu "$loesungen" "$baum")" = "$antworten" ]'
         knoten=$(sed -n 's/^Knotenanzahl: //p' <<<"$antworten")
         erwarte "$name: Aufgabe $nummer hat $von bis $bis Knoten ($knoten)" '[ "$knoten" -ge "$von" ] && [ "$knoten" -le "$bis" ]'
         erwarte "$name: Aufgabe $nummer mit Überschrift vor dem Baum" \
@@ -130,10 +140,10 @@ if blatt fest --seed 4711 --tasks 3 --nodes 4-8; then
         erwarte "dieselbe Saat, derselbe Text" 'cmp -s "$ablage/fest.txt" "$ablage/fest2.txt"'
     blatt andere --seed 4712 --tasks 3 --nodes 4-8 &&
         erwarte "andere Saat, andere Bäume" \
-            '[ -z "$(comm -12 <(grep -E "$baumform" "$ablage/fest.aufgaben" | sort) <(grep -E "$baumform" "$ablage/andere.aufgaben" | sort))" ]'
+            '[ -z "$(comm -12 <(baeume_in "$ablage/fest.aufgaben" | sort) <(baeume_in "$ablage/andere.aufgaben" | sort))" ]'
     blatt mehr --seed 4711 --tasks 4 --nodes 4-8 &&
         erwarte "die Aufgaben sind ein Teil der Saat, nicht der Anzahl" \
-            '[ "$(grep -E "$baumform" "$ablage/mehr.aufgaben" | head -n 3)" = "$(grep -E "$baumform" "$ablage/fest.aufgaben")" ]'
+            '[ "$(baeume_in "$ablage/mehr.aufgaben" | head -n 3)" = "$(baeume_in "$ablage/fest.aufgaben")" ]'
 fi
 
 # Without settings: a drawn seed of 64 bits (below 10^10 once in 2^30 runs), four tasks,
@@ -173,22 +183,22 @@ if "$programm" --worksheet "$klasse.pdf" --key "$klasse-loesung.pdf" --seed 31 -
         erwarte "Klassensatz: Variante $k beginnt eine Seite mit Titel und Namenszeile" \
             '[ -n "$seite" ] && [ "$(pdftotext -f "$seite" -l "$seite" "$klasse.pdf" - | grep -v "^$" | head -n 3 | paste -sd "|")" = "Arbeitsblatt: Binäre Bäume|Variante $k von 3|Name: ______________________________" ]'
     done
-    mapfile -t baeume < <(grep -E "$baumform" "$klasse.txt")
+    mapfile -t baeume < <(baeume_in "$klasse.txt")
     erwarte "Klassensatz: 6 Bäume, keiner zweimal" '[ "${#baeume[@]}" -eq 6 ] && [ "$(printf "%s\n" "${baeume[@]}" | sort -u | wc -l)" -eq 6 ]'
     erwarte "Klassensatz: der Schlüssel hat dieselben Bäume in derselben Folge" \
-        '[ "$(grep -E "$baumform" "$klasse-loesung.txt")" = "$(printf "%s\n" "${baeume[@]}")" ]'
+        '[ "$(baeume_in "$klasse-loesung.txt")" = "$(printf "%s\n" "${baeume[@]}")" ]'
     erwarte "Klassensatz: die Lösungen nennen Saat und Befehl" \
         'grep -qx "Saat: 31 – 2 Aufgaben mit 5 bis 9 Knoten, 3 Varianten" "$klasse-loesung.txt" && tr "\n" " " <"$klasse-loesung.txt" | grep -qF -- "--seed 31 --tasks 2 --nodes 5-9 --class 3"'
     erwarte "Klassensatz: die Lösungen unter jeder Variante" \
         '[ "$(grep -x "Variante [0-9] von 3" "$klasse-loesung.txt" | paste -sd,)" = "Variante 1 von 3,Variante 2 von 3,Variante 3 von 3" ]'
     for baum in "${baeume[@]}"; do
         erwarte "Klassensatz: $baum, der Schlüssel antwortet wie --print" \
-            '[ "$(grep -A5 -xF -- "$baum" "$klasse-loesung.txt" | tail -n 5)" = "$("$programm" --print -- "$baum" | tail -n 5)" ]'
+            '[ "$(antworten_zu "$klasse-loesung.txt" "$baum")" = "$("$programm" --print -- "$baum" | tail -n 5)" ]'
     done
     # The first variant is the sheet of the seed itself.
     blatt einzeln --seed 31 --tasks 2 &&
         erwarte "Klassensatz: Variante 1 ist das Blatt der Saat" \
-            '[ "$(grep -E "$baumform" "$ablage/einzeln.aufgaben")" = "$(printf "%s\n" "${baeume[@]:0:2}")" ]'
+            '[ "$(baeume_in "$ablage/einzeln.aufgaben")" = "$(printf "%s\n" "${baeume[@]:0:2}")" ]'
 else
     falsch "Klassensatz: $(cat "$klasse.err")"
 fi
@@ -228,7 +238,7 @@ zeile() {
 # a rebuilding task names two orders on its page and not its tree, which the key gives and
 # which the two orders rebuild.
 if blatt folgen --seed 7 --tasks 4 --questions preorder,inorder,postorder,levelorder,rekonstruktion; then
-    baeume=$(grep -E "$baumform" "$ablage/folgen.loesungen")
+    baeume=$(baeume_in "$ablage/folgen.loesungen")
     erwarte "Folgen: vier Bäume im Schlüssel" '[ "$(wc -l <<<"$baeume")" -eq 4 ]'
     nummer=0
     while read -r baum; do
@@ -351,6 +361,12 @@ fi
 # SIGTERM, SIGHUP and SIGINT while the sheet is written: the new file is removed, the old one
 # stays, the status is the signal's. The program is stopped the moment its new file is
 # there; a run that has ended by then is tried again.
+# A stop arrives after kill returns: waits until the program stands (or has ended), so that
+# what is seen of its files then stays as seen.
+angehalten() {
+    local zustand
+    while zustand=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null) && [ "${zustand:0:1}" != T ] && [ "${zustand:0:1}" != Z ]; do :; done
+}
 signalzeile() {
     local signal=$1 status_erwartet=$2 vorher versuch pid neu getroffen status
     vorher=$(abbild "$ordner")
@@ -362,6 +378,7 @@ signalzeile() {
             for neu in "$ordner"/.astorama-*; do
                 [ -e "$neu" ] || continue
                 kill -STOP "$pid"
+                angehalten "$pid"
                 [ -e "$neu" ] && getroffen=1
                 kill -"$signal" "$pid"
                 kill -CONT "$pid"
@@ -398,9 +415,11 @@ if [ "$(id -u)" -eq 0 ] && mkdir "$ablage/voll" && mount -t tmpfs -o size=256k t
         --worksheet "$ordner/neu.pdf" --seed 3
     zeile "volle Platte, über alte Datei" "" 1 "$(nicht_gespeichert "$ordner/alt.pdf" "$platz")" \
         --worksheet "$ordner/alt.pdf" --seed 3
-    # Room for a part of the sheet only: the write fails midway.
+    # Room for half of the sheet only: the write fails midway.
     rm "$ordner/fueller"
-    head -c 150000 /dev/zero >"$ordner/fueller"
+    "$programm" --worksheet "$ablage/halb.pdf" --seed 3
+    frei=$(df --output=avail -B1 "$ordner" | tail -n 1)
+    head -c $((frei - $(stat -c %s "$ablage/halb.pdf") / 2)) /dev/zero >"$ordner/fueller"
     zeile "halbvolle Platte, über alte Datei" "" 1 "$(nicht_gespeichert "$ordner/alt.pdf" "$platz")" \
         --worksheet "$ordner/alt.pdf" --seed 3
 else

@@ -1,0 +1,138 @@
+#include "ueben/adresse.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "zufall/zufall.h"
+
+namespace {
+
+// The parameters of a query or fragment, "name=wert" between '&', in their order; a
+// parameter without '=' has an empty value.
+std::vector<std::pair<std::string_view, std::string_view>> Parameter(std::string_view teil)
+{
+    std::vector<std::pair<std::string_view, std::string_view>> parameter;
+    while (!teil.empty()) {
+        const std::size_t ende = std::min(teil.find('&'), teil.size());
+        const std::string_view eintrag = teil.substr(0, ende);
+        const std::size_t gleich = std::min(eintrag.find('='), eintrag.size());
+        parameter.emplace_back(eintrag.substr(0, gleich), eintrag.substr(std::min(gleich + 1, eintrag.size())));
+        teil.remove_prefix(std::min(ende + 1, teil.size()));
+    }
+    return parameter;
+}
+
+// The one value of name in the part; none for none, and for a value given twice.
+std::optional<std::string_view> Einziger(std::string_view teil, std::string_view name, bool& doppelt)
+{
+    std::optional<std::string_view> wert;
+    for (const auto& [n, w] : Parameter(teil)) {
+        if (n != name) continue;
+        doppelt = doppelt || wert.has_value();
+        wert = w;
+    }
+    return wert;
+}
+
+// The tasks named by keys between commas (a comma may come written as %2C); none for a
+// key unknown, repeated or empty.
+std::optional<std::vector<TUebungsfrage>> Fragen(std::string_view text)
+{
+    std::string liste(text);
+    for (std::size_t p = liste.find('%'); p != std::string::npos; p = liste.find('%', p + 1)) {
+        if (liste.compare(p, 3, "%2C") == 0 || liste.compare(p, 3, "%2c") == 0) liste.replace(p, 3, ",");
+    }
+    std::vector<TUebungsfrage> fragen;
+    std::string_view rest = liste;
+    for (;;) {
+        const std::size_t komma = std::min(rest.find(','), rest.size());
+        const std::optional<TUebungsfrage> frage = UebungsfrageAusSchluessel(rest.substr(0, komma));
+        if (!frage || std::find(fragen.begin(), fragen.end(), *frage) != fragen.end()) return std::nullopt;
+        fragen.push_back(*frage);
+        if (komma == rest.size()) return fragen;
+        rest.remove_prefix(komma + 1);
+    }
+}
+
+// The practice one part of the address asks for; none without a seed in it.
+std::optional<TUebungslink> LinkAus(std::string_view teil)
+{
+    bool doppelt = false;
+    const std::optional<std::string_view> saat = Einziger(teil, "saat", doppelt);
+    const std::optional<std::string_view> fragen = Einziger(teil, "fragen", doppelt);
+    if (!saat || doppelt) return std::nullopt;
+    TUebungslink link;
+    const std::optional<std::uint64_t> zahl = SaatAusText(*saat);
+    if (!zahl) return std::nullopt;
+    link.saat = *zahl;
+    if (fragen) {
+        std::optional<std::vector<TUebungsfrage>> gelesen = Fragen(*fragen);
+        if (!gelesen) return std::nullopt;
+        link.fragen = std::move(*gelesen);
+    }
+    return link;
+}
+
+} // namespace
+
+std::string Uebungsadresse(std::string_view basis, const TUebungslink& link)
+{
+    const std::string_view vorn = basis.substr(0, std::min(basis.find('#'), basis.size()));
+    const std::size_t frage = std::min(vorn.find('?'), vorn.size());
+    std::string adresse(vorn.substr(0, frage));
+    adresse += '?';
+    // The basis's own parameters stay, but for a seed and tasks of its own.
+    for (const auto& [name, wert] : Parameter(vorn.substr(std::min(frage + 1, vorn.size())))) {
+        if (name == "saat" || name == "fragen" || (name.empty() && wert.empty())) continue;
+        adresse += std::string(name) + (wert.empty() ? "" : "=") + std::string(wert) + "&";
+    }
+    adresse += "saat=" + SaatText(link.saat);
+    for (std::size_t i = 0; i < link.fragen.size(); ++i) {
+        adresse += i == 0 ? "&fragen=" : ",";
+        adresse += Uebungsschluessel(link.fragen[i]);
+    }
+    return adresse;
+}
+
+std::optional<TUebungslink> UebungslinkAusAdresse(std::string_view adresse)
+{
+    const std::size_t raute = std::min(adresse.find('#'), adresse.size());
+    const std::string_view vorn = adresse.substr(0, raute);
+    const std::string_view fragment = adresse.substr(std::min(raute + 1, adresse.size()));
+    const std::size_t frage = vorn.find('?');
+    const std::string_view anfrage = frage == std::string_view::npos ? std::string_view() : vorn.substr(frage + 1);
+    bool doppelt = false;
+    // A seed in the query decides, a bad one too: the fragment is read only without one.
+    if (Einziger(anfrage, "saat", doppelt) || doppelt) return LinkAus(anfrage);
+    return LinkAus(fragment);
+}
+
+TUebungslink Blattlink(const TBlattEinstellungen& blatt)
+{
+    TUebungslink link{.saat = blatt.saat};
+    for (const TFrage frage : blatt.fragen) link.fragen.push_back(AlsUebungsfrage(frage));
+    if (blatt.rekonstruktion) link.fragen.push_back(TUebungsfrage::Rekonstruktion);
+    return link;
+}
+
+TUebungslink LinkZu(const TUebung& uebung)
+{
+    const TUebungsEinstellungen& e = uebung.Einstellungen();
+    TUebungslink link{.saat = uebung.Saat()};
+    if (e.frage)
+        link.fragen = {*e.frage};
+    else
+        link.fragen = e.auswahl;
+    return link;
+}
+
+TUebungsEinstellungen MitLink(TUebungsEinstellungen einstellungen, const TUebungslink& link)
+{
+    einstellungen.frage.reset();
+    einstellungen.auswahl.clear();
+    if (link.fragen.size() == 1)
+        einstellungen.frage = link.fragen.front();
+    else
+        einstellungen.auswahl = link.fragen;
+    return einstellungen;
+}

@@ -1,0 +1,162 @@
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tabellen.h"
+#include "ueben/adresse.h"
+
+namespace {
+
+using testhilfen::PrintTo;
+using enum TUebungsfrage;
+
+struct Gelesen {
+    const char* name;
+    std::string adresse;
+    std::optional<TUebungslink> link;
+};
+
+class Adressen : public testing::TestWithParam<Gelesen> {};
+
+TEST_P(Adressen, SaatUndFragen)
+{
+    EXPECT_EQ(UebungslinkAusAdresse(GetParam().adresse), GetParam().link) << GetParam().adresse;
+}
+
+constexpr std::uint64_t Groesste = UINT64_MAX;
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle,
+    Adressen,
+    testing::Values(
+        Gelesen{"Anfrage", "https://schule.example/astorama/?saat=17", TUebungslink{17}},
+        Gelesen{"Fragment", "https://schule.example/astorama/#saat=17", TUebungslink{17}},
+        Gelesen{"DateiOhneServer", "file:///media/stick/astorama.html?saat=0", TUebungslink{0}},
+        Gelesen{"AnfrageVorFragment", "https://s.example/?saat=3#saat=4", TUebungslink{3}},
+        Gelesen{"AnfrageSchlechtFragmentGut", "https://s.example/?saat=x#saat=4", std::nullopt},
+        Gelesen{"AndereRingsum", "https://s.example/?test&x=1&saat=5&y=#z", TUebungslink{5}},
+        Gelesen{"AndereImFragment", "https://s.example/?x=1#a=2&saat=6&b", TUebungslink{6}},
+        Gelesen{"Groesste", "https://s.example/?saat=18446744073709551615", TUebungslink{Groesste}},
+        Gelesen{"EineZuGross", "https://s.example/?saat=18446744073709551616", std::nullopt},
+        Gelesen{"FuehrendeNullen", "https://s.example/?saat=007", TUebungslink{7}},
+        Gelesen{"Plus", "https://s.example/?saat=+5", std::nullopt},
+        Gelesen{"Minus", "https://s.example/#saat=-1", std::nullopt},
+        Gelesen{"Leerzeichen", "https://s.example/?saat=%205", std::nullopt},
+        Gelesen{"LeerzeichenDahinter", "https://s.example/?saat=5 ", std::nullopt},
+        Gelesen{"Leer", "https://s.example/?saat=", std::nullopt},
+        Gelesen{"OhneGleich", "https://s.example/?saat", std::nullopt},
+        Gelesen{"Zweimal", "https://s.example/?saat=5&saat=5", std::nullopt},
+        Gelesen{"AndererName", "https://s.example/?saatgut=5&xsaat=5", std::nullopt},
+        Gelesen{"OhneSaat", "https://s.example/astorama/", std::nullopt},
+        Gelesen{"Nichts", "", std::nullopt},
+        Gelesen{
+            "Fragen",
+            "https://s.example/?saat=5&fragen=hoehe,ordnungsknoten",
+            TUebungslink{5, {Hoehe, Ordnungsknoten}}},
+        Gelesen{"FragenVorSaat", "https://s.example/#fragen=avl&saat=5", TUebungslink{5, {AVLBaum}}},
+        Gelesen{
+            "FragenKommaKodiert",
+            "https://s.example/?saat=5&fragen=avl%2Cinorder",
+            TUebungslink{5, {AVLBaum, InOrderFolge}}},
+        Gelesen{"FragenNurBeiDerSaat", "https://s.example/?saat=5#fragen=avl", TUebungslink{5}},
+        Gelesen{"FrageUnbekannt", "https://s.example/?saat=5&fragen=hoehe,tiefe", std::nullopt},
+        Gelesen{"FrageDoppelt", "https://s.example/?saat=5&fragen=avl,avl", std::nullopt},
+        Gelesen{"FragenLeer", "https://s.example/?saat=5&fragen=", std::nullopt},
+        Gelesen{"FragenKommaAmEnde", "https://s.example/?saat=5&fragen=avl,", std::nullopt},
+        Gelesen{"FragenGrossgeschrieben", "https://s.example/?saat=5&fragen=AVL", std::nullopt},
+        Gelesen{"FragenOhneSaat", "https://s.example/?fragen=avl", std::nullopt}),
+    testhilfen::Zeilenname);
+
+struct Geschrieben {
+    const char* name;
+    std::string basis;
+    TUebungslink link;
+    std::string adresse;
+};
+
+class Adressbau : public testing::TestWithParam<Geschrieben> {};
+
+TEST_P(Adressbau, UndZurueck)
+{
+    const std::string adresse = Uebungsadresse(GetParam().basis, GetParam().link);
+    EXPECT_EQ(adresse, GetParam().adresse);
+    EXPECT_EQ(UebungslinkAusAdresse(adresse), GetParam().link);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle,
+    Adressbau,
+    testing::Values(
+        Geschrieben{"Gemischt", "https://schule.example/astorama/", {17}, "https://schule.example/astorama/?saat=17"},
+        Geschrieben{
+            "EineFrage",
+            "https://s.example/",
+            {0, {Ordnungsknoten}},
+            "https://s.example/?saat=0&fragen=ordnungsknoten"},
+        Geschrieben{
+            "GroessteMitFragen",
+            "https://s.example/",
+            {Groesste, {Rekonstruktion, Hoehe, PreOrder}},
+            "https://s.example/?saat=18446744073709551615&fragen=rekonstruktion,hoehe,baumtext"},
+        Geschrieben{
+            "EigeneAnfrageBleibt", "https://s.example/a.html?lang=de", {3}, "https://s.example/a.html?lang=de&saat=3"},
+        Geschrieben{
+            "AlteSaatWeicht", "https://s.example/?saat=9&x=1&fragen=avl#saat=8", {3}, "https://s.example/?x=1&saat=3"},
+        Geschrieben{"LeereAnfrage", "https://s.example/?", {3}, "https://s.example/?saat=3"}),
+    testhilfen::Zeilenname);
+
+// A worksheet's link names the tasks of its questions, by the same keys as --questions.
+TEST(Blattlink, FragenDesBlatts)
+{
+    TBlattEinstellungen blatt;
+    blatt.saat = 42;
+    EXPECT_EQ(Blattlink(blatt), (TUebungslink{42, {Hoehe, Knotenanzahl, Blattanzahl, Suchbaum, AVLBaum}}));
+    blatt.fragen = {TFrage::InOrder, TFrage::Suchbaum};
+    blatt.rekonstruktion = true;
+    const TUebungslink link = Blattlink(blatt);
+    EXPECT_EQ(link, (TUebungslink{42, {InOrderFolge, Suchbaum, Rekonstruktion}}));
+    EXPECT_EQ(
+        Uebungsadresse("https://s.example/", link),
+        "https://s.example/?saat=42&fragen=inorder,suchbaum,rekonstruktion");
+}
+
+// A practice opened from its own link starts with the very task shown, and goes on with
+// the same tasks after it, drawn only from the link's.
+TEST(Uebungslink, GleicheAufgabenAusDemLink)
+{
+    for (const std::vector<TUebungsfrage>& fragen :
+         {std::vector<TUebungsfrage>{}, {Ordnungsknoten}, {Hoehe, AVLBaum, InOrderFolge}}) {
+        TUebung uebung(900, MitLink({}, {0, fragen}));
+        for (int i = 0; i < 3; ++i) uebung.NeueAufgabe();
+        const std::optional<TUebungslink> link =
+            UebungslinkAusAdresse(Uebungsadresse("https://s.example/", LinkZu(uebung)));
+        ASSERT_TRUE(link);
+        EXPECT_EQ(link->saat, 902U);
+        TUebung geteilt(link->saat, MitLink({}, *link));
+        for (int i = 0; i < 20; ++i) {
+            EXPECT_EQ(geteilt.NeueAufgabe().Fragetext(), uebung.Aufgabe()->Fragetext());
+            EXPECT_EQ(geteilt.Aufgabe()->Text(), uebung.Aufgabe()->Text());
+            if (!fragen.empty()) {
+                EXPECT_NE(std::find(fragen.begin(), fragen.end(), geteilt.Aufgabe()->Frage()), fragen.end());
+            }
+            uebung.NeueAufgabe();
+        }
+    }
+}
+
+// Several tasks in a link are each drawn, not just the first.
+TEST(Uebungslink, JedeFrageDerAuswahlKommt)
+{
+    const std::vector<TUebungsfrage> fragen{Blattanzahl, Suchbaum, LevelOrderFolge};
+    TUebung uebung(5, MitLink({}, {5, fragen}));
+    std::set<TUebungsfrage> gesehen;
+    for (int i = 0; i < 40; ++i) gesehen.insert(uebung.NeueAufgabe().Frage());
+    EXPECT_EQ(gesehen, std::set<TUebungsfrage>(fragen.begin(), fragen.end()));
+}
+
+} // namespace
