@@ -183,7 +183,9 @@ constexpr const char* Buchstabenzeichen = "⠠";
 
 const char* Nachschlagen(const auto& tabelle, char32_t zeichen)
 {
-    const auto* treffer = std::ranges::find(tabelle, zeichen, &std::pair<char32_t, const char*>::first);
+    // find_if, not ranges::find: the page's libc++ has no ranges yet.
+    const auto* treffer =
+        std::find_if(tabelle.begin(), tabelle.end(), [zeichen](const auto& z) { return z.first == zeichen; });
     return treffer == tabelle.end() ? nullptr : treffer->second;
 }
 
