@@ -157,6 +157,18 @@ function richteTeileEin() {
     if (testlauf) globalThis.astoramaUebung = () => uebung;
 }
 
+// An address that names a seed (?saat=N, #saat=N) opens its practice at its task, shared
+// by a class; whether it asks for one is the core's rule, read as ueben.js starts the
+// session. Other addresses do not load the module for it.
+function oeffneUebungAusAdresse() {
+    if (!/saat=/.test(location.href)) return;
+    ueben()
+        .then((u) => {
+            if (u.ausAdresse) u.neueAufgabe();
+        })
+        .catch(() => {});
+}
+
 // A menu's item chosen: what it does.
 function fuehreAus(eintrag) {
     if (eintrag.getAttribute("role") === "menuitemcheckbox") schalte(eintrag);
@@ -272,6 +284,8 @@ async function starte() {
     richteTeileEin();
     richteFensterEinMitKern();
     memo.focus();
+    // The tests open the practice themselves, at the seed they give.
+    if (!testlauf) oeffneUebungAusAdresse();
     if (testlauf) {
         fenster.dataset.bereit = "ja";
         globalThis.astoramaBereit = performance.now();
