@@ -1,5 +1,6 @@
 // The page's budget over the wire: everything the service worker keeps, gzip, all told;
-// and what the served style and markup keep of their sources.
+// what the served style and markup keep of their sources; and the core's files built for
+// the page without cleanups, which may call only each other.
 //   node --test tests/web/groesse_test.mjs   (after the web build, reads build-web/)
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
@@ -53,5 +54,29 @@ test("der Stil und das Markup verlieren nur Kommentare und Einrückung", async (
         }
     } finally {
         await rm(ordner, { recursive: true });
+    }
+});
+
+// web/CMakeLists.txt's list ohne_aufraeumen: paths under kern/.
+async function ohneAufraeumen() {
+    const liste = /set\(ohne_aufraeumen([^)]*)\)/.exec(await readFile(path.join(wurzel, "web/CMakeLists.txt"), "utf8"));
+    assert.ok(liste, "web/CMakeLists.txt hat keine Liste ohne_aufraeumen");
+    return liste[1].split(/\s+/).filter(Boolean);
+}
+
+test("die Dateien ohne Aufräumen nehmen nur die Köpfe voneinander", async () => {
+    const dateien = await ohneAufraeumen();
+    const erlaubt = new Set(dateien.map((d) => d.replace(/\.cpp$/, ".h")));
+    const gesehen = new Set();
+    const offen = [...dateien];
+    while (offen.length > 0) {
+        const datei = offen.pop();
+        const text = await readFile(path.join(wurzel, "kern", datei), "utf8");
+        for (const [, kopf] of text.matchAll(/^#include "([^"]+)"/gm)) {
+            assert.ok(erlaubt.has(kopf), `${datei} nimmt ${kopf}, dessen Datei mit Aufräumen gebaut wird`);
+            if (gesehen.has(kopf)) continue;
+            gesehen.add(kopf);
+            offen.push(kopf);
+        }
     }
 });
