@@ -60,7 +60,7 @@ TF_Uebung::TF_Uebung(std::uint64_t startsaat, QWidget* parent) : QWidget(parent,
     setObjectName(QStringLiteral("F_Uebung"));
     setWindowTitle(QStringLiteral("Üben"));
     setFont(Fensterschrift());
-    RichteErklaerZugangEin(); // a frame for a screen reader, its drawing an image
+    RichteErklaerZugangEin(); // a frame for a screen reader, its drawing a tree of its nodes
     ErzeugeSteuerelemente();
     OrdneSteuerelementeAn();
     resize(Fenstergroesse);
@@ -85,7 +85,7 @@ void TF_Uebung::ErzeugeZeichnung()
     SB_Aufgabe->setAlignment(Qt::AlignCenter);
     SB_Aufgabe->setWidgetResizable(false);
     SB_Aufgabe->setWidget(PB_Aufgabe);
-    SB_Aufgabe->setFocusPolicy(Qt::NoFocus); // the field itself takes the keys when a node is asked
+    SB_Aufgabe->setFocusPolicy(Qt::NoFocus); // the field itself takes the keys and walks its nodes
 }
 
 void TF_Uebung::ErzeugeAntwortfelder()
@@ -116,6 +116,8 @@ void TF_Uebung::ErzeugeAntwortfelder()
     connect(PB_Aufgabe, &TAufgabenfeld::Gewaehlt, this, [this](int knoten) {
         CB_Knoten->setCurrentIndex(CB_Knoten->findData(knoten));
     });
+    // Enter or Space on a node: the choice is checked as "Prüfen" checks it.
+    connect(PB_Aufgabe, &TAufgabenfeld::Beantwortet, this, &TF_Uebung::Pruefen);
 
     BT_Pruefen = NeuerKnopf(this, "BT_Pruefen", QStringLiteral("&Prüfen"), &TF_Uebung::Pruefen);
 }

@@ -530,41 +530,41 @@ private slots:
         QVERIFY(!Erklaerung()->isVisible());
     }
 
+    // The picture walked by the tree keys, and the node they stand on chosen by Enter or
+    // Space: the answer is checked at once, as "Prüfen" checks a clicked one.
+    void tastaturKnoten_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<bool>("richtig");
+        QTest::newRow("EingabeAmFehler") << static_cast<int>(Qt::Key_Return) << true;
+        QTest::newRow("LeertasteDaneben") << static_cast<int>(Qt::Key_Space) << false;
+    }
+
     void tastaturKnoten()
     {
+        QFETCH(int, taste);
+        QFETCH(bool, richtig);
         Beginne(SaatFuer(TUebungsfrage::Ordnungsknoten));
         Fenster().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&Fenster()));
         const int k = *Soll(FStart).Ordnungsknoten();
+        const int ziel = richtig ? k : (k == 0 ? 1 : k - 1);
         QCOMPARE(QApplication::focusWidget(), &Element<QComboBox>("CB_Knoten"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), &Feld());
-        // From the root down to k through the picture: Down to a left child, Down and Right
-        // to a right child beside it; each key as the core's KnotenNachPfeil moves.
-        std::vector<int> weg{k};
-        for (int n = k; n != 0;) {
-            const auto& knoten = Feld().Erklaerung().knoten;
-            for (int e = 0; e < static_cast<int>(knoten.size()); ++e) {
-                if (knoten[static_cast<std::size_t>(e)].links == n || knoten[static_cast<std::size_t>(e)].rechts == n)
-                    n = e;
-            }
-            weg.insert(weg.begin(), n);
-        }
-        const auto druecke = [&](Qt::Key taste, TPfeil pfeil) {
-            const int soll = KnotenNachPfeil(Feld().Erklaerung(), Feld().Anordnung(), Feld().Wahl(), pfeil);
-            QTest::keyClick(&Feld(), taste);
-            QCOMPARE(Feld().Wahl(), soll);
-        };
-        druecke(Qt::Key_Up, TPfeil::Hoch); // no choice yet: the root
-        for (std::size_t i = 1; i < weg.size(); ++i) {
-            druecke(Qt::Key_Down, TPfeil::Runter);
-            if (Feld().Wahl() != weg[i]) druecke(Qt::Key_Right, TPfeil::Rechts);
-        }
-        QCOMPARE(Feld().Wahl(), k);
-        QCOMPARE(Element<QComboBox>("CB_Knoten").currentData().toInt(), k);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
-        QTRY_COMPARE(Label("LB_Rueckmeldung").text(), Q(Pruefe(Soll(FStart), Knotenantwort(k)).rueckmeldung));
-        QCOMPARE(Label("LB_Punkte").text(), QStringLiteral("1 von 1 richtig"));
+        QCOMPARE(Feld().Fokusknoten(), 0);
+        QCOMPARE(Feld().Wahl(), -1);                                           // walking chooses nothing yet
+        for (int i = 0; i < ziel; ++i) QTest::keyClick(&Feld(), Qt::Key_Down); // pre-order
+        QCOMPARE(Feld().Fokusknoten(), ziel);
+        QCOMPARE(Feld().Wahl(), -1);
+        QCOMPARE(Label("LB_Rueckmeldung").text(), QString());
+        QTest::keyClick(&Feld(), static_cast<Qt::Key>(taste));
+        QCOMPARE(Feld().Wahl(), ziel);
+        QCOMPARE(Element<QComboBox>("CB_Knoten").currentData().toInt(), ziel);
+        QTRY_COMPARE(Label("LB_Rueckmeldung").text(), Q(Pruefe(Soll(FStart), Knotenantwort(ziel)).rueckmeldung));
+        QCOMPARE(
+            Label("LB_Punkte").text(), richtig ? QStringLiteral("1 von 1 richtig") : QStringLiteral("0 von 1 richtig"));
+        QCOMPARE(QApplication::focusWidget(), &Feld()); // the student walks on from there
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
         QTRY_COMPARE(Label("LB_Saat").text(), QStringLiteral("Saat: %1").arg(FStart + 1));
