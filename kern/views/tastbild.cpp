@@ -183,7 +183,9 @@ constexpr const char* Buchstabenzeichen = "⠠";
 
 const char* Nachschlagen(const auto& tabelle, char32_t zeichen)
 {
-    const auto* treffer = std::ranges::find(tabelle, zeichen, &std::pair<char32_t, const char*>::first);
+    // Not std::ranges::find: emscripten's library lacks it, and the page builds this too.
+    const auto* treffer =
+        std::find_if(tabelle.begin(), tabelle.end(), [zeichen](const auto& paar) { return paar.first == zeichen; });
     return treffer == tabelle.end() ? nullptr : treffer->second;
 }
 
