@@ -107,18 +107,10 @@ std::optional<TUebungslink> UebungslinkAusAdresse(std::string_view adresse)
     return LinkAus(fragment);
 }
 
-TUebungslink Blattlink(const TBlattEinstellungen& blatt)
-{
-    TUebungslink link{.saat = blatt.saat};
-    for (const TFrage frage : blatt.fragen) link.fragen.push_back(AlsUebungsfrage(frage));
-    if (blatt.rekonstruktion) link.fragen.push_back(TUebungsfrage::Rekonstruktion);
-    return link;
-}
-
 TUebungslink LinkZu(const TUebung& uebung)
 {
     const TUebungsEinstellungen& e = uebung.Einstellungen();
-    TUebungslink link{.saat = uebung.Saat()};
+    TUebungslink link{.saat = uebung.Aufgabe() != nullptr ? uebung.Saat() : uebung.NaechsteSaat()};
     if (e.frage)
         link.fragen = {*e.frage};
     else
