@@ -9,11 +9,9 @@ export default [
         files: ["web/**/*.js"],
         languageOptions: { sourceType: "module", globals: globals.browser },
     },
-    // No function of the page over 60 lines, as the C++ keeps 40; the explanation's module
-    // still has longer ones.
+    // No function of the page over 60 lines, as the C++ keeps 40.
     {
         files: ["web/**/*.js"],
-        ignores: ["web/erklaerung.js"],
         rules: { "max-lines-per-function": ["error", { max: 60 }] },
     },
     // The browser tests run in node, and what they hand to the page runs in the browser.

@@ -44,8 +44,8 @@ QString Zahl(double wert)
     return QString::number(wert, 'f', 2);
 }
 
-// The picture on a page whose device has einheit pixels to the millimetre: lines and
-// circles, the raised dots, the braille as text over them, unseen.
+} // namespace
+
 void MaleTastbild(QPainter& maler, const TTastbild& bild, double einheit)
 {
     maler.setRenderHint(QPainter::Antialiasing);
@@ -74,7 +74,23 @@ void MaleTastbild(QPainter& maler, const TTastbild& bild, double einheit)
     }
 }
 
-} // namespace
+void MaleBraille(QPainter& maler, const std::string& braille, QPointF mitte, double einheit)
+{
+    maler.save();
+    maler.setRenderHint(QPainter::Antialiasing);
+    maler.setPen(Qt::NoPen);
+    maler.setBrush(Qt::black);
+    for (const TTastpunkt& p : Braillepunkte(braille, mitte.x(), mitte.y())) {
+        maler.drawEllipse(QPointF(p.x, p.y) * einheit, TastPunkt / 2 * einheit, TastPunkt / 2 * einheit);
+    }
+    const TBrailleMass mass = Braillemass(einheit);
+    maler.setFont(Brailleschrift(mass.groesse));
+    maler.setPen(Qt::transparent);
+    const QString text = QString::fromStdString(braille);
+    const double breite = QFontMetricsF(maler.font()).horizontalAdvance(text);
+    maler.drawText(QPointF(mitte.x() * einheit - breite / 2, mitte.y() * einheit + mass.grundlinie), text);
+    maler.restore();
+}
 
 QByteArray TastbildAlsSvg(const TTastbild& bild)
 {

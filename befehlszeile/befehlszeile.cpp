@@ -143,8 +143,11 @@ struct TOptionen {
         QStringLiteral("DPI")};
     QCommandLineOption tastbar{
         QStringLiteral("tactile"),
-        QStringLiteral("Zeichnet mit --export den Baum zum Ertasten, für Schwellpapier oder Prägedrucker: als SVG oder "
-                       "PDF, auf A4 oder --size in Millimetern, jeder Wert in Brailleschrift in einem Kreis.")};
+        QStringLiteral(
+            "Zeichnet mit --export den Baum zum Ertasten, für Schwellpapier oder Prägedrucker: als SVG oder "
+            "PDF, auf A4 oder --size in Millimetern, jeder Wert in Brailleschrift in einem Kreis. Mit "
+            "--worksheet ein Arbeitsblatt zum Ertasten: jeder Baum so gezeichnet, jeder Text gedruckt und in "
+            "Brailleschrift; die Lösungen gedruckt in --key.")};
     QCommandLineOption erklaere{
         QStringLiteral("explain"),
         QStringLiteral("Erklärt die Antwort auf FRAGE zu TEXT Schritt für Schritt, eine Zeile je Schritt: "
@@ -335,11 +338,17 @@ std::optional<QString> FalschBenutzt(const QCommandLineParser& leser, const TOpt
     return std::nullopt;
 }
 
-// --tactile belongs to a tree's export, and draws neither a step nor pixels.
+// --tactile belongs to a tree's export or to a worksheet, and draws neither a step nor
+// pixels; the key of a sheet to feel is print, so it goes to a file of its own.
 std::optional<QString> FalschErtastet(const QCommandLineParser& leser, const TOptionen& optionen)
 {
     if (!leser.isSet(optionen.tastbar)) return std::nullopt;
-    if (!leser.isSet(optionen.exportiere)) return QStringLiteral("--tactile gilt nur mit --export.");
+    if (leser.isSet(optionen.arbeitsblatt)) {
+        if (leser.isSet(optionen.schluessel)) return std::nullopt;
+        return QStringLiteral("--worksheet mit --tactile braucht --key LOESUNG: die Lösungen kommen in Schwarzschrift "
+                              "in eine eigene PDF-Datei, nicht auf das Blatt zum Ertasten.");
+    }
+    if (!leser.isSet(optionen.exportiere)) return QStringLiteral("--tactile gilt nur mit --export oder --worksheet.");
     if (leser.isSet(optionen.erklaere)) return QStringLiteral("--tactile und --explain gehen nicht zusammen.");
     if (leser.isSet(optionen.durchsichtig) || leser.isSet(optionen.dpi)) {
         return QStringLiteral("--transparent und --dpi gelten nicht mit --tactile.");
@@ -572,6 +581,7 @@ TBefehlszeile LiesArbeitsblatt(const QCommandLineParser& leser, const TOptionen&
     if (const auto* meldung = std::get_if<std::string>(&gelesen))
         return Fehler(programm, QString::fromStdString(*meldung), 2);
     befehl.blatt = std::get<TBlattEinstellungen>(gelesen);
+    befehl.tastbar = leser.isSet(optionen.tastbar);
     return befehl;
 }
 

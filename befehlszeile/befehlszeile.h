@@ -22,7 +22,7 @@ struct TBefehlszeile {
     bool json = false;         // --json: the trace instead of the step lines
     QString schritt;           // --step as given, a whole number counted from 1; empty: the last
     bool durchsichtig = false; // --transparent
-    bool tastbar = false;      // --tactile: the picture to feel, SVG or PDF; groesse in mm, invalid for A4
+    bool tastbar = false;      // --tactile: the picture or the worksheet to feel; groesse in mm, invalid for A4
     int dpi = 96;              // --dpi, PNG only
     QString text;              // the tree of --print and --export
     TBlattEinstellungen blatt; // --worksheet: --seed (or a drawn one), --tasks, --nodes, --class

@@ -32,189 +32,216 @@ function liesStriche(kern) {
     STRICH.fuellanteil = kern.ErklaerFuellanteil();
 }
 
+// A surface's state (f): its canvas's painter, the picture and the part in view, the
+// colours read so far, and the public object the C++ layer draws on (f.flaeche).
+
+// A probe in the picture resolves custom properties, system colours included.
+function farbe(f, rolle) {
+    let wert = f.farben.get(rolle);
+    if (wert === undefined) {
+        f.probe.style.color = `var(--erklaer-${rolle})`;
+        wert = getComputedStyle(f.probe).color;
+        f.farben.set(rolle, wert);
+    }
+    return wert;
+}
+
+function striche(f, art, rolle) {
+    const linie = LINIEN[art] ?? LINIEN.duenn;
+    f.maler.strokeStyle = farbe(f, rolle);
+    f.maler.lineWidth = linie.breite;
+    f.maler.setLineDash(linie.muster);
+    // An odd width runs through the pixel centres: sharp, not two half-covered pixels.
+    return linie.breite % 2 === 1 ? 0.5 : 0;
+}
+
+function strecke(maler, x1, y1, x2, y2, versatz) {
+    maler.beginPath();
+    maler.moveTo(x1 + versatz, y1 + versatz);
+    maler.lineTo(x2 + versatz, y2 + versatz);
+    maler.stroke();
+}
+
+function umriss(maler, x, y, b, h, rund) {
+    maler.beginPath();
+    if (rund) maler.roundRect(x, y, b, h, Math.min(b, h) / 2);
+    else maler.rect(x, y, b, h);
+}
+
+// The picture's size for the layout's at the zoom, and the canvas for the part in view.
+// A new explanation's zoom is chosen first: a small tree is shown large, up to twice its
+// size; a large one at its own size, scrolled.
+function richteLeinwandEin(f, breite, hoehe) {
+    const { bild, maler, leinwand } = f;
+    if (f.flaeche.einpassen) {
+        f.flaeche.einpassen = false;
+        const rand = 24;
+        const passt = Math.min((bild.clientWidth - rand) / breite, (bild.clientHeight - rand) / hoehe);
+        f.massstab = Math.min(2, Math.max(1, Math.floor(passt * 4) / 4));
+    }
+    bereite(f, Math.ceil(breite * f.massstab), Math.ceil(hoehe * f.massstab));
+    const rate = window.devicePixelRatio || 1;
+    const neu = [Math.min(f.gross[0], bild.clientWidth), Math.min(f.gross[1], bild.clientHeight)];
+    if (rate === f.pixelrate && neu[0] === f.sicht[0] && neu[1] === f.sicht[1]) return;
+    f.pixelrate = rate;
+    f.sicht = neu;
+    leinwand.style.width = `${neu[0]}px`;
+    leinwand.style.height = `${neu[1]}px`;
+    // Resizing resets the painter.
+    leinwand.width = Math.round(neu[0] * rate);
+    leinwand.height = Math.round(neu[1] * rate);
+    maler.font = SCHRIFT;
+    maler.textBaseline = "alphabetic";
+    maler.lineJoin = "round";
+}
+
+function leere(f, breite, hoehe) {
+    richteLeinwandEin(f, breite, hoehe);
+    const { maler, massstab, pixelrate, sicht } = f;
+    const bei = [f.bild.scrollLeft, f.bild.scrollTop];
+    f.gezeichnetBei = bei;
+    const faktor = pixelrate * massstab;
+    maler.setTransform(faktor, 0, 0, faktor, -bei[0] * pixelrate, -bei[1] * pixelrate);
+    maler.setLineDash([]);
+    maler.fillStyle = farbe(f, "grund");
+    maler.fillRect(bei[0] / massstab, bei[1] / massstab, sicht[0] / massstab, sicht[1] / massstab);
+    if (f.zeichnung) f.zeichnung.length = 0;
+    f.zeichnung?.push({ art: "leere", breite, hoehe });
+}
+
+function linie(f, x1, y1, x2, y2, rolle, art) {
+    const versatz = striche(f, art, rolle);
+    strecke(f.maler, x1, y1, x2, y2, versatz);
+    if (art === "doppelt") {
+        // The second stroke beside the first, across the line's direction.
+        const laenge = Math.hypot(x2 - x1, y2 - y1) || 1;
+        const nx = ((y1 - y2) / laenge) * STRICH.doppelabstand;
+        const ny = ((x2 - x1) / laenge) * STRICH.doppelabstand;
+        strecke(f.maler, x1 + nx, y1 + ny, x2 + nx, y2 + ny, versatz);
+    }
+    f.zeichnung?.push({ art: "linie", x1, y1, x2, y2, rolle, linie: art });
+}
+
+function rahmen(f, x, y, b, h, rund, rolle, art, gefuellt) {
+    const { maler } = f;
+    if (gefuellt) {
+        // A tint of the role under the value, which stays readable on it.
+        maler.save();
+        maler.globalAlpha = STRICH.fuellanteil;
+        maler.fillStyle = farbe(f, rolle);
+        umriss(maler, x, y, b, h, rund);
+        maler.fill();
+        maler.restore();
+    }
+    const versatz = striche(f, art, rolle);
+    umriss(maler, x + versatz, y + versatz, b, h, rund);
+    maler.stroke();
+    const d = STRICH.doppelabstand;
+    if (art === "doppelt" && b > 2 * d && h > 2 * d) {
+        umriss(maler, x + d + versatz, y + d + versatz, b - 2 * d, h - 2 * d, rund);
+        maler.stroke();
+    }
+    f.zeichnung?.push({ art: "rahmen", x, y, breite: b, hoehe: h, rund, rolle, linie: art, gefuellt });
+}
+
+// A note may have two lines.
+function text(f, x, y, inhalt, rolle) {
+    f.maler.fillStyle = farbe(f, rolle);
+    inhalt.split("\n").forEach((zeile, i) => f.maler.fillText(zeile, x, y + i * f.zeilenhoehe + f.oberlaenge));
+    f.zeichnung?.push({ art: "text", x, y, text: inhalt, rolle });
+}
+
+// The picture's size in CSS pixels.
+function bereite(f, breite, hoehe) {
+    if (breite === f.gross[0] && hoehe === f.gross[1]) return;
+    f.gross = [breite, hoehe];
+    f.platz.style.width = `${breite}px`;
+    f.platz.style.height = `${hoehe}px`;
+}
+
+// Whether the picture has scrolled or resized since it was drawn.
+function veraltet({ bild, gezeichnetBei, gross, sicht, pixelrate }) {
+    return (
+        bild.scrollLeft !== gezeichnetBei[0] ||
+        bild.scrollTop !== gezeichnetBei[1] ||
+        Math.min(gross[0], bild.clientWidth) !== sicht[0] ||
+        Math.min(gross[1], bild.clientHeight) !== sicht[1] ||
+        (window.devicePixelRatio || 1) !== pixelrate
+    );
+}
+
 // A canvas surface for the C++ layer. The picture has the layout's size times the zoom
 // (platz); the canvas covers only the part of it in view, at the device's pixel ratio, and
 // draws the layout's coordinates zoomed and shifted by the scrolling. Each role's colour comes from the style
 // (--erklaer-<rolle>), so a dark or a high-contrast scheme changes the drawing too.
 function erstelleFlaeche(bild, platz, leinwand, testlauf) {
     const maler = leinwand.getContext("2d");
-    let pixelrate = 0;
-    let sicht = [0, 0]; // the canvas's size in CSS pixels
-    let massstab = 1;
-    let gross = [0, 0]; // the picture's size in CSS pixels: the layout's, zoomed
-    let gezeichnetBei = [0, 0]; // the scroll position of the last drawing
-    let farben = new Map();
-    // What the canvas shows since its last erasing, for the tests only.
-    const zeichnung = testlauf ? [] : null;
-
-    // A probe in the picture resolves custom properties, system colours included.
-    const probe = document.createElement("span");
-    probe.hidden = true;
-    bild.append(probe);
-    function farbe(rolle) {
-        let wert = farben.get(rolle);
-        if (wert === undefined) {
-            probe.style.color = `var(--erklaer-${rolle})`;
-            wert = getComputedStyle(probe).color;
-            farben.set(rolle, wert);
-        }
-        return wert;
-    }
-    const flaeche = {};
-    for (const frage of ["(prefers-color-scheme: dark)", "(forced-colors: active)", "(prefers-contrast: more)"]) {
-        matchMedia(frage).addEventListener("change", () => {
-            farben = new Map();
-            flaeche.beiFarbwechsel?.();
-        });
-    }
-
     maler.font = SCHRIFT;
     const masse = maler.measureText("0");
     const oberlaenge = Math.round(masse.fontBoundingBoxAscent);
-    const zeilenhoehe = oberlaenge + Math.round(masse.fontBoundingBoxDescent);
-
-    function striche(art, rolle) {
-        const linie = LINIEN[art] ?? LINIEN.duenn;
-        maler.strokeStyle = farbe(rolle);
-        maler.lineWidth = linie.breite;
-        maler.setLineDash(linie.muster);
-        // An odd width runs through the pixel centres: sharp, not two half-covered pixels.
-        return linie.breite % 2 === 1 ? 0.5 : 0;
+    // sicht: the canvas's size in CSS pixels; gross: the picture's, the layout's zoomed;
+    // gezeichnetBei: the scroll position of the last drawing; zeichnung: what the canvas
+    // shows since its last erasing, for the tests only.
+    const f = {
+        bild,
+        platz,
+        leinwand,
+        maler,
+        oberlaenge,
+        zeilenhoehe: oberlaenge + Math.round(masse.fontBoundingBoxDescent),
+        pixelrate: 0,
+        sicht: [0, 0],
+        massstab: 1,
+        gross: [0, 0],
+        gezeichnetBei: [0, 0],
+        farben: new Map(),
+        zeichnung: testlauf ? [] : null,
+        probe: document.createElement("span"),
+    };
+    f.probe.hidden = true;
+    bild.append(f.probe);
+    f.flaeche = flaecheVon(f);
+    for (const frage of ["(prefers-color-scheme: dark)", "(forced-colors: active)", "(prefers-contrast: more)"]) {
+        matchMedia(frage).addEventListener("change", () => {
+            f.farben = new Map();
+            f.flaeche.beiFarbwechsel?.();
+        });
     }
+    return f.flaeche;
+}
 
-    function strecke(x1, y1, x2, y2, versatz) {
-        maler.beginPath();
-        maler.moveTo(x1 + versatz, y1 + versatz);
-        maler.lineTo(x2 + versatz, y2 + versatz);
-        maler.stroke();
-    }
-
-    function umriss(x, y, b, h, rund) {
-        maler.beginPath();
-        if (rund) maler.roundRect(x, y, b, h, Math.min(b, h) / 2);
-        else maler.rect(x, y, b, h);
-    }
-
-    // Copied with their accessors: the zoom is read and set through them.
-    const glieder = {
-        zeichnung,
-        leere(breite, hoehe) {
-            if (this.einpassen) {
-                // A small tree is shown large, up to twice its size; a large one at its
-                // own size, scrolled.
-                this.einpassen = false;
-                const rand = 24;
-                const passt = Math.min((bild.clientWidth - rand) / breite, (bild.clientHeight - rand) / hoehe);
-                massstab = Math.min(2, Math.max(1, Math.floor(passt * 4) / 4));
-            }
-            const neuGross = [Math.ceil(breite * massstab), Math.ceil(hoehe * massstab)];
-            if (neuGross[0] !== gross[0] || neuGross[1] !== gross[1]) {
-                gross = neuGross;
-                platz.style.width = `${gross[0]}px`;
-                platz.style.height = `${gross[1]}px`;
-            }
-            const rate = window.devicePixelRatio || 1;
-            const neu = [Math.min(gross[0], bild.clientWidth), Math.min(gross[1], bild.clientHeight)];
-            if (rate !== pixelrate || neu[0] !== sicht[0] || neu[1] !== sicht[1]) {
-                pixelrate = rate;
-                sicht = neu;
-                leinwand.style.width = `${sicht[0]}px`;
-                leinwand.style.height = `${sicht[1]}px`;
-                // Resizing resets the painter.
-                leinwand.width = Math.round(sicht[0] * pixelrate);
-                leinwand.height = Math.round(sicht[1] * pixelrate);
-                maler.font = SCHRIFT;
-                maler.textBaseline = "alphabetic";
-                maler.lineJoin = "round";
-            }
-            gezeichnetBei = [bild.scrollLeft, bild.scrollTop];
-            const faktor = pixelrate * massstab;
-            maler.setTransform(faktor, 0, 0, faktor, -gezeichnetBei[0] * pixelrate, -gezeichnetBei[1] * pixelrate);
-            maler.setLineDash([]);
-            maler.fillStyle = farbe("grund");
-            maler.fillRect(
-                gezeichnetBei[0] / massstab,
-                gezeichnetBei[1] / massstab,
-                sicht[0] / massstab,
-                sicht[1] / massstab,
-            );
-            if (zeichnung) zeichnung.length = 0;
-            zeichnung?.push({ art: "leere", breite, hoehe });
-        },
-        linie(x1, y1, x2, y2, rolle, art) {
-            const versatz = striche(art, rolle);
-            strecke(x1, y1, x2, y2, versatz);
-            if (art === "doppelt") {
-                // The second stroke beside the first, across the line's direction.
-                const laenge = Math.hypot(x2 - x1, y2 - y1) || 1;
-                const nx = ((y1 - y2) / laenge) * STRICH.doppelabstand;
-                const ny = ((x2 - x1) / laenge) * STRICH.doppelabstand;
-                strecke(x1 + nx, y1 + ny, x2 + nx, y2 + ny, versatz);
-            }
-            zeichnung?.push({ art: "linie", x1, y1, x2, y2, rolle, linie: art });
-        },
-        rahmen(x, y, b, h, rund, rolle, art, gefuellt) {
-            if (gefuellt) {
-                // A tint of the role under the value, which stays readable on it.
-                maler.save();
-                maler.globalAlpha = STRICH.fuellanteil;
-                maler.fillStyle = farbe(rolle);
-                umriss(x, y, b, h, rund);
-                maler.fill();
-                maler.restore();
-            }
-            const versatz = striche(art, rolle);
-            umriss(x + versatz, y + versatz, b, h, rund);
-            maler.stroke();
-            const d = STRICH.doppelabstand;
-            if (art === "doppelt" && b > 2 * d && h > 2 * d) {
-                umriss(x + d + versatz, y + d + versatz, b - 2 * d, h - 2 * d, rund);
-                maler.stroke();
-            }
-            zeichnung?.push({ art: "rahmen", x, y, breite: b, hoehe: h, rund, rolle, linie: art, gefuellt });
-        },
-        // A note may have two lines.
-        text(x, y, inhalt, rolle) {
-            maler.fillStyle = farbe(rolle);
-            inhalt.split("\n").forEach((zeile, i) => maler.fillText(zeile, x, y + i * zeilenhoehe + oberlaenge));
-            zeichnung?.push({ art: "text", x, y, text: inhalt, rolle });
-        },
+// What the C++ layer and the page call on a surface.
+function flaecheVon(f) {
+    return {
+        zeichnung: f.zeichnung,
+        leere: (breite, hoehe) => leere(f, breite, hoehe),
+        linie: (...angaben) => linie(f, ...angaben),
+        rahmen: (...angaben) => rahmen(f, ...angaben),
+        text: (...angaben) => text(f, ...angaben),
         // Rounded up: the layout keeps nodes and notes apart by these widths.
-        textbreite: (inhalt) => Math.ceil(maler.measureText(inhalt).width),
-        texthoehe: () => zeilenhoehe,
+        textbreite: (inhalt) => Math.ceil(f.maler.measureText(inhalt).width),
+        texthoehe: () => f.zeilenhoehe,
         // Set for a new explanation: the zoom is chosen to fit the view.
         einpassen: false,
         // The picture's size in CSS pixels, set before it is scrolled to the step's node.
-        bereite(breite, hoehe) {
-            if (breite === gross[0] && hoehe === gross[1]) return;
-            gross = [breite, hoehe];
-            platz.style.width = `${breite}px`;
-            platz.style.height = `${hoehe}px`;
-        },
-        // Whether the picture has scrolled or resized since it was drawn.
-        veraltet: () =>
-            bild.scrollLeft !== gezeichnetBei[0] ||
-            bild.scrollTop !== gezeichnetBei[1] ||
-            Math.min(gross[0], bild.clientWidth) !== sicht[0] ||
-            Math.min(gross[1], bild.clientHeight) !== sicht[1] ||
-            (window.devicePixelRatio || 1) !== pixelrate,
+        bereite: (breite, hoehe) => bereite(f, breite, hoehe),
+        veraltet: () => veraltet(f),
         // Draws with zeichne, once more if the drawing scrolled or resized the picture.
         male(zeichne) {
             zeichne();
-            if (this.veraltet()) zeichne();
+            if (veraltet(f)) zeichne();
         },
         get massstab() {
-            return massstab;
+            return f.massstab;
         },
         // The zoom, as the core's player chose it.
         set massstab(wert) {
-            massstab = wert;
+            f.massstab = wert;
         },
-        farbe,
+        farbe: (rolle) => farbe(f, rolle),
         // Called when the scheme's colours change.
         beiFarbwechsel: null,
     };
-    return Object.defineProperties(flaeche, Object.getOwnPropertyDescriptors(glieder));
 }
 
 // The buttons in the order of the core's player (KNOPF.anfang to KNOPF.abspielen).
@@ -356,138 +383,153 @@ function setzeFokus(kern, e, fragt, fokusVorher) {
     (ersatz >= 0 ? e.knoepfe[ersatz] : e.satz).focus();
 }
 
+// The window's state (z): its elements (e), its surface, the player (kern) and what is
+// shown: vonAufgabe, the practice task's tree is explained, not the window's;
+// vonAenderung, the last change of the window's tree.
+
+// Shows what the player says, and plays as it says.
+function zeige(z) {
+    const { kern, e } = z;
+    const fokusVorher = document.activeElement;
+    maleBild(kern, e, z.flaeche);
+    const schritt = kern.bildschritt();
+    setzeText(e.stapeltitel, kern.stapeltitel(schritt));
+    schreibeListe(e.stapel, kern.stapel(schritt));
+    setzeText(e.zaehler, kern.zaehler());
+    e.leinwand.setAttribute("aria-description", kern.beschreibung());
+    e.knoepfe.forEach((k, i) => k.setAttribute("aria-disabled", String(!kern.frei(i))));
+    // Only the play button's text changes.
+    setzeText(e.knoepfe[KNOPF.abspielen], kern.knopftext(KNOPF.abspielen));
+    setzeFokus(kern, e, zeigeFrage(kern, e, z.fehler), fokusVorher);
+    spiele(z);
+}
+
+function spiele(z) {
+    const { kern } = z;
+    if (kern.spielt() && z.takt === null) {
+        z.takt = setInterval(() => {
+            kern.takt();
+            zeige(z);
+        }, kern.taktdauer());
+    } else if (!kern.spielt() && z.takt !== null) {
+        clearInterval(z.takt);
+        z.takt = null;
+    }
+}
+
+function druecke(z, knopf) {
+    if (!z.offen) return;
+    z.fehler = "";
+    z.kern.druecke(knopf);
+    zeige(z);
+}
+
+function halteAn(z) {
+    if (!z.kern?.spielt()) return;
+    z.kern.druecke(KNOPF.abspielen);
+    setzeText(z.e.knoepfe[KNOPF.abspielen], z.kern.knopftext(KNOPF.abspielen));
+    spiele(z);
+}
+
+function antworte(z, text) {
+    z.fehler = z.kern.antworte(text);
+    if (z.fehler === "") z.e.vorhersage.value = "";
+    zeige(z);
+}
+
+// The question's steps on the tree as it is now, from the first or from step ab.
+function beginne(z, ab = 0) {
+    const { kern, e } = z;
+    halteAn(z);
+    z.spur = null;
+    z.fehler = "";
+    if (z.vonAenderung) z.offen = kern.beginneAenderung() > 0;
+    else z.offen = (z.vonAufgabe ? kern.beginneAufgabe : kern.beginne)(z.frage) > 0;
+    if (!z.offen) return;
+    kern.passeEin(e.bild.clientWidth, e.bild.clientHeight);
+    e.bild.scrollTo(0, 0);
+    kern.geheZu(ab);
+    zeige(z);
+}
+
+// welche: the question as the items of "Teste" count it; schritt: the step to show
+// first; aufgabe: on the practice task's tree rather than the window's.
+function oeffne(z, welche, { schritt: ab = 0, aufgabe = false, aenderung = false } = {}) {
+    const { e } = z;
+    z.frage = welche;
+    z.vonAufgabe = aufgabe;
+    z.vonAenderung = aenderung;
+    e.titel.textContent = aenderung ? "Erklärung: Letzte Änderung" : `Erklärung: ${z.kern.fragetext(welche)}`;
+    if (!e.fenster.open) {
+        const aktiv = document.activeElement;
+        z.fokusDavor = aktiv instanceof HTMLElement && !e.fenster.contains(aktiv) ? aktiv : null;
+        e.fenster.show();
+    }
+    beginne(z, ab);
+    const ersatz = z.kern.fokusersatz(KNOPF.weiter);
+    (ersatz >= 0 ? e.knoepfe[ersatz] : e.satz).focus();
+}
+
+function schliesse(z) {
+    halteAn(z);
+    if (z.e.fenster.open) z.e.fenster.close();
+}
+
+function zoome(z, richtung) {
+    if (!z.offen) return;
+    if (richtung === KNOPF.ganzerBaum) z.kern.ganzerBaum(z.e.bild.clientWidth, z.e.bild.clientHeight);
+    else z.kern.zoome(richtung);
+    zeige(z);
+}
+
+// The legend's own canvas; drawn when shown, and anew when the scheme's colours change.
+function erstelleLegende(z, testlauf) {
+    const { e } = z;
+    const legende = erstelleFlaeche(e.legende, e.legendenPlatz, e.legendenLeinwand, testlauf);
+    z.legende = () => z.kern?.legendeZeichnen();
+    legende.beiFarbwechsel = () => {
+        if (!e.legende.hidden) z.legende();
+    };
+    return legende;
+}
+
+// When the window closes, the keyboard goes back to the main window, where it was.
+function beimSchliessen(z) {
+    const { e } = z;
+    halteAn(z);
+    if (e.fenster.contains(document.activeElement) || document.activeElement === document.body) {
+        if (z.fokusDavor?.isConnected) z.fokusDavor.focus();
+    }
+    z.fokusDavor = null;
+}
+
 // The window. Give erklaerung.flaeche to the C++ module as Module.seite.erklaerung, then
 // connect the module with verbinde(). testlauf: the canvas keeps a record of its drawing.
 export function erstelleErklaerung(testlauf = false) {
     const e = elemente();
     const flaeche = erstelleFlaeche(e.bild, e.platz, e.leinwand, testlauf);
-    // vonAufgabe: the practice task's tree is explained, not the window's; vonAenderung: the
-    // last change of the window's tree.
-    const zustand = {
-        kern: null,
-        frage: -1,
-        vonAufgabe: false,
-        vonAenderung: false,
-        spur: null,
-        takt: null,
-        fehler: "",
-        offen: false,
-    };
-    let fokusDavor = null;
-
-    // Shows what the player says, and plays as it says.
-    function zeige() {
-        const { kern } = zustand;
-        const fokusVorher = document.activeElement;
-        maleBild(kern, e, flaeche);
-        const schritt = kern.bildschritt();
-        setzeText(e.stapeltitel, kern.stapeltitel(schritt));
-        schreibeListe(e.stapel, kern.stapel(schritt));
-        setzeText(e.zaehler, kern.zaehler());
-        e.leinwand.setAttribute("aria-description", kern.beschreibung());
-        e.knoepfe.forEach((k, i) => k.setAttribute("aria-disabled", String(!kern.frei(i))));
-        // Only the play button's text changes.
-        setzeText(e.knoepfe[KNOPF.abspielen], kern.knopftext(KNOPF.abspielen));
-        setzeFokus(kern, e, zeigeFrage(kern, e, zustand.fehler), fokusVorher);
-        spiele();
-    }
-
-    function spiele() {
-        const { kern } = zustand;
-        if (kern.spielt() && zustand.takt === null) {
-            zustand.takt = setInterval(() => {
-                kern.takt();
-                zeige();
-            }, kern.taktdauer());
-        } else if (!kern.spielt() && zustand.takt !== null) {
-            clearInterval(zustand.takt);
-            zustand.takt = null;
-        }
-    }
-
-    function druecke(knopf) {
-        if (!zustand.offen) return;
-        zustand.fehler = "";
-        zustand.kern.druecke(knopf);
-        zeige();
-    }
-
-    function halteAn() {
-        if (!zustand.kern?.spielt()) return;
-        zustand.kern.druecke(KNOPF.abspielen);
-        setzeText(e.knoepfe[KNOPF.abspielen], zustand.kern.knopftext(KNOPF.abspielen));
-        spiele();
-    }
-
-    function antworte(text) {
-        zustand.fehler = zustand.kern.antworte(text);
-        if (zustand.fehler === "") e.vorhersage.value = "";
-        zeige();
-    }
-
-    // The question's steps on the tree as it is now, from the first or from step ab.
-    function beginne(ab = 0) {
-        const { kern } = zustand;
-        halteAn();
-        zustand.spur = null;
-        zustand.fehler = "";
-        if (zustand.vonAenderung) zustand.offen = kern.beginneAenderung() > 0;
-        else zustand.offen = (zustand.vonAufgabe ? kern.beginneAufgabe : kern.beginne)(zustand.frage) > 0;
-        if (!zustand.offen) return;
-        kern.passeEin(e.bild.clientWidth, e.bild.clientHeight);
-        e.bild.scrollTo(0, 0);
-        kern.geheZu(ab);
-        zeige();
-    }
-
-    // welche: the question as the items of "Teste" count it; schritt: the step to show
-    // first; aufgabe: on the practice task's tree rather than the window's.
-    function oeffne(welche, { schritt: ab = 0, aufgabe = false, aenderung = false } = {}) {
-        zustand.frage = welche;
-        zustand.vonAufgabe = aufgabe;
-        zustand.vonAenderung = aenderung;
-        e.titel.textContent = aenderung ? "Erklärung: Letzte Änderung" : `Erklärung: ${zustand.kern.fragetext(welche)}`;
-        if (!e.fenster.open) {
-            const aktiv = document.activeElement;
-            fokusDavor = aktiv instanceof HTMLElement && !e.fenster.contains(aktiv) ? aktiv : null;
-            e.fenster.show();
-        }
-        beginne(ab);
-        const ersatz = zustand.kern.fokusersatz(KNOPF.weiter);
-        (ersatz >= 0 ? e.knoepfe[ersatz] : e.satz).focus();
-    }
-
-    function schliesse() {
-        halteAn();
-        if (e.fenster.open) e.fenster.close();
-    }
-
-    function zoome(richtung) {
-        if (!zustand.offen) return;
-        if (richtung === KNOPF.ganzerBaum) zustand.kern.ganzerBaum(e.bild.clientWidth, e.bild.clientHeight);
-        else zustand.kern.zoome(richtung);
-        zeige();
-    }
-
-    // The legend's own canvas; drawn when shown, and anew when the scheme's colours change.
-    const legende = erstelleFlaeche(e.legende, e.legendenPlatz, e.legendenLeinwand, testlauf);
-    zustand.legende = () => zustand.kern?.legendeZeichnen();
-    legende.beiFarbwechsel = () => {
-        if (!e.legende.hidden) zustand.legende();
-    };
-    const steuerung = { e, zustand, flaeche, druecke, antworte, zoome, schliesse, zeige, spiele };
-    verdrahte(steuerung);
-    e.fenster.addEventListener("close", () => {
-        halteAn();
-        // The keyboard goes back to the main window, where it was.
-        if (e.fenster.contains(document.activeElement) || document.activeElement === document.body) {
-            if (fokusDavor?.isConnected) fokusDavor.focus();
-        }
-        fokusDavor = null;
-    });
-
-    return {
+    const z = { e, flaeche, kern: null, frage: -1, vonAufgabe: false, vonAenderung: false, spur: null };
+    Object.assign(z, { takt: null, fehler: "", offen: false, fokusDavor: null });
+    const legende = erstelleLegende(z, testlauf);
+    verdrahte({
+        e,
+        zustand: z,
         flaeche,
+        druecke: (knopf) => druecke(z, knopf),
+        antworte: (text) => antworte(z, text),
+        zoome: (richtung) => zoome(z, richtung),
+        schliesse: () => schliesse(z),
+        zeige: () => zeige(z),
+        spiele: () => spiele(z),
+    });
+    e.fenster.addEventListener("close", () => beimSchliessen(z));
+    return schnittstelleDerErklaerung(z, legende, testlauf);
+}
+
+// What the page and the practice use of the window.
+function schnittstelleDerErklaerung(z, legende, testlauf) {
+    return {
+        flaeche: z.flaeche,
         legende,
         // Connects the C++ layer: its functions as schnittstelle.js binds them.
         verbinde(k) {
@@ -495,29 +537,29 @@ export function erstelleErklaerung(testlauf = false) {
             Object.assign(FRAGT, k.FRAGT);
             Object.assign(LINIE, k.LINIE);
             liesStriche(k);
-            zustand.kern = kernDerErklaerung(k);
-            richteEin(zustand.kern, e);
+            z.kern = kernDerErklaerung(k);
+            richteEin(z.kern, z.e);
         },
-        oeffne,
+        oeffne: (welche, wie) => oeffne(z, welche, wie),
         // The steps of the last change of the window's tree, each drawn on its own tree.
-        oeffneAenderung: () => oeffne(-1, { aenderung: true }),
+        oeffneAenderung: () => oeffne(z, -1, { aenderung: true }),
         // After "Neu von PreOrder" an open explanation starts over on the new tree; one of
         // a practice task stays with its task, one of a change with that change.
         baumGeaendert() {
-            if (e.fenster.open && !zustand.vonAufgabe && !zustand.vonAenderung) beginne();
+            if (z.e.fenster.open && !z.vonAufgabe && !z.vonAenderung) beginne(z);
         },
         // A surface like the window's on another canvas (bild scrolls, platz is the
         // picture's room), for the practice task's tree.
         neueFlaeche: (anderesBild, anderePlatz, andereLeinwand) =>
             erstelleFlaeche(anderesBild, anderePlatz, andereLeinwand, testlauf),
-        schliesse,
+        schliesse: () => schliesse(z),
         // For tests: the trace shown and the step drawn.
         get spur() {
-            if (zustand.spur === null && zustand.offen) zustand.spur = JSON.parse(zustand.kern.spur());
-            return zustand.spur;
+            if (z.spur === null && z.offen) z.spur = JSON.parse(z.kern.spur());
+            return z.spur;
         },
         get schritt() {
-            return zustand.kern.bildschritt();
+            return z.kern.bildschritt();
         },
     };
 }

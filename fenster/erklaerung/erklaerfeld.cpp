@@ -3,14 +3,16 @@
 #include <algorithm>
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QWheelEvent>
 
 #include "ausgabe/malererklaerflaeche.h"
 #include "erklaerung/bild.h"
 
-TErklaerfeld::TErklaerfeld(QWidget* parent) : QWidget(parent)
+TErklaerfeld::TErklaerfeld(QWidget* parent) : QWidget(parent), TErkundbar(static_cast<QWidget&>(*this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent); // the background is the step's own
     setBackgroundRole(QPalette::Base);
@@ -25,6 +27,17 @@ void TErklaerfeld::Zeige(TErklaerung erklaerung)
     FSchritt = 0;
     FTexte.clear(); // the new tree's numbers and notes
     OrdneAn();
+    NimmKnoten(0);
+}
+
+// The keys walk the nodes shown; a new tree keeps the focus on its node where it is still
+// there, else on the step's own node.
+void TErklaerfeld::NimmKnoten(int fokus)
+{
+    const std::optional<int> eigener = Gezeigt().schritte.at(GezeigterSchritt()).fokus;
+    if (fokus < 0) fokus = eigener.value_or(0);
+    setFocusPolicy(Gezeigt().knoten.empty() ? Qt::NoFocus : Qt::StrongFocus);
+    SetzeKnoten(Gezeigt().knoten, fokus);
 }
 
 void TErklaerfeld::OrdneAn()
@@ -44,10 +57,13 @@ void TErklaerfeld::SetzeSchritt(std::size_t schritt)
     FSchritt = schritt;
     // A step with a tree of its own is laid out anew: an operation changes the tree.
     if (FEigenerBaum || FErklaerung.schritte.at(schritt).baum) {
+        const std::vector<TErklaerKnoten> vorher = Knoten();
         OrdneAn();
+        NimmKnoten(BleibenderKnoten(vorher, Fokusknoten(), Gezeigt().knoten));
         return;
     }
     update();
+    MeldeNeueWorte();
 }
 
 void TErklaerfeld::SetzeNurBaum(bool nurBaum)
@@ -55,6 +71,7 @@ void TErklaerfeld::SetzeNurBaum(bool nurBaum)
     if (nurBaum == FNurBaum) return;
     FNurBaum = nurBaum;
     update();
+    MeldeNeueWorte();
 }
 
 void TErklaerfeld::SetzeZoom(qreal zoom)
@@ -94,6 +111,13 @@ QRect TErklaerfeld::Knotenrahmen(int knoten) const
     return logisch.toAlignedRect();
 }
 
+std::string TErklaerfeld::Knotenworte(int knoten) const
+{
+    // Before the first step is foreseen the marks are not drawn, and not told either.
+    if (FNurBaum) return ::Knotenworte(Knoten(), knoten);
+    return ::Knotenworte(Knoten(), knoten, Gezeigt().schritte.at(GezeigterSchritt()));
+}
+
 const TErklaerfarben& TErklaerfeld::Farben() const
 {
     if (FFarbenPalette != palette().cacheKey()) {
@@ -122,6 +146,45 @@ void TErklaerfeld::paintEvent(QPaintEvent* event)
     } else {
         ZeichneSchritt(Gezeigt(), FAnordnung, GezeigterSchritt(), flaeche);
     }
+    maler.resetTransform();
+    if (hasFocus()) {
+        // Where the keys act; the node they stand on is ringed outside the step's own ring.
+        maler.setPen(QPen(Farben().Farbe(TRolle::Text), 1, Qt::DotLine));
+        maler.setBrush(Qt::NoBrush);
+        maler.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+        ZeichneKnotenfokus(maler, qCeil((FokusRand + 4) * FZoom));
+    }
+}
+
+void TErklaerfeld::keyPressEvent(QKeyEvent* event)
+{
+    if (!Erkunde(*event)) QWidget::keyPressEvent(event);
+}
+
+void TErklaerfeld::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+    FokusBewegt();
+    MeldeKnotenfokus();
+}
+
+void TErklaerfeld::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+// A scroll area around the field shows the node the keys went to.
+void TErklaerfeld::FokusBewegt()
+{
+    const QRect rahmen = Knotenrahmen(Fokusknoten());
+    QWidget* sicht = parentWidget();
+    auto* bereich = sicht != nullptr ? qobject_cast<QScrollArea*>(sicht->parentWidget()) : nullptr;
+    if (bereich == nullptr || rahmen.isEmpty()) return;
+    const int rand = qCeil((FokusRand + 8) * FZoom);
+    bereich->ensureVisible(
+        rahmen.center().x(), rahmen.center().y(), rahmen.width() / 2 + rand, rahmen.height() / 2 + rand);
 }
 
 void TErklaerfeld::wheelEvent(QWheelEvent* event)

@@ -10,11 +10,13 @@
 #include "ausgabe/malererklaerflaeche.h"
 #include "erklaerung/anordnung.h"
 #include "erklaerung/schritte.h"
+#include "fenster/teile/erkundbar.h"
 
 // The explanation's drawing: one step of it at its layout, in the field's font and
 // palette, scaled by the zoom. Its size is the layout's at that zoom; a scroll area
-// around it shows the part that fits.
-class TErklaerfeld : public QWidget {
+// around it shows the part that fits. With the focus the keys walk the nodes shown, and a
+// screen reader hears each with what the step shows at it.
+class TErklaerfeld : public QWidget, public TErkundbar {
     Q_OBJECT
 
 public:
@@ -49,20 +51,26 @@ public:
 
     QSize sizeHint() const override;
 
+    // The frame of node (in pre-order) in the field's coordinates, or null without it.
+    QRect Knotenrahmen(int knoten) const override;
+    std::string Knotenworte(int knoten) const override;
+
 signals:
     // Ctrl and the wheel: +1 to enlarge, -1 to shrink.
     void Zoomwunsch(int richtung);
 
 protected:
-    // The frame of node (in pre-order) in the field's coordinates, or null without it.
-    QRect Knotenrahmen(int knoten) const;
-
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void FokusBewegt() override;
     void wheelEvent(QWheelEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void OrdneAn();
+    void NimmKnoten(int fokus);
 
     TErklaerung FErklaerung;
     TErklaerung FAnsicht;      // the step shown on its own tree

@@ -5,14 +5,15 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "fenster/teile/erkundungszugang.h"
+
 namespace {
 
 QAccessibleInterface* Zugang(const QString& klasse, QObject* objekt)
 {
     auto* widget = qobject_cast<QWidget*>(objekt);
     if (widget == nullptr) return nullptr;
-    if (klasse == QLatin1String("TErklaerfeld") || klasse == QLatin1String("TAufgabenfeld")
-        || klasse == QLatin1String("TLegendenfeld")) {
+    if (klasse == QLatin1String("TLegendenfeld")) {
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     }
     if ((klasse == QLatin1String("TF_Erklaerung") || klasse == QLatin1String("TF_Uebung")) && widget->isWindow()) {
@@ -25,6 +26,7 @@ QAccessibleInterface* Zugang(const QString& klasse, QObject* objekt)
 
 void RichteErklaerZugangEin()
 {
+    RichteErkundungszugangEin(); // the drawings, a tree of their nodes
     static const bool eingerichtet = [] {
         QAccessible::installFactory(&Zugang);
         return true;

@@ -6,8 +6,8 @@ class QLabel;
 class QWidget;
 
 // The explanation as a screen reader meets it: its window is a frame of its own (a plain
-// QWidget window would be a mere filler), its drawing an image described by the step it
-// shows, and each new step is announced, since the focus stays on the button that moved it.
+// QWidget window would be a mere filler), its drawing a tree of the nodes described by the
+// step it shows, and each new step is announced, since the focus stays on the button that moved it.
 // Once per application; windows of the same kind may join by their class name.
 void RichteErklaerZugangEin();
 

@@ -38,6 +38,7 @@
 #include "fenster/erklaerung/erklaerzugang.h"
 #include "fenster/erklaerung/flacherbalken.h"
 #include "fenster/erklaerung/legendenfeld.h"
+#include "fenster/teile/erkundbar.h"
 #include "fenster/teile/knopf.h"
 #include "fenster/teile/meldung.h"
 #include "fenster/teile/speicherdialog.h"
@@ -99,6 +100,7 @@ void TF_Erklaerung::ErzeugeZeichnung()
     PB_Erklaerung->setObjectName(QStringLiteral("PB_Erklaerung"));
     PB_Erklaerung->setFont(Zeichnungsschrift());
     PB_Erklaerung->setAccessibleName(QStringLiteral("Zeichnung"));
+    PB_Erklaerung->setToolTip(QString::fromUtf8(Erkundungstasten)); // the keys that walk its nodes
     connect(PB_Erklaerung, &TErklaerfeld::Zoomwunsch, this, &TF_Erklaerung::Zoome);
 
     SB_Erklaerung = new QScrollArea(this);
@@ -107,7 +109,7 @@ void TF_Erklaerung::ErzeugeZeichnung()
     SB_Erklaerung->setAlignment(Qt::AlignCenter);
     SB_Erklaerung->setWidgetResizable(false); // the field is as large as the zoomed layout
     SB_Erklaerung->setWidget(PB_Erklaerung);
-    SB_Erklaerung->setFocusPolicy(Qt::StrongFocus); // the keyboard's place for the drawing
+    SB_Erklaerung->setFocusPolicy(Qt::NoFocus); // the field takes the keyboard and walks its nodes
 }
 
 void TF_Erklaerung::ErzeugeTexte()
@@ -235,7 +237,7 @@ void TF_Erklaerung::OrdneTabreiheAn()
 
     // The sentence after the drawing and the calls, the counter after the buttons it counts.
     const std::initializer_list<QWidget*> reihe{
-        SB_Erklaerung,
+        PB_Erklaerung,
         M_Stapel,
         L_Satz,
         E_Vorhersage,
@@ -560,6 +562,8 @@ bool TF_Erklaerung::Eingabetaste(const QObject* objekt, const QKeyEvent& event) 
 {
     if (event.key() == Qt::Key_Escape) return false;
     if (objekt == E_Vorhersage) return true;
+    // On the drawing the arrows, Pos1, Ende, L, R and Enter walk its nodes.
+    if (objekt == PB_Erklaerung) return IstErkundungstaste(event);
     const bool knopf = qobject_cast<const QAbstractButton*>(objekt) != nullptr || objekt == CB_Tempo;
     return knopf && (event.key() == Qt::Key_Space || event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter);
 }
@@ -594,7 +598,7 @@ bool TF_Erklaerung::eventFilter(QObject* objekt, QEvent* event)
 {
     auto* taste = dynamic_cast<QKeyEvent*>(event);
     if (taste == nullptr) return QWidget::eventFilter(objekt, event);
-    if (event->type() == QEvent::KeyPress && objekt == SB_Erklaerung && IstMenuetaste(*taste)) {
+    if (event->type() == QEvent::KeyPress && objekt == PB_Erklaerung && IstMenuetaste(*taste)) {
         // As the paint box: the drawing's menu in the middle of what it shows.
         const QPoint ort = SB_Erklaerung->rect().center();
         QContextMenuEvent menue(QContextMenuEvent::Keyboard, ort, SB_Erklaerung->mapToGlobal(ort));

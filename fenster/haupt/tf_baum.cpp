@@ -27,7 +27,7 @@
 #include "fenster/haupt/memofeld.h"
 #include "fenster/haupt/memozeilen.h"
 #include "fenster/haupt/zeichenfeld.h"
-#include "fenster/haupt/zeichenfeldzugang.h"
+#include "fenster/teile/erkundungszugang.h"
 #include "fenster/teile/meldung.h"
 #include "fenster/teile/preorderzeile.h"
 #include "fenster/teile/speicherdialog.h"
@@ -158,7 +158,7 @@ void TF_Baum::ErzeugeSteuerelemente()
 // What a screen reader says of the two views: their captions, and the tree drawn.
 void TF_Baum::RichteZugangEin()
 {
-    RichteZeichenfeldZugangEin();
+    RichteErkundungszugangEin();
     PB_Baum->setAccessibleName(Label2->text());
     PB_Baum->setAccessibleDescription(QStringLiteral("Kein Baum."));
     M_Ausgabe->setAccessibleName(Label1->text());

@@ -1,9 +1,7 @@
 #include "fenster/haupt/zeichenfeld.h"
 
 #include <algorithm>
-#include <optional>
 
-#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -14,7 +12,8 @@
 
 #include "fenster/desktop/kontraststil.h"
 
-TZeichenfeld::TZeichenfeld(QWidget* parent) : QWidget(parent), FFlaeche(FMaler, size(), Stil())
+TZeichenfeld::TZeichenfeld(QWidget* parent)
+    : QWidget(parent), TErkundbar(static_cast<QWidget&>(*this)), FFlaeche(FMaler, size(), Stil())
 {
     // paintEvent covers every pixel from the image.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -108,26 +107,6 @@ void TZeichenfeld::TextOut(int x, int y, const std::string& text)
     FRahmen.emplace_back(x, y, TextWidth(text), TextHeight(text));
 }
 
-void TZeichenfeld::SetzeKnoten(std::vector<TErklaerKnoten> knoten)
-{
-    FKnoten = std::move(knoten);
-    FFokus = FKnoten.empty() ? -1 : 0;
-    ++FKnotenstand;
-    if (QAccessible::isActive()) {
-        QAccessibleEvent wechsel(this, QAccessible::ObjectReorder);
-        QAccessible::updateAccessibility(&wechsel);
-    }
-    update();
-}
-
-void TZeichenfeld::Sage(const QString& text)
-{
-    setProperty(AnsageEigenschaft, text);
-    // Qt has no announcement of its own here; an alert on the box carries the news.
-    QAccessibleEvent alarm(this, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alarm);
-}
-
 QRect TZeichenfeld::Knotenrahmen(int k) const
 {
     if (k < 0 || static_cast<std::size_t>(k) >= FRahmen.size()) return {};
@@ -158,72 +137,8 @@ void TZeichenfeld::paintEvent(QPaintEvent* event)
         maler.setPen(QPen(Fokusfarbe(palette()), 1, Qt::DotLine));
         maler.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
         // The node the keys stand on, ringed clear of its value.
-        const QRect rahmen = Knotenrahmen(FFokus);
-        if (!rahmen.isEmpty()) {
-            maler.setRenderHint(QPainter::Antialiasing);
-            maler.setPen(QPen(Fokusfarbe(palette()), 2));
-            maler.drawRoundedRect(QRectF(rahmen).adjusted(-4, -3, 4, 3), 4, 4);
-        }
+        ZeichneKnotenfokus(maler, 4);
     }
-}
-
-namespace {
-
-std::optional<TErkundung> ErkundungAus(const QKeyEvent& event)
-{
-    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return std::nullopt;
-    switch (event.key()) {
-    case Qt::Key_Down:
-        return TErkundung::Naechster;
-    case Qt::Key_Up:
-        return TErkundung::Voriger;
-    case Qt::Key_Right:
-        return TErkundung::ErstesKind;
-    case Qt::Key_Left:
-        return TErkundung::Eltern;
-    case Qt::Key_Home:
-        return TErkundung::Wurzel;
-    case Qt::Key_End:
-        return TErkundung::Letzter;
-    case Qt::Key_L:
-        return TErkundung::LinkesKind;
-    case Qt::Key_R:
-        return TErkundung::RechtesKind;
-    default:
-        return std::nullopt;
-    }
-}
-
-} // namespace
-
-// The tree pattern's keys, and Enter for where the focus is; false for any other key.
-bool TZeichenfeld::Erkunde(const QKeyEvent& event)
-{
-    if (FKnoten.empty()) return false;
-    if ((event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) && event.modifiers() == Qt::NoModifier) {
-        Sage(QString::fromStdString(Standort(FKnoten, std::max(FFokus, 0))));
-        return true;
-    }
-    const std::optional<TErkundung> taste = ErkundungAus(event);
-    if (!taste) return false;
-    if (const std::optional<int> ziel = Gehe(FKnoten, FFokus, *taste)) SetzeFokus(*ziel);
-    return true;
-}
-
-void TZeichenfeld::SetzeFokus(int knoten)
-{
-    FFokus = knoten;
-    update();
-    MeldeKnotenfokus();
-}
-
-// The screen reader follows the focus to the node the keys stand on.
-void TZeichenfeld::MeldeKnotenfokus()
-{
-    if (!QAccessible::isActive() || !hasFocus() || FFokus < 0) return;
-    QAccessibleEvent fokus(this, QAccessible::Focus);
-    fokus.setChild(FFokus);
-    QAccessible::updateAccessibility(&fokus);
 }
 
 void TZeichenfeld::keyPressEvent(QKeyEvent* event)

@@ -9,11 +9,13 @@
 
 #include "ausgabe/malerflaeche.h"
 #include "erklaerung/erkunden.h"
+#include "fenster/teile/erkundbar.h"
 #include "views/zeichnung.h"
 
 // The paint box: draws into an image of its own, so a drawing survives repaints
 // until the next Refresh. Lines and numbers go through the export's painter surface.
-class TZeichenfeld : public QWidget, public Zeichenflaeche {
+// With the focus the keys walk the nodes drawn.
+class TZeichenfeld : public QWidget, public Zeichenflaeche, public TErkundbar {
     Q_OBJECT
 
 public:
@@ -36,17 +38,9 @@ public:
 
     // The nodes of the tree just drawn, in pre-order: the order the drawing writes their
     // values in, so the n-th value written is node n. The keys then walk them.
-    void SetzeKnoten(std::vector<TErklaerKnoten> knoten);
-    const std::vector<TErklaerKnoten>& Knoten() const { return FKnoten; }
-    // The node the keys stand on, -1 before the box first had the focus.
-    int Fokusknoten() const { return FFokus; }
+    void SetzeKnoten(std::vector<TErklaerKnoten> knoten) { TErkundbar::SetzeKnoten(std::move(knoten)); }
     // Where node k's value stands in the box; empty when it was not drawn.
-    QRect Knotenrahmen(int k) const;
-    // Counts the calls of SetzeKnoten, so that a screen reader's items know they are stale.
-    int Knotenstand() const { return FKnotenstand; }
-
-    // Announces text to a screen reader (an alert on the box; its help text holds it).
-    void Sage(const QString& text);
+    QRect Knotenrahmen(int k) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -59,9 +53,6 @@ protected:
 private:
     QColor Hintergrund() const;
     void PasseBildAn();
-    bool Erkunde(const QKeyEvent& event);
-    void SetzeFokus(int knoten);
-    void MeldeKnotenfokus();
 
     TMalerFlaeche& Flaeche();
     void BeendeMalen() const;
@@ -74,11 +65,5 @@ private:
     // unread: the box answers Width, Height and Refresh itself.
     TMalerFlaeche FFlaeche;
 
-    std::vector<TErklaerKnoten> FKnoten;
     std::vector<QRect> FRahmen; // where each value was written since the last Refresh
-    int FFokus = -1;
-    int FKnotenstand = 0;
 };
-
-// The property that holds what the box last announced.
-inline constexpr const char* AnsageEigenschaft = "astorama_ansage";

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "erklaerung/erkunden.h"
 #include "ueben/anzeige.h"
 
 namespace {
@@ -22,7 +23,7 @@ TAufgabenfeld::TAufgabenfeld(QWidget* parent) : TErklaerfeld(parent) {}
 void TAufgabenfeld::SetzeWaehlbar(bool waehlbar)
 {
     FWaehlbar = waehlbar;
-    setFocusPolicy(waehlbar ? Qt::StrongFocus : Qt::NoFocus);
+    setToolTip(QString::fromUtf8(waehlbar ? Wahltasten : Erkundungstasten));
     setCursor(waehlbar ? Qt::PointingHandCursor : Qt::ArrowCursor);
     SetzeWahl(-1);
 }
@@ -45,10 +46,22 @@ int TAufgabenfeld::KnotenBei(QPoint punkt) const
     return knoten.value_or(-1);
 }
 
+std::string TAufgabenfeld::Knotenworte(int knoten) const
+{
+    return ::Knotenworte(Knoten(), knoten, TTeilbaumworte::Ohne);
+}
+
+// Enter or Space: where a node is asked, the node the keys stand on is the answer.
 void TAufgabenfeld::Waehle(int knoten)
 {
+    if (!FWaehlbar) {
+        TErklaerfeld::Waehle(knoten);
+        return;
+    }
     SetzeWahl(knoten);
-    if (FWahl >= 0) emit Gewaehlt(FWahl);
+    if (FWahl < 0) return;
+    emit Gewaehlt(FWahl);
+    emit Beantwortet(FWahl);
 }
 
 void TAufgabenfeld::paintEvent(QPaintEvent* event)
@@ -61,11 +74,6 @@ void TAufgabenfeld::paintEvent(QPaintEvent* event)
         const int rand = Ringabstand + Ringbreite / 2;
         maler.drawRect(Knotenrahmen(FWahl).adjusted(-rand, -rand, rand, rand));
     }
-    if (hasFocus()) {
-        // Where the keys act, also before a node is chosen.
-        maler.setPen(QPen(Farben().Farbe(TRolle::Text), 1, Qt::DotLine));
-        maler.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
 }
 
 void TAufgabenfeld::mousePressEvent(QMouseEvent* event)
@@ -75,40 +83,21 @@ void TAufgabenfeld::mousePressEvent(QMouseEvent* event)
         return;
     }
     const int knoten = KnotenBei(event->position().toPoint());
-    if (knoten >= 0) Waehle(knoten);
+    if (knoten >= 0) {
+        SetzeWahl(knoten);
+        emit Gewaehlt(knoten);
+        SetzeFokus(knoten); // the keys go on from there
+    }
     event->accept();
 }
 
 void TAufgabenfeld::keyPressEvent(QKeyEvent* event)
 {
-    const int anzahl = static_cast<int>(Anordnung().plaetze.size());
-    if (!FWaehlbar || anzahl == 0 || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
-        TErklaerfeld::keyPressEvent(event);
+    const bool leertaste = event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier;
+    if (FWaehlbar && leertaste && Fokusknoten() >= 0) {
+        Waehle(Fokusknoten());
+        event->accept();
         return;
     }
-    const auto pfeil = [this](TPfeil richtung) { Waehle(KnotenNachPfeil(Erklaerung(), Anordnung(), FWahl, richtung)); };
-    switch (event->key()) {
-    case Qt::Key_Right:
-        pfeil(TPfeil::Rechts);
-        break;
-    case Qt::Key_Left:
-        pfeil(TPfeil::Links);
-        break;
-    case Qt::Key_Up:
-        pfeil(TPfeil::Hoch);
-        break;
-    case Qt::Key_Down:
-        pfeil(TPfeil::Runter);
-        break;
-    case Qt::Key_Home:
-        Waehle(0);
-        break;
-    case Qt::Key_End:
-        Waehle(anzahl - 1);
-        break;
-    default:
-        TErklaerfeld::keyPressEvent(event);
-        return;
-    }
-    event->accept();
+    TErklaerfeld::keyPressEvent(event);
 }

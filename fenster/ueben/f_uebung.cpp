@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDebug>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,8 +50,11 @@ void Melde(QLabel& label)
 
 std::uint64_t UebungsStartsaat()
 {
-    if (const char* wert = std::getenv(SaatVariable); wert != nullptr) {
+    if (const char* wert = std::getenv(SaatVariable); wert != nullptr && *wert != '\0') {
         if (const std::optional<std::uint64_t> saat = SaatAusText(wert)) return *saat;
+        // Said, so that a typing slip does not pass for the seed asked; the practice still starts.
+        qWarning().noquote() << QStringLiteral("astorama: %1: %2 Die Übung beginnt mit einer zufälligen Saat.")
+                                    .arg(QString::fromLatin1(SaatVariable), Text(Saatfehler(wert)));
     }
     return ZufallsSaat(QRandomGenerator::system()->generate64());
 }
@@ -60,7 +64,7 @@ TF_Uebung::TF_Uebung(std::uint64_t startsaat, QWidget* parent) : QWidget(parent,
     setObjectName(QStringLiteral("F_Uebung"));
     setWindowTitle(QStringLiteral("Üben"));
     setFont(Fensterschrift());
-    RichteErklaerZugangEin(); // a frame for a screen reader, its drawing an image
+    RichteErklaerZugangEin(); // a frame for a screen reader, its drawing a tree of its nodes
     ErzeugeSteuerelemente();
     OrdneSteuerelementeAn();
     resize(Fenstergroesse);
@@ -85,7 +89,7 @@ void TF_Uebung::ErzeugeZeichnung()
     SB_Aufgabe->setAlignment(Qt::AlignCenter);
     SB_Aufgabe->setWidgetResizable(false);
     SB_Aufgabe->setWidget(PB_Aufgabe);
-    SB_Aufgabe->setFocusPolicy(Qt::NoFocus); // the field itself takes the keys when a node is asked
+    SB_Aufgabe->setFocusPolicy(Qt::NoFocus); // the field itself takes the keys and walks its nodes
 }
 
 void TF_Uebung::ErzeugeAntwortfelder()
@@ -116,6 +120,8 @@ void TF_Uebung::ErzeugeAntwortfelder()
     connect(PB_Aufgabe, &TAufgabenfeld::Gewaehlt, this, [this](int knoten) {
         CB_Knoten->setCurrentIndex(CB_Knoten->findData(knoten));
     });
+    // Enter or Space on a node: the choice is checked as "Prüfen" checks it.
+    connect(PB_Aufgabe, &TAufgabenfeld::Beantwortet, this, &TF_Uebung::Pruefen);
 
     BT_Pruefen = NeuerKnopf(this, "BT_Pruefen", QStringLiteral("&Prüfen"), &TF_Uebung::Pruefen);
 }
@@ -300,8 +306,15 @@ void TF_Uebung::ZeigeErklaerung()
 
 void TF_Uebung::ZeigeEinstellungen(QWidget* ueber)
 {
-    TF_UebenEinstellungen dialog(FUebung.Einstellungen(), ueber != nullptr ? ueber : this);
-    if (dialog.exec() == QDialog::Accepted) FUebung.SetzeEinstellungen(dialog.Werte());
+    const std::uint64_t saat = FUebung.Aufgabe() != nullptr ? FUebung.Saat() : FUebung.NaechsteSaat();
+    TF_UebenEinstellungen dialog(FUebung.Einstellungen(), saat, ueber != nullptr ? ueber : this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    FUebung.SetzeEinstellungen(dialog.Werte());
+    if (const std::optional<std::uint64_t> neu = dialog.NeueSaat()) {
+        FUebung.SetzeNaechsteSaat(*neu);
+        // The practice starts at the seed typed; before its first task, that task follows it.
+        if (FUebung.Aufgabe() != nullptr) NeueAufgabe();
+    }
 }
 
 void TF_Uebung::keyPressEvent(QKeyEvent* event)

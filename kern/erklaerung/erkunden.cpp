@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "erklaerung/anordnung.h"
+#include "erklaerung/bild.h"
+
 namespace {
 
 int Nummeriere(const TBinBaum* baum, std::vector<TErklaerKnoten>& knoten)
@@ -90,7 +93,7 @@ std::optional<int> Gehe(const std::vector<TErklaerKnoten>& knoten, int von, TErk
     return std::nullopt;
 }
 
-std::string Knotenworte(const std::vector<TErklaerKnoten>& knoten, int k)
+std::string Knotenworte(const std::vector<TErklaerKnoten>& knoten, int k, TTeilbaumworte teilbaum)
 {
     const TKnotenlage lage = Knotenlagen(knoten).at(static_cast<std::size_t>(k));
     std::string worte = Knotenname(knoten, k) + ", ";
@@ -100,13 +103,69 @@ std::string Knotenworte(const std::vector<TErklaerKnoten>& knoten, int k)
         worte += Bei(knoten, lage.eltern).links == k ? "links von " : "rechts von ";
         worte += Knotenname(knoten, lage.eltern);
     }
-    worte += ", Ebene " + std::to_string(lage.ebene) + ", ";
+    worte += ", Ebene " + std::to_string(lage.ebene);
     const TTeilbaum teil = Teilbaum(knoten, k);
-    if (teil.knoten == 1) return worte + "Blatt";
+    if (teil.knoten == 1) return worte + ", Blatt";
+    if (teilbaum == TTeilbaumworte::Ohne) return worte;
+    worte += ", ";
     return worte + "Teilbaum mit " + std::to_string(teil.knoten) + " Knoten, Höhe " + std::to_string(teil.hoehe);
 }
 
+namespace {
+
+// What the legend calls a mark, and the step's own ring; beside a leaf's words a mere
+// "Blatt" would say it twice.
+std::string Bedeutung(std::optional<TMarke> marke)
+{
+    if (marke == TMarke::Blatt) return "als Blatt gezählt";
+    for (const TLegendenzeile& zeile : Legendenzeilen()) {
+        if (zeile.marke == marke) return zeile.bedeutung;
+    }
+    return {};
+}
+
+std::string Verbunden(const std::vector<std::string>& zeilen)
+{
+    std::string aus;
+    for (const std::string& zeile : zeilen) aus += (aus.empty() ? "" : ", ") + zeile;
+    return aus;
+}
+
+} // namespace
+
+std::string Knotenworte(const std::vector<TErklaerKnoten>& knoten, int k, const TSchritt& schritt)
+{
+    std::string worte = Knotenworte(knoten, k);
+    if (const auto marke = schritt.marken.find(k); marke != schritt.marken.end()) {
+        worte += "; " + Bedeutung(marke->second);
+    }
+    if (schritt.fokus == k) worte += "; " + Bedeutung(std::nullopt);
+    if (const auto notiz = schritt.notizen.find(k); notiz != schritt.notizen.end()) {
+        worte += "; Notiz: " + Verbunden(Notizzeilen(notiz->second));
+    }
+    return worte;
+}
+
 std::string Standort(const std::vector<TErklaerKnoten>& knoten, int k)
+{
+    return Standort(knoten, k, Knotenworte(knoten, k));
+}
+
+int BleibenderKnoten(const std::vector<TErklaerKnoten>& vorher, int k, const std::vector<TErklaerKnoten>& nachher)
+{
+    if (k < 0 || static_cast<std::size_t>(k) >= vorher.size()) return -1;
+    const auto gleich = [](const TErklaerKnoten& a, const TErklaerKnoten& b) {
+        return a.wert == b.wert && a.links == b.links && a.rechts == b.rechts;
+    };
+    if (std::equal(vorher.begin(), vorher.end(), nachher.begin(), nachher.end(), gleich)) return k;
+    const int wert = Bei(vorher, k).wert;
+    const auto hat = [wert](const TErklaerKnoten& n) { return n.wert == wert; };
+    if (std::count_if(vorher.begin(), vorher.end(), hat) != 1) return -1;
+    if (std::count_if(nachher.begin(), nachher.end(), hat) != 1) return -1;
+    return static_cast<int>(std::find_if(nachher.begin(), nachher.end(), hat) - nachher.begin());
+}
+
+std::string Standort(const std::vector<TErklaerKnoten>& knoten, int k, const std::string& worte)
 {
     const std::vector<TKnotenlage> lagen = Knotenlagen(knoten);
     std::vector<int> weg;
@@ -117,5 +176,5 @@ std::string Standort(const std::vector<TErklaerKnoten>& knoten, int k)
         text += Bei(knoten, weg[i - 1]).links == weg[i] ? ", links " : ", rechts ";
         text += Knotenname(knoten, weg[i]);
     }
-    return text + ". " + Knotenworte(knoten, k);
+    return text + ". " + worte;
 }

@@ -38,15 +38,39 @@ struct TKnotenlage {
 };
 std::vector<TKnotenlage> Knotenlagen(const std::vector<TErklaerKnoten>& knoten);
 
+// Whether a node's words tell its subtree's size and height. A practice task leaves them
+// out: at the root they would answer "Wie hoch …?" or "Wie viele Knoten …?".
+enum class TTeilbaumworte { Mit, Ohne };
+
 // A node in words, each node by its Knotenname: "3, links von 5, Ebene 2, Teilbaum mit 3 Knoten, Höhe 2";
-// "5, Wurzel, Ebene 1, …"; a leaf "2, rechts von 1, Ebene 4, Blatt".
-std::string Knotenworte(const std::vector<TErklaerKnoten>& knoten, int k);
+// "5, Wurzel, Ebene 1, …"; a leaf "2, rechts von 1, Ebene 4, Blatt". Without the subtree:
+// "3, links von 5, Ebene 2"; a leaf is still "…, Blatt", as the drawing shows it.
+std::string
+Knotenworte(const std::vector<TErklaerKnoten>& knoten, int k, TTeilbaumworte teilbaum = TTeilbaumworte::Mit);
+
+// A node's words in an explanation's step, what the step shows at it added, as the legend
+// names it: "3, links von 5, Ebene 2, Teilbaum mit 4 Knoten, Höhe 3; offener Aufruf;
+// Knoten dieses Schritts; Notiz: h = 3"; a leaf the count has reached "…, Blatt; als Blatt
+// gezählt". The nodes are the step's (an operation's own tree).
+std::string Knotenworte(const std::vector<TErklaerKnoten>& knoten, int k, const TSchritt& schritt);
 
 // Where am I: the way from the root, then the node's words:
 // "Weg: 5, links 3, rechts 4. 4, rechts von 3, Ebene 3, Blatt".
 std::string Standort(const std::vector<TErklaerKnoten>& knoten, int k);
+// The same, ending in the words the node has where it is heard ("Weg: 5, links 3. " + worte).
+std::string Standort(const std::vector<TErklaerKnoten>& knoten, int k, const std::string& worte);
+
+// Where the focus goes when the tree shown changes (an operation's next step): the same
+// node if it is still there — the same place in the same tree, else the node of the same
+// value where that value stands once in both — and -1 where it is gone.
+int BleibenderKnoten(const std::vector<TErklaerKnoten>& vorher, int k, const std::vector<TErklaerKnoten>& nachher);
 
 // The keys in words, for the help and the tooltip.
 inline constexpr const char* Erkundungstasten =
     "Pfeil ab/auf: nächster/voriger Knoten, Pfeil rechts: erstes Kind, Pfeil links: Elternknoten, "
     "L/R: linkes/rechtes Kind, Pos1/Ende: Wurzel/letzter Knoten, Eingabe: Wo bin ich?";
+// The same where a node is the answer to a question.
+inline constexpr const char* Wahltasten =
+    "Pfeil ab/auf: nächster/voriger Knoten, Pfeil rechts: erstes Kind, Pfeil links: Elternknoten, "
+    "L/R: linkes/rechtes Kind, Pos1/Ende: Wurzel/letzter Knoten, Eingabe oder Leertaste: diesen Knoten als Antwort "
+    "wählen";

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "tree/masse.h"
 
@@ -147,4 +149,123 @@ std::optional<TTastbild> OrdneTastbildAn(const TBinBaum* baum, std::optional<TTa
     bild.breite = blatt.breite;
     bild.hoehe = blatt.hoehe;
     return bild;
+}
+
+namespace {
+
+// The Basisschrift's letters, small: a–z, then ä, ö, ü, ß.
+constexpr std::array<std::pair<char32_t, const char*>, 30> Buchstaben{{
+    {U'a', "⠁"}, {U'b', "⠃"}, {U'c', "⠉"}, {U'd', "⠙"}, {U'e', "⠑"}, {U'f', "⠋"}, {U'g', "⠛"}, {U'h', "⠓"},
+    {U'i', "⠊"}, {U'j', "⠚"}, {U'k', "⠅"}, {U'l', "⠇"}, {U'm', "⠍"}, {U'n', "⠝"}, {U'o', "⠕"}, {U'p', "⠏"},
+    {U'q', "⠟"}, {U'r', "⠗"}, {U's', "⠎"}, {U't', "⠞"}, {U'u', "⠥"}, {U'v', "⠧"}, {U'w', "⠺"}, {U'x', "⠭"},
+    {U'y', "⠽"}, {U'z', "⠵"}, {U'ä', "⠜"}, {U'ö', "⠪"}, {U'ü', "⠳"}, {U'ß', "⠮"},
+}};
+
+constexpr std::array<std::pair<char32_t, const char*>, 13> Satzzeichen{{
+    {U'.', "⠄"},
+    {U',', "⠂"},
+    {U';', "⠆"},
+    {U':', "⠒"},
+    {U'?', "⠢"},
+    {U'!', "⠖"},
+    {U'(', "⠶"},
+    {U')', "⠶"},
+    {U'„', "⠦"},
+    {U'“', "⠴"},
+    {U'-', "⠤"},
+    {U'–', "⠤⠤"},
+    {U' ', " "},
+}};
+
+constexpr const char* Grossbuchstabe = "⠨";
+constexpr const char* Grossbuchstabenfolge = "⠘";
+constexpr const char* Buchstabenzeichen = "⠠";
+
+const char* Nachschlagen(const auto& tabelle, char32_t zeichen)
+{
+    // Not std::ranges::find: the page's libc++ has none.
+    const auto* treffer =
+        std::find_if(tabelle.begin(), tabelle.end(), [zeichen](const auto& e) { return e.first == zeichen; });
+    return treffer == tabelle.end() ? nullptr : treffer->second;
+}
+
+// The small letter of a capital, or the character itself.
+char32_t Klein(char32_t zeichen)
+{
+    if (zeichen >= U'A' && zeichen <= U'Z') return zeichen - U'A' + U'a';
+    if (zeichen == U'Ä') return U'ä';
+    if (zeichen == U'Ö') return U'ö';
+    if (zeichen == U'Ü') return U'ü';
+    return zeichen;
+}
+
+bool IstGross(char32_t zeichen)
+{
+    return Klein(zeichen) != zeichen;
+}
+
+bool IstKlein(char32_t zeichen)
+{
+    return Nachschlagen(Buchstaben, zeichen) != nullptr;
+}
+
+bool IstZiffer(char32_t zeichen)
+{
+    return zeichen >= U'0' && zeichen <= U'9';
+}
+
+// UTF-8 into code points; a byte that begins no character stands for itself.
+std::u32string Zeichen(const std::string& text)
+{
+    std::u32string zeichen;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const std::size_t laenge = byte < 0xC0 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+        char32_t wert = laenge == 1 ? byte : byte & (0x3FU >> laenge);
+        for (std::size_t k = 1; k < laenge && i + k < text.size(); ++k) {
+            wert = (wert << 6U) | (static_cast<unsigned char>(text[i + k]) & 0x3FU);
+        }
+        zeichen.push_back(wert);
+        i += laenge;
+    }
+    return zeichen;
+}
+
+// A capital's sign: none inside a run that ⠘ began, ⠘ at the start of such a run, else ⠨.
+std::string GrossZeichen(const std::u32string& zeichen, std::size_t i)
+{
+    const bool inFolge = i > 0 && IstGross(zeichen[i - 1]);
+    std::size_t ende = i;
+    while (ende < zeichen.size() && IstGross(zeichen[ende])) ++ende;
+    std::size_t anfang = i;
+    while (anfang > 0 && IstGross(zeichen[anfang - 1])) --anfang;
+    const bool folge = ende - anfang >= 2 && (ende == zeichen.size() || !IstKlein(zeichen[ende]));
+    if (!folge) return Grossbuchstabe;
+    return inFolge ? "" : Grossbuchstabenfolge;
+}
+
+} // namespace
+
+std::string TextAlsBraille(const std::string& text)
+{
+    const std::u32string zeichen = Zeichen(text);
+    std::string braille;
+    for (std::size_t i = 0; i < zeichen.size(); ++i) {
+        const char32_t c = zeichen[i];
+        const bool nachZiffer = i > 0 && IstZiffer(zeichen[i - 1]);
+        if (IstZiffer(c)) {
+            if (!nachZiffer) braille += Zahlzeichen;
+            braille += Ziffern.at(static_cast<std::size_t>(c - U'0'));
+        } else if (IstGross(c)) {
+            braille += GrossZeichen(zeichen, i) + Nachschlagen(Buchstaben, Klein(c));
+        } else if (const char* buchstabe = Nachschlagen(Buchstaben, c)) {
+            if (nachZiffer && c >= U'a' && c <= U'j') braille += Buchstabenzeichen;
+            braille += buchstabe;
+        } else if (const char* satzzeichen = Nachschlagen(Satzzeichen, c)) {
+            braille += satzzeichen;
+        } else {
+            braille += c == U'#' ? TextAlsBraille("Raute") : "⠿";
+        }
+    }
+    return braille;
 }

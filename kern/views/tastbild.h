@@ -17,6 +17,15 @@ std::string AlsBraille(int wert);
 // A braille text back to its value; none for anything else.
 std::optional<int> AusBraille(const std::string& braille);
 
+// A German text (UTF-8) in German braille as Unicode braille, cell by cell as the
+// Basisschrift writes it: letter by letter without the Vollschrift's letter groups, ä ⠜
+// ö ⠪ ü ⠳ ß ⠮; ⠨ before a capital, ⠘ once before a word's run of two or more capitals
+// that no small letter follows; ⠼ before a number and a–j for its digits, ⠠ before a
+// small a–j straight after one, ⠤ for a minus or a hyphen; . ⠄ , ⠂ ; ⠆ : ⠒ ? ⠢ ! ⠖
+// ( and ) ⠶, „ ⠦ “ ⠴, – ⠤⠤. Spaces stay spaces. "#", which has no sign of its own, is
+// written as its name, "Raute"; any other character as ⠿.
+std::string TextAlsBraille(const std::string& text);
+
 // The sizes the picture keeps (mm): the line, the least circle of a node, the room between
 // any two nodes' circles, the braille cells' pitch, and the page's margin.
 inline constexpr double TastLinie = 1.2;

@@ -86,6 +86,85 @@ INSTANTIATE_TEST_SUITE_P(
         TWortzeile{"NegativerWert", "-4,#,-2", 1, "-2, rechts von -4, Ebene 2, Blatt"}),
     testhilfen::Zeilenname);
 
+// In a practice task the words leave out the subtree's counts, which would answer it.
+TEST(Erkunden, OhneTeilbaumSagtKeineMasse)
+{
+    const auto baum = baeume::Lies(vorgabe);
+    const auto knoten = KnotenVon(baum.get());
+    EXPECT_EQ(Knotenworte(knoten, 0, TTeilbaumworte::Ohne), "5, Wurzel, Ebene 1");
+    EXPECT_EQ(Knotenworte(knoten, 1, TTeilbaumworte::Ohne), "3, links von 5, Ebene 2");
+    EXPECT_EQ(Knotenworte(knoten, 3, TTeilbaumworte::Ohne), "2, rechts von 1, Ebene 4, Blatt");
+}
+
+// A node's words in a step of an explanation: what the step shows at it, in the legend's words.
+struct TSchrittwortzeile {
+    const char* name;
+    TFrage frage;
+    const char* baum;
+    std::size_t schritt;
+    int knoten;
+    const char* worte;
+};
+
+class Schrittworte : public testing::TestWithParam<TSchrittwortzeile> {};
+
+TEST_P(Schrittworte, SagenMarkeRingUndNotiz)
+{
+    const auto baum = baeume::Lies(GetParam().baum);
+    const TErklaerung erklaerung = Erklaere(GetParam().frage, baum.get());
+    const TSchritt& schritt = erklaerung.schritte.at(GetParam().schritt);
+    EXPECT_EQ(Knotenworte(erklaerung.knoten, GetParam().knoten, schritt), GetParam().worte);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Erkunden,
+    Schrittworte,
+    testing::Values(
+        TSchrittwortzeile{
+            "OffenerAufrufMitRing",
+            TFrage::Hoehe,
+            vorgabe.c_str(),
+            2,
+            2,
+            "1, links von 3, Ebene 3, Teilbaum mit 2 Knoten, Höhe 2; offener Aufruf; Knoten dieses Schritts"},
+        TSchrittwortzeile{
+            "OffenOhneRing",
+            TFrage::Hoehe,
+            vorgabe.c_str(),
+            2,
+            0,
+            "5, Wurzel, Ebene 1, Teilbaum mit 9 Knoten, Höhe 4; offener Aufruf"},
+        TSchrittwortzeile{"OhneMarke", TFrage::Hoehe, vorgabe.c_str(), 0, 8, "9, rechts von 8, Ebene 3, Blatt"},
+        TSchrittwortzeile{
+            "FehlerMitNotiz",
+            TFrage::Suchbaum,
+            "10,5,#,#,15,20,#,#,12,#,#",
+            2,
+            2,
+            "15, rechts von 10, Ebene 2, Teilbaum mit 3 Knoten, Höhe 2; Fehler; Knoten dieses Schritts; Notiz: max "
+            "links 20 ≥ 15"},
+        TSchrittwortzeile{
+            "Ursache",
+            TFrage::Suchbaum,
+            "10,5,#,#,15,20,#,#,12,#,#",
+            2,
+            3,
+            "20, links von 15, Ebene 3, Blatt; Ursache des Fehlers; Notiz: max links von 15"}),
+    testhilfen::Zeilenname);
+
+// The focus stays on its node when a step shows another tree, as long as the node is there.
+TEST(Erkunden, BleibenderKnoten)
+{
+    const auto klein = KnotenVon(baeume::Lies("20,10,#,#,30").get());
+    const auto gross = KnotenVon(baeume::Lies("20,10,5,#,#,#,30").get());
+    EXPECT_EQ(BleibenderKnoten(klein, 1, klein), 1);  // the same tree: the same place
+    EXPECT_EQ(BleibenderKnoten(klein, 2, gross), 3);  // 30 moved on in pre-order
+    EXPECT_EQ(BleibenderKnoten(gross, 2, klein), -1); // 5 is gone
+    const auto doppelt = KnotenVon(baeume::Lies("1,1,#,#,2").get());
+    EXPECT_EQ(BleibenderKnoten(doppelt, 1, KnotenVon(baeume::Lies("1,1").get())), -1); // which 1?
+    EXPECT_EQ(BleibenderKnoten(klein, -1, klein), -1);
+}
+
 TEST(Erkunden, LagenZaehlenEbeneUndGeschwister)
 {
     const auto baum = baeume::Lies(vorgabe);

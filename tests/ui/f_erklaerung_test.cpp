@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -33,6 +34,7 @@
 #include "befehle/antworten.h"
 #include "erklaerung/anordnung.h"
 #include "erklaerung/bild.h"
+#include "erklaerung/erkunden.h"
 #include "erklaerung/schritte.h"
 #include "erklaerung/spieler.h"
 #include "fenster/desktop/kontraststil.h"
@@ -105,7 +107,7 @@ Erwartet Soll(const TErklaerung& erklaerung, std::size_t k)
 }
 
 // How a test moves through the steps.
-enum class Weg { Tasten, TastenAufKnopf, TastenImStapel, TastenAufZeichnung, Knoepfe };
+enum class Weg { Tasten, TastenAufKnopf, TastenImStapel, Knoepfe };
 
 QPalette Dunkel()
 {
@@ -230,9 +232,6 @@ private:
             break;
         case Weg::TastenImStapel:
             fokus = &Element<QPlainTextEdit>("M_Stapel");
-            break;
-        case Weg::TastenAufZeichnung:
-            fokus = &Element<QScrollArea>("SB_Erklaerung");
             break;
         case Weg::Tasten:
         case Weg::Knoepfe:
@@ -432,7 +431,7 @@ private slots:
         QTest::newRow("Höhe/Tasten") << TFrage::Hoehe << Weg::Tasten;
         QTest::newRow("Höhe/Tasten auf Weiter") << TFrage::Hoehe << Weg::TastenAufKnopf;
         QTest::newRow("Knotenanzahl/Tasten im Stapel") << TFrage::Knotenanzahl << Weg::TastenImStapel;
-        QTest::newRow("Blattanzahl/Tasten auf der Zeichnung") << TFrage::Blattanzahl << Weg::TastenAufZeichnung;
+        QTest::newRow("Blattanzahl/Tasten") << TFrage::Blattanzahl << Weg::Tasten;
         QTest::newRow("Suchbaum/Knöpfe") << TFrage::Suchbaum << Weg::Knoepfe;
         QTest::newRow("Suchbaum/Tasten auf Weiter") << TFrage::Suchbaum << Weg::TastenAufKnopf;
         QTest::newRow("AVL-Baum/Knöpfe") << TFrage::AVLBaum << Weg::Knoepfe;
@@ -924,13 +923,95 @@ private slots:
         QTest::newRow("Umschalt+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
     }
 
+    // With the focus the drawing walks its nodes by the tree keys instead of stepping; each
+    // node's words tell what the step shows at it, and a new step keeps the node.
+    void zeichnungErkunden()
+    {
+        Neu(Vorgabe);
+        Oeffne(TFrage::Hoehe);
+        const TErklaerung soll = Kern(TFrage::Hoehe);
+        for (int i = 0; i < 2; ++i) QTest::mouseClick(&Knopf("B_Weiter"), Qt::LeftButton);
+        QCOMPARE(Gezeigt(), std::size_t{2});
+        Feld().setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), &Feld());
+        QCOMPARE(Feld().Fokusknoten(), 0);
+        const auto worte = [&](int k) {
+            QAccessibleInterface* zeichnung = QAccessible::queryAccessibleInterface(&Feld());
+            return zeichnung->child(k)->text(QAccessible::Name);
+        };
+        QTest::keyClick(&Feld(), Qt::Key_Right);
+        QTest::keyClick(&Feld(), Qt::Key_Right);
+        QCOMPARE(Feld().Fokusknoten(), 2);
+        QCOMPARE(Gezeigt(), std::size_t{2}); // the arrows walked, no step was taken
+        QCOMPARE(
+            worte(2),
+            QStringLiteral(
+                "1, links von 3, Ebene 3, Teilbaum mit 2 Knoten, Höhe 2; offener Aufruf; Knoten dieses Schritts"));
+        QTest::keyClick(&Feld(), Qt::Key_End);
+        QCOMPARE(Feld().Fokusknoten(), 8);
+        QCOMPARE(worte(8), QStringLiteral("9, rechts von 8, Ebene 3, Blatt"));
+        QTest::keyClick(&Feld(), Qt::Key_L); // 9 has no left child: the focus stays
+        QCOMPARE(Feld().Fokusknoten(), 8);
+
+        QTest::mouseClick(&Knopf("B_Ende"), Qt::LeftButton);
+        QCOMPARE(Feld().Fokusknoten(), 8);
+        QCOMPARE(worte(8), QString::fromStdString(Knotenworte(soll.knoten, 8, soll.schritte.back())));
+        QVERIFY(worte(8).contains(QStringLiteral("; fertig")));
+    }
+
+    // Keys on the drawing at a step with marks → the node they reach and its words.
+    // clang-format off
+    void zeichnungTasten_data()
+    {
+        QTest::addColumn<QString>("baum");
+        QTest::addColumn<TFrage>("frage");
+        QTest::addColumn<int>("schritt");
+        QTest::addColumn<QList<int>>("tasten");
+        QTest::addColumn<int>("knoten");
+        QTest::addColumn<QString>("worte");
+        QTest::newRow("Vorgabe, R zum rechten Kind") << Vorgabe << TFrage::Blattanzahl << 6
+            << QList<int>{Qt::Key_R} << 5
+            << QStringLiteral("8, rechts von 5, Ebene 2, Teilbaum mit 4 Knoten, Höhe 3");
+        QTest::newRow("Vorgabe, Blatt gezählt") << Vorgabe << TFrage::Blattanzahl << 6
+            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << 3
+            << QStringLiteral("2, rechts von 1, Ebene 4, Blatt; als Blatt gezählt; Notiz: b = 1");
+        QTest::newRow("Kette, Ende") << QStringLiteral("1,#,2,#,3,#,4") << TFrage::Knotenanzahl << 5
+            << QList<int>{Qt::Key_End} << 3
+            << QStringLiteral("4, rechts von 3, Ebene 4, Blatt; fertig; Notiz: n = 1");
+        QTest::newRow("Kette, hinab und zurück") << QStringLiteral("1,#,2,#,3,#,4") << TFrage::Knotenanzahl << 5
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left} << 2
+            << QStringLiteral("3, rechts von 2, Ebene 3, Teilbaum mit 2 Knoten, Höhe 2; fertig; Knoten dieses Schritts; Notiz: n = 2");
+    }
+    // clang-format on
+
+    void zeichnungTasten()
+    {
+        QFETCH(QString, baum);
+        QFETCH(TFrage, frage);
+        QFETCH(int, schritt);
+        QFETCH(QList<int>, tasten);
+        QFETCH(int, knoten);
+        QFETCH(QString, worte);
+        Neu(baum);
+        Oeffne(frage);
+        for (int i = 0; i < schritt; ++i) QTest::mouseClick(&Knopf("B_Weiter"), Qt::LeftButton);
+        Feld().setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), &Feld());
+        for (const int taste : tasten) QTest::keyClick(&Feld(), static_cast<Qt::Key>(taste));
+        QCOMPARE(Feld().Fokusknoten(), knoten);
+        QAccessibleInterface* zeichnung = QAccessible::queryAccessibleInterface(&Feld());
+        QCOMPARE(zeichnung->child(knoten)->text(QAccessible::Name), worte);
+        QVERIFY(zeichnung->child(knoten)->state().focused);
+        QCOMPARE(Gezeigt(), static_cast<std::size_t>(schritt));
+    }
+
     void menueTaste()
     {
         QFETCH(int, taste);
         QFETCH(int, umschalt);
         Neu(Vorgabe);
         Oeffne(TFrage::Blattanzahl);
-        auto& bereich = Element<QScrollArea>("SB_Erklaerung");
+        auto& bereich = Feld();
         bereich.setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), &bereich);
         QStringList eintraege;

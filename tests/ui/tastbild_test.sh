@@ -69,7 +69,7 @@ while IFS='|' read -r name status_soll teil argumente; do
     status=$?
     if [ "$status" -eq "$status_soll" ] && [[ $meldung == *"$teil"* ]]; then ok "$name"; else nein "$name: status $status, $meldung"; fi
 done <<EOF_ZEILEN
-ohne --export|2|--tactile gilt nur mit --export.|--tactile 5,3
+ohne --export|2|--tactile gilt nur mit --export oder --worksheet.|--tactile 5,3
 mit --explain|2|--tactile und --explain gehen nicht zusammen.|--export $ordner/x.svg --explain hoehe --tactile 5,3
 mit --dpi|2|--transparent und --dpi gelten nicht mit --tactile.|--export $ordner/x.svg --dpi 300 --tactile 5,3
 als PNG|1|mit --tactile muss die Datei auf .svg oder .pdf enden.|--export $ordner/x.png --tactile 5,3

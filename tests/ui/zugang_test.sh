@@ -1,7 +1,8 @@
 #!/bin/bash
 # The real program as a screen reader meets it, through AT-SPI in a real X server: the
 # drawing is an image described by its tree, an answer box names its question, the
-# explanation's drawing tells its step, and an error box reads exactly its message.
+# explanation's drawing tells its step, its nodes and the practice's are walked by keys, and an error
+# box reads exactly its message.
 # Skipped (77) without the accessibility bus.
 set -u
 
@@ -80,6 +81,22 @@ taste() {
     timeout 5 xdotool windowfocus --sync "$fenster" || fehler "could not focus the window"
     timeout 5 xdotool key "$@" || fehler "xdotool key $*"
 }
+# Presses the keys in the window that has the focus now, one by one.
+druecke() {
+    for k in "$@"; do
+        timeout 5 xdotool key "$k" || fehler "xdotool key $k"
+        sleep 0.1
+    done
+}
+# Shift+Tab until the focus is on a drawing's node, at most 8 times.
+zur_zeichnung() {
+    for _ in $(seq 8); do
+        druecke shift+Tab
+        timeout 10 /usr/bin/python3 "$lesen" Astorama fokus >"$ablage/fokus.txt" 2>"$ablage/lesen.log"
+        grep -q "^table cell | " "$ablage/fokus.txt" && return 0
+    done
+    fehler "keine Zeichnung im Fokus"
+}
 
 erwarte "    tree | Strukturierte Ausgabe in Paintbox: | Kein Baum."
 
@@ -121,10 +138,10 @@ sleep 0.3
 timeout 5 xdotool key h || fehler "xdotool key h"
 satz="Der Aufruf Hoehe(5) beginnt; die Höhe h dieses Teilbaums ist die größere der Höhen seiner beiden Teilbäume plus 1."
 erwarte "frame | Erklärung: Höhe | "
-erwarte "      image | Zeichnung | Ring um 5; offen: 5."
+erwarte "      tree | Zeichnung | Ring um 5; offen: 5."
 erwarte "  label | Knoten 5: $satz | "
 for _ in 1 2; do timeout 5 xdotool key Right; sleep 0.2; done
-erwarte "      image | Zeichnung | Ring um 1; offen: 5, 3, 1."
+erwarte "      tree | Zeichnung | Ring um 1; offen: 5, 3, 1."
 erwarte "  label | Knoten 1: ${satz//5/1} | "
 # The keyboard starts on "Weiter"; a step moved by the arrow key is heard as it comes (the
 # sentence's label tells its new text), while the focus stays on the button; at the last
@@ -134,6 +151,18 @@ hoere_bei "object:property-change:accessible-name | label | Knoten 2: ${satz//5/
 erwarte_fokus "push button | Weiter"
 timeout 5 xdotool key End || fehler "xdotool key End"
 erwarte_fokus "push button | Anfang"
+# Back at step 4 the drawing is walked by the same keys as the main window's, each node
+# heard with the step's marks and notes; the arrows walk there and take no step.
+druecke Home Right Right Right
+zur_zeichnung
+erwarte_fokus "table cell | 5, Wurzel, Ebene 1, Teilbaum mit 9 Knoten, Höhe 4; offener Aufruf"
+druecke Down Down Down
+erwarte_fokus "table cell | 2, rechts von 1, Ebene 4, Blatt; offener Aufruf; Knoten dieses Schritts"
+druecke Left Left r
+erwarte_fokus "table cell | 4, rechts von 3, Ebene 3, Blatt"
+erwarte "  label | Knoten 2: ${satz//5/2} | "
+druecke End
+erwarte_fokus "table cell | 9, rechts von 8, Ebene 3, Blatt"
 timeout 5 xdotool key Escape || fehler "xdotool key Escape"
 sleep 0.3
 
@@ -144,10 +173,25 @@ taste alt+udiaeresis
 sleep 0.3
 timeout 5 xdotool key n || fehler "xdotool key n"
 erwarte "frame | Üben | "
-erwarte "      image | Zeichnung | Wurzel 29. 29 hat links 12 und rechts 46. 12 hat links 3 und rechts 22. 3 ist ein Blatt. 22 hat links 16 und rechts 26. 16 ist ein Blatt. 26 ist ein Blatt. 46 hat links 40 und rechts 68. 40 hat nur links 38. 38 ist ein Blatt. 68 hat links 65 und rechts 81. 65 ist ein Blatt. 81 ist ein Blatt."
+erwarte "      tree | Zeichnung | Wurzel 29. 29 hat links 12 und rechts 46. 12 hat links 3 und rechts 22. 3 ist ein Blatt. 22 hat links 16 und rechts 26. 16 ist ein Blatt. 26 ist ein Blatt. 46 hat links 40 und rechts 68. 40 hat nur links 38. 38 ist ein Blatt. 68 hat links 65 und rechts 81. 65 ist ein Blatt. 81 ist ein Blatt."
 erwarte "  label | Wie viele Blätter hat dieser Baum? | "
 timeout 5 xdotool type 7 && timeout 5 xdotool key Return || fehler "xdotool type"
 erwarte "  label | Der Baum hat 6 Blätter, nicht 7: Knoten 40 hat ein Kind und ist darum kein Blatt – ein Blatt hat keine Kinder. | "
+# Seed 5 asks for the node out of order in 12,7,#,10,#,#,27,28,#,#,87: the drawing is
+# walked with words that tell no count, and Space or Enter on a node answers with it.
+druecke alt+a alt+a alt+a
+erwarte "  label | Welcher Knoten verletzt die Ordnung? | "
+zur_zeichnung
+erwarte_fokus "table cell | 12, Wurzel, Ebene 1"
+druecke Down Down
+erwarte_fokus "table cell | 10, rechts von 7, Ebene 3, Blatt"
+druecke space
+erwarte "  label | Bei Knoten 10 stimmt die Ordnung; verletzt ist sie bei Knoten 27: der Wert 28 in seinem linken Teilbaum ist nicht kleiner als 27. | "
+erwarte "  label | 0 von 2 richtig | "
+druecke Home r
+erwarte_fokus "table cell | 27, rechts von 12, Ebene 2"
+druecke Return
+erwarte "  label | Richtig! Bei Knoten 27 ist die Ordnung verletzt: der Wert 28 in seinem linken Teilbaum ist nicht kleiner als 27. | "
 timeout 5 xdotool key Escape || fehler "xdotool key Escape"
 sleep 0.3
 

@@ -139,3 +139,40 @@ TEST(Tastbild, BraillepunkteStehenAmRechtenOrt)
 }
 
 } // namespace
+
+namespace {
+
+struct TTextzeile {
+    const char* name;
+    const char* text;
+    const char* braille;
+};
+
+class Brailletext : public testing::TestWithParam<TTextzeile> {};
+
+TEST_P(Brailletext, WieDieBasisschrift)
+{
+    EXPECT_EQ(TextAlsBraille(GetParam().text), GetParam().braille);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tastbild,
+    Brailletext,
+    testing::Values(
+        TTextzeile{"Frage", "Wie hoch ist dieser Baum?", "⠨⠺⠊⠑ ⠓⠕⠉⠓ ⠊⠎⠞ ⠙⠊⠑⠎⠑⠗ ⠨⠃⠁⠥⠍⠢"},
+        TTextzeile{"Grossbuchstabenfolge", "Ist dieser Baum ein AVL-Baum?", "⠨⠊⠎⠞ ⠙⠊⠑⠎⠑⠗ ⠨⠃⠁⠥⠍ ⠑⠊⠝ ⠘⠁⠧⠇⠤⠨⠃⠁⠥⠍⠢"},
+        TTextzeile{"Umlaute", "Arbeitsblatt: Binäre Bäume", "⠨⠁⠗⠃⠑⠊⠞⠎⠃⠇⠁⠞⠞⠒ ⠨⠃⠊⠝⠜⠗⠑ ⠨⠃⠜⠥⠍⠑"},
+        TTextzeile{"GrosseUmlauteUndSz", "Öl über Maß, Übung", "⠨⠪⠇ ⠳⠃⠑⠗ ⠨⠍⠁⠮⠂ ⠨⠳⠃⠥⠝⠛"},
+        TTextzeile{"Zahl", "Aufgabe 12", "⠨⠁⠥⠋⠛⠁⠃⠑ ⠼⠁⠃"},
+        TTextzeile{"NegativeZahl", "PreOrder: 17, -4, 30", "⠨⠏⠗⠑⠨⠕⠗⠙⠑⠗⠒ ⠼⠁⠛⠂ ⠤⠼⠙⠂ ⠼⠉⠚"},
+        TTextzeile{"ZahlenOhneLeerzeichen", "5,3", "⠼⠑⠂⠼⠉"},
+        TTextzeile{"BuchstabeNachZahl", "3a, 3j und 3k", "⠼⠉⠠⠁⠂ ⠼⠉⠠⠚ ⠥⠝⠙ ⠼⠉⠅"},
+        TTextzeile{"GanzeWoerterGross", "JA oder NEIN", "⠘⠚⠁ ⠕⠙⠑⠗ ⠘⠝⠑⠊⠝"},
+        TTextzeile{"GrossVorKlein", "ABc", "⠨⠁⠨⠃⠉"},
+        TTextzeile{"Raute", "# für einen leeren Teilbaum.", "⠨⠗⠁⠥⠞⠑ ⠋⠳⠗ ⠑⠊⠝⠑⠝ ⠇⠑⠑⠗⠑⠝ ⠨⠞⠑⠊⠇⠃⠁⠥⠍⠄"},
+        TTextzeile{"Satzzeichen", "„ja“; (nein)! – gut", "⠦⠚⠁⠴⠆ ⠶⠝⠑⠊⠝⠶⠖ ⠤⠤ ⠛⠥⠞"},
+        TTextzeile{"Unbekannt", "x€y", "⠭⠿⠽"},
+        TTextzeile{"Leer", "", ""}),
+    testhilfen::Zeilenname);
+
+} // namespace

@@ -1,31 +1,35 @@
-#include "fenster/haupt/zeichenfeldzugang.h"
+#include "fenster/teile/erkundungszugang.h"
 
 #include <QAccessible>
 #include <QVariant>
+#include <QWidget>
 #include <QWindow>
 
-#include "fenster/haupt/zeichenfeld.h"
+#include "fenster/teile/erkundbar.h"
 
 namespace {
 
-QAccessibleInterface* Zugang(const QString& klasse, QObject* objekt)
+QAccessibleInterface* Zugang(const QString& /*klasse*/, QObject* objekt)
 {
-    auto* feld = qobject_cast<QWidget*>(objekt);
-    if (klasse == QLatin1String("TZeichenfeld") && feld != nullptr) return new TZeichenfeldZugang(feld);
-    return nullptr;
+    auto* widget = qobject_cast<QWidget*>(objekt);
+    auto* feld = dynamic_cast<TErkundbar*>(widget);
+    return feld != nullptr ? new TErkundungszugang(widget, *feld) : nullptr;
 }
 
-// One node of the drawing as a tree item: it has no object of its own, so it asks the box.
+// One node of the drawing as a tree item: it has no object of its own, so it asks the drawing.
 class TKnotenZugang : public QAccessibleInterface {
 public:
-    TKnotenZugang(const TZeichenfeldZugang& feld, int knoten) : FFeld(feld), FKnoten(knoten) {}
+    TKnotenZugang(const TErkundungszugang& feld, int knoten) : FFeld(feld), FKnoten(knoten) {}
 
     bool isValid() const override { return FKnoten < static_cast<int>(FFeld.Feld().Knoten().size()); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return FFeld.window(); }
     QAccessibleInterface* focusChild() const override { return nullptr; }
     QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(&FFeld.Feld()); }
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(&FFeld.Feld().Feld());
+    }
     QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface* /*kind*/) const override { return -1; }
@@ -35,14 +39,14 @@ public:
     QString text(QAccessible::Text art) const override
     {
         if (art != QAccessible::Name || !isValid()) return {};
-        return QString::fromStdString(Knotenworte(FFeld.Feld().Knoten(), FKnoten));
+        return QString::fromStdString(FFeld.Feld().Knotenworte(FKnoten));
     }
 
     QRect rect() const override
     {
-        const TZeichenfeld& feld = FFeld.Feld();
+        const TErkundbar& feld = FFeld.Feld();
         const QRect rahmen = feld.Knotenrahmen(FKnoten);
-        return rahmen.isEmpty() ? QRect() : QRect(feld.mapToGlobal(rahmen.topLeft()), rahmen.size());
+        return rahmen.isEmpty() ? QRect() : QRect(feld.Feld().mapToGlobal(rahmen.topLeft()), rahmen.size());
     }
 
     QAccessible::State state() const override
@@ -50,50 +54,48 @@ public:
         QAccessible::State zustand;
         zustand.focusable = true;
         zustand.selectable = true;
-        const TZeichenfeld& feld = FFeld.Feld();
-        zustand.focused = feld.hasFocus() && feld.Fokusknoten() == FKnoten;
+        const TErkundbar& feld = FFeld.Feld();
+        zustand.focused = feld.Feld().hasFocus() && feld.Fokusknoten() == FKnoten;
         zustand.selected = feld.Fokusknoten() == FKnoten;
         zustand.invisible = feld.Knotenrahmen(FKnoten).isEmpty();
         return zustand;
     }
 
 private:
-    const TZeichenfeldZugang& FFeld;
+    const TErkundungszugang& FFeld;
     int FKnoten;
 };
 
 } // namespace
 
-TZeichenfeldZugang::TZeichenfeldZugang(QWidget* feld) : QAccessibleWidget(feld, QAccessible::Tree) {}
+TErkundungszugang::TErkundungszugang(QWidget* widget, TErkundbar& feld)
+    : QAccessibleWidget(widget, QAccessible::Tree), FFeld(feld)
+{
+}
 
-TZeichenfeldZugang::~TZeichenfeldZugang()
+TErkundungszugang::~TErkundungszugang()
 {
     VergissKnoten();
 }
 
-TZeichenfeld& TZeichenfeldZugang::Feld() const
-{
-    return *qobject_cast<TZeichenfeld*>(widget());
-}
-
-void TZeichenfeldZugang::VergissKnoten() const
+void TErkundungszugang::VergissKnoten() const
 {
     for (const QAccessible::Id kind : FKinder) QAccessible::deleteAccessibleInterface(kind);
     FKinder.clear();
 }
 
-QString TZeichenfeldZugang::text(QAccessible::Text art) const
+QString TErkundungszugang::text(QAccessible::Text art) const
 {
     if (art == QAccessible::Help) return widget()->property(AnsageEigenschaft).toString();
     return QAccessibleWidget::text(art);
 }
 
-int TZeichenfeldZugang::childCount() const
+int TErkundungszugang::childCount() const
 {
     return static_cast<int>(Feld().Knoten().size());
 }
 
-QAccessibleInterface* TZeichenfeldZugang::child(int index) const
+QAccessibleInterface* TErkundungszugang::child(int index) const
 {
     if (index < 0 || index >= childCount()) return nullptr;
     if (FKnotenstand != Feld().Knotenstand()) {
@@ -107,7 +109,7 @@ QAccessibleInterface* TZeichenfeldZugang::child(int index) const
     return QAccessible::accessibleInterface(FKinder[static_cast<std::size_t>(index)]);
 }
 
-int TZeichenfeldZugang::indexOfChild(const QAccessibleInterface* kind) const
+int TErkundungszugang::indexOfChild(const QAccessibleInterface* kind) const
 {
     for (std::size_t i = 0; i < FKinder.size(); ++i) {
         if (QAccessible::accessibleInterface(FKinder[i]) == kind) return static_cast<int>(i);
@@ -115,12 +117,12 @@ int TZeichenfeldZugang::indexOfChild(const QAccessibleInterface* kind) const
     return -1;
 }
 
-QAccessibleInterface* TZeichenfeldZugang::focusChild() const
+QAccessibleInterface* TErkundungszugang::focusChild() const
 {
-    return Feld().hasFocus() ? child(Feld().Fokusknoten()) : nullptr;
+    return widget()->hasFocus() ? child(Feld().Fokusknoten()) : nullptr;
 }
 
-QAccessibleInterface* TZeichenfeldZugang::childAt(int x, int y) const
+QAccessibleInterface* TErkundungszugang::childAt(int x, int y) const
 {
     for (int k = 0; k < childCount(); ++k) {
         if (QAccessibleInterface* kind = child(k); kind != nullptr && kind->rect().contains(x, y)) return kind;
@@ -128,7 +130,7 @@ QAccessibleInterface* TZeichenfeldZugang::childAt(int x, int y) const
     return nullptr;
 }
 
-void RichteZeichenfeldZugangEin()
+void RichteErkundungszugangEin()
 {
     static const bool eingerichtet = [] {
         QAccessible::installFactory(&Zugang);
@@ -137,8 +139,8 @@ void RichteZeichenfeldZugangEin()
     static_cast<void>(eingerichtet);
 }
 
-void MeldeZeichnung(TZeichenfeld& feld, const QString& beschreibung, const QString& ansage)
+void MeldeZeichnung(TErkundbar& feld, const QString& beschreibung, const QString& ansage)
 {
-    feld.setAccessibleDescription(beschreibung); // sends DescriptionChanged itself
+    feld.Feld().setAccessibleDescription(beschreibung); // sends DescriptionChanged itself
     feld.Sage(ansage);
 }
