@@ -157,12 +157,14 @@ public:
         bloecke.push_back({[this](QPainter* m, QPointF o) { return Kopf(m, o); }, !bloecke.empty(), gruppe});
         for (const TBlattAufgabe& aufgabe : FBlatt.aufgaben) {
             // The drawing, laid out once for measuring and for painting.
-            const auto [bild, quer] = Baumbild(aufgabe.text);
+            const std::pair<TBlattbild, bool> bild = Baumbild(aufgabe.text);
             bloecke.push_back(
-                {[this, &aufgabe, bild, quer](QPainter* m, QPointF o) { return Aufgabe(m, o, aufgabe, bild, quer); },
+                {[this, &aufgabe, bild](QPainter* m, QPointF o) {
+                     return Aufgabe(m, o, aufgabe, bild.first, bild.second);
+                 },
                  false,
                  gruppe,
-                 quer});
+                 bild.second});
         }
     }
 
@@ -420,7 +422,8 @@ Seiten(const std::vector<TBlockstelle>& bloecke, const std::array<qreal, 2>& nut
     for (const TBlockstelle& stelle : bloecke) {
         const qreal hoehe = stelle.block(nullptr, QPointF());
         const bool quer = !seiten.back().empty() && seiten.back().front()->quer;
-        if (!seiten.back().empty() && (stelle.neueSeite || stelle.quer != quer || y + hoehe > nutzbar[quer])) {
+        if (!seiten.back().empty()
+            && (stelle.neueSeite || stelle.quer != quer || y + hoehe > nutzbar.at(quer ? 1 : 0))) {
             seiten.emplace_back();
             y = 0;
         }
@@ -550,7 +553,7 @@ bool MaleSeiten(QPainter& maler, const TSeitenlauf& lauf)
         const TArbeitsblatt& blatt = lauf.satz.at(gruppe == Schluessel ? 0 : static_cast<std::size_t>(gruppe));
         MaleFuss(
             maler,
-            lauf.flaeche[quer],
+            lauf.flaeche.at(quer ? 1 : 0),
             lauf.fussschrift,
             Fusszeile(blatt, gruppe, ++gezaehlt[gruppe], zahlen.at(gruppe)));
     }

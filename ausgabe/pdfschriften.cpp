@@ -48,7 +48,7 @@ std::optional<std::pair<qsizetype, QByteArray>> Name(const QByteArray& pdf, qsiz
     if (strom >= 0 && (ende < 0 || strom < ende)) ende = strom;
     const qsizetype stelle = pdf.indexOf(schluessel, objekt);
     if (stelle < 0 || ende < 0 || stelle > ende) return std::nullopt;
-    const qsizetype anfang = stelle + qstrlen(schluessel);
+    const qsizetype anfang = stelle + static_cast<qsizetype>(qstrlen(schluessel));
     qsizetype schluss = anfang;
     while (schluss < ende && !QByteArray(" \t\r\n/<>[]()").contains(pdf.at(schluss))) ++schluss;
     return std::pair{anfang, pdf.mid(anfang, schluss - anfang)};
@@ -105,7 +105,7 @@ QByteArray MitTeilschriftnamen(const QByteArray& pdf)
     for (const qsizetype stelle : verweise->stellen) {
         if (stelle < 0) continue;
         const auto name = Name(pdf, stelle, "/BaseFont /");
-        if (name && getaggt.count(name->second) > 0) einsaetze[name->first] = getaggt[name->second].left(7);
+        if (name && getaggt.contains(name->second)) einsaetze[name->first] = getaggt[name->second].left(7);
     }
     return Eingesetzt(pdf, *verweise, einsaetze);
 }

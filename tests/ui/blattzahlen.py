@@ -97,7 +97,7 @@ def zeichnungen(pdf):
 
 
 def zeichnungen_der_seite(nummer, woerter, stand):
-    gruppen = []  # [top, left, name, values, number words]: a drawing below each
+    gruppen = []  # [top, left, name, values, number words, must have a drawing]
     nach_kopf = False
     for oben, zeile in zeilen(woerter):
         text = " ".join(w[4] for w in zeile)
@@ -106,7 +106,8 @@ def zeichnungen_der_seite(nummer, woerter, stand):
             # next), whose drawing follows on a task page.
             if nach_kopf is True:
                 stand["werte"] = Counter()
-                gruppen.append([oben, 0, f"Seite {nummer}, {stand['kopf']}", stand["werte"], []])
+                name = f"Seite {nummer}, {stand['kopf']}"
+                gruppen.append([oben, 0, name, stand["werte"], [], not stand["schluessel"]])
             stand["werte"].update(v for v in text.split(",") if ZAHL.match(v))
             gruppen[-1][0] = oben
             nach_kopf = "weiter" if text.endswith(",") else False
@@ -117,15 +118,16 @@ def zeichnungen_der_seite(nummer, woerter, stand):
             for wort in zeile:
                 if wort[4] in ("Suchbaum:", "AVL-Baum:"):
                     name = f"Seite {nummer}, {stand['kopf']}, {wort[4][:-1]}"
-                    gruppen.append([oben, wort[0], name, stand["werte"], []])
+                    gruppen.append([oben, wort[0], name, stand["werte"], [], True])
         elif all(ZAHL.match(w[4]) for w in zeile):
             # A row of numbers: to the nearest drawing above it whose column it is in.
             for wort in zeile:
                 passend = [g for g in gruppen if g[0] < oben and g[1] <= wort[0] + 0.5]
                 if passend:
                     max(passend, key=lambda g: (g[0], g[1]))[4].append(wort)
-    for _, _, name, werte, zahlen in gruppen:
-        if zahlen:
+    for _, _, name, werte, zahlen, gezeichnet in gruppen:
+        # A task's tree is drawn (a rebuilding task's is not: its line holds no values).
+        if zahlen or (gezeichnet and werte):
             yield stand["schluessel"], name, werte, zahlen
 
 
@@ -136,6 +138,10 @@ def main():
     kleinste = {False: 1e9, True: 1e9}
     engste = 1e9
     for schluessel, name, werte, zahlen in zeichnungen(pdf):
+        if not zahlen:
+            fehler = 1
+            print(f"FEHLER {name}: keine Zahl als Text")
+            continue
         # A word's box is the font's line box at its size.
         groesse = min(w[3] - w[1] for w in zahlen) / zeilenbox
         hoehe = groesse * ziffer * PT_MM
