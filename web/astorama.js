@@ -158,15 +158,14 @@ function richteTeileEin() {
 }
 
 // An address that names a seed (?saat=N, #saat=N) opens its practice at its task, shared
-// by a class; whether it asks for one is the core's rule, read as ueben.js starts the
-// session. Other addresses do not load the module for it.
+// by a class, also when a link's fragment is given to the page already open; whether it
+// asks for one is the core's rule. Other addresses do not load the module for it.
 function oeffneUebungAusAdresse() {
-    if (!/saat=/.test(location.href)) return;
-    ueben()
-        .then((u) => {
-            if (u.ausAdresse) u.neueAufgabe();
-        })
-        .catch(() => {});
+    if (/saat=/.test(location.href))
+        ueben().then(
+            (u) => u.oeffneAusAdresse(),
+            () => {},
+        );
 }
 
 // A menu's item chosen: what it does.
@@ -285,7 +284,10 @@ async function starte() {
     richteFensterEinMitKern();
     memo.focus();
     // The tests open the practice themselves, at the seed they give.
-    if (!testlauf) oeffneUebungAusAdresse();
+    if (!testlauf) {
+        oeffneUebungAusAdresse();
+        addEventListener("hashchange", oeffneUebungAusAdresse);
+    }
     if (testlauf) {
         fenster.dataset.bereit = "ja";
         globalThis.astoramaBereit = performance.now();

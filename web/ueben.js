@@ -391,8 +391,7 @@ export function erstelleUebung({ kern: k, seite, erklaerung, eingabezeile, hinwe
     seite.aufgabe = flaeche;
     // The practice the address asks for (?saat=N or #saat=N, by the core's rule), else one
     // from a seed of the random device's 64 bits; an address that asks for none is no fault.
-    const ausAdresse = kern.beginneAusAdresse(location.href) === 1;
-    if (!ausAdresse) kern.beginneZufaellig(...crypto.getRandomValues(new Uint32Array(2)));
+    if (!kern.beginneAusAdresse(location.href)) kern.beginneZufaellig(...crypto.getRandomValues(new Uint32Array(2)));
     const u = {
         e,
         kern,
@@ -416,8 +415,11 @@ export function erstelleUebung({ kern: k, seite, erklaerung, eingabezeile, hinwe
     richteTastenEin(u);
     richteEinstellungenEin(u);
     return {
-        // Whether the session is the one the page's address asks for.
-        ausAdresse,
+        // The practice the page's address asks for, opened at its first task, a session
+        // anew; nothing for an address that asks for none.
+        oeffneAusAdresse() {
+            if (kern.beginneAusAdresse(location.href)) oeffne(u);
+        },
         // "Neue Aufgabe": opens the panel if need be, with the next task.
         neueAufgabe: () => oeffne(u),
         einstellungen: () => zeigeEinstellungen(u),

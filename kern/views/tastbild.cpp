@@ -221,7 +221,7 @@ std::u32string Zeichen(const std::string& text)
     for (std::size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
         const std::size_t laenge = byte < 0xC0 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
-        char32_t wert = laenge == 1 ? byte : byte & (0x3FU >> laenge);
+        char32_t wert = laenge == 1 ? byte : byte & (0x7FU >> laenge);
         for (std::size_t k = 1; k < laenge && i + k < text.size(); ++k) {
             wert = (wert << 6U) | (static_cast<unsigned char>(text[i + k]) & 0x3FU);
         }

@@ -90,6 +90,23 @@ describe("Geteilte Übung", () => {
         });
     }
 
+    // A link's fragment given to the page already open, as a pasted link is.
+    test("ein neues Fragment öffnet seine Übung in der offenen Seite", async () => {
+        const soll = await aufgabeDerSaat("6");
+        const seite = await oeffneGeteilt(umgebung.wurzeladresse);
+        await seite.evaluate(() => {
+            location.hash = "saat=abc";
+        });
+        await seite.evaluate(() => new Promise((weiter) => setTimeout(weiter, 300)));
+        assert.equal(await seite.$("#F_Uebung[open]"), null);
+        await seite.evaluate(() => {
+            location.hash = "saat=6";
+        });
+        assert.deepEqual(await gezeigteAufgabe(seite), soll);
+        assert.deepEqual(seite.fehler, []);
+        await seite.close();
+    });
+
     test("mit Aufgaben: nur die genannten kommen", async () => {
         const seite = await oeffneGeteilt(`${umgebung.wurzeladresse}?saat=4&fragen=avl`);
         for (let i = 0; i < 4; ++i) {
