@@ -2,9 +2,11 @@
 itself: the shapes of its pages (read from the content streams), the words and their boxes
 (pdftotext -bbox). Every node is a circle of at least 10 mm drawn with a line of at least
 1 mm, with one braille label inside, at least 5 mm from any other circle, braille dot or
-print; the raised dots of every braille word spell it, and none stands alone; each task's drawing reads back, in pre-order, to that task's tree of the print sheet
-made from the same seed; every text in print is followed by braille lines that read back to
-it, and the questions are those of the print sheet; every page is A4 the given way up.
+print; the raised dots of every braille word spell it, and none stands alone; each task's
+drawing reads back, in pre-order, to that task's tree of the print sheet made from the
+same seed; every text in print is followed by braille lines that read back to it, the
+questions are those of the print sheet, and each page has its number; every page is A4
+the given way up.
 Usage: tastblatt_pruefen.py TASTBLATT.pdf BLATT.txt hoch|quer
 (BLATT.txt: pdftotext of the print sheet, its trees' lines joined.)"""
 import itertools
