@@ -111,6 +111,15 @@ struct TSchritt {
     std::optional<std::vector<int>> warteschlange;   // level order: the queue after the step
     std::optional<std::vector<TErklaerKnoten>> baum; // operations: the tree after the step
     std::string aktion;                              // operations: "vergleichen", "einfuegen", …
+
+    // Out of line: a step is copied, moved and dropped in many places, each of which would
+    // otherwise carry the code of all its members.
+    TSchritt();
+    TSchritt(const TSchritt&);
+    TSchritt(TSchritt&&) noexcept;
+    TSchritt& operator=(const TSchritt&);
+    TSchritt& operator=(TSchritt&&) noexcept;
+    ~TSchritt();
 };
 
 struct TErklaerung {
@@ -121,6 +130,15 @@ struct TErklaerung {
     // Operations: the routine's name in the call stack ("FuegeEin"); their answer is the
     // new tree's text or the search's sentence. Empty for a question.
     std::string routine;
+
+    // Out of line: an explanation is copied, moved and dropped in many places, each of which would
+    // otherwise carry the code of all its members.
+    TErklaerung();
+    TErklaerung(const TErklaerung&);
+    TErklaerung(TErklaerung&&) noexcept;
+    TErklaerung& operator=(const TErklaerung&);
+    TErklaerung& operator=(TErklaerung&&) noexcept;
+    ~TErklaerung();
 };
 
 // The explanation as step schritt shows it on its own: that step alone, on its own tree
@@ -138,6 +156,11 @@ void FolgeDurchlauf(TErklaerung& erklaerung, TOrdnung ordnung, const TBinBaum* b
 // A line of the call stack: the row's routine and the node's name, "IstSuchbaum(10)", or
 // "IstSuchbaum(5 (3. Knoten))" where the value stands more than once.
 std::string Stapelzeile(const TErklaerung& erklaerung, int knoten);
+
+// The number of a node among a tree's nodes listed in pre-order: its place there. Throws
+// std::out_of_range for a node not listed. Trees are small (the reader's text limit), so
+// the list is searched rather than hashed.
+int Knotennummer(const std::vector<const TBinBaum*>& knoten, const TBinBaum& gesucht);
 
 // Every node's name, by node number: its value where the value stands once in the tree,
 // else the value with its place in pre-order from 1, "5 (3. Knoten)", so that a sentence
