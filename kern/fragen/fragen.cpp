@@ -188,57 +188,45 @@ std::vector<TFragenzeile> ErzeugeTabelle()
 }
 
 // The words name the successor, as the operation takes it unless told otherwise.
-// An operation's task: the key of its operation's row and whether it rebalances; a tree
-// written answers it, the rotation is chosen.
-struct TOperationsform {
-    std::string_view schluessel; // in a practice's address and in --questions
-    std::string_view operation;
-    bool avl;
-};
-
-TUebungsform Operationsform(TUebungsfrage frage, std::string_view name, std::string_view aufgabe, TOperationsform form)
-{
-    const TAntwortart art = frage == TUebungsfrage::Rotation ? TAntwortart::Wahl : TAntwortart::Text;
-    return {frage, name, aufgabe, art, form.schluessel, form.operation, form.avl};
-}
-
-std::vector<TUebungsform> ErzeugeOperationsuebungen()
-{
-    using enum TUebungsfrage;
-    return {
-        Operationsform(
-            Einfuegen,
-            "Einfügen",
-            "Füge … ein: schreibe den Baum danach in PreOrder.",
-            {"einfuegen", "einfuegen", false}),
-        Operationsform(
-            Loeschen,
-            "Löschen",
-            "Lösche … (mit Nachfolger): schreibe den Baum danach in PreOrder.",
-            {"loeschen", "loeschen", false}),
-        Operationsform(
-            AVLEinfuegen,
-            "AVL-Einfügen",
-            "Füge … ein (als AVL-Baum): schreibe den Baum danach in PreOrder.",
-            {"avl_einfuegen", "einfuegen", true}),
-        Operationsform(
-            AVLLoeschen,
-            "AVL-Löschen",
-            "Lösche … (als AVL-Baum, mit Nachfolger): schreibe den Baum danach in PreOrder.",
-            {"avl_loeschen", "loeschen", true}),
-        Operationsform(
-            Rotation,
-            "Rotation",
-            "Nach dem Einfügen von … (als AVL-Baum) ist ein Knoten unausgeglichen. Welche Rotation stellt die "
-            "Balance her?",
-            {"rotation", "einfuegen", true})};
-}
-
-const std::vector<TUebungsform>& OperationsTabelle()
-{
-    static const std::vector<TUebungsform> tabelle = ErzeugeOperationsuebungen();
-    return tabelle;
-}
+// The operations' tasks: the key of each one's operation row and whether it rebalances; a
+// tree written answers it, the rotation is chosen. A constant table: nothing to build.
+constexpr std::array<TUebungsform, 5> OperationsTabelle{{
+    {TUebungsfrage::Einfuegen,
+     "Einfügen",
+     "Füge … ein: schreibe den Baum danach in PreOrder.",
+     TAntwortart::Text,
+     "einfuegen",
+     "einfuegen",
+     false},
+    {TUebungsfrage::Loeschen,
+     "Löschen",
+     "Lösche … (mit Nachfolger): schreibe den Baum danach in PreOrder.",
+     TAntwortart::Text,
+     "loeschen",
+     "loeschen",
+     false},
+    {TUebungsfrage::AVLEinfuegen,
+     "AVL-Einfügen",
+     "Füge … ein (als AVL-Baum): schreibe den Baum danach in PreOrder.",
+     TAntwortart::Text,
+     "avl_einfuegen",
+     "einfuegen",
+     true},
+    {TUebungsfrage::AVLLoeschen,
+     "AVL-Löschen",
+     "Lösche … (als AVL-Baum, mit Nachfolger): schreibe den Baum danach in PreOrder.",
+     TAntwortart::Text,
+     "avl_loeschen",
+     "loeschen",
+     true},
+    {TUebungsfrage::Rotation,
+     "Rotation",
+     "Nach dem Einfügen von … (als AVL-Baum) ist ein Knoten unausgeglichen. Welche Rotation stellt die Balance her?",
+     TAntwortart::Wahl,
+     "rotation",
+     "einfuegen",
+     true},
+}};
 
 const std::vector<TFragenzeile>& Tabelle()
 {
@@ -396,7 +384,7 @@ const std::vector<TUebungsfrage>& AlleUebungsfragen()
         for (const TFragenzeile& zeile : Tabelle()) {
             for (const TUebungsform& form : zeile.uebungen) fragen.push_back(form.frage);
         }
-        for (const TUebungsform& form : OperationsTabelle()) fragen.push_back(form.frage);
+        for (const TUebungsform& form : OperationsTabelle) fragen.push_back(form.frage);
         std::sort(fragen.begin(), fragen.end());
         return fragen;
     }();
@@ -405,18 +393,18 @@ const std::vector<TUebungsfrage>& AlleUebungsfragen()
 
 std::span<const TUebungsform> Operationsuebungen()
 {
-    return OperationsTabelle();
+    return OperationsTabelle;
 }
 
 bool IstOperationsuebung(TUebungsfrage frage)
 {
-    const auto& tabelle = OperationsTabelle();
+    const auto& tabelle = OperationsTabelle;
     return std::any_of(tabelle.begin(), tabelle.end(), [frage](const TUebungsform& f) { return f.frage == frage; });
 }
 
 std::optional<TUebungsfrage> UebungAusBlattschluessel(std::string_view schluessel)
 {
-    for (const TUebungsform& form : OperationsTabelle()) {
+    for (const TUebungsform& form : OperationsTabelle) {
         if (form.art == TAntwortart::Text && form.schluessel == schluessel) return form.frage;
     }
     return std::nullopt;
@@ -425,7 +413,7 @@ std::optional<TUebungsfrage> UebungAusBlattschluessel(std::string_view schluesse
 std::vector<std::string_view> Blattschluessel()
 {
     std::vector<std::string_view> schluessel;
-    for (const TUebungsform& form : OperationsTabelle()) {
+    for (const TUebungsform& form : OperationsTabelle) {
         if (form.art == TAntwortart::Text) schluessel.push_back(form.schluessel);
     }
     return schluessel;
@@ -456,7 +444,7 @@ const TFragenzeile& ZeileVon(TUebungsfrage frage)
 
 const TUebungsform& Uebungsform(TUebungsfrage frage)
 {
-    for (const TUebungsform& form : OperationsTabelle()) {
+    for (const TUebungsform& form : OperationsTabelle) {
         if (form.frage == frage) return form;
     }
     for (const TUebungsform& form : ZeileVon(frage).uebungen) {

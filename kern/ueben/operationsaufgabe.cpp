@@ -116,13 +116,13 @@ std::optional<std::size_t> NaechsteAenderung(
 }
 
 // The first place in pre-order where the two trees differ (a value, or a node against an
-// empty place): the sides from the root to it.
-bool ErsteDifferenz(const TKnotenliste& a, int ka, const TKnotenliste& b, int kb, std::vector<bool>& weg)
+// empty place): the sides from the root to it, 'l' or 'r' each.
+bool ErsteDifferenz(const TKnotenliste& a, int ka, const TKnotenliste& b, int kb, std::string& weg)
 {
     if (ka < 0 || kb < 0) return (ka < 0) != (kb < 0);
     if (Knoten(a, ka).wert != Knoten(b, kb).wert) return true;
     for (const bool links : {true, false}) {
-        weg.push_back(links);
+        weg.push_back(links ? 'l' : 'r');
         const int na = links ? Knoten(a, ka).links : Knoten(a, ka).rechts;
         const int nb = links ? Knoten(b, kb).links : Knoten(b, kb).rechts;
         if (ErsteDifferenz(a, na, b, nb, weg)) return true;
@@ -132,12 +132,12 @@ bool ErsteDifferenz(const TKnotenliste& a, int ka, const TKnotenliste& b, int kb
 }
 
 // The value at a place given by its sides from the root; none for an empty place.
-std::optional<int> WertBei(const TKnotenliste& baum, const std::vector<bool>& weg)
+std::optional<int> WertBei(const TKnotenliste& baum, const std::string& weg)
 {
     int k = baum.empty() ? -1 : 0;
-    for (const bool links : weg) {
+    for (const char seite : weg) {
         if (k < 0) return std::nullopt;
-        k = links ? Knoten(baum, k).links : Knoten(baum, k).rechts;
+        k = seite == 'l' ? Knoten(baum, k).links : Knoten(baum, k).rechts;
     }
     if (k < 0) return std::nullopt;
     return Knoten(baum, k).wert;
@@ -174,7 +174,7 @@ std::optional<std::size_t> Ausgelassen(const TErklaerung& erklaerung, const TKno
 std::optional<std::size_t> Ortsabweichung(const TErklaerung& erklaerung, const TKnotenliste& antwort)
 {
     const TKnotenliste& richtig = Baum(erklaerung, erklaerung.schritte.size() - 1);
-    std::vector<bool> weg;
+    std::string weg;
     if (!ErsteDifferenz(richtig, richtig.empty() ? -1 : 0, antwort, antwort.empty() ? -1 : 0, weg)) {
         return std::nullopt;
     }

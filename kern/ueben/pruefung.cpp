@@ -298,6 +298,18 @@ TPruefung PruefeOrdnungsknoten(const TAufgabe& aufgabe, std::string_view antwort
         schritt);
 }
 
+// A tree the learner wrote in pre-order, read as the input line's text is; what could not
+// be read is no answer.
+std::variant<std::unique_ptr<TIntBinBaum>, TPruefung> GeschriebenerBaum(std::string_view antwort)
+{
+    std::string rest(antwort);
+    try {
+        return BaumAusPreOrder(rest);
+    } catch (const std::exception& fehler) {
+        return KeineAntwort("Das ist kein Baum in PreOrder: " + Fehlersatz(fehler));
+    }
+}
+
 // The first place, in pre-order, where the written tree leaves the task's one; its
 // explanation is the traversal's, at the step that writes the value standing there.
 class TVergleich {
@@ -348,13 +360,9 @@ private:
 
 TPruefung PruefePreOrder(const TAufgabe& aufgabe, std::string_view antwort)
 {
-    std::string rest(antwort);
-    std::unique_ptr<TIntBinBaum> geschrieben;
-    try {
-        geschrieben = BaumAusPreOrder(rest);
-    } catch (const std::exception& fehler) {
-        return KeineAntwort("Das ist kein Baum in PreOrder: " + Fehlersatz(fehler));
-    }
+    std::variant<std::unique_ptr<TIntBinBaum>, TPruefung> gelesen = GeschriebenerBaum(antwort);
+    if (auto* keine = std::get_if<TPruefung>(&gelesen)) return std::move(*keine);
+    const auto geschrieben = std::move(std::get<std::unique_ptr<TIntBinBaum>>(gelesen));
     const TLeser e(Erklaere(TFrage::PreOrder, aufgabe.Baum()));
     TVergleich vergleich(e);
     vergleich.Vergleiche(0, geschrieben.get(), -1, false);
@@ -384,13 +392,9 @@ TPruefung PruefeFolge(const TAufgabe& aufgabe, std::string_view antwort)
 // the in-order at the step that writes that root.
 TPruefung PruefeRekonstruktion(const TAufgabe& aufgabe, std::string_view antwort)
 {
-    std::string rest(antwort);
-    std::unique_ptr<TIntBinBaum> geschrieben;
-    try {
-        geschrieben = BaumAusPreOrder(rest);
-    } catch (const std::exception& fehler) {
-        return KeineAntwort("Das ist kein Baum in PreOrder: " + Fehlersatz(fehler));
-    }
+    std::variant<std::unique_ptr<TIntBinBaum>, TPruefung> gelesen = GeschriebenerBaum(antwort);
+    if (auto* keine = std::get_if<TPruefung>(&gelesen)) return std::move(*keine);
+    const auto geschrieben = std::move(std::get<std::unique_ptr<TIntBinBaum>>(gelesen));
     const TBinBaum* teilbaum = ErsteAbweichung(aufgabe.Baum(), geschrieben.get());
     if (teilbaum == nullptr) return Richtig("Das ist der Baum zu den beiden Folgen.");
     const std::vector<std::int16_t> inorder = Durchlauf(TOrdnung::InOrder, aufgabe.Baum());
@@ -422,13 +426,9 @@ std::string Schrittsatz(const TBearbeitung& bearbeitung, std::size_t schritt)
 // The tree after the operation, written as the pre-order task reads a tree.
 TPruefung PruefeOperation(const TAufgabe& aufgabe, std::string_view antwort)
 {
-    std::string rest(antwort);
-    std::unique_ptr<TIntBinBaum> geschrieben;
-    try {
-        geschrieben = BaumAusPreOrder(rest);
-    } catch (const std::exception& fehler) {
-        return KeineAntwort("Das ist kein Baum in PreOrder: " + Fehlersatz(fehler));
-    }
+    std::variant<std::unique_ptr<TIntBinBaum>, TPruefung> gelesen = GeschriebenerBaum(antwort);
+    if (auto* keine = std::get_if<TPruefung>(&gelesen)) return std::move(*keine);
+    const auto geschrieben = std::move(std::get<std::unique_ptr<TIntBinBaum>>(gelesen));
     const TAuftrag auftrag = *AuftragVon(aufgabe.Frage(), *aufgabe.Wert());
     const TBearbeitung bearbeitung = Bearbeite(auftrag, aufgabe.Baum());
     if (PreOrderText(geschrieben.get()) == bearbeitung.text) {
