@@ -15,7 +15,7 @@ namespace {
 
 constexpr qreal EinheitenJeMm = 96 / 25.4;
 constexpr std::size_t Ruhezone = 4; // the light modules a reader needs round the code
-constexpr qreal KleinsteSeiteMm = 26;
+constexpr qreal KleinsteSeiteMm = 22;
 constexpr qreal KleinstesModulMm = 0.5;
 
 struct TQrFreigabe {
@@ -25,8 +25,31 @@ struct TQrFreigabe {
 QFont Adressschrift()
 {
     QFont schrift = Memoschrift();
-    schrift.setPixelSize(12);
+    schrift.setPixelSize(11);
     return schrift;
+}
+
+// The side of a module of the code of so many modules across.
+qreal Modul(std::size_t module)
+{
+    return std::max(KleinsteSeiteMm / static_cast<qreal>(module), KleinstesModulMm) * EinheitenJeMm;
+}
+
+// Where a line of at most platz characters' width ends: after the last separator that
+// leaves it at least half full, else where it is full.
+qsizetype Zeilenende(const QString& text, qsizetype anfang, const QFontMetricsF& masse, qreal platz)
+{
+    qsizetype ende = anfang;
+    while (ende < text.size() && masse.horizontalAdvance(text.mid(anfang, ende - anfang + 1)) <= platz) ++ende;
+    if (ende == anfang) return std::min(text.size(), anfang + 1); // not one character fits: one anyway
+    if (ende == text.size()) return ende;
+    for (qsizetype i = ende; i > anfang; --i) {
+        if (QStringView(u"/?&,=").contains(text[i - 1])
+            && masse.horizontalAdvance(text.mid(anfang, i - anfang)) >= platz / 2) {
+            return i;
+        }
+    }
+    return ende;
 }
 
 } // namespace
@@ -47,19 +70,18 @@ std::vector<std::vector<bool>> QrModule(const std::string& text)
     return module;
 }
 
-qreal QrSeite(const std::string& text)
+qreal QrPlatz(const std::string& text)
 {
     const std::size_t module = QrModule(text).size();
     if (module == 0) return 0;
-    const qreal mit = static_cast<qreal>(module + 2 * Ruhezone);
-    return std::max(KleinsteSeiteMm, mit * KleinstesModulMm) * EinheitenJeMm;
+    return static_cast<qreal>(module + Ruhezone) * Modul(module);
 }
 
-void MaleQrCode(QPainter& maler, QPointF linksOben, const std::string& text)
+void MaleQrCode(QPainter& maler, QPointF rechtsOben, const std::string& text)
 {
     const std::vector<std::vector<bool>> module = QrModule(text);
     if (module.empty()) return;
-    const qreal modul = QrSeite(text) / static_cast<qreal>(module.size() + 2 * Ruhezone);
+    const qreal modul = Modul(module.size());
     // One path of the dark runs, so that no renderer shows seams between neighbouring modules.
     QPainterPath dunkel;
     dunkel.setFillRule(Qt::WindingFill);
@@ -69,8 +91,8 @@ void MaleQrCode(QPainter& maler, QPointF linksOben, const std::string& text)
             while (ende < module.size() && module[zeile][ende]) ++ende;
             if (ende > spalte) {
                 dunkel.addRect(
-                    static_cast<qreal>(spalte + Ruhezone) * modul,
-                    static_cast<qreal>(zeile + Ruhezone) * modul,
+                    static_cast<qreal>(spalte) * modul,
+                    static_cast<qreal>(zeile) * modul,
                     static_cast<qreal>(ende - spalte) * modul,
                     modul);
             }
@@ -78,20 +100,26 @@ void MaleQrCode(QPainter& maler, QPointF linksOben, const std::string& text)
         }
     }
     maler.save();
-    maler.translate(linksOben);
+    maler.translate(rechtsOben - QPointF(static_cast<qreal>(module.size()) * modul, 0));
     maler.fillPath(dunkel, Qt::black);
     maler.restore();
 }
 
-QStringList ZeichenweiseUmbrochen(const QString& text, const QFont& schrift, qreal breite)
+QStringList ZeichenweiseUmbrochen(const QString& text, const QFont& schrift, qreal breite, qreal erste)
 {
     const QFontMetricsF masse(schrift);
     QStringList zeilen;
-    for (const QChar zeichen : text) {
-        if (zeilen.isEmpty() || masse.horizontalAdvance(zeilen.back() + zeichen) > breite) zeilen << QString();
-        zeilen.back() += zeichen;
+    for (qsizetype anfang = 0; anfang < text.size();) {
+        const qsizetype ende = Zeilenende(text, anfang, masse, zeilen.isEmpty() ? erste : breite);
+        zeilen << text.mid(anfang, ende - anfang);
+        anfang = ende;
     }
     return zeilen;
+}
+
+QStringList ZeichenweiseUmbrochen(const QString& text, const QFont& schrift, qreal breite)
+{
+    return ZeichenweiseUmbrochen(text, schrift, breite, breite);
 }
 
 qreal MaleUebungslink(
@@ -107,22 +135,21 @@ qreal MaleUebungslink(
     const QFont adressschrift = Adressschrift();
     const QFontMetricsF adressmasse(adressschrift);
     const QString was = QString::fromStdString(zeile) + u' ';
-    // The address after what it is for where it fits, else below it.
     const qreal einzug = textmasse.horizontalAdvance(was);
-    const QString ganz = QString::fromStdString(adresse);
-    const bool daneben = einzug + adressmasse.horizontalAdvance(ganz) <= breite;
-    const QStringList zeilen = daneben ? QStringList{ganz} : ZeichenweiseUmbrochen(ganz, adressschrift, breite);
-    const qreal zeilenhoehe = std::max(textmasse.lineSpacing(), adressmasse.lineSpacing());
+    const QStringList zeilen =
+        ZeichenweiseUmbrochen(QString::fromStdString(adresse), adressschrift, breite, breite - einzug);
     const qreal grundlinie = std::max(textmasse.ascent(), adressmasse.ascent());
+    const qreal erste = std::max(textmasse.lineSpacing(), adressmasse.lineSpacing());
     if (maler != nullptr) {
         maler->setPen(Qt::black);
         maler->setFont(schrift);
         maler->drawText(QPointF(oben.x(), oben.y() + grundlinie), was);
         maler->setFont(adressschrift);
         for (qsizetype i = 0; i < zeilen.size(); ++i) {
-            const qreal y = oben.y() + grundlinie + static_cast<qreal>(daneben ? i : i + 1) * zeilenhoehe;
-            maler->drawText(QPointF(oben.x() + (daneben ? einzug : 0), y), zeilen[i]);
+            const qreal y =
+                oben.y() + grundlinie + (i == 0 ? 0 : erste + static_cast<qreal>(i - 1) * adressmasse.lineSpacing());
+            maler->drawText(QPointF(oben.x() + (i == 0 ? einzug : 0), y), zeilen[i]);
         }
     }
-    return static_cast<qreal>(daneben ? 1 : zeilen.size() + 1) * zeilenhoehe;
+    return erste + static_cast<qreal>(std::max<qsizetype>(0, zeilen.size() - 1)) * adressmasse.lineSpacing();
 }

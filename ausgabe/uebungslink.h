@@ -6,7 +6,6 @@
 #include <QFont>
 #include <QPainter>
 #include <QPointF>
-#include <QRectF>
 #include <QStringList>
 
 // The link of a worksheet's practice on paper: the address as text and as a QR code.
@@ -16,21 +15,26 @@
 // memory, or the text does not fit a QR code).
 std::vector<std::vector<bool>> QrModule(const std::string& text);
 
-// The side of the square the QR code of text takes on paper, its quiet zone of four modules
-// inside, in the page's units (a pixel at 96 dpi): 26 mm, more where a module would be
-// narrower than 0.5 mm; 0 for an empty text or one without a code.
-qreal QrSeite(const std::string& text);
+// The room the QR code of text takes to the left of and below its top right corner, in the
+// page's units (a pixel at 96 dpi): the code, 22 mm wide or more where a module would be
+// narrower than 0.5 mm, and its quiet zone of four modules on those two sides; the quiet
+// zone above and at the right lies in the page's margin. 0 for an empty text or one without
+// a code.
+qreal QrPlatz(const std::string& text);
 
-// The code of text in the square of side QrSeite(text) at links oben, one path in black.
-void MaleQrCode(QPainter& maler, QPointF linksOben, const std::string& text);
+// The code of text with its top right corner at rechtsOben, one path in black.
+void MaleQrCode(QPainter& maler, QPointF rechtsOben, const std::string& text);
 
-// text in lines no wider than breite, broken at any character: for an address, which has no
-// spaces and where any place is as good.
+// text in lines no wider than breite (the first no wider than erste), broken after the
+// last '/', '?', '&', ',' or '=' that leaves a line at least half full, else at any
+// character: for an address, which has no spaces.
+QStringList ZeichenweiseUmbrochen(const QString& text, const QFont& schrift, qreal breite, qreal erste);
 QStringList ZeichenweiseUmbrochen(const QString& text, const QFont& schrift, qreal breite);
 
-// What the link is for (in schrift) and the address below it, in a typewriter face and
-// broken at any character where it is wider than breite, painted with its top-left at
-// oben, or only measured without a painter; returns the height. Nothing for an empty address.
+// What the link is for (in schrift), then the address in a typewriter face on the same
+// line and on as many more as it needs, each no wider than breite, painted with its
+// top-left at oben, or only measured without a painter; returns the height. Nothing for an
+// empty address.
 qreal MaleUebungslink(
     QPainter* maler,
     QPointF oben,
