@@ -15,6 +15,39 @@ std::string Zahl(int wert)
     return std::to_string(wert);
 }
 
+// The rows' practice tasks, constant arrays the rows point to.
+constexpr std::array<TUebungsform, 1> UebungenHoehe{
+    {{TUebungsfrage::Hoehe, "Höhe", "Wie hoch ist dieser Baum?", TAntwortart::Zahl}}};
+// Writing the tree back is explained by the count, whose recursion enters the nodes in
+// pre-order.
+constexpr std::array<TUebungsform, 2> UebungenKnotenanzahl{
+    {{TUebungsfrage::Knotenanzahl, "Knotenanzahl", "Wie viele Knoten hat dieser Baum?", TAntwortart::Zahl},
+     {TUebungsfrage::PreOrder, "PreOrder", "Schreibe den Baum in PreOrder.", TAntwortart::Text, "baumtext"}}};
+constexpr std::array<TUebungsform, 1> UebungenBlattanzahl{
+    {{TUebungsfrage::Blattanzahl, "Blattanzahl", "Wie viele Blätter hat dieser Baum?", TAntwortart::Zahl}}};
+constexpr std::array<TUebungsform, 2> UebungenSuchbaum{
+    {{TUebungsfrage::Suchbaum, "Suchbaum", "Ist dieser Baum ein Suchbaum?", TAntwortart::JaNein},
+     {TUebungsfrage::Ordnungsknoten,
+      "Ordnungsknoten",
+      "Welcher Knoten verletzt die Ordnung?",
+      TAntwortart::Knoten,
+      "ordnungsknoten"}}};
+constexpr std::array<TUebungsform, 1> UebungenAVLBaum{
+    {{TUebungsfrage::AVLBaum, "AVL-Baum", "Ist dieser Baum ein AVL-Baum?", TAntwortart::JaNein}}};
+constexpr std::array<TUebungsform, 1> UebungenPreOrder{
+    {{TUebungsfrage::PreOrderFolge, "PreOrder-Folge", "Schreibe die PreOrder-Folge.", TAntwortart::Text}}};
+constexpr std::array<TUebungsform, 2> UebungenInOrder{
+    {{TUebungsfrage::InOrderFolge, "InOrder-Folge", "Schreibe die InOrder-Folge.", TAntwortart::Text},
+     {TUebungsfrage::Rekonstruktion,
+      "Baum aus zwei Folgen",
+      "Baue den Baum aus zwei Folgen.",
+      TAntwortart::Text,
+      "rekonstruktion"}}};
+constexpr std::array<TUebungsform, 1> UebungenPostOrder{
+    {{TUebungsfrage::PostOrderFolge, "PostOrder-Folge", "Schreibe die PostOrder-Folge.", TAntwortart::Text}}};
+constexpr std::array<TUebungsform, 1> UebungenLevelOrder{
+    {{TUebungsfrage::LevelOrderFolge, "LevelOrder-Folge", "Schreibe die LevelOrder-Folge.", TAntwortart::Text}}};
+
 // One function a row, in the order of TFrage.
 TFragenzeile ZeileHoehe()
 {
@@ -35,7 +68,7 @@ TFragenzeile ZeileHoehe()
              .beginn = "die Höhe h dieses Teilbaums ist die größere der Höhen seiner beiden Teilbäume plus 1.",
              .rechnung = [](int l, int r) { return "max(" + Zahl(l) + ", " + Zahl(r) + ") + 1"; },
              .laengsterPfad = true},
-        .uebungen = {{TUebungsfrage::Hoehe, "Höhe", "Wie hoch ist dieser Baum?", TAntwortart::Zahl}}};
+        .uebungen = UebungenHoehe};
 }
 
 TFragenzeile ZeileKnotenanzahl()
@@ -57,11 +90,7 @@ TFragenzeile ZeileKnotenanzahl()
              .beginn = "die Knotenzahl n dieses Teilbaums ist 1 für den Knoten selbst plus die Knotenzahlen seiner "
                        "beiden Teilbäume.",
              .rechnung = [](int l, int r) { return Zahl(l) + " + " + Zahl(r) + " + 1"; }},
-        // Writing the tree back is explained by the count, whose recursion enters the
-        // nodes in pre-order.
-        .uebungen =
-            {{TUebungsfrage::Knotenanzahl, "Knotenanzahl", "Wie viele Knoten hat dieser Baum?", TAntwortart::Zahl},
-             {TUebungsfrage::PreOrder, "PreOrder", "Schreibe den Baum in PreOrder.", TAntwortart::Text, "baumtext"}}};
+        .uebungen = UebungenKnotenanzahl};
 }
 
 TFragenzeile ZeileBlattanzahl()
@@ -85,8 +114,7 @@ TFragenzeile ZeileBlattanzahl()
              .beginnOhneKinder = "der Knoten hat keine Kinder.",
              .rechnung = [](int l, int r) { return Zahl(l) + " + " + Zahl(r); },
              .blaetter = true},
-        .uebungen =
-            {{TUebungsfrage::Blattanzahl, "Blattanzahl", "Wie viele Blätter hat dieser Baum?", TAntwortart::Zahl}}};
+        .uebungen = UebungenBlattanzahl};
 }
 
 TFragenzeile ZeileSuchbaum()
@@ -102,13 +130,7 @@ TFragenzeile ZeileSuchbaum()
         .antwort = [](const TBinBaum* b) { return JaNein(IstSuchbaum(b), "Suchbaum"); },
         .beobachte = [](const TBinBaum* b, TMassBeobachter& m) { IstSuchbaum(b, m); },
         .erklaerung = {.leer = "Der Baum ist leer, also verletzt kein Knoten die Ordnung."},
-        .uebungen =
-            {{TUebungsfrage::Suchbaum, "Suchbaum", "Ist dieser Baum ein Suchbaum?", TAntwortart::JaNein},
-             {TUebungsfrage::Ordnungsknoten,
-              "Ordnungsknoten",
-              "Welcher Knoten verletzt die Ordnung?",
-              TAntwortart::Knoten,
-              "ordnungsknoten"}}};
+        .uebungen = UebungenSuchbaum};
 }
 
 TFragenzeile ZeileAVLBaum()
@@ -124,7 +146,7 @@ TFragenzeile ZeileAVLBaum()
         .antwort = [](const TBinBaum* b) { return JaNein(IstAVLBaum(b), "AVL-Baum"); },
         .beobachte = [](const TBinBaum* b, TMassBeobachter& m) { IstAVLBaum(b, m); },
         .erklaerung = {.leer = "Der Baum ist leer, also ist kein Knoten unausgeglichen."},
-        .uebungen = {{TUebungsfrage::AVLBaum, "AVL-Baum", "Ist dieser Baum ein AVL-Baum?", TAntwortart::JaNein}}};
+        .uebungen = UebungenAVLBaum};
 }
 
 template <TOrdnung Ordnung> std::string Folge(const TBinBaum* baum)
@@ -134,7 +156,7 @@ template <TOrdnung Ordnung> std::string Folge(const TBinBaum* baum)
 
 // The four traversals differ only in their order, names and practice.
 template <TOrdnung ordnung>
-TFragenzeile ZeileDurchlauf(TFrage frage, std::string_view menuetext, const std::vector<TUebungsform>& uebungen)
+TFragenzeile ZeileDurchlauf(TFrage frage, std::string_view menuetext, std::span<const TUebungsform> uebungen)
 {
     static constexpr std::array<std::array<std::string_view, 3>, 4> namen{{
         {"DuPreOrder", "ErPreOrder", "preorder"},
@@ -160,30 +182,12 @@ TFragenzeile ZeileDurchlauf(TFrage frage, std::string_view menuetext, const std:
 
 std::vector<TFragenzeile> ErzeugeTabelle()
 {
-    using enum TAntwortart;
     std::vector<TFragenzeile> zeilen{
         ZeileHoehe(), ZeileKnotenanzahl(), ZeileBlattanzahl(), ZeileSuchbaum(), ZeileAVLBaum()};
-    zeilen.push_back(ZeileDurchlauf<TOrdnung::PreOrder>(
-        TFrage::PreOrder,
-        "&PreOrder",
-        {{TUebungsfrage::PreOrderFolge, "PreOrder-Folge", "Schreibe die PreOrder-Folge.", Text}}));
-    zeilen.push_back(ZeileDurchlauf<TOrdnung::InOrder>(
-        TFrage::InOrder,
-        "&InOrder",
-        {{TUebungsfrage::InOrderFolge, "InOrder-Folge", "Schreibe die InOrder-Folge.", Text},
-         {TUebungsfrage::Rekonstruktion,
-          "Baum aus zwei Folgen",
-          "Baue den Baum aus zwei Folgen.",
-          Text,
-          "rekonstruktion"}}));
-    zeilen.push_back(ZeileDurchlauf<TOrdnung::PostOrder>(
-        TFrage::PostOrder,
-        "P&ostOrder",
-        {{TUebungsfrage::PostOrderFolge, "PostOrder-Folge", "Schreibe die PostOrder-Folge.", Text}}));
-    zeilen.push_back(ZeileDurchlauf<TOrdnung::LevelOrder>(
-        TFrage::LevelOrder,
-        "L&evelOrder",
-        {{TUebungsfrage::LevelOrderFolge, "LevelOrder-Folge", "Schreibe die LevelOrder-Folge.", Text}}));
+    zeilen.push_back(ZeileDurchlauf<TOrdnung::PreOrder>(TFrage::PreOrder, "&PreOrder", UebungenPreOrder));
+    zeilen.push_back(ZeileDurchlauf<TOrdnung::InOrder>(TFrage::InOrder, "&InOrder", UebungenInOrder));
+    zeilen.push_back(ZeileDurchlauf<TOrdnung::PostOrder>(TFrage::PostOrder, "P&ostOrder", UebungenPostOrder));
+    zeilen.push_back(ZeileDurchlauf<TOrdnung::LevelOrder>(TFrage::LevelOrder, "L&evelOrder", UebungenLevelOrder));
     return zeilen;
 }
 
@@ -455,7 +459,7 @@ const TUebungsform& Uebungsform(TUebungsfrage frage)
 
 TUebungsfrage AlsUebungsfrage(TFrage frage)
 {
-    return Zeile(frage).uebungen.at(0).frage;
+    return Zeile(frage).uebungen.front().frage;
 }
 
 std::string Aufgabentext(TUebungsfrage frage)

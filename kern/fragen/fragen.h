@@ -104,7 +104,7 @@ struct TFragenzeile {
     // "PreOrder: 5, 3, 1", which the box shows whole; its explanation follows that
     // traversal instead of beobachte.
     std::optional<TOrdnung> durchlauf{};
-    std::vector<TUebungsform> uebungen; // the tasks the practice makes of it
+    std::span<const TUebungsform> uebungen{}; // the tasks the practice makes of it
 };
 
 // Every row's question, and every row, in TFrage's order.

@@ -75,9 +75,9 @@ std::string TAufgabe::Fragetext() const
 {
     std::string text = Aufgabentext(FFrage);
     if (FWert) {
+        // The words stand "…" where the value goes.
         const std::size_t stelle = text.find("…");
-        if (stelle != std::string::npos) text.replace(stelle, std::string_view("…").size(), std::to_string(*FWert));
-        return text;
+        return text.substr(0, stelle) + std::to_string(*FWert) + text.substr(stelle + std::string_view("…").size());
     }
     if (FFrage != TUebungsfrage::Rekonstruktion) return text;
     const auto folge = [&](TOrdnung ordnung) {
@@ -131,13 +131,6 @@ bool PasstIn(const TZufallsEinstellungen& art, const TZufallsEinstellungen& eins
 // time, for the two questions answered so.
 TZufallsEinstellungen Baumart(TUebungsfrage frage, bool ja, const TZufallsEinstellungen& e)
 {
-    if (IstOperationsuebung(frage)) {
-        TZufallsEinstellungen suchbaum = e;
-        suchbaum.suchbaum = true;
-        suchbaum.fehler = TFehlerart::Keiner;
-        suchbaum.ausgeglichen = Uebungsform(frage).avl;
-        return suchbaum;
-    }
     if (frage == TUebungsfrage::Ordnungsknoten) {
         TZufallsEinstellungen mitFehler = e;
         mitFehler.fehler = TFehlerart::Ordnung;
@@ -200,6 +193,12 @@ TAufgabe ZufallsAufgabe(
         const TRekonstruktion aufgabe = ZufallsRekonstruktion(saat, einstellungen);
         return TAufgabe(aufgabe.text, *frage, aufgabe.gegeben);
     }
-    if (IstOperationsuebung(*frage)) return Operationsaufgabe(saat, *frage, Baumart(*frage, ja, einstellungen), zufall);
+    if (IstOperationsuebung(*frage)) {
+        TZufallsEinstellungen suchbaum = einstellungen;
+        suchbaum.suchbaum = true;
+        suchbaum.fehler = TFehlerart::Keiner;
+        suchbaum.ausgeglichen = Uebungsform(*frage).avl;
+        return Operationsaufgabe(saat, *frage, suchbaum, zufall);
+    }
     return TAufgabe(ErzeugeZufallsbaum(saat, Baumart(*frage, ja, einstellungen)).text, *frage);
 }
