@@ -266,6 +266,13 @@ for (const [fassung, adresse] of FASSUNGEN) {
                 assert.equal(await fokus(), "MI_Beenden");
                 await seite.keyboard.press("Escape");
                 assert.equal(await fokus(), "MI_Datei");
+                assert.deepEqual(
+                    await seite.$eval("#MI_Datei", (k) => [
+                        k.getAttribute("aria-expanded"),
+                        document.getElementById(k.getAttribute("aria-controls")).hidden,
+                    ]),
+                    ["false", true],
+                );
                 await seite.keyboard.press("Escape");
                 assert.equal(await fokus(), "M_Ausgabe");
 
