@@ -19,7 +19,9 @@ const FUNKTIONEN = {
     zeichnungen: ["number", []],
     // The drawing walked node by node.
     baumknoten: ["string", []],
-    erkunde: ["number", ["number", "number"]],
+    erkunde: ["number", ["number", "number", "string"]],
+    erkundeSchalter: ["number", ["number", "number", "string"]],
+    verborgene: ["string", ["string"]],
     standort: ["string", ["number"]],
     eingabestueck: [null, ["string", "number", "number"]],
     eingabezeile: ["number", ["number"]],
