@@ -255,6 +255,11 @@ for (const [fassung, adresse] of FASSUNGEN) {
                 assert.equal(await fokus(), "MI_Datei");
                 await seite.keyboard.press("ArrowRight");
                 assert.equal(await fokus(), "Teste1");
+                // ↑ on a head opens its menu at the last item.
+                await seite.keyboard.press("ArrowUp");
+                assert.equal(await fokus(), "AVLBaum1");
+                await seite.keyboard.press("Escape");
+                assert.equal(await fokus(), "Teste1");
                 await seite.keyboard.press("ArrowDown");
                 assert.equal(await fokus(), "Hhe1");
                 await seite.keyboard.press("ArrowUp");
