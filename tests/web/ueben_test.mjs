@@ -339,6 +339,8 @@ test("die Pfeiltasten wählen Knoten durch das Bild, wie der Kern es sagt", asyn
     await seite.focus("#PB_Aufgabe");
     const ZUEGE = [
         ["ArrowDown", "0"],
+        ["End", "5"],
+        ["Home", "0"],
         ["ArrowDown", "1"],
         ["ArrowRight", "3"],
         ["ArrowDown", "4"],
