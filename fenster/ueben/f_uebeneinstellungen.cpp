@@ -82,7 +82,10 @@ void TF_UebenEinstellungen::ErzeugeSaatfeld(std::uint64_t saat)
     ED_Saat->setAccessibleName(QStringLiteral("Saat"));
     // 2^64 - 1 has 20 digits; what is typed beyond is still shown and refused, not cut.
     ED_Saat->setMinimumWidth(ED_Saat->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 22);
-    connect(ED_Saat, &QLineEdit::textEdited, this, [this] { LB_SaatFehler->hide(); });
+    connect(ED_Saat, &QLineEdit::textEdited, this, [this] {
+        LB_SaatFehler->hide();
+        ED_Saat->setAccessibleDescription(QString());
+    });
 
     LB_SaatFehler = new QLabel(this);
     LB_SaatFehler->setObjectName(QStringLiteral("LB_SaatFehler"));
@@ -161,6 +164,7 @@ void TF_UebenEinstellungen::accept()
     if (!text.isEmpty() && !SaatAusText(text.toStdString())) {
         LB_SaatFehler->setText(QString::fromStdString(Saatfehler(text.toStdString())));
         LB_SaatFehler->show();
+        ED_Saat->setAccessibleDescription(LB_SaatFehler->text()); // heard where the focus is
         ED_Saat->setFocus();
         ED_Saat->selectAll();
         QAccessibleEvent alarm(LB_SaatFehler, QAccessible::Alert);
