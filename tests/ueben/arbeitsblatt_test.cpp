@@ -422,6 +422,8 @@ TEST(Arbeitsblatt, DerLinkTraegtEineUebungssaat)
         + std::to_string(Uebungssaat(2026)) + "&fragen=hoehe,knotenanzahl,blattanzahl,suchbaum,avl";
     for (const TArbeitsblatt& blatt : satz) {
         EXPECT_EQ(blatt.uebungsadresse, adresse);
+        // The page reads back the very practice the sheet means.
+        EXPECT_EQ(UebungslinkAusAdresse(blatt.uebungsadresse), Blattlink(einstellungen));
         EXPECT_THAT(blatt.uebungszeile, testing::StartsWith("Üben zu Hause"));
         EXPECT_THAT(
             blatt.wiederholung,

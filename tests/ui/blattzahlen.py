@@ -38,7 +38,12 @@ def glyphe(daten, cmap, zeichen):
         if (plattform, kodierung) not in ((3, 1), (0, 3)) or struct.unpack(">H", daten[tabelle : tabelle + 2])[0] != 4:
             continue
         segmente = struct.unpack(">H", daten[tabelle + 6 : tabelle + 8])[0] // 2
-        feld = lambda n, k: struct.unpack(">H", daten[tabelle + 14 + 2 * segmente * n + 2 * (n > 0) + 2 * k : tabelle + 16 + 2 * segmente * n + 2 * (n > 0) + 2 * k])[0]
+
+        def feld(spalte, k):
+            # endCode, then (after a reserved word) startCode, idDelta, idRangeOffset.
+            stelle = tabelle + 14 + 2 * segmente * spalte + 2 * (spalte > 0) + 2 * k
+            return struct.unpack(">H", daten[stelle : stelle + 2])[0]
+
         for k in range(segmente):
             ende, anfang, delta, bereich = feld(0, k), feld(1, k), feld(2, k), feld(3, k)
             if anfang <= zeichen <= ende:
@@ -66,7 +71,8 @@ def schriftmasse(pfad):
             lage = t["glyf"] + struct.unpack(">I", daten[t["loca"] + 4 * g : t["loca"] + 4 * g + 4])[0]
         _, _, unten, _, oben = struct.unpack(">hhhhh", daten[lage : lage + 10])
         hoehen.append(oben - unten)
-        breiten.append(struct.unpack(">H", daten[t["hmtx"] + 4 * min(g, metriken - 1) : t["hmtx"] + 4 * min(g, metriken - 1) + 2])[0])
+        metrik = t["hmtx"] + 4 * min(g, metriken - 1)
+        breiten.append(struct.unpack(">H", daten[metrik : metrik + 2])[0])
     return aufstieg - abstieg, min(hoehen), max(breiten)
 
 
