@@ -144,20 +144,28 @@ INSTANTIATE_TEST_SUITE_P(
     testhilfen::Zeilenname);
 
 // A worksheet's link names the tasks of its questions, by the same keys as --questions, at
-// the sheet's practice seed.
+// the sheet's practice seed, on trees of the sheet's size.
 TEST(Blattlink, FragenDesBlatts)
 {
     TBlattEinstellungen blatt;
     blatt.saat = 42;
     const std::uint64_t saat = Uebungssaat(42);
-    EXPECT_EQ(Blattlink(blatt), (TUebungslink{saat, {Hoehe, Knotenanzahl, Blattanzahl, Suchbaum, AVLBaum}}));
+    EXPECT_EQ(
+        Blattlink(blatt),
+        (TUebungslink{saat, {Hoehe, Knotenanzahl, Blattanzahl, Suchbaum, AVLBaum}, {.knotenVon = 5, .knotenBis = 9}}));
     blatt.fragen = {TFrage::InOrder, TFrage::Suchbaum};
     blatt.rekonstruktion = true;
+    blatt.knotenVon = 30;
+    blatt.knotenBis = 40;
     const TUebungslink link = Blattlink(blatt);
-    EXPECT_EQ(link, (TUebungslink{saat, {InOrderFolge, Suchbaum, Rekonstruktion}}));
+    EXPECT_EQ(
+        link,
+        (TUebungslink{
+            saat, {InOrderFolge, Suchbaum, Rekonstruktion}, {.knotenVon = 30, .knotenBis = 40, .hoeheMax = 7}}));
     EXPECT_EQ(
         Uebungsadresse("https://s.example/", link),
-        "https://s.example/?saat=" + std::to_string(saat) + "&fragen=inorder,suchbaum,rekonstruktion");
+        "https://s.example/?saat=" + std::to_string(saat)
+            + "&fragen=inorder,suchbaum,rekonstruktion&knoten=30-40&hoehe=7");
 }
 
 // A practice opened from its own link starts with the very task shown, and goes on with
