@@ -538,6 +538,8 @@ private slots:
         QTest::newRow("mit Vorzeichen") << QStringLiteral("+5") << false << true;
         QTest::newRow("mit Leerzeichen") << QStringLiteral(" 5") << false << true;
         QTest::newRow("Buchstaben") << QStringLiteral("12a") << false << true;
+        QTest::newRow("ein Link ohne Saat")
+            << QStringLiteral("https://schule.example/astorama/?saat=-1") << false << true;
     }
 
     // The seed field shows the task's seed; OK starts the practice at a seed typed, with
@@ -572,6 +574,22 @@ private slots:
         QCOMPARE(Label("LB_Frage").text(), Q(soll.Fragetext()));
         QTest::mouseClick(&Knopf("BT_NeueAufgabe"), Qt::LeftButton);
         QCOMPARE(Fenster().Uebung().Saat(), saat + 1);
+    }
+
+    // A shared practice's address pasted into the field: its seed, tasks and trees, as the
+    // page opens it, over what the fields say.
+    void saatfeldLink()
+    {
+        Beginne(100);
+        const Saatblick blick =
+            GibSaatEin(QStringLiteral("https://schule.example/astorama/?saat=4711&fragen=avl&knoten=10-20"));
+        QVERIFY(blick.erledigt);
+        QVERIFY(!blick.offen);
+        TUebungsEinstellungen soll{{10, 20, 5, true, TFehlerart::Keiner}, TUebungsfrage::AVLBaum};
+        QVERIFY(Fenster().Uebung().Einstellungen() == soll);
+        QCOMPARE(Fenster().Uebung().Saat(), std::uint64_t{4711});
+        QCOMPARE(Q(Fenster().Uebung().Aufgabe()->Text()), Q(Soll(4711, soll).Text()));
+        QCOMPARE(Label("LB_Frage").text(), Q(Aufgabentext(TUebungsfrage::AVLBaum)));
     }
 
     // Before the first task (the settings chosen from the main window's menu) the field
