@@ -215,7 +215,11 @@ describe("Aufgaben", () => {
     test("die nächste Aufgabe hat die nächste Saat; Escape schließt und gibt den Fokus zurück", async () => {
         const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=4`);
         await neueAufgabe(seite);
+        // Answered, the feedback is about this task; the next one starts without it.
+        await seite.$eval("#BT_Ja:not([hidden]), #BT_Pruefen:not([hidden])", (k) => k.click());
+        assert.notEqual(await text(seite, "LB_Rueckmeldung"), "");
         await seite.click("#BT_NeueAufgabe");
+        assert.equal(await text(seite, "LB_Rueckmeldung"), "");
         assert.equal(await text(seite, "LB_Saat"), "Saat: 5");
         assert.equal(await text(seite, "LB_Frage"), FRAGETEXTE.Ordnungsknoten);
         // A node is asked: the keyboard is in the list of nodes, not on a hidden JA.
@@ -339,6 +343,8 @@ test("die Pfeiltasten wählen Knoten durch das Bild, wie der Kern es sagt", asyn
     await seite.focus("#PB_Aufgabe");
     const ZUEGE = [
         ["ArrowDown", "0"],
+        ["End", "5"],
+        ["Home", "0"],
         ["ArrowDown", "1"],
         ["ArrowRight", "3"],
         ["ArrowDown", "4"],
