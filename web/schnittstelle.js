@@ -21,6 +21,12 @@ const FUNKTIONEN = {
     baumknoten: ["string", []],
     erkunde: ["number", ["number", "number"]],
     standort: ["string", ["number"]],
+    // The explanation's and the practice's pictures (BILD) walked the same way.
+    bildknoten: ["string", ["number"]],
+    bildErkunde: ["number", ["number", "number", "number"]],
+    bildStandort: ["string", ["number", "number"]],
+    bildBleibt: ["number", ["number", "number"]],
+    bildRing: ["number", ["number", "number", "number"]],
     eingabestueck: [null, ["string", "number", "number"]],
     eingabezeile: ["number", ["number"]],
     eingabebytes: ["number", []],
@@ -81,7 +87,6 @@ const FUNKTIONEN = {
     uebungBeginneZufaellig: [null, ["number", "number"]],
     uebungNeueAufgabe: [null, []],
     uebungZeichne: ["number", ["number"]],
-    uebungKnotenNachPfeil: ["number", ["number", "number"]],
     uebungAntwortart: ["number", []],
     uebungMaxZeichen: ["number", []],
     uebungKnotenantwort: ["string", ["number"]],
@@ -107,13 +112,13 @@ const FUNKTIONEN = {
 };
 
 // The codes, as seite.cpp numbers them: the drawing surface a drawing goes to
-// (Module.seite.flaeche), how a practice task is answered (TAntwortart), the arrow keys
-// of the node choice (TPfeil), the keys that walk the drawing (TErkundung), the operations
-// of "Bearbeiten" (TOperation) and what bearbeitenFrei's bits allow.
+// (Module.seite.flaeche), how a practice task is answered (TAntwortart), the pictures
+// walked besides the drawing, the keys that walk them (TErkundung), the operations of
+// "Bearbeiten" (TOperation) and what bearbeitenFrei's bits allow.
 const CODES = {
     FLAECHE: { erklaerung: 0, aufgabe: 1, legende: 2 },
     ANTWORTART: { zahl: 0, jaNein: 1, knoten: 2, text: 3 },
-    PFEIL: { links: 0, rechts: 1, hoch: 2, runter: 3 },
+    BILD: { erklaerung: 1, aufgabe: 2 },
     ERKUNDUNG: {
         naechster: 0,
         voriger: 1,

@@ -917,15 +917,6 @@ EMSCRIPTEN_KEEPALIVE int uebungZeichne(int wahl)
     return 1;
 }
 
-// Where an arrow key moves the node choice (KnotenNachPfeil): pfeil 0 left, 1 right, 2 up,
-// 3 down; -1 without a task.
-EMSCRIPTEN_KEEPALIVE int uebungKnotenNachPfeil(int knoten, int pfeil)
-{
-    if (!Uebung() || !Uebung()->gezeigt || pfeil < 0 || pfeil > 3) return -1;
-    const TGezeigteAufgabe& gezeigt = *Uebung()->gezeigt;
-    return KnotenNachPfeil(gezeigt.bild, gezeigt.anordnung, knoten, static_cast<TPfeil>(pfeil));
-}
-
 EMSCRIPTEN_KEEPALIVE const char* uebungFragetext()
 {
     const TAufgabe* aufgabe = Aufgabe();
@@ -1095,5 +1086,134 @@ EMSCRIPTEN_KEEPALIVE const char* uebungFehlername(int fehler)
 EMSCRIPTEN_KEEPALIVE int maxZufallsKnoten()
 {
     return MaxZufallsKnoten;
+}
+}
+
+// --- The explanation's and the practice's pictures walked node by node, as the drawing is
+// (baumknoten, erkunde, standort): bild 1 the explanation's step as the player shows it,
+// bild 2 the practice's task. Their words are the core's: the step's marks at each node,
+// or no counts in a task.
+
+namespace {
+
+constexpr int BildErklaerung = 1;
+constexpr int BildAufgabe = 2;
+
+// A picture to walk, as shown: its nodes and layout (an operation's step on a tree of its
+// own, made here), and the step whose marks its words carry (none: the tree alone, or a
+// task, whose words leave the counts out).
+struct TBegehbar {
+    std::optional<TGezeigteErklaerung> eigen;
+    const TErklaerung* erklaerung = nullptr;
+    const TAnordnung* anordnung = nullptr;
+    std::optional<std::size_t> schritt;
+    bool aufgabe = false;
+
+    const std::vector<TErklaerKnoten>& Knoten() const { return erklaerung->knoten; }
+};
+
+bool Begehbar(int bild, TBegehbar& aus)
+{
+    if (bild == BildAufgabe && Uebung() && Uebung()->gezeigt) {
+        aus.erklaerung = &Uebung()->gezeigt->bild;
+        aus.anordnung = &Uebung()->gezeigt->anordnung;
+        aus.aufgabe = true;
+        return true;
+    }
+    if (bild != BildErklaerung || !GezeigteErklaerung()) return false;
+    const TGezeigteErklaerung& ganz = *GezeigteErklaerung();
+    std::size_t s = std::min(Spieler().Bildschritt(), ganz.erklaerung.schritte.size() - 1);
+    aus.erklaerung = &ganz.erklaerung;
+    aus.anordnung = &ganz.anordnung;
+    if (ganz.erklaerung.schritte.at(s).baum) {
+        TErklaerung ansicht = Schrittansicht(ganz.erklaerung, s);
+        TAnordnung angeordnet = OrdneAn(ansicht, Seitenmass());
+        aus.eigen = TGezeigteErklaerung{std::move(ansicht), std::move(angeordnet)};
+        aus.erklaerung = &aus.eigen->erklaerung;
+        aus.anordnung = &aus.eigen->anordnung;
+        s = 0;
+    }
+    if (!Spieler().NurBaum()) aus.schritt = s;
+    return true;
+}
+
+std::string Worte(const TBegehbar& bild, int k)
+{
+    if (bild.aufgabe) return Knotenworte(bild.Knoten(), k, TTeilbaumworte::Ohne);
+    if (bild.schritt) return Knotenworte(bild.Knoten(), k, bild.erklaerung->schritte.at(*bild.schritt));
+    return Knotenworte(bild.Knoten(), k);
+}
+
+// A line per node in pre-order, "ebene|stelle|geschwister|kinder|worte", worte(k) its words.
+template <typename TWorte> std::string Knotenzeilen(const std::vector<TErklaerKnoten>& knoten, const TWorte& worte)
+{
+    const std::vector<TKnotenlage> lagen = Knotenlagen(knoten);
+    std::string zeilen;
+    for (std::size_t k = 0; k < knoten.size(); ++k) {
+        const int kinder = (knoten[k].links >= 0 ? 1 : 0) + (knoten[k].rechts >= 0 ? 1 : 0);
+        if (k > 0) zeilen += '\n';
+        zeilen += std::to_string(lagen[k].ebene) + '|' + std::to_string(lagen[k].stelle) + '|'
+            + std::to_string(lagen[k].geschwister) + '|' + std::to_string(kinder) + '|'
+            + worte(static_cast<int>(k));
+    }
+    return zeilen;
+}
+
+// The nodes each picture listed last, to keep the focus on its node when the tree changes.
+std::array<std::vector<TErklaerKnoten>, 3>& Gelistet()
+{
+    static std::array<std::vector<TErklaerKnoten>, 3> gelistet;
+    return gelistet;
+}
+
+} // namespace
+
+extern "C" {
+
+// The picture's nodes, a line each as baumknoten writes them. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* bildknoten(int bild)
+{
+    TBegehbar begehbar;
+    if (!Begehbar(bild, begehbar)) return Ausgabe(std::string());
+    Gelistet().at(static_cast<std::size_t>(bild)) = begehbar.Knoten();
+    return Ausgabe(Knotenzeilen(begehbar.Knoten(), [&](int k) { return Worte(begehbar, k); }));
+}
+
+// Where the key taste (TErkundung, by number) leads from node von: the node, or -1.
+EMSCRIPTEN_KEEPALIVE int bildErkunde(int bild, int von, int taste)
+{
+    TBegehbar begehbar;
+    if (!Begehbar(bild, begehbar) || taste < 0 || taste > static_cast<int>(TErkundung::RechtesKind)) return -1;
+    return Gehe(begehbar.Knoten(), von, static_cast<TErkundung>(taste)).value_or(-1);
+}
+
+// "Where am I" at node k with the picture's words, UTF-8; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* bildStandort(int bild, int k)
+{
+    TBegehbar begehbar;
+    if (!Begehbar(bild, begehbar) || k < 0 || k >= static_cast<int>(begehbar.Knoten().size())) return Ausgabe("");
+    return Ausgabe(Standort(begehbar.Knoten(), k, Worte(begehbar, k)));
+}
+
+// Where the focus on node k of the nodes listed last stands in the picture now (a step
+// with a tree of its own), -1 where that node is gone.
+EMSCRIPTEN_KEEPALIVE int bildBleibt(int bild, int k)
+{
+    TBegehbar begehbar;
+    if (!Begehbar(bild, begehbar)) return -1;
+    return BleibenderKnoten(Gelistet().at(static_cast<std::size_t>(bild)), k, begehbar.Knoten());
+}
+
+// Where the walk's ring around node k goes, clear of the ring of the step's own node, at
+// the layout's coordinates: teil 0 x, 1 y, 2 width, 3 height; -1 without the node.
+EMSCRIPTEN_KEEPALIVE int bildRing(int bild, int k, int teil)
+{
+    TBegehbar begehbar;
+    if (!Begehbar(bild, begehbar) || k < 0 || static_cast<std::size_t>(k) >= begehbar.anordnung->plaetze.size())
+        return -1;
+    const TRechteck r = Fokusring(begehbar.anordnung->plaetze.at(static_cast<std::size_t>(k)).rahmen);
+    constexpr int Abstand = 4;
+    const std::array<int, 4> werte{r.x - Abstand, r.y - Abstand, r.breite + 2 * Abstand, r.hoehe + 2 * Abstand};
+    return teil >= 0 && teil < 4 ? werte.at(static_cast<std::size_t>(teil)) : -1;
 }
 }

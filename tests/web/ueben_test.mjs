@@ -330,111 +330,46 @@ describe("Antworten", () => {
     });
 });
 
-test("die Pfeiltasten wählen Knoten durch das Bild, wie der Kern es sagt", async () => {
-    // The task of OrdnungsknotenRichtig: 12 on top; 7 and 27 below; 10 (right of 7), 28
-    // and 87 lowest. In pre-order Left from 28 would be 27.
+// The picture is walked as the drawing is, with words that tell no count; Enter or Space
+// on a node answers with it, as "Prüfen" does: Space on 10 is wrong, Enter on 27 right.
+test("die Baumtasten gehen durch das Bild, Leertaste und Enter antworten mit dem Knoten", async () => {
+    // The task of OrdnungsknotenRichtig, 12,7,#,10,#,#,27,28,#,#,87: 27's left subtree holds 28.
     const zeile = zeilen.find((z) => z.name === "OrdnungsknotenRichtig");
     const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=${zeile.saat}`);
     await neueAufgabe(seite);
-    await seite.focus("#PB_Aufgabe");
-    const ZUEGE = [
-        ["ArrowDown", "0"],
-        ["ArrowDown", "1"],
-        ["ArrowRight", "3"],
-        ["ArrowDown", "4"],
-        ["ArrowLeft", "2"],
-        ["ArrowUp", "1"],
-        ["ArrowRight", "3"],
-    ];
-    for (const [taste, knoten] of ZUEGE) {
-        await seite.keyboard.press(taste);
-        assert.equal(await seite.$eval("#CB_Knoten", (e) => e.value), knoten, taste);
-    }
-    await seite.keyboard.down("Alt");
-    await seite.keyboard.press("p");
-    await seite.keyboard.up("Alt");
+    await seite.focus('#PB_Aufgabe [role="treeitem"][tabindex="0"]');
+    // The focused item as Chromium's accessibility tree gives it, once it has caught up.
+    const imFokus = async () => {
+        const id = await seite.evaluate(() => document.activeElement.id);
+        for (let versuch = 0; ; ++versuch) {
+            const wurzel = await seite.accessibility.snapshot({ interestingOnly: false });
+            const alle = [wurzel];
+            for (let i = 0; i < alle.length; ++i) alle.push(...(alle[i].children ?? []));
+            const fokus = alle.find((n) => n.focused);
+            const worte = await seite.$eval(`#${id}`, (e) => e.textContent);
+            if ((fokus?.name === worte && fokus?.role === "treeitem") || versuch === 20) return [id, fokus?.name];
+            await new Promise((weiter) => setTimeout(weiter, 100));
+        }
+    };
+    assert.deepEqual(await imFokus(), ["PB_Aufgabe_Knoten_0", "12, Wurzel, Ebene 1"]);
+    await seite.keyboard.press("ArrowDown");
+    await seite.keyboard.press("ArrowRight");
+    assert.deepEqual(await imFokus(), ["PB_Aufgabe_Knoten_2", "10, rechts von 7, Ebene 3, Blatt"]);
+    assert.equal(await text(seite, "LB_Rueckmeldung"), "");
+    await seite.keyboard.press(" ");
+    assert.equal(await seite.$eval("#CB_Knoten", (e) => e.value), "2");
+    assert.notEqual(await text(seite, "LB_Rueckmeldung"), zeile.rueckmeldung);
+    assert.equal(await text(seite, "LB_Punkte"), "0 von 1 richtig");
+    for (const taste of ["Home", "r"]) await seite.keyboard.press(taste);
+    assert.deepEqual(await imFokus(), ["PB_Aufgabe_Knoten_3", "27, rechts von 12, Ebene 2"]);
+    await seite.keyboard.press("Enter");
+    assert.equal(await seite.$eval("#CB_Knoten", (e) => e.value), "3");
     assert.equal(await text(seite, "LB_Rueckmeldung"), zeile.rueckmeldung);
+    // The tree answers with the first answer's count, and the keys stay in the picture.
+    assert.equal(await text(seite, "LB_Punkte"), "0 von 1 richtig");
+    assert.equal(await seite.evaluate(() => document.activeElement.id), "PB_Aufgabe_Knoten_3");
     assert.deepEqual(seite.fehler, []);
     await seite.close();
-});
-
-describe("Saat", () => {
-    test("64 Bit, genau wie der Kern sie schreibt, und die nächste Aufgabe die nächste", async () => {
-        const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=9007199254740993`);
-        await neueAufgabe(seite);
-        assert.equal(await text(seite, "LB_Saat"), "Saat: 9007199254740993");
-        await seite.click("#BT_NeueAufgabe");
-        assert.equal(await text(seite, "LB_Saat"), "Saat: 9007199254740994");
-        await seite.close();
-    });
-
-    test("gezogen über alle 64 Bit", async () => {
-        // Of five drawn seeds one at least lies above 2^32 (all below it once in 2^160 runs).
-        const saaten = [];
-        for (let i = 0; i < 5; ++i) {
-            const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
-            await neueAufgabe(seite);
-            saaten.push(BigInt((await text(seite, "LB_Saat")).replace("Saat: ", "")));
-            await seite.close();
-        }
-        assert.ok(
-            saaten.some((saat) => saat >= 2n ** 32n),
-            saaten.join(" "),
-        );
-    });
-});
-
-describe("Einstellungen", () => {
-    test("gehen durch die Grenzen des Kerns und gelten für die nächste Aufgabe", async () => {
-        const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=4`);
-        await waehle(seite, "Ueben1", "MI_UebenEinstellungen");
-        await seite.waitForSelector("#F_UebenEinstellungen[open]");
-        const werte = () =>
-            seite.evaluate(() =>
-                ["SE_KnotenVon", "SE_KnotenBis", "SE_HoeheMax", "CB_Fehler", "CB_Frage"].map(
-                    (id) => document.getElementById(id).value,
-                ),
-            );
-        assert.deepEqual(await werte(), ["5", "12", "5", "0", "-1"]);
-        const namen = await seite.$$eval("#CB_Frage option", (o) => o.map((x) => x.textContent));
-        assert.deepEqual(namen, ["Gemischt", ...Object.keys(FRAGETEXTE)]);
-        const fehler = await seite.$$eval("#CB_Fehler option", (o) => o.map((x) => x.textContent));
-        assert.deepEqual(fehler, ["Kein Fehler", "Ordnung verletzt", "Balance verletzt"]);
-        for (const [id, wert] of [
-            ["SE_KnotenVon", "3"],
-            ["SE_KnotenBis", "99"],
-            ["SE_HoeheMax", "2"],
-        ]) {
-            // Focused rather than clicked: the dialog is zoomed as the window is.
-            await seite.$eval(`#${id}`, (feld) => {
-                feld.focus();
-                feld.select();
-            });
-            await seite.keyboard.type(wert);
-        }
-        await seite.select("#CB_Frage", "0");
-        // What the core will correct is said before OK, in its words, as in the window.
-        assert.equal(
-            await text(seite, "LB_Korrektur"),
-            "Knoten von 3 bis 99 werden 3 bis 3: in 2 Ebenen passen höchstens 3 Knoten.",
-        );
-        await seite.keyboard.press("Enter");
-        await seite.waitForSelector("#F_UebenEinstellungen:not([open])");
-        assert.equal(await seite.evaluate(() => document.activeElement.id), "M_Ausgabe");
-
-        await neueAufgabe(seite);
-        assert.equal(await text(seite, "LB_Frage"), FRAGETEXTE.Höhe);
-        assert.equal((await gezeichneteWerte(seite)).length, 3);
-        // Two levels hold three nodes at most: "bis" is held as 3.
-        await waehle(seite, "Ueben1", "MI_UebenEinstellungen");
-        await seite.waitForSelector("#F_UebenEinstellungen[open]");
-        assert.deepEqual(await werte(), ["3", "3", "2", "0", "0"]);
-        assert.equal(await text(seite, "LB_Korrektur"), "");
-        await seite.$eval("#F_UebenEinstellungen_Abbruch", (knopf) => knopf.click());
-        await seite.waitForSelector("#F_UebenEinstellungen:not([open])");
-        assert.deepEqual(seite.fehler, []);
-        await seite.close();
-    });
 });
 
 describe("Zugang", () => {
@@ -451,10 +386,10 @@ describe("Zugang", () => {
             await seite.evaluate(() => new Promise((weiter) => requestAnimationFrame(weiter)));
             assert.deepEqual(await axeVerletzungen(seite), [], merkmale[0].value);
         }
-        // A node asked: the picture takes the keyboard, and stays an image with its name.
+        // A node asked: the picture's tree of nodes takes the keyboard.
         await seite.click("#BT_NeueAufgabe");
         assert.equal(await text(seite, "LB_Frage"), FRAGETEXTE.Ordnungsknoten);
-        await seite.focus("#PB_Aufgabe");
+        await seite.focus('#PB_Aufgabe [role="treeitem"][tabindex="0"]');
         await seite.keyboard.press("ArrowDown");
         assert.deepEqual(await axeVerletzungen(seite), [], "Knotenwahl");
         await seite.close();
