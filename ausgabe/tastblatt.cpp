@@ -350,24 +350,31 @@ QPageLayout Seitenlage(const TTastseite& seite)
 
 QByteArray TastblattAlsPdf(const std::vector<TTastseite>& seiten)
 {
-    QByteArray daten;
-    if (seiten.empty()) return daten;
+    if (seiten.empty()) return {};
+    // Made on the heap and left there when the memory runs out midway: destroyed while
+    // active, the painter would end, and allocate, again.
+    auto daten = std::make_unique<QByteArray>();
+    auto puffer = std::make_unique<QBuffer>(daten.get());
+    auto pdf = std::make_unique<QPdfWriter>(puffer.get());
+    auto maler = std::make_unique<QPainter>();
     try {
-        QBuffer puffer(&daten);
-        puffer.open(QIODevice::WriteOnly);
-        QPdfWriter pdf(&puffer);
-        pdf.setResolution(Aufloesung);
-        pdf.setPageLayout(Seitenlage(seiten.front()));
-        pdf.setCreator(QStringLiteral("Astorama"));
-        pdf.setTitle(QStringLiteral("Arbeitsblatt zum Ertasten"));
-        QPainter maler(&pdf);
+        puffer->open(QIODevice::WriteOnly);
+        pdf->setResolution(Aufloesung);
+        pdf->setPageLayout(Seitenlage(seiten.front()));
+        pdf->setCreator(QStringLiteral("Astorama"));
+        pdf->setTitle(QStringLiteral("Arbeitsblatt zum Ertasten"));
+        if (!maler->begin(pdf.get())) return {};
         for (std::size_t k = 0; k < seiten.size(); ++k) {
-            if (k > 0) pdf.newPage();
-            MaleSeite(maler, seiten[k]);
+            if (k > 0) pdf->newPage();
+            MaleSeite(*maler, seiten[k]);
         }
-        maler.end();
+        maler->end();
+        return *daten;
     } catch (const std::bad_alloc&) {
+        static_cast<void>(maler.release());
+        static_cast<void>(pdf.release());
+        static_cast<void>(puffer.release());
+        static_cast<void>(daten.release());
         return {};
     }
-    return daten;
 }

@@ -1,5 +1,6 @@
 #include "befehlszeile/blattbefehl.h"
 
+#include <new>
 #include <optional>
 #include <string>
 #include <variant>
@@ -11,15 +12,28 @@
 
 namespace {
 
-// The sheet to feel, then its key in print, whose command makes the sheet to feel again;
-// nothing written when a tree does not fit.
-int SchreibeTastblatt(const TBefehlszeile& befehl, std::vector<TArbeitsblatt> satz)
+// The pages of the sheet to feel, or why there are none: a tree too large, or the memory.
+std::variant<std::vector<TTastseite>, QString> Tastseiten(const TBefehlszeile& befehl, std::vector<TArbeitsblatt>& satz)
 {
-    for (TArbeitsblatt& blatt : satz) blatt.wiederholung += " --tactile";
-    const auto seiten = OrdneTastblattAn(satz);
-    if (const auto* meldung = std::get_if<std::string>(&seiten)) {
-        MeldeFehler(
-            QStringLiteral("„%1“ wurde nicht gespeichert. %2").arg(befehl.datei, QString::fromStdString(*meldung)));
+    try {
+        satz = ErstelleKlassensatz(befehl.blatt);
+        // The key's command makes the sheet to feel again.
+        for (TArbeitsblatt& blatt : satz) blatt.wiederholung += " --tactile";
+        auto seiten = OrdneTastblattAn(satz);
+        if (auto* meldung = std::get_if<std::string>(&seiten)) return QString::fromStdString(*meldung);
+        return std::get<std::vector<TTastseite>>(std::move(seiten));
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("Für dieses Arbeitsblatt reicht der Speicher nicht.");
+    }
+}
+
+// The sheet to feel, then its key in print; nothing written when a tree does not fit.
+int SchreibeTastblatt(const TBefehlszeile& befehl)
+{
+    std::vector<TArbeitsblatt> satz;
+    const auto seiten = Tastseiten(befehl, satz);
+    if (const auto* grund = std::get_if<QString>(&seiten)) {
+        MeldeFehler(QStringLiteral("„%1“ wurde nicht gespeichert. %2").arg(befehl.datei, *grund));
         return 1;
     }
     const int status = SchreibeInDatei(
@@ -43,7 +57,7 @@ int SchreibeArbeitsblatt(const TBefehlszeile& befehl)
         if (!satz) satz = ErstelleKlassensatz(befehl.blatt);
         return *satz;
     };
-    if (befehl.tastbar) return SchreibeTastblatt(befehl, klassensatz());
+    if (befehl.tastbar) return SchreibeTastblatt(befehl);
     if (befehl.schluessel.isEmpty()) {
         return SchreibeInDatei(
             befehl.datei,

@@ -161,6 +161,17 @@ function richteTeileEin() {
     if (testlauf) globalThis.astoramaUebung = () => uebung;
 }
 
+// An address that names a seed (?saat=N, #saat=N) opens its practice at its task, shared
+// by a class, also when a link's fragment is given to the page already open; whether it
+// asks for one is the core's rule. Other addresses do not load the module for it.
+function oeffneUebungAusAdresse() {
+    if (/saat=/.test(location.href))
+        ueben().then(
+            (u) => u.oeffneAusAdresse(),
+            () => {},
+        );
+}
+
 // A menu's item chosen: what it does.
 function fuehreAus(eintrag) {
     if (eintrag.getAttribute("role") === "menuitemcheckbox") schalte(eintrag);
@@ -276,6 +287,11 @@ async function starte() {
     richteTeileEin();
     richteFensterEinMitKern();
     memo.focus();
+    // The tests open the practice themselves, at the seed they give.
+    if (!testlauf) {
+        oeffneUebungAusAdresse();
+        addEventListener("hashchange", oeffneUebungAusAdresse);
+    }
     if (testlauf) {
         fenster.dataset.bereit = "ja";
         globalThis.astoramaBereit = performance.now();

@@ -83,8 +83,9 @@ const FUNKTIONEN = {
     ErklaerLegendentext: ["string", []],
     ErklaerBeginneAenderung: ["number", []],
     // The practice.
-    uebungBeginne: ["number", ["string"]],
     uebungBeginneZufaellig: [null, ["number", "number"]],
+    uebungBeginneAusAdresse: ["number", ["string"]],
+    uebungAdresse: ["string", ["string"]],
     uebungNeueAufgabe: [null, []],
     uebungZeichne: ["number", ["number"]],
     uebungAntwortart: ["number", []],

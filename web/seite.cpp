@@ -27,6 +27,7 @@
 #include "erklaerung/spieler.h"
 #include "erklaerung/spur.h"
 #include "tree/textgrenze.h"
+#include "ueben/adresse.h"
 #include "ueben/anzeige.h"
 #include "ueben/sitzung.h"
 #include "views/memo.h"
@@ -876,13 +877,22 @@ const TAufgabe* Aufgabe()
 
 extern "C" {
 
-// Starts a session from saat (decimal); 0, and nothing started, for a seed that is no number.
-EMSCRIPTEN_KEEPALIVE int uebungBeginne(const char* saat)
+// Starts the session the page's address asks for (?saat=N or #saat=N, and its tasks, as
+// UebungslinkAusAdresse reads them); 0, and nothing started, when it asks for none.
+EMSCRIPTEN_KEEPALIVE int uebungBeginneAusAdresse(const char* adresse)
 {
-    const std::optional<std::uint64_t> zahl = SaatAusText(saat);
-    if (!zahl) return 0;
-    Uebung().emplace(TSeitenUebung{TUebung(*zahl), std::nullopt});
+    const std::optional<TUebungslink> link = UebungslinkAusAdresse(adresse);
+    if (!link) return 0;
+    Uebung().emplace(TSeitenUebung{TUebung(link->saat, MitLink({}, *link)), std::nullopt});
     return 1;
+}
+
+// The address that opens the practice as it stands, its task first, on the page at basis
+// (its own address without query and fragment); "" without a session. Valid until the
+// next call.
+EMSCRIPTEN_KEEPALIVE const char* uebungAdresse(const char* basis)
+{
+    return Ausgabe(Uebung() ? Uebungsadresse(basis, LinkZu(Uebung()->uebung)) : std::string());
 }
 
 // Starts a session from a seed drawn by ZufallsSaat from the page's 64 bits of entropy,
@@ -1046,7 +1056,10 @@ EMSCRIPTEN_KEEPALIVE void uebungSetzeEinstellungen(int von, int bis, int hoehe, 
 {
     const std::optional<TFehlerart> art = Fehlerart(fehler);
     if (!Uebung() || !art) return;
-    Uebung()->uebung.SetzeEinstellungen({{von, bis, hoehe, suchbaum != 0, *art}, Uebungsfrage(frage)});
+    TUebungsEinstellungen e{{von, bis, hoehe, suchbaum != 0, *art}, Uebungsfrage(frage)};
+    // The dialog shows a link's several tasks as none chosen; so they stay until one is.
+    if (!e.frage) e.auswahl = Uebung()->uebung.Einstellungen().auswahl;
+    Uebung()->uebung.SetzeEinstellungen(e);
 }
 
 // What the core would correct in these trees' settings (Korrekturen), "" for nothing;

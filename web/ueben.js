@@ -4,13 +4,6 @@
 // the C++ layer's (TUebung); this module shows them and hands the answers over. The parts
 // share one record u: the elements (u.e), the C++ layer (u.kern), the task's state.
 
-// The session's fixed start seed for tests (?test&saat=N, decimal as SaatText writes it),
-// or null: the core then draws one from the random device's 64 bits.
-function festeSaat(testlauf) {
-    const fest = new URLSearchParams(location.search).get("saat");
-    return testlauf ? fest : null;
-}
-
 // The panels' elements, from index.html's template, put before the explanation, which
 // opens over them.
 function elementeDerUebung() {
@@ -35,6 +28,9 @@ function elementeDerUebung() {
         saat: element("LB_Saat"),
         zurErklaerung: element("BT_Erklaerung"),
         neueAufgabe: element("BT_NeueAufgabe"),
+        linkKopieren: element("BT_LinkKopieren"),
+        linkMeldung: element("LB_Link"),
+        linkFeld: element("ED_Link"),
         schliessen: element("F_Uebung_Schliessen"),
         dialog: element("F_UebenEinstellungen"),
         einstellungen: element("F_UebenEinstellungen_Form"),
@@ -54,7 +50,8 @@ function elementeDerUebung() {
 // The C++ layer's practice functions, by this module's names.
 function uebungsKern(k) {
     return {
-        beginne: k.uebungBeginne,
+        beginneAusAdresse: k.uebungBeginneAusAdresse,
+        adresse: k.uebungAdresse,
         beginneZufaellig: k.uebungBeginneZufaellig,
         neueAufgabe: k.uebungNeueAufgabe,
         zeichne: k.uebungZeichne,
@@ -140,6 +137,8 @@ function neueAufgabe(u) {
     e.saat.textContent = `Saat: ${kern.saat()}`;
     e.rueckmeldung.textContent = "";
     e.hinweis.textContent = "";
+    e.linkMeldung.textContent = "";
+    e.linkFeld.hidden = true;
     e.antwort.value = "";
     u.alterWert = "";
     e.zurErklaerung.disabled = kern.erklaerFrage() === -1;
@@ -166,6 +165,27 @@ function schliesse(u) {
     if (u.e.fenster.open) u.e.fenster.close();
 }
 
+// "Link kopieren": the address that opens this practice at its task, as the core writes
+// it, on this page (its address without query and fragment). Where the clipboard is
+// refused, the address stands selected in a field, to be copied by hand.
+async function kopiereLink(u) {
+    const { e } = u;
+    const adresse = u.kern.adresse(location.href.split(/[?#]/)[0]);
+    // Emptied first, so that the same sentence twice is heard twice.
+    e.linkMeldung.textContent = "";
+    try {
+        await navigator.clipboard.writeText(adresse);
+        e.linkFeld.hidden = true;
+        e.linkMeldung.textContent = "Link kopiert";
+    } catch {
+        e.linkFeld.value = adresse;
+        e.linkFeld.hidden = false;
+        e.linkFeld.focus();
+        e.linkFeld.select();
+        e.linkMeldung.textContent = "Der Link steht im Feld: kopieren mit Strg+C";
+    }
+}
+
 // The panel's own buttons, closing, and drawing anew when the picture's view changes.
 function richteFensterEin(u) {
     const { e, kern, flaeche } = u;
@@ -180,6 +200,7 @@ function richteFensterEin(u) {
         if (welche !== -1) u.erklaerung.oeffne(welche, { schritt: kern.erklaerSchritt(), aufgabe: true });
     });
     e.neueAufgabe.addEventListener("click", () => neueAufgabe(u));
+    e.linkKopieren.addEventListener("click", () => kopiereLink(u));
     e.schliessen.addEventListener("click", () => schliesse(u));
     // Scrolling, resizing or new colours show the picture anew.
     const zeichneNeu = () => {
@@ -376,9 +397,9 @@ export function erstelleUebung({ kern: k, seite, erklaerung, eingabezeile, hinwe
     const kern = uebungsKern(k);
     const flaeche = erklaerung.neueFlaeche(e.bild, e.platz, e.leinwand);
     seite.aufgabe = flaeche;
-    // A fixed seed that is no number gives way to a random one.
-    const fest = festeSaat(testlauf);
-    if (fest === null || !kern.beginne(fest)) kern.beginneZufaellig(...crypto.getRandomValues(new Uint32Array(2)));
+    // The practice the address asks for (?saat=N or #saat=N, by the core's rule), else one
+    // from a seed of the random device's 64 bits; an address that asks for none is no fault.
+    if (!kern.beginneAusAdresse(location.href)) kern.beginneZufaellig(...crypto.getRandomValues(new Uint32Array(2)));
     const u = {
         e,
         kern,
@@ -403,6 +424,11 @@ export function erstelleUebung({ kern: k, seite, erklaerung, eingabezeile, hinwe
     richteTastenEin(u);
     richteEinstellungenEin(u);
     return {
+        // The practice the page's address asks for, opened at its first task, a session
+        // anew; nothing for an address that asks for none.
+        oeffneAusAdresse() {
+            if (kern.beginneAusAdresse(location.href)) oeffne(u);
+        },
         // "Neue Aufgabe": opens the panel if need be, with the next task.
         neueAufgabe: () => oeffne(u),
         einstellungen: () => zeigeEinstellungen(u),

@@ -2,16 +2,19 @@
 
 #include <array>
 
+#include <QAccessible>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
 #include "ausgabe/schriften.h"
+#include "zufall/zufall.h"
 
 namespace {
 
@@ -28,12 +31,14 @@ QSpinBox* Zahlfeld(const char* name, int wert, QWidget* eltern)
 
 } // namespace
 
-TF_UebenEinstellungen::TF_UebenEinstellungen(const TUebungsEinstellungen& werte, QWidget* parent) : QDialog(parent)
+TF_UebenEinstellungen::TF_UebenEinstellungen(const TUebungsEinstellungen& werte, std::uint64_t saat, QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("F_UebenEinstellungen"));
     setWindowTitle(QStringLiteral("Einstellungen zum Üben"));
     setFont(Fensterschrift());
     ErzeugeFelder(werte);
+    ErzeugeSaatfeld(saat);
     OrdneFelderAn();
     ZeigeKorrekturen();
     for (QSpinBox* feld : {SE_KnotenVon, SE_KnotenBis, SE_HoeheMax})
@@ -69,6 +74,23 @@ void TF_UebenEinstellungen::ErzeugeFelder(const TUebungsEinstellungen& werte)
     CB_Frage->setCurrentIndex(CB_Frage->findData(werte.frage ? static_cast<int>(*werte.frage) : -1));
 }
 
+void TF_UebenEinstellungen::ErzeugeSaatfeld(std::uint64_t saat)
+{
+    FGezeigteSaat = QString::fromStdString(SaatText(saat));
+    ED_Saat = new QLineEdit(FGezeigteSaat, this);
+    ED_Saat->setObjectName(QStringLiteral("ED_Saat"));
+    ED_Saat->setAccessibleName(QStringLiteral("Saat"));
+    // 2^64 - 1 has 20 digits; what is typed beyond is still shown and refused, not cut.
+    ED_Saat->setMinimumWidth(ED_Saat->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 22);
+    connect(ED_Saat, &QLineEdit::textEdited, this, [this] { LB_SaatFehler->hide(); });
+
+    LB_SaatFehler = new QLabel(this);
+    LB_SaatFehler->setObjectName(QStringLiteral("LB_SaatFehler"));
+    LB_SaatFehler->setTextFormat(Qt::PlainText);
+    LB_SaatFehler->setWordWrap(true);
+    LB_SaatFehler->hide();
+}
+
 void TF_UebenEinstellungen::OrdneFelderAn()
 {
     auto* knoten = new QHBoxLayout;
@@ -86,6 +108,10 @@ void TF_UebenEinstellungen::OrdneFelderAn()
     form->addRow(QString(), CB_Suchbaum);
     form->addRow(QStringLiteral("Fehler"), CB_Fehler);
     form->addRow(QStringLiteral("Frage"), CB_Frage);
+    auto* saat = new QLabel(QStringLiteral("&Saat"), this);
+    saat->setBuddy(ED_Saat);
+    form->addRow(saat, ED_Saat);
+    form->addRow(QString(), LB_SaatFehler);
     // The first field of a row of two is named by the row's label.
     if (auto* von = qobject_cast<QLabel*>(form->labelForField(knoten))) von->setBuddy(SE_KnotenVon);
     SE_KnotenVon->setAccessibleName(QStringLiteral("Knoten von"));
@@ -119,6 +145,29 @@ TUebungsEinstellungen TF_UebenEinstellungen::Werte() const
     const int frage = CB_Frage->currentData().toInt();
     if (frage >= 0) werte.frage = static_cast<TUebungsfrage>(frage);
     return werte;
+}
+
+std::optional<std::uint64_t> TF_UebenEinstellungen::NeueSaat() const
+{
+    const QString text = ED_Saat->text();
+    if (text.isEmpty() || text == FGezeigteSaat) return std::nullopt;
+    return SaatAusText(text.toStdString());
+}
+
+// A seed the core does not read is refused where it was typed: nothing is taken.
+void TF_UebenEinstellungen::accept()
+{
+    const QString text = ED_Saat->text();
+    if (!text.isEmpty() && !SaatAusText(text.toStdString())) {
+        LB_SaatFehler->setText(QString::fromStdString(Saatfehler(text.toStdString())));
+        LB_SaatFehler->show();
+        ED_Saat->setFocus();
+        ED_Saat->selectAll();
+        QAccessibleEvent alarm(LB_SaatFehler, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alarm);
+        return;
+    }
+    QDialog::accept();
 }
 
 void TF_UebenEinstellungen::ZeigeKorrekturen()

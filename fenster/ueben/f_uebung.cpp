@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDebug>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,8 +50,11 @@ void Melde(QLabel& label)
 
 std::uint64_t UebungsStartsaat()
 {
-    if (const char* wert = std::getenv(SaatVariable); wert != nullptr) {
+    if (const char* wert = std::getenv(SaatVariable); wert != nullptr && *wert != '\0') {
         if (const std::optional<std::uint64_t> saat = SaatAusText(wert)) return *saat;
+        // Said, so that a typing slip does not pass for the seed asked; the practice still starts.
+        qWarning().noquote() << QStringLiteral("astorama: %1: %2 Die Übung beginnt mit einer zufälligen Saat.")
+                                    .arg(QString::fromLatin1(SaatVariable), Text(Saatfehler(wert)));
     }
     return ZufallsSaat(QRandomGenerator::system()->generate64());
 }
@@ -302,8 +306,15 @@ void TF_Uebung::ZeigeErklaerung()
 
 void TF_Uebung::ZeigeEinstellungen(QWidget* ueber)
 {
-    TF_UebenEinstellungen dialog(FUebung.Einstellungen(), ueber != nullptr ? ueber : this);
-    if (dialog.exec() == QDialog::Accepted) FUebung.SetzeEinstellungen(dialog.Werte());
+    const std::uint64_t saat = FUebung.Aufgabe() != nullptr ? FUebung.Saat() : FUebung.NaechsteSaat();
+    TF_UebenEinstellungen dialog(FUebung.Einstellungen(), saat, ueber != nullptr ? ueber : this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    FUebung.SetzeEinstellungen(dialog.Werte());
+    if (const std::optional<std::uint64_t> neu = dialog.NeueSaat()) {
+        FUebung.SetzeNaechsteSaat(*neu);
+        // The practice starts at the seed typed; before its first task, that task follows it.
+        if (FUebung.Aufgabe() != nullptr) NeueAufgabe();
+    }
 }
 
 void TF_Uebung::keyPressEvent(QKeyEvent* event)

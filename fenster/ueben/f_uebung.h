@@ -79,5 +79,6 @@ private:
 // The environment's name that fixes a session's start seed.
 inline constexpr const char* SaatVariable = "ASTORAMA_UEBEN_SAAT";
 
-// A session's start seed: ASTORAMA_UEBEN_SAAT when it holds a number, else a random one.
+// A session's start seed: ASTORAMA_UEBEN_SAAT when it holds a seed, else a random one; a
+// value that is no seed is said on stderr (an empty one counts as none).
 std::uint64_t UebungsStartsaat();

@@ -118,7 +118,7 @@ TUebungslink Blattlink(const TBlattEinstellungen& blatt)
 TUebungslink LinkZu(const TUebung& uebung)
 {
     const TUebungsEinstellungen& e = uebung.Einstellungen();
-    TUebungslink link{.saat = uebung.Saat()};
+    TUebungslink link{.saat = uebung.Aufgabe() != nullptr ? uebung.Saat() : uebung.NaechsteSaat()};
     if (e.frage)
         link.fragen = {*e.frage};
     else

@@ -42,6 +42,7 @@ public:
 
     // The next task is saat's, and the tasks after it follow from there; the score stays.
     void SetzeNaechsteSaat(std::uint64_t saat) { FNaechste = saat; }
+    std::uint64_t NaechsteSaat() const { return FNaechste; }
 
     // Draws the next task and makes it the current one.
     const TAufgabe& NeueAufgabe();

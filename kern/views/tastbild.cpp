@@ -183,7 +183,9 @@ constexpr const char* Buchstabenzeichen = "⠠";
 
 const char* Nachschlagen(const auto& tabelle, char32_t zeichen)
 {
-    const auto* treffer = std::ranges::find(tabelle, zeichen, &std::pair<char32_t, const char*>::first);
+    // Not std::ranges::find: the page's libc++ has none.
+    const auto* treffer =
+        std::find_if(tabelle.begin(), tabelle.end(), [zeichen](const auto& e) { return e.first == zeichen; });
     return treffer == tabelle.end() ? nullptr : treffer->second;
 }
 
@@ -219,7 +221,7 @@ std::u32string Zeichen(const std::string& text)
     for (std::size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
         const std::size_t laenge = byte < 0xC0 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
-        char32_t wert = laenge == 1 ? byte : byte & (0x3FU >> laenge);
+        char32_t wert = laenge == 1 ? byte : byte & (0x7FU >> laenge);
         for (std::size_t k = 1; k < laenge && i + k < text.size(); ++k) {
             wert = (wert << 6U) | (static_cast<unsigned char>(text[i + k]) & 0x3FU);
         }

@@ -211,6 +211,45 @@ private:
         return gezeigt;
     }
 
+    // What the settings dialog showed of its seed field, the first question chosen and
+    // eingabe typed over the seed, after Enter; looked at once it is closed, since a
+    // failure inside would leave it open.
+    struct Saatblick {
+        QString gezeigt;
+        QString nachOk;
+        QString fehlertext;
+        bool offen = false;
+        bool fehlerSichtbar = false;
+        bool fokusImFeld = false;
+        bool erledigt = false; // the dialog showed and was answered
+    };
+    Saatblick GibSaatEin(const QString& eingabe)
+    {
+        Saatblick b;
+        DialogAntwort<TF_UebenEinstellungen> antwort([&](TF_UebenEinstellungen& d) {
+            auto* feld = d.findChild<QLineEdit*>(QStringLiteral("ED_Saat"));
+            b.gezeigt = feld->text();
+            d.findChild<QComboBox*>(QStringLiteral("CB_Frage"))->setCurrentIndex(1);
+            feld->setFocus();
+            feld->selectAll();
+            if (eingabe.isEmpty())
+                QTest::keyClick(feld, Qt::Key_Delete);
+            else
+                QTest::keyClicks(feld, eingabe);
+            QTest::keyClick(feld, Qt::Key_Return);
+            auto* fehler = d.findChild<QLabel*>(QStringLiteral("LB_SaatFehler"));
+            b.offen = d.isVisible();
+            b.fehlerSichtbar = fehler->isVisibleTo(&d);
+            b.fehlertext = fehler->text();
+            b.fokusImFeld = d.focusWidget() == feld;
+            b.nachOk = feld->text();
+            if (b.offen) d.reject();
+        });
+        Fenster().ZeigeEinstellungen(&Fenster());
+        b.erledigt = antwort.Erledigt();
+        return b;
+    }
+
     // The tree of soll, unmarked.
     void PruefeBild(const TAufgabe& soll)
     {
@@ -484,11 +523,68 @@ private slots:
         }
     }
 
+    void saatfeld_data()
+    {
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<bool>("angenommen");
+        QTest::addColumn<bool>("weiter"); // the practice goes on from the task shown
+        QTest::newRow("eine Saat") << QStringLiteral("4711") << true << false;
+        QTest::newRow("die größte") << QStringLiteral("18446744073709551615") << true << false;
+        QTest::newRow("die gezeigte") << QStringLiteral("100") << true << true;
+        QTest::newRow("leer") << QString() << true << true;
+        QTest::newRow("eine zu groß") << QStringLiteral("18446744073709551616") << false << true;
+        QTest::newRow("mit Vorzeichen") << QStringLiteral("+5") << false << true;
+        QTest::newRow("mit Leerzeichen") << QStringLiteral(" 5") << false << true;
+        QTest::newRow("Buchstaben") << QStringLiteral("12a") << false << true;
+    }
+
+    // The seed field shows the task's seed; OK starts the practice at a seed typed, with
+    // the task the page and a link give for it, and refuses what the core does not read:
+    // the dialog stays with the core's sentence, the field keeps the focus, nothing changes.
+    void saatfeld()
+    {
+        QFETCH(QString, eingabe);
+        QFETCH(bool, angenommen);
+        QFETCH(bool, weiter);
+        Beginne(100);
+        const Saatblick blick = GibSaatEin(eingabe);
+        QVERIFY(blick.erledigt);
+        QCOMPARE(blick.gezeigt, QStringLiteral("100"));
+        QCOMPARE(blick.offen, !angenommen);
+        QCOMPARE(blick.fehlerSichtbar, !angenommen);
+        if (!angenommen) {
+            QCOMPARE(blick.fehlertext, Q(Saatfehler(eingabe.toStdString())));
+            QVERIFY(blick.fokusImFeld);
+            QCOMPARE(blick.nachOk, eingabe);
+        }
+        const std::uint64_t saat = weiter ? 100 : *SaatAusText(eingabe.toStdString());
+        QCOMPARE(Fenster().Uebung().Saat(), saat);
+        QCOMPARE(Label("LB_Saat").text(), QStringLiteral("Saat: %1").arg(Q(SaatText(saat))));
+        TUebungsEinstellungen werte;
+        if (angenommen) werte.frage = AlleUebungsfragen().front(); // the first after "Gemischt"
+        QVERIFY(Fenster().Uebung().Einstellungen() == werte);
+        // A seed typed shows its task at once, under the settings taken with it.
+        const TAufgabe soll = Soll(saat, weiter ? TUebungsEinstellungen{} : werte);
+        QCOMPARE(Q(Fenster().Uebung().Aufgabe()->Text()), Q(soll.Text()));
+        QCOMPARE(Label("LB_Frage").text(), Q(soll.Fragetext()));
+        QTest::mouseClick(&Knopf("BT_NeueAufgabe"), Qt::LeftButton);
+        QCOMPARE(Fenster().Uebung().Saat(), saat + 1);
+    }
+
     // The dialog's names and texts, its fields' ranges.
     void einstellungsdialog()
     {
-        TF_UebenEinstellungen dialog(TUebungsEinstellungen{});
+        TF_UebenEinstellungen dialog(TUebungsEinstellungen{}, 17);
         QCOMPARE(dialog.objectName(), QStringLiteral("F_UebenEinstellungen"));
+        auto* saat = dialog.findChild<QLineEdit*>(QStringLiteral("ED_Saat"));
+        QCOMPARE(saat->text(), QStringLiteral("17"));
+        QCOMPARE(saat->accessibleName(), QStringLiteral("Saat"));
+        QLabel* saatLabel = nullptr;
+        for (QLabel* l : dialog.findChildren<QLabel*>()) {
+            if (l->buddy() == saat) saatLabel = l;
+        }
+        QVERIFY(saatLabel != nullptr);
+        QCOMPARE(saatLabel->text(), QStringLiteral("&Saat"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Einstellungen zum Üben"));
         for (const char* name : {"SE_KnotenVon", "SE_KnotenBis", "SE_HoeheMax"}) {
             auto* feld = dialog.findChild<QSpinBox*>(QString::fromLatin1(name));
@@ -623,12 +719,15 @@ private slots:
     {
         QTest::addColumn<QByteArray>("umgebung");
         QTest::addColumn<QString>("gezeigt"); // empty: drawn
-        QTest::newRow("die größte") << QByteArray("18446744073709551615") << QStringLiteral("18446744073709551615");
-        QTest::newRow("über 2^53") << QByteArray("9007199254740993") << QStringLiteral("9007199254740993");
-        QTest::newRow("führende Nullen") << QByteArray("0042") << QStringLiteral("42");
-        QTest::newRow("eine zu groß") << QByteArray("18446744073709551616") << QString();
-        QTest::newRow("mit Vorzeichen") << QByteArray("+5") << QString();
-        QTest::newRow("keine") << QByteArray() << QString();
+        QTest::addColumn<bool>("gesagt");     // a value that is no seed is said on stderr
+        QTest::newRow("die größte") << QByteArray("18446744073709551615") << QStringLiteral("18446744073709551615")
+                                    << false;
+        QTest::newRow("über 2^53") << QByteArray("9007199254740993") << QStringLiteral("9007199254740993") << false;
+        QTest::newRow("führende Nullen") << QByteArray("0042") << QStringLiteral("42") << false;
+        QTest::newRow("eine zu groß") << QByteArray("18446744073709551616") << QString() << true;
+        QTest::newRow("mit Vorzeichen") << QByteArray("+5") << QString() << true;
+        QTest::newRow("leer") << QByteArray("") << QString() << false;
+        QTest::newRow("keine") << QByteArray() << QString() << false;
     }
 
     // The seed as the core reads and writes it, 64 bits; a drawn one too: of five drawn,
@@ -637,17 +736,28 @@ private slots:
     {
         QFETCH(QByteArray, umgebung);
         QFETCH(QString, gezeigt);
+        QFETCH(bool, gesagt);
         if (umgebung.isNull())
             qunsetenv(SaatVariable);
         else
             qputenv(SaatVariable, umgebung);
+        if (gesagt) {
+            // Each draw says it; Qt's test fails for a message that does not come.
+            const QString satz =
+                QStringLiteral("astorama: ASTORAMA_UEBEN_SAAT: %1 Die Übung beginnt mit einer zufälligen Saat.")
+                    .arg(Q(Saatfehler(umgebung.toStdString())));
+            for (int i = 0; i < 5; ++i) QTest::ignoreMessage(QtWarningMsg, satz.toUtf8().constData());
+        }
         if (!gezeigt.isEmpty()) {
             QCOMPARE(QString::fromStdString(SaatText(UebungsStartsaat())), gezeigt);
             Beginne(UebungsStartsaat());
             QCOMPARE(Label("LB_Saat").text(), QStringLiteral("Saat: %1").arg(gezeigt));
         } else {
             bool gross = false;
-            for (int i = 0; i < 5; ++i) gross = gross || UebungsStartsaat() > UINT32_MAX;
+            for (int i = 0; i < 5; ++i) {
+                const std::uint64_t gezogen = UebungsStartsaat();
+                gross = gross || gezogen > UINT32_MAX;
+            }
             QVERIFY(gross);
         }
         qunsetenv(SaatVariable);

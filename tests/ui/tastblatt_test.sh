@@ -3,9 +3,10 @@
 # against the print sheet of the same settings, its key the print key (naming --tactile in
 # its command), a tree too large for A4 refused with nothing written, and the options that
 # do not go with it. Without a display.
-# Usage: tastblatt_test.sh PROGRAM
+# Usage: tastblatt_test.sh PROGRAM [SANITIZED]
 set -u
 programm=$1
+bereinigt=${2:-0} # a memory limit would stop the sanitizers themselves
 pruefer=$(dirname "$0")/tastblatt_pruefen.py
 for werkzeug in pdftotext pdfinfo; do
     if ! command -v "$werkzeug" >/dev/null; then
@@ -62,6 +63,23 @@ if [ "$status" -eq 1 ] && [[ $meldung == *"„$ordner/tast.pdf“ wurde nicht ge
     ok "zu groß für A4"
 else
     nein "zu groß für A4: status $status, $meldung"
+fi
+
+# Too little memory for a class set, while its pages are laid out or while they are
+# painted, is said, and neither file is written.
+if [ "$bereinigt" = 0 ]; then
+    for grenze in 100000 170000; do
+        rm -f "$ordner"/*.pdf
+        meldung=$(ulimit -v "$grenze"; "$programm" --worksheet "$ordner/tast.pdf" --tactile --key "$ordner/key.pdf" \
+            --seed 1 --tasks 50 --class 40 2>&1)
+        status=$?
+        if [ "$status" -eq 1 ] && [[ $meldung == *"„$ordner/tast.pdf“ wurde nicht gespeichert. Für dieses Arbeitsblatt reicht der Speicher nicht."* ]] \
+            && [ ! -e "$ordner/tast.pdf" ] && [ ! -e "$ordner/key.pdf" ]; then
+            ok "Speicherlimit $grenze KB"
+        else
+            nein "Speicherlimit $grenze KB: status $status, $meldung"
+        fi
+    done
 fi
 
 # Each row: name, expected status, a part of the message, the arguments.

@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         TTextzeile{"GrossVorKlein", "ABc", "⠨⠁⠨⠃⠉"},
         TTextzeile{"Raute", "# für einen leeren Teilbaum.", "⠨⠗⠁⠥⠞⠑ ⠋⠳⠗ ⠑⠊⠝⠑⠝ ⠇⠑⠑⠗⠑⠝ ⠨⠞⠑⠊⠇⠃⠁⠥⠍⠄"},
         TTextzeile{"Satzzeichen", "„ja“; (nein)! – gut", "⠦⠚⠁⠴⠆ ⠶⠝⠑⠊⠝⠶⠖ ⠤⠤ ⠛⠥⠞"},
-        TTextzeile{"Unbekannt", "x€y", "⠭⠿⠽"},
+        TTextzeile{"Unbekannt", "x€yӤ", "⠭⠿⠽⠿"},
         TTextzeile{"Leer", "", ""}),
     testhilfen::Zeilenname);
 
