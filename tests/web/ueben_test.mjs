@@ -67,7 +67,7 @@ async function bildBeschreibung(seite) {
         (k.children ?? []).forEach(sammle);
     };
     sammle(await seite.accessibility.snapshot({ interestingOnly: false }));
-    return alle.find((k) => k.role === "image" && k.name === "Zeichnung")?.description;
+    return alle.find((k) => k.role === "tree" && k.name === "Zeichnung")?.description;
 }
 
 // The values of the nodes drawn on PB_Aufgabe, in the order their frames were drawn.
