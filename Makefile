@@ -9,23 +9,25 @@ PORT      := 8080
 ADDRESS   := 127.0.0.1
 
 # What building and running the program needs (`make run`, `make install`); Qt's Gui
-# looks for libxkbcommon's headers when it is configured; man-db for `man astorama`.
-PACKAGES := cmake ninja-build g++ \
-            qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libxkbcommon-dev \
+# looks for libxkbcommon's headers when it is configured; libqrencode (found by pkg-config)
+# draws a worksheet's QR code; man-db for `man astorama`.
+PACKAGES := cmake ninja-build g++ pkg-config \
+            qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libxkbcommon-dev libqrencode-dev \
             fonts-liberation fonts-dejavu-core man-db
 # What the Debian package needs besides (`make deb`): dpkg-shlibdeps, which finds the Qt
 # libraries for Depends, and file, with which CPack tells programs from data.
 DEB_PACKAGES := dpkg-dev file
 # What the tests need besides (`make test`): the second compiler and its sanitizers,
-# the test libraries, an X server and its tools, the package checks, the linters, and
-# poppler's pdftotext, which reads a worksheet back.
+# the test libraries, an X server and its tools, the package checks, the linters,
+# poppler's pdftotext and pdftoppm, which read a worksheet back, and zbar's zbarimg, which
+# reads its QR code.
 TEST_PACKAGES := clang libclang-rt-14-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
             fonts-urw-base35 \
             xvfb xauth xdotool xclip x11-utils imagemagick weston qt6-wayland wl-clipboard \
             at-spi2-core dbus-x11 python3-gi gir1.2-atspi-2.0 \
             desktop-file-utils appstream lintian groff-base $(DEB_PACKAGES) debootstrap \
-            clang-format clang-tidy poppler-utils
+            clang-format clang-tidy poppler-utils zbar-tools
 
 # The browser edition: building and serving it needs Debian's emscripten and Python alone;
 # its tests also Chromium and node with the npm packages of package-lock.json (npm comes

@@ -21,6 +21,7 @@
 #include "ausgabe/malererklaerflaeche.h"
 #include "ausgabe/malerflaeche.h"
 #include "ausgabe/schriften.h"
+#include "ausgabe/uebungslink.h"
 #include "erklaerung/anordnung.h"
 #include "erklaerung/bild.h"
 #include "tree/masse.h"
@@ -90,7 +91,11 @@ QStringList Umbrochen(const QString& text, const QFont& schrift, qreal breite, Q
         }
     }
     if (!zeile.isEmpty()) zeilen << zeile;
-    return zeilen;
+    if (trenner == u',') return zeilen;
+    // A word longer than a line (a link's address) goes on in the next.
+    QStringList ganz;
+    for (const QString& lang : zeilen) ganz << ZeichenweiseUmbrochen(lang, schrift, breite);
+    return ganz;
 }
 
 // A line of text with its top at oben; returns the line's height. Without a painter it
@@ -228,13 +233,22 @@ public:
 private:
     qreal Kopf(QPainter* m, QPointF o) const
     {
+        // With a link its QR code stands at the top right of the head, the address under it.
+        const qreal qr = QrPlatz(FBlatt.uebungsadresse);
+        const qreal breite = FBreite - qr;
         qreal y = Zeile(m, o, FSchriften.titel, Q(FBlatt.titel)) + 4;
         if (!FBlatt.variante.empty()) y += Zeile(m, o + QPointF(0, y), FSchriften.ueberschrift, Q(FBlatt.variante));
         y += Absatz / 2;
         y += Zeile(m, o + QPointF(0, y), FSchriften.text, Q(FBlatt.namenszeile)) + Absatz;
         y += Zeilen(
-            m, o + QPointF(0, y), FSchriften.text, Umbrochen(Q(FBlatt.anleitung), FSchriften.text, FBreite, u' '));
-        y += Absatz / 2;
+            m, o + QPointF(0, y), FSchriften.text, Umbrochen(Q(FBlatt.anleitung), FSchriften.text, breite, u' '));
+        if (m != nullptr && qr > 0) MaleQrCode(*m, o + QPointF(FBreite, 0), FBlatt.uebungsadresse);
+        y = std::max(y, qr);
+        y += MaleUebungslink(
+            m, o + QPointF(0, y), FBreite, FSchriften.klein, FBlatt.uebungszeile, FBlatt.uebungsadresse);
+        // The address's face leaves room below its last line: the rule follows closer, so that
+        // the link costs the first page as little as can be.
+        y += qr > 0 ? 2 : Absatz / 2;
         if (m != nullptr) m->drawLine(QPointF(o.x(), o.y() + y), QPointF(o.x() + FBreite, o.y() + y));
         return y;
     }

@@ -273,6 +273,20 @@ std::variant<QByteArray, int> Linkende(QByteArray pfad)
     return ELOOP;
 }
 
+// The file a save to pfad writes: an existing one's real path; otherwise where its links
+// lead, in its folder's real path (the name made absolute where the folder is missing).
+QByteArray Schreibziel(const QByteArray& pfad)
+{
+    std::array<char, PATH_MAX> echt{};
+    if (::realpath(pfad.constData(), echt.data()) != nullptr) return echt.data();
+    const std::variant<QByteArray, int> ende = Linkende(pfad);
+    const QByteArray name = std::holds_alternative<QByteArray>(ende) ? std::get<QByteArray>(ende) : pfad;
+    if (::realpath(OrdnerVon(name).constData(), echt.data()) == nullptr) {
+        return QFile::encodeName(QFileInfo(QFile::decodeName(name)).absoluteFilePath());
+    }
+    return QByteArray(echt.data()) + '/' + name.mid(name.lastIndexOf('/') + 1);
+}
+
 // Returns why the target must not be replaced, or nothing.
 std::optional<QString> PruefeZiel(TZiel& ziel)
 {
@@ -427,4 +441,16 @@ std::optional<QString> SchreibeDatei(const QString& dateiname, const QByteArray&
         return Fehlergrund(fehler);
     }
     return std::nullopt;
+}
+
+bool DieselbeDatei(const QString& a, const QString& b)
+{
+    const QByteArray pfadA = QFile::encodeName(a);
+    const QByteArray pfadB = QFile::encodeName(b);
+    struct stat angabenA {};
+    struct stat angabenB {};
+    if (::stat(pfadA.constData(), &angabenA) == 0 && ::stat(pfadB.constData(), &angabenB) == 0) {
+        return angabenA.st_dev == angabenB.st_dev && angabenA.st_ino == angabenB.st_ino;
+    }
+    return Schreibziel(pfadA) == Schreibziel(pfadB);
 }

@@ -67,6 +67,10 @@ QByteArray AlsPng(const QImage& bild);
 // could not.
 std::optional<QString> SchreibeDatei(const QString& dateiname, const QByteArray& daten);
 
+// Whether saving to a and to b would write the one same file, however they are spelt: by
+// "./" or "..", through a linked folder, a link to a file not yet there, or a hard link.
+bool DieselbeDatei(const QString& a, const QString& b);
+
 // Why a write failed, in German, from the system's error number.
 QString Fehlergrund(int fehlernummer);
 

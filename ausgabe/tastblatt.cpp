@@ -26,7 +26,9 @@ constexpr double Punkthoehe = 2 * TastPunktabstand + TastPunkt;
 constexpr double Druckgroesse = 4.0; // the print's em
 constexpr double Druckzeile = 5.5;
 constexpr double Blockabstand = 5.0;
-constexpr double Fussgroesse = 3.0;
+constexpr double Luecke = 6.0; // between a braille line and its print beside it
+// The page's number at its foot, a braille line high, which the parts above leave free.
+constexpr double Fusshoehe = Zeilenabstand;
 
 QString Q(const std::string& text)
 {
@@ -38,17 +40,17 @@ constexpr int Aufloesung = 1200;
 constexpr double Einheit = Aufloesung / 25.4;
 
 // Measured at the size it is painted, so that a line's width is what the page shows.
-QFont Druckschrift(bool fett, double groesse = Druckgroesse)
+QFont Druckschrift(bool fett)
 {
     QFont schrift = Fensterschrift();
-    schrift.setPixelSize(qRound(groesse * Einheit));
+    schrift.setPixelSize(qRound(Druckgroesse * Einheit));
     schrift.setBold(fett);
     return schrift;
 }
 
-double Druckbreite(const std::string& text, bool fett, double groesse = Druckgroesse)
+double Druckbreite(const std::string& text, bool fett)
 {
-    return QFontMetricsF(Druckschrift(fett, groesse)).horizontalAdvance(Q(text)) / Einheit;
+    return QFontMetricsF(Druckschrift(fett)).horizontalAdvance(Q(text)) / Einheit;
 }
 
 // The cells of a braille text: each is three bytes of UTF-8, a space one.
@@ -119,6 +121,29 @@ TBlock Textblock(const std::string& text, const TSeitenmass& seite, bool fett = 
     return block;
 }
 
+// A short text on one braille line, its print beside it, from x on; none when the line
+// from x to the right margin does not hold both.
+std::optional<TBlock> Zeilenblock(const std::string& text, const TSeitenmass& seite, double x, bool fett)
+{
+    const std::string braille = TextAlsBraille(text);
+    const double breite = Braillebreite(braille);
+    const double druck = Druckbreite(text, fett);
+    if (x + breite + Luecke + druck > seite.breite - TastRand) return std::nullopt;
+    TBlock block;
+    block.zeilen.push_back({x, (Zeilenabstand - Punkthoehe) / 2, breite, Punkthoehe, braille, true, false});
+    block.zeilen.push_back(
+        {x + breite + Luecke, (Zeilenabstand - Druckzeile) / 2, druck, Druckzeile, text, false, fett});
+    block.hoehe = Zeilenabstand;
+    return block;
+}
+
+// A heading on one line where it fits, so that a tall tree keeps its page.
+TBlock Ueberschrift(const std::string& text, const TSeitenmass& seite)
+{
+    if (std::optional<TBlock> zeile = Zeilenblock(text, seite, TastRand, true)) return *zeile;
+    return Textblock(text, seite, true);
+}
+
 // Print alone, for the sighted: the line for the student's name.
 TBlock Druckblock(const std::string& text)
 {
@@ -156,7 +181,7 @@ TZeichnung Zeichnung(const std::string& text, std::optional<TTastmass> seite)
 // gives way to the heading's line and the next block.
 TBlock Baumblock(const TBlattAufgabe& aufgabe, const TSeitenmass& seite)
 {
-    TBlock block = Textblock(aufgabe.ueberschrift, seite, true);
+    TBlock block = Ueberschrift(aufgabe.ueberschrift, seite);
     const TTastmass hoehe = Zeichnung(aufgabe.text, std::nullopt).benoetigt;
     TTastbild bild = *Zeichnung(aufgabe.text, TTastmass{seite.breite, hoehe.hoehe}).bild;
     const double dy = block.hoehe - TastRand;
@@ -187,7 +212,7 @@ std::string Anleitung(const std::string& anleitung)
 void Aufgabenbloecke(std::vector<TBlock>& bloecke, const TBlattAufgabe& aufgabe, const TSeitenmass& seite)
 {
     if (!aufgabe.rekonstruktion.empty()) {
-        TBlock block = Textblock(aufgabe.ueberschrift, seite, true);
+        TBlock block = Ueberschrift(aufgabe.ueberschrift, seite);
         Haenge(block, Textblock(aufgabe.rekonstruktion, seite));
         bloecke.push_back(block);
         for (const std::string& folge : aufgabe.folgen) bloecke.push_back(Textblock(folge, seite));
@@ -203,8 +228,8 @@ void Aufgabenbloecke(std::vector<TBlock>& bloecke, const TBlattAufgabe& aufgabe,
 std::vector<TBlock> Bloecke(const TArbeitsblatt& blatt, const TSeitenmass& seite)
 {
     std::vector<TBlock> bloecke;
-    TBlock kopf = Textblock(blatt.titel, seite, true);
-    if (!blatt.variante.empty()) Haenge(kopf, Textblock(blatt.variante, seite, true));
+    TBlock kopf = Ueberschrift(blatt.titel, seite);
+    if (!blatt.variante.empty()) Haenge(kopf, Ueberschrift(blatt.variante, seite));
     kopf.neueSeite = true;
     bloecke.push_back(kopf);
     bloecke.push_back(Druckblock(blatt.namenszeile));
@@ -232,7 +257,8 @@ std::variant<TSeitenmass, std::string> Seitenmass(const std::vector<TArbeitsblat
         for (const TBlattAufgabe& aufgabe : blatt.aufgaben) {
             if (!aufgabe.rekonstruktion.empty()) continue;
             const TTastmass mass = Zeichnung(aufgabe.text, std::nullopt).benoetigt;
-            if (mass.breite <= seite.breite && Baumblock(aufgabe, seite).hoehe <= seite.hoehe - 2 * TastRand) continue;
+            const double hoehe = seite.hoehe - 2 * TastRand - Fusshoehe;
+            if (mass.breite <= seite.breite && Baumblock(aufgabe, seite).hoehe <= hoehe) continue;
             const std::string wo = aufgabe.ueberschrift + (blatt.variante.empty() ? "" : " der " + blatt.variante);
             return "Der Baum der " + wo + " braucht zum Ertasten " + Mm(mass.breite) + " × " + Mm(mass.hoehe)
                 + " mm und passt nicht auf A4; mit weniger Knoten (--nodes) werden die Bäume kleiner.";
@@ -251,7 +277,7 @@ void Setze(TSeitenlauf& lauf, const std::vector<TBlock>& bloecke, const TSeitenm
 {
     double y = 0;
     for (const TBlock& block : bloecke) {
-        if (block.neueSeite || y + block.hoehe > seite.hoehe - TastRand) {
+        if (block.neueSeite || y + block.hoehe > seite.hoehe - TastRand - Fusshoehe) {
             if (block.neueSeite) lauf.ersteSeite.push_back(lauf.seiten.size());
             lauf.seiten.push_back({seite.breite, seite.hoehe, {}, {}});
             y = TastRand;
@@ -275,8 +301,9 @@ void Setze(TSeitenlauf& lauf, const std::vector<TBlock>& bloecke, const TSeitenm
     }
 }
 
-// Each page's number in print, in the bottom margin: counted within its variant.
-void Fusszeilen(TSeitenlauf& lauf, const std::vector<TArbeitsblatt>& satz)
+// Each page's number at its foot, its braille ending at the right margin as braille books
+// set it, its print before it: counted within its variant, whose first page names it.
+void Fusszeilen(TSeitenlauf& lauf)
 {
     lauf.ersteSeite.push_back(lauf.seiten.size());
     for (std::size_t v = 0; v + 1 < lauf.ersteSeite.size(); ++v) {
@@ -284,17 +311,22 @@ void Fusszeilen(TSeitenlauf& lauf, const std::vector<TArbeitsblatt>& satz)
         const std::size_t bis = lauf.ersteSeite[v + 1];
         for (std::size_t s = von; s < bis; ++s) {
             TTastseite& seite = lauf.seiten[s];
-            std::string text = "Seite " + std::to_string(s - von + 1) + " von " + std::to_string(bis - von);
-            if (!satz[v].variante.empty()) text.insert(0, satz[v].variante + " – ");
-            const double breite = Druckbreite(text, false, Fussgroesse);
+            const std::string text = "Seite " + std::to_string(s - von + 1) + " von " + std::to_string(bis - von);
+            const std::string braille = TextAlsBraille(text);
+            const double rechts = seite.breite - TastRand;
+            const double oben = seite.hoehe - TastRand - Fusshoehe;
+            const double breite = Braillebreite(braille);
+            const double druck = Druckbreite(text, false);
             seite.zeilen.push_back(
-                {(seite.breite - breite) / 2,
-                 seite.hoehe - TastRand + 2,
-                 breite,
-                 Fussgroesse * 1.4,
+                {rechts - breite - Luecke - druck,
+                 oben + (Zeilenabstand - Druckzeile) / 2,
+                 druck,
+                 Druckzeile,
                  text,
                  false,
                  false});
+            seite.zeilen.push_back(
+                {rechts - breite, oben + (Zeilenabstand - Punkthoehe) / 2, breite, Punkthoehe, braille, true, false});
         }
     }
 }
@@ -308,7 +340,7 @@ std::variant<std::vector<TTastseite>, std::string> OrdneTastblattAn(const std::v
     const TSeitenmass seite = std::get<TSeitenmass>(mass);
     TSeitenlauf lauf;
     for (const TArbeitsblatt& blatt : satz) Setze(lauf, Bloecke(blatt, seite), seite);
-    Fusszeilen(lauf, satz);
+    Fusszeilen(lauf);
     return lauf.seiten;
 }
 
@@ -326,7 +358,7 @@ void MaleZeile(QPainter& maler, const TTastzeile& zeile)
         }
         return;
     }
-    const QFont schrift = Druckschrift(zeile.fett, zeile.hoehe < Druckzeile ? Fussgroesse : Druckgroesse);
+    const QFont schrift = Druckschrift(zeile.fett);
     maler.setFont(schrift);
     maler.setPen(QColor(96, 96, 96));
     const QFontMetricsF mass(schrift);

@@ -12,8 +12,9 @@
 // The worksheet to feel, for swell paper or an embosser: on A4 pages, every length in
 // millimetres, each task's tree drawn as the tactile export draws it and each text twice:
 // in grey print (for the sighted, and so that it rises less than the lines and dots), then
-// in braille lines, both from the left margin. The key is not on it: it stays in print
-// (ArbeitsblattAlsPdf).
+// in braille lines, both from the left margin; a heading on one braille line with its print
+// beside it where that fits. Each page's number stands at its foot in braille and print.
+// The key is not on it: it stays in print (ArbeitsblattAlsPdf).
 
 // A line of text on a page: its box, top-left and size in mm.
 struct TTastzeile {

@@ -227,6 +227,14 @@ struct TOptionen {
                        "hoehe,knotenanzahl,blattanzahl,suchbaum,avl.")
             .arg(QString::fromStdString(Schluesselliste({"rekonstruktion"}))),
         QStringLiteral("LISTE")};
+    QCommandLineOption seite{
+        QStringLiteral("link"),
+        QStringLiteral("Druckt auf das Blatt (auf jede Variante) die Adresse der Übung als Text und QR-Code: die "
+                       "Seite ADRESSE, etwa die Kopie der Schule unter https://schule.example/astorama/, mit "
+                       "„?saat=N&fragen=…“ für die Fragen des Blatts. N ist eine Übungssaat, die aus der Saat des "
+                       "Blatts folgt, nicht diese selbst, die die Lösungen machen würde; die ganze Klasse übt so "
+                       "dieselben Aufgaben."),
+        QStringLiteral("ADRESSE")};
 
     explicit TOptionen(QCommandLineParser& leser)
     {
@@ -236,9 +244,9 @@ struct TOptionen {
             QStringLiteral("Binärbäume in PreOrder-Notation eingeben, zeichnen und untersuchen.\n"
                            "Ohne Optionen öffnet sich das Fenster."));
         for (const QCommandLineOption& option :
-             {hilfe,  version, drucke,  exportiere,   groesse,    durchsichtig, dpi,        erklaere,
-              wert,   json,    schritt, arbeitsblatt, schluessel, klasse,       saat,       aufgaben,
-              knoten, fragen,  suche,   einfuege,     loesche,    avl,          vorgaenger, tastbar}) {
+             {hilfe, version, drucke,       exportiere, groesse, durchsichtig, dpi,      erklaere, wert,
+              json,  schritt, arbeitsblatt, schluessel, klasse,  saat,         aufgaben, knoten,   fragen,
+              seite, suche,   einfuege,     loesche,    avl,     vorgaenger,   tastbar}) {
             leser.addOption(option);
         }
         leser.addPositionalArgument(
@@ -339,11 +347,16 @@ std::optional<QString> FalschBenutzt(const QCommandLineParser& leser, const TOpt
 }
 
 // --tactile belongs to a tree's export or to a worksheet, and draws neither a step nor
-// pixels; the key of a sheet to feel is print, so it goes to a file of its own.
+// pixels; the key of a sheet to feel is print, so it goes to a file of its own, and such a
+// sheet has no link.
 std::optional<QString> FalschErtastet(const QCommandLineParser& leser, const TOptionen& optionen)
 {
     if (!leser.isSet(optionen.tastbar)) return std::nullopt;
     if (leser.isSet(optionen.arbeitsblatt)) {
+        // A QR code cannot be felt; the link goes to the class on a print sheet.
+        if (leser.isSet(optionen.seite)) {
+            return QStringLiteral("--link und --tactile gehen nicht zusammen: einen QR-Code kann man nicht ertasten.");
+        }
         if (leser.isSet(optionen.schluessel)) return std::nullopt;
         return QStringLiteral("--worksheet mit --tactile braucht --key LOESUNG: die Lösungen kommen in Schwarzschrift "
                               "in eine eigene PDF-Datei, nicht auf das Blatt zum Ertasten.");
@@ -500,7 +513,7 @@ TBefehlszeile LiesBaumauftrag(const QCommandLineParser& leser, const TOptionen& 
     return LiesExport(leser, optionen, programm, befehl);
 }
 
-// --seed, --tasks, --nodes and --questions belong to --worksheet: the message of the first without it.
+// --seed, --tasks, --nodes, --questions and --link belong to --worksheet: the message of the first without it.
 std::optional<QString> NurMitArbeitsblatt(const QCommandLineParser& leser, const TOptionen& optionen)
 {
     if (leser.isSet(optionen.arbeitsblatt)) return std::nullopt;
@@ -510,7 +523,8 @@ std::optional<QString> NurMitArbeitsblatt(const QCommandLineParser& leser, const
           &optionen.knoten,
           &optionen.schluessel,
           &optionen.klasse,
-          &optionen.fragen}) {
+          &optionen.fragen,
+          &optionen.seite}) {
         if (leser.isSet(*option)) return QStringLiteral("--%1 gilt nur mit --worksheet.").arg(option->names().first());
     }
     return std::nullopt;
@@ -534,11 +548,7 @@ std::optional<TBefehlszeile> LiesSchluessel(
             QStringLiteral("Unbekanntes Dateiformat „%1“: die Lösungen müssen auf .pdf enden.").arg(befehl.schluessel),
             2);
     }
-    const QFileInfo blatt(befehl.datei);
-    const QFileInfo loesung(befehl.schluessel);
-    const bool dieselbe = blatt.absoluteFilePath() == loesung.absoluteFilePath()
-        || (blatt.exists() && loesung.exists() && blatt.canonicalFilePath() == loesung.canonicalFilePath());
-    if (dieselbe) {
+    if (DieselbeDatei(befehl.datei, befehl.schluessel)) {
         return Fehler(
             programm,
             QStringLiteral("--key und --worksheet nennen dieselbe Datei „%1“: die Lösungen brauchen eine eigene.")
@@ -575,7 +585,8 @@ TBefehlszeile LiesArbeitsblatt(const QCommandLineParser& leser, const TOptionen&
         Wert(leser, optionen.aufgaben),
         Wert(leser, optionen.knoten),
         Wert(leser, optionen.klasse),
-        Wert(leser, optionen.fragen)};
+        Wert(leser, optionen.fragen),
+        Wert(leser, optionen.seite)};
     const std::uint64_t zufallssaat = ZufallsSaat(QRandomGenerator::system()->generate64());
     const auto gelesen = LiesBlattEinstellungen(angaben, zufallssaat);
     if (const auto* meldung = std::get_if<std::string>(&gelesen))

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -21,7 +21,46 @@ std::string SeitenWort(TSeite seite, const char* links, const char* rechts)
     return seite == TSeite::Links ? links : rechts;
 }
 
-using TMarkenOrt = std::unordered_map<const void*, TMarke>;
+// The marks by node, sorted by the node's address: a step's picture looks up every node of
+// the tree in them.
+class TMarkenOrt {
+    // Defined first: the lookups below deduce their type from it.
+    using TEintrag = std::pair<const void*, TMarke>;
+    std::vector<TEintrag> FMarken;
+
+    static bool Vor(const TEintrag& eintrag, const void* knoten)
+    {
+        return std::less<const void*>()(eintrag.first, knoten);
+    }
+
+    template <typename Ort> static auto* FindeIn(Ort& ort, const void* knoten)
+    {
+        const auto stelle = std::lower_bound(ort.FMarken.begin(), ort.FMarken.end(), knoten, Vor);
+        return stelle != ort.FMarken.end() && stelle->first == knoten ? &stelle->second : nullptr;
+    }
+
+public:
+    TMarke* Finde(const void* knoten) { return FindeIn(*this, knoten); }
+    const TMarke* Finde(const void* knoten) const { return FindeIn(*this, knoten); }
+
+    void Setze(const void* knoten, TMarke marke)
+    {
+        if (TMarke* alt = Finde(knoten)) {
+            *alt = marke;
+        } else {
+            FMarken.insert(std::lower_bound(FMarken.begin(), FMarken.end(), knoten, Vor), {knoten, marke});
+        }
+    }
+
+    void Entferne(const void* knoten)
+    {
+        const auto stelle = std::lower_bound(FMarken.begin(), FMarken.end(), knoten, Vor);
+        if (stelle != FMarken.end() && stelle->first == knoten) FMarken.erase(stelle);
+    }
+
+    auto begin() { return FMarken.begin(); }
+    auto end() { return FMarken.end(); }
+};
 
 // What a step's picture is made of: the tree numbered in pre-order, its balances, and
 // the numbers the marked nodes and the focus have in it.
@@ -42,9 +81,7 @@ int Nimm(const TBinBaum* baum, TAufnahme& aufnahme, int& hoehe)
     if (baum == aufnahme.fokus) aufnahme.fokusNummer = nummer;
     if (aufnahme.markiert != nullptr) {
         // Numbers grow in pre-order: each mark goes to the end of the table.
-        if (const auto stelle = aufnahme.markiert->find(baum); stelle != aufnahme.markiert->end()) {
-            aufnahme.marken[nummer] = stelle->second;
-        }
+        if (const TMarke* marke = aufnahme.markiert->Finde(baum)) aufnahme.marken[nummer] = *marke;
     }
     aufnahme.knoten.push_back({WertVon(*baum), -1, -1});
     aufnahme.balancen.push_back(0);
@@ -164,7 +201,7 @@ public:
 
     void Entfernt(const void* entfernt, std::int16_t wert, const TBinBaum* nachruecker, const TBinBaum* eltern) override
     {
-        FMarken.erase(entfernt);
+        FMarken.Entferne(entfernt);
         const std::string w = Zahl(wert);
         std::string satz = FErsetzt ? "Der alte Knoten von " + w : "Knoten " + w;
         if (IstLeer(nachruecker)) {
@@ -196,7 +233,7 @@ private:
                 if (m == TMarke::Aktiv) m = FBalancen ? TMarke::Fertig : TMarke::Pfad;
             }
         }
-        FMarken[knoten] = marke;
+        FMarken.Setze(knoten, marke);
     }
 
     TVorhersage Weg(const TIntBinBaum& knoten, std::string antwort) const
@@ -283,9 +320,7 @@ void TAenderungsprotokoll::Balance(
 
 void TAenderungsprotokoll::Rotation(const TIntBinBaum& unten, const TIntBinBaum& oben, TSeite richtung)
 {
-    if (const auto stelle = FMarken.find(&unten); stelle != FMarken.end() && stelle->second == TMarke::Fehler) {
-        stelle->second = TMarke::Fertig;
-    }
+    if (TMarke* marke = FMarken.Finde(&unten); marke != nullptr && *marke == TMarke::Fehler) *marke = TMarke::Fertig;
     const bool links = richtung == TSeite::Links;
     const std::string u = Zahl(unten.FWert);
     const std::string o = Zahl(oben.FWert);

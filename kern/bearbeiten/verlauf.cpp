@@ -12,7 +12,7 @@ void TVerlauf::Neu(std::string text, std::optional<TErklaerung> erklaerung)
     if (!erklaerung && text == Aktuell().text) return;
     FEintraege.erase(FEintraege.begin() + static_cast<std::ptrdiff_t>(FStelle) + 1, FEintraege.end());
     FEintraege.push_back({std::move(text), std::move(erklaerung)});
-    if (FEintraege.size() > MaxEintraege) FEintraege.pop_front();
+    if (FEintraege.size() > MaxEintraege) FEintraege.erase(FEintraege.begin());
     FStelle = FEintraege.size() - 1;
 }
 

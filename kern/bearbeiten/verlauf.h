@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "erklaerung/schritte.h"
 
@@ -25,7 +25,8 @@ public:
     // equal to the current one is no new step.
     void Neu(std::string text, std::optional<TErklaerung> erklaerung = std::nullopt);
 
-    // Moves back or forth by one; the tree now current, or none at either end.
+    // Moves back or forth by one; the tree now current, or none at either end. What these
+    // and Aktuell() give stays valid until the next Neu.
     const TEintrag* Zurueck();
     const TEintrag* Vor();
     bool KannZurueck() const { return FStelle > 0; }
@@ -34,6 +35,6 @@ public:
     const TEintrag& Aktuell() const { return FEintraege[FStelle]; }
 
 private:
-    std::deque<TEintrag> FEintraege;
+    std::vector<TEintrag> FEintraege;
     std::size_t FStelle = 0;
 };

@@ -1,6 +1,5 @@
 #include "erklaerung/durchlauf.h"
 
-#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -43,19 +42,19 @@ public:
         Sage(schritt, nummer);
     }
 
-    void Warteschlange(const std::deque<const TBinBaum*>& schlange) override;
+    void Warteschlange(std::span<const TBinBaum* const> schlange) override;
 
 private:
     TErklaerung& FErklaerung;
     TOrdnung FOrdnung;
     TSchritt FStand;
     int FGeschrieben = -1;
-    std::unordered_map<const TBinBaum*, int> FNummern;
+    std::vector<const TBinBaum*> FKnoten; // in pre-order: a node's number is its place
     std::vector<int> FEltern;
     std::vector<std::string> FNamen;
 
     int Nummeriere(const TBinBaum* baum, int eltern);
-    int Nummer(const TBinBaum& knoten) const { return FNummern.at(&knoten); }
+    int Nummer(const TBinBaum& knoten) const { return Knotennummer(FKnoten, knoten); }
     const TErklaerKnoten& Knoten(int nummer) const { return FErklaerung.knoten[static_cast<std::size_t>(nummer)]; }
     std::string WertText(int nummer) const { return Zahl(Knoten(nummer).wert); }
     // A node named so that a value standing twice is told apart: "5 (3. Knoten)".
@@ -102,7 +101,7 @@ int TDurchlaufProtokoll::Nummeriere(const TBinBaum* baum, int eltern)
 {
     if (IstLeer(baum)) return -1;
     const int nummer = static_cast<int>(FErklaerung.knoten.size());
-    FNummern.emplace(baum, nummer);
+    FKnoten.push_back(baum);
     FEltern.push_back(eltern);
     FErklaerung.knoten.push_back({WertVon(*baum), -1, -1});
     const int links = Nummeriere(Links(*baum), nummer);
@@ -155,7 +154,7 @@ std::string TDurchlaufProtokoll::Ebenensatz(int nummer) const
     return kopf + "sein Kind " + Name(k.links >= 0 ? k.links : k.rechts) + " kommt hinten an.";
 }
 
-void TDurchlaufProtokoll::Warteschlange(const std::deque<const TBinBaum*>& schlange)
+void TDurchlaufProtokoll::Warteschlange(std::span<const TBinBaum* const> schlange)
 {
     std::vector<int>& wartend = *FStand.warteschlange;
     wartend.clear();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <typeinfo>
-#include <unordered_map>
 #include <utility>
 
 #include "tree/masse.h"
@@ -59,7 +58,7 @@ private:
     TErklaerung& FErklaerung;
     const TErklaerworte& FWorte;
     TSchritt FStand;
-    std::unordered_map<const TBinBaum*, int> FNummern;
+    std::vector<const TBinBaum*> FKnoten; // in pre-order: a node's number is its place
     std::vector<int> FEltern;
     std::vector<std::string> FNamen;
     TKnotenTabelle<int> FTeilhoehen; // the heights IstAVLBaum asked for at the rule to come
@@ -68,7 +67,7 @@ private:
     {
         if (IstLeer(baum)) return -1;
         const int nummer = static_cast<int>(FErklaerung.knoten.size());
-        FNummern.emplace(baum, nummer);
+        FKnoten.push_back(baum);
         FEltern.push_back(eltern);
         FErklaerung.knoten.push_back({WertVon(*baum), -1, -1});
         const int links = Nummeriere(Links(*baum), nummer);
@@ -78,7 +77,7 @@ private:
         return nummer;
     }
 
-    int Nummer(const TBinBaum& knoten) const { return FNummern.at(&knoten); }
+    int Nummer(const TBinBaum& knoten) const { return Knotennummer(FKnoten, knoten); }
 
     const TErklaerKnoten& Knoten(int nummer) const { return FErklaerung.knoten[static_cast<std::size_t>(nummer)]; }
 
@@ -356,17 +355,18 @@ std::string Stapelzeile(const TErklaerung& erklaerung, int knoten)
     return routine + "(" + Knotenname(erklaerung.knoten, knoten) + ")";
 }
 
+int Knotennummer(const std::vector<const TBinBaum*>& knoten, const TBinBaum& gesucht)
+{
+    const auto stelle = std::find(knoten.begin(), knoten.end(), &gesucht);
+    if (stelle == knoten.end()) throw std::out_of_range("Knotennummer");
+    return static_cast<int>(stelle - knoten.begin());
+}
+
 std::vector<std::string> Knotennamen(const std::vector<TErklaerKnoten>& knoten)
 {
-    std::unordered_map<int, int> anzahl;
-    for (const TErklaerKnoten& k : knoten) ++anzahl[k.wert];
     std::vector<std::string> namen;
     namen.reserve(knoten.size());
-    for (std::size_t i = 0; i < knoten.size(); ++i) {
-        std::string name = Zahl(knoten[i].wert);
-        if (anzahl[knoten[i].wert] > 1) name += " (" + Zahl(static_cast<int>(i) + 1) + ". Knoten)";
-        namen.push_back(std::move(name));
-    }
+    for (std::size_t i = 0; i < knoten.size(); ++i) namen.push_back(Knotenname(knoten, static_cast<int>(i)));
     return namen;
 }
 

@@ -139,6 +139,11 @@ void FolgeDurchlauf(TErklaerung& erklaerung, TOrdnung ordnung, const TBinBaum* b
 // "IstSuchbaum(5 (3. Knoten))" where the value stands more than once.
 std::string Stapelzeile(const TErklaerung& erklaerung, int knoten);
 
+// The number of a node among a tree's nodes listed in pre-order: its place there. Throws
+// std::out_of_range for a node not listed. Trees are small (the reader's text limit), so
+// the list is searched rather than hashed.
+int Knotennummer(const std::vector<const TBinBaum*>& knoten, const TBinBaum& gesucht);
+
 // Every node's name, by node number: its value where the value stands once in the tree,
 // else the value with its place in pre-order from 1, "5 (3. Knoten)", so that a sentence
 // heard without the drawing still tells which node is meant.

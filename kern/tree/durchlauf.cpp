@@ -8,7 +8,7 @@ namespace {
 struct TStumm {
     void Betreten(const TBinBaum& /*knoten*/) {}
     void Schreiben(const TBinBaum& /*knoten*/) {}
-    void Warteschlange(const std::deque<const TBinBaum*>& /*schlange*/) {}
+    void Warteschlange(std::span<const TBinBaum* const> /*schlange*/) {}
 };
 
 // One recursion for the three orders: only where the node is written differs.
@@ -29,21 +29,22 @@ void RekursivMit(TOrdnung ordnung, const TBinBaum* baum, std::vector<std::int16_
 }
 
 // Level by level, each left to right: the front of the queue is written, its children
-// join the back.
+// join the back. Every node joins once, so the queue is the list of all that joined, its
+// front at vorne.
 template <typename Beobachter>
 void EbenenMit(const TBinBaum* baum, std::vector<std::int16_t>& folge, Beobachter& beobachter)
 {
     if (IstLeer(baum)) return;
-    std::deque<const TBinBaum*> schlange{baum};
+    std::vector<const TBinBaum*> schlange{baum};
+    std::size_t vorne = 0;
     beobachter.Warteschlange(schlange);
-    while (!schlange.empty()) {
-        const TBinBaum& knoten = *schlange.front();
-        schlange.pop_front();
+    while (vorne < schlange.size()) {
+        const TBinBaum& knoten = *schlange[vorne++];
         folge.push_back(WertVon(knoten));
         beobachter.Schreiben(knoten);
         if (!IstLeer(Links(knoten))) schlange.push_back(Links(knoten));
         if (!IstLeer(Rechts(knoten))) schlange.push_back(Rechts(knoten));
-        beobachter.Warteschlange(schlange);
+        beobachter.Warteschlange(std::span(schlange).subspan(vorne));
     }
 }
 

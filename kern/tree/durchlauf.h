@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +26,7 @@ public:
     virtual void Schreiben(const TBinBaum& knoten) = 0;
     // Level order: the queue, front first, once the root has joined it and again after
     // each node was taken from its front, written, and its children joined its back.
-    virtual void Warteschlange(const std::deque<const TBinBaum*>& schlange) = 0;
+    virtual void Warteschlange(std::span<const TBinBaum* const> schlange) = 0;
 
 protected:
     TDurchlaufBeobachter() = default;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 #include <typeinfo>
-#include <unordered_map>
 
 namespace {
 
@@ -11,11 +10,8 @@ namespace {
 // and its other nodes after (pre-order) or before it (post-order).
 class TAufbau {
 public:
-    TAufbau(
-        bool vorne,
-        const std::vector<std::int16_t>& folge,
-        const std::unordered_map<std::int16_t, std::size_t>& stellen)
-        : FVorne(vorne), FFolge(folge), FStellen(stellen)
+    TAufbau(bool vorne, const std::vector<std::int16_t>& folge, const std::vector<std::int16_t>& inorder)
+        : FVorne(vorne), FFolge(folge), FInorder(inorder)
     {
     }
 
@@ -24,11 +20,13 @@ public:
     {
         if (anzahl == 0) return nullptr;
         const std::int16_t wert = FFolge[FVorne ? start : start + anzahl - 1];
-        const auto stelle = FStellen.find(wert);
-        if (stelle == FStellen.end() || stelle->second < von || stelle->second >= von + anzahl) {
+        // The values differ: the root's place in the subtree's part of the in-order, if any.
+        const auto anfang = FInorder.begin() + static_cast<std::ptrdiff_t>(von);
+        const auto stelle = std::find(anfang, anfang + static_cast<std::ptrdiff_t>(anzahl), wert);
+        if (stelle == anfang + static_cast<std::ptrdiff_t>(anzahl)) {
             throw std::invalid_argument("Die Folgen gehören zu keinem Baum.");
         }
-        const std::size_t links = stelle->second - von;
+        const auto links = static_cast<std::size_t>(stelle - anfang);
         const std::size_t teile = FVorne ? start + 1 : start;
         auto knoten = std::make_unique<TIntBinBaum>(wert);
         SetzeLinks(*knoten, Baue(teile, von, links));
@@ -39,7 +37,7 @@ public:
 private:
     bool FVorne;
     const std::vector<std::int16_t>& FFolge;
-    const std::unordered_map<std::int16_t, std::size_t>& FStellen;
+    const std::vector<std::int16_t>& FInorder;
 };
 
 } // namespace
@@ -51,11 +49,12 @@ BaumAusFolgen(TOrdnung ordnung, const std::vector<std::int16_t>& folge, const st
         throw std::invalid_argument("Nur PreOrder oder PostOrder mit InOrder legen einen Baum fest.");
     }
     if (folge.size() != inorder.size()) throw std::invalid_argument("Die Folgen sind verschieden lang.");
-    std::unordered_map<std::int16_t, std::size_t> stellen;
-    for (std::size_t i = 0; i < inorder.size(); ++i) {
-        if (!stellen.emplace(inorder[i], i).second) throw std::invalid_argument("Ein Wert kommt zweimal vor.");
+    std::vector<std::int16_t> sortiert = inorder;
+    std::sort(sortiert.begin(), sortiert.end());
+    if (std::adjacent_find(sortiert.begin(), sortiert.end()) != sortiert.end()) {
+        throw std::invalid_argument("Ein Wert kommt zweimal vor.");
     }
-    const TAufbau aufbau(ordnung == TOrdnung::PreOrder, folge, stellen);
+    const TAufbau aufbau(ordnung == TOrdnung::PreOrder, folge, inorder);
     return aufbau.Baue(0, 0, inorder.size());
 }
 

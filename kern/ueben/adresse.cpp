@@ -34,23 +34,26 @@ std::optional<std::string_view> Einziger(std::string_view teil, std::string_view
     return wert;
 }
 
-// The tasks named by keys between commas (a comma may come written as %2C); none for a
-// key unknown, repeated or empty.
-std::optional<std::vector<TUebungsfrage>> Fragen(std::string_view text)
+// The length of the comma at the start of text: 1 for ',', 3 for "%2C" as a browser may
+// write it, 0 for none.
+std::size_t Komma(std::string_view text)
 {
-    std::string liste(text);
-    for (std::size_t p = liste.find('%'); p != std::string::npos; p = liste.find('%', p + 1)) {
-        if (liste.compare(p, 3, "%2C") == 0 || liste.compare(p, 3, "%2c") == 0) liste.replace(p, 3, ",");
-    }
+    if (text.starts_with(',')) return 1;
+    return text.starts_with("%2C") || text.starts_with("%2c") ? 3 : 0;
+}
+
+// The tasks named by keys between commas; none for a key unknown, repeated or empty.
+std::optional<std::vector<TUebungsfrage>> Fragen(std::string_view rest)
+{
     std::vector<TUebungsfrage> fragen;
-    std::string_view rest = liste;
     for (;;) {
-        const std::size_t komma = std::min(rest.find(','), rest.size());
-        const std::optional<TUebungsfrage> frage = UebungsfrageAusSchluessel(rest.substr(0, komma));
+        std::size_t ende = 0;
+        while (ende < rest.size() && Komma(rest.substr(ende)) == 0) ++ende;
+        const std::optional<TUebungsfrage> frage = UebungsfrageAusSchluessel(rest.substr(0, ende));
         if (!frage || std::find(fragen.begin(), fragen.end(), *frage) != fragen.end()) return std::nullopt;
         fragen.push_back(*frage);
-        if (komma == rest.size()) return fragen;
-        rest.remove_prefix(komma + 1);
+        if (ende == rest.size()) return fragen;
+        rest.remove_prefix(ende + Komma(rest.substr(ende)));
     }
 }
 
@@ -105,14 +108,6 @@ std::optional<TUebungslink> UebungslinkAusAdresse(std::string_view adresse)
     // A seed in the query decides, a bad one too: the fragment is read only without one.
     if (Einziger(anfrage, "saat", doppelt) || doppelt) return LinkAus(anfrage);
     return LinkAus(fragment);
-}
-
-TUebungslink Blattlink(const TBlattEinstellungen& blatt)
-{
-    TUebungslink link{.saat = blatt.saat};
-    for (const TFrage frage : blatt.fragen) link.fragen.push_back(AlsUebungsfrage(frage));
-    if (blatt.rekonstruktion) link.fragen.push_back(TUebungsfrage::Rekonstruktion);
-    return link;
 }
 
 TUebungslink LinkZu(const TUebung& uebung)

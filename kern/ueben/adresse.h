@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "fragen/fragen.h"
-#include "ueben/arbeitsblatt.h"
 #include "ueben/sitzung.h"
 
 // A practice that an address opens on the page, so that a class can share it: the first
@@ -32,10 +31,6 @@ std::string Uebungsadresse(std::string_view basis, const TUebungslink& link);
 // part; other parameters are left alone. None when the seed is missing, bad or given twice,
 // or when a task's key is unknown, repeated or missing between commas.
 std::optional<TUebungslink> UebungslinkAusAdresse(std::string_view adresse);
-
-// Where a worksheet's class practises its kind of tasks: the sheet's seed, the tasks of
-// its questions and, with rekonstruktion, the rebuilding one.
-TUebungslink Blattlink(const TBlattEinstellungen& blatt);
 
 // The link to the practice as it stands: the current task's seed (the next one's before
 // the first task) and the settings' tasks; the tree's size and kind are not part of it.

@@ -157,6 +157,43 @@ std::string Fragenangabe(const TBlattEinstellungen& e)
     return " --questions " + liste;
 }
 
+// The scheme, as any case of it, or none.
+std::optional<std::size_t> LaengeDesSchemas(std::string_view text)
+{
+    for (const std::string_view schema : std::array<std::string_view, 2>{"http://", "https://"}) {
+        if (text.size() < schema.size()) continue;
+        const bool gleich = std::equal(schema.begin(), schema.end(), text.begin(), [](char a, char b) {
+            return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
+        });
+        if (gleich) return schema.size();
+    }
+    return std::nullopt;
+}
+
+// An argument as a shell takes it back: in single quotes unless it is plain.
+std::string FuerDieShell(const std::string& text)
+{
+    const bool schlicht = std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+            || std::string_view("/:._~-").find(c) != std::string_view::npos;
+    });
+    if (schlicht && !text.empty()) return text;
+    std::string zitiert = "'";
+    for (const char c : text) zitiert += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return zitiert + "'";
+}
+
+// The command that makes the same sheets and key again.
+std::string Wiederholung(const TBlattEinstellungen& e)
+{
+    const std::string saat = SaatText(e.saat);
+    return "Dieselben Blätter und Lösungen noch einmal: astorama --worksheet BLATT.pdf --key LOESUNG.pdf "
+           "--seed "
+        + saat + " --tasks " + std::to_string(e.aufgaben) + " --nodes " + std::to_string(e.knotenVon) + "-"
+        + std::to_string(e.knotenBis) + (e.varianten > 1 ? " --class " + std::to_string(e.varianten) : "")
+        + Fragenangabe(e) + (e.seite.empty() ? "" : " --link " + FuerDieShell(e.seite));
+}
+
 std::string Anleitung(const TBlattEinstellungen& e)
 {
     const std::string baum =
@@ -168,6 +205,45 @@ std::string Anleitung(const TBlattEinstellungen& e)
 }
 
 } // namespace
+
+std::uint64_t Uebungssaat(std::uint64_t blattsaat)
+{
+    // Mixed apart from the variants' seeds, which mix the set's seed too.
+    return ZufallsSaat(blattsaat ^ 0x9e3779b97f4a7c15U) >> 32U;
+}
+
+TUebungslink Blattlink(const TBlattEinstellungen& blatt)
+{
+    TUebungslink link{.saat = Uebungssaat(blatt.saat)};
+    for (const TFrage frage : blatt.fragen) link.fragen.push_back(AlsUebungsfrage(frage));
+    if (blatt.rekonstruktion) link.fragen.push_back(TUebungsfrage::Rekonstruktion);
+    return link;
+}
+
+std::optional<std::string> FehlerDerSeitenadresse(std::string_view text)
+{
+    const std::string beispiel = ", etwa https://schule.example/astorama/.";
+    const bool druckbar = std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c < '\x7f'; });
+    // Neither a control character nor a long address is repeated in the message.
+    if (text.size() > MaxSeitenadresse) {
+        return "Die Adresse für --link ist " + std::to_string(text.size()) + " Zeichen lang, höchstens "
+            + std::to_string(MaxSeitenadresse) + " passen in einen QR-Code, den ein Handy vom Papier liest.";
+    }
+    if (!druckbar) {
+        return "Die Adresse für --link enthält Leerzeichen, Steuerzeichen oder Zeichen außerhalb von ASCII: "
+               "erwartet eine Adresse, wie sie der Browser kopiert (ein Leerzeichen als %20, ein ä als %C3%A4)"
+            + beispiel;
+    }
+    const std::optional<std::size_t> schema = LaengeDesSchemas(text);
+    const std::string_view rest = schema ? text.substr(*schema) : std::string_view();
+    if (!schema || rest.empty() || rest.find_first_of("/?#:@") == 0) {
+        return "Ungültige Adresse „" + std::string(text)
+            + "“ für --link: erwartet eine Adresse mit http:// oder "
+              "https:// und einem Rechner"
+            + beispiel;
+    }
+    return std::nullopt;
+}
 
 std::vector<TFrage> StandardBlattfragen()
 {
@@ -208,6 +284,10 @@ LiesBlattEinstellungen(const TBlattAngaben& angaben, std::uint64_t zufallssaat)
     if (angaben.fragen) {
         if (std::optional<std::string> fehler = LiesFragen(*angaben.fragen, e)) return *fehler;
     }
+    if (angaben.seite) {
+        if (std::optional<std::string> fehler = FehlerDerSeitenadresse(*angaben.seite)) return *fehler;
+        e.seite = *angaben.seite;
+    }
     return e;
 }
 
@@ -222,12 +302,12 @@ TArbeitsblatt ErstelleArbeitsblatt(const TBlattEinstellungen& einstellungen)
     blatt.saatzeile = "Saat: " + saat + " – "
         + (e.aufgaben == 1 ? "1 Aufgabe" : std::to_string(e.aufgaben) + " Aufgaben") + " mit " + Knotenbereich(e)
         + (e.varianten > 1 ? ", " + std::to_string(e.varianten) + " Varianten" : "");
-    blatt.wiederholung = "Dieselben Blätter und Lösungen noch einmal: astorama --worksheet BLATT.pdf --key LOESUNG.pdf "
-                         "--seed "
-        + saat + " --tasks " + std::to_string(e.aufgaben) + " --nodes " + std::to_string(e.knotenVon) + "-"
-        + std::to_string(e.knotenBis) + (e.varianten > 1 ? " --class " + std::to_string(e.varianten) : "")
-        + Fragenangabe(e);
+    blatt.wiederholung = Wiederholung(e);
     blatt.anleitung = Anleitung(e);
+    if (!e.seite.empty()) {
+        blatt.uebungszeile = "Üben zu Hause, für alle dieselben Aufgaben:";
+        blatt.uebungsadresse = Uebungsadresse(e.seite, Blattlink(e));
+    }
     blatt.loesungstitel = "Lösungen";
     blatt.loesungszeile = "zum Arbeitsblatt mit der Saat " + saat;
 
@@ -279,6 +359,7 @@ std::vector<TArbeitsblatt> ErstelleKlassensatz(const TBlattEinstellungen& einste
         blatt.saatzeile = erstes.saatzeile;
         blatt.wiederholung = erstes.wiederholung;
         blatt.loesungszeile = erstes.loesungszeile;
+        blatt.uebungsadresse = erstes.uebungsadresse;
         blatt.einstellungen.saat = einstellungen.saat;
         if (einstellungen.varianten > 1) {
             blatt.variante = "Variante " + std::to_string(k) + " von " + std::to_string(einstellungen.varianten);

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 #include "erklaerung/schritte.h"
 #include "fragen/fragen.h"
+#include "ueben/adresse.h"
 
 // A worksheet for paper: random trees with the five questions of "Teste" about each, and
 // its answer key. What it holds follows from its settings alone (no date, no version), so
@@ -26,6 +28,8 @@ struct TBlattEinstellungen {
     // names others; with rekonstruktion, tasks to rebuild a tree from two orders too.
     std::vector<TFrage> fragen = StandardBlattfragen();
     bool rekonstruktion = false;
+    // --link: the page's address the sheet names for practice at home; empty for none.
+    std::string seite = {};
 
     bool operator==(const TBlattEinstellungen&) const = default;
 };
@@ -43,6 +47,7 @@ struct TBlattAngaben {
     std::optional<std::string> knoten;                   // "VON-BIS", each 1 to MaxZufallsKnoten, VON <= BIS
     std::optional<std::string> varianten = std::nullopt; // 1 to MaxBlattVarianten
     std::optional<std::string> fragen = std::nullopt;    // "hoehe,inorder,rekonstruktion": keys of rows
+    std::optional<std::string> seite = std::nullopt;     // "https://schule.example/astorama/"
 };
 
 // The settings, with zufallssaat where no seed is given; or the German sentence that says
@@ -82,10 +87,32 @@ struct TArbeitsblatt {
     std::string saatzeile;    // "Saat: 17 – 4 Aufgaben mit 5 bis 9 Knoten", for the key
     std::string wiederholung; // the command that makes the same sheets and key again
     std::string anleitung;    // what to do, one sentence
+    // With --link: what the address is for, and the address of the set's practice
+    // (Blattlink), the same for every variant; both empty without.
+    std::string uebungszeile;
+    std::string uebungsadresse;
     std::vector<TBlattAufgabe> aufgaben;
     std::string loesungstitel; // "Lösungen"
     std::string loesungszeile; // "zum Arbeitsblatt mit der Saat 17"
 };
+
+// The practice seed a sheet's link carries for the sheet's seed: 32 bits of the seed mixed,
+// so that each stands for 2^32 sheets' seeds and the link does not give away the one that
+// would make the key.
+std::uint64_t Uebungssaat(std::uint64_t blattsaat);
+
+// Where a worksheet's class practises its kind of tasks: the practice seed of the sheet's
+// seed, the tasks of its questions and, with rekonstruktion, the rebuilding one.
+TUebungslink Blattlink(const TBlattEinstellungen& blatt);
+
+// The most characters of the page's address given for a sheet (--link): with the link's
+// seed and tasks it still makes a QR code that a phone reads from paper.
+inline constexpr std::size_t MaxSeitenadresse = 200;
+
+// Why text is not a page's address to print on a sheet, or none: http:// or https:// with
+// a host, printable ASCII only (no space, no control character), at most MaxSeitenadresse
+// characters.
+std::optional<std::string> FehlerDerSeitenadresse(std::string_view text);
 
 // The sheet for einstellungen, which LiesBlattEinstellungen has let through. Task after
 // task takes a tree's seed and its kind (a search tree, one with a node out of order, one

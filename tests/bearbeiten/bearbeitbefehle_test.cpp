@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -8,6 +9,7 @@
 
 #include "aufzeichner.h"
 #include "bearbeiten/bearbeitbefehle.h"
+#include "bearbeiten/verlauf.h"
 #include "tabellen.h"
 #include "zufall/zufallsbaum.h"
 
@@ -155,3 +157,15 @@ TEST(Bearbeitbefehle, SuchenAntwortetImMeldungsfeld)
 }
 
 } // namespace
+
+// The history keeps the newest MaxEintraege trees; the oldest go first.
+TEST(Verlauf, AeltesteGehenZuerst)
+{
+    TVerlauf verlauf("0");
+    for (std::size_t i = 1; i <= TVerlauf::MaxEintraege + 4; ++i) verlauf.Neu(std::to_string(i));
+    EXPECT_EQ(verlauf.Aktuell().text, std::to_string(TVerlauf::MaxEintraege + 4));
+    std::size_t zurueck = 0;
+    while (verlauf.Zurueck() != nullptr) ++zurueck;
+    EXPECT_EQ(zurueck, TVerlauf::MaxEintraege - 1);
+    EXPECT_EQ(verlauf.Aktuell().text, "5");
+}

@@ -76,7 +76,7 @@ pruefe_befehl(dpkg-deb -x ${pakete} ${WORK_DIR}/entpackt)
 pruefe_ohne_runpath(${WORK_DIR}/entpackt/usr/bin/astorama)
 
 pruefe_befehl(dpkg-deb --field ${pakete} Depends)
-foreach(abhaengigkeit libqt6widgets6 qt6-translations-l10n fonts-liberation fonts-dejavu-core)
+foreach(abhaengigkeit libqt6widgets6 libqrencode4 qt6-translations-l10n fonts-liberation fonts-dejavu-core)
     if(NOT AUSGABE MATCHES "(^|, )${abhaengigkeit}( |,|$)")
         message(FATAL_ERROR ".deb does not depend on ${abhaengigkeit}: ${AUSGABE}")
     endif()

@@ -44,6 +44,7 @@ TEST(Rekonstruktion, FolgenOhneBaumWerdenAbgelehnt)
 {
     using enum TOrdnung;
     EXPECT_THROW(BaumAusFolgen(PreOrder, {1, 2}, {1, 1}), std::invalid_argument);    // a value twice
+    EXPECT_THROW(BaumAusFolgen(PreOrder, {1, 1}, {1, 1}), std::invalid_argument);    // twice in both, fitting
     EXPECT_THROW(BaumAusFolgen(PreOrder, {1, 2}, {1, 2, 3}), std::invalid_argument); // lengths differ
     EXPECT_THROW(BaumAusFolgen(PreOrder, {1, 3}, {1, 2}), std::invalid_argument);    // other values
     EXPECT_THROW(BaumAusFolgen(PreOrder, {1, 1}, {1, 2}), std::invalid_argument);    // pre-order repeats

@@ -9,6 +9,7 @@
 
 #include "tabellen.h"
 #include "ueben/adresse.h"
+#include "ueben/arbeitsblatt.h"
 
 namespace {
 
@@ -64,6 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
             "https://s.example/?saat=5&fragen=avl%2Cinorder",
             TUebungslink{5, {AVLBaum, InOrderFolge}}},
         Gelesen{"FragenNurBeiDerSaat", "https://s.example/?saat=5#fragen=avl", TUebungslink{5}},
+        Gelesen{"FragenKommaKlein", "https://s.example/?saat=5&fragen=avl%2choehe", TUebungslink{5, {AVLBaum, Hoehe}}},
+        Gelesen{"FragenKommaKodiertAmEnde", "https://s.example/?saat=5&fragen=avl%2C", std::nullopt},
+        Gelesen{"FragenProzentAnders", "https://s.example/?saat=5&fragen=avl%2Dhoehe", std::nullopt},
         Gelesen{"FrageUnbekannt", "https://s.example/?saat=5&fragen=hoehe,tiefe", std::nullopt},
         Gelesen{"FrageDoppelt", "https://s.example/?saat=5&fragen=avl,avl", std::nullopt},
         Gelesen{"FragenLeer", "https://s.example/?saat=5&fragen=", std::nullopt},
@@ -110,19 +114,21 @@ INSTANTIATE_TEST_SUITE_P(
         Geschrieben{"LeereAnfrage", "https://s.example/?", {3}, "https://s.example/?saat=3"}),
     testhilfen::Zeilenname);
 
-// A worksheet's link names the tasks of its questions, by the same keys as --questions.
+// A worksheet's link names the tasks of its questions, by the same keys as --questions, at
+// the sheet's practice seed.
 TEST(Blattlink, FragenDesBlatts)
 {
     TBlattEinstellungen blatt;
     blatt.saat = 42;
-    EXPECT_EQ(Blattlink(blatt), (TUebungslink{42, {Hoehe, Knotenanzahl, Blattanzahl, Suchbaum, AVLBaum}}));
+    const std::uint64_t saat = Uebungssaat(42);
+    EXPECT_EQ(Blattlink(blatt), (TUebungslink{saat, {Hoehe, Knotenanzahl, Blattanzahl, Suchbaum, AVLBaum}}));
     blatt.fragen = {TFrage::InOrder, TFrage::Suchbaum};
     blatt.rekonstruktion = true;
     const TUebungslink link = Blattlink(blatt);
-    EXPECT_EQ(link, (TUebungslink{42, {InOrderFolge, Suchbaum, Rekonstruktion}}));
+    EXPECT_EQ(link, (TUebungslink{saat, {InOrderFolge, Suchbaum, Rekonstruktion}}));
     EXPECT_EQ(
         Uebungsadresse("https://s.example/", link),
-        "https://s.example/?saat=42&fragen=inorder,suchbaum,rekonstruktion");
+        "https://s.example/?saat=" + std::to_string(saat) + "&fragen=inorder,suchbaum,rekonstruktion");
 }
 
 // A practice opened from its own link starts with the very task shown, and goes on with

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -53,6 +54,15 @@ INSTANTIATE_TEST_SUITE_P(
         Einstellungsfall{"EinKnoten", {{}, "1", "1-1", {}}, TBlattEinstellungen{777, 1, 1, 1}},
         Einstellungsfall{"HoechstensVierzig", {{}, "50", "40-40", {}}, TBlattEinstellungen{777, 50, 40, 40}},
         Einstellungsfall{"Klassensatz", {{}, {}, {}, "30"}, TBlattEinstellungen{777, 4, 5, 9, 30}},
+        Einstellungsfall{
+            "MitSeite",
+            {{}, {}, {}, {}, {}, "https://schule.example/astorama/"},
+            TBlattEinstellungen{777, 4, 5, 9, 1, StandardBlattfragen(), false, "https://schule.example/astorama/"}},
+        Einstellungsfall{
+            "SeiteOhneHttp",
+            {{}, {}, {}, {}, {}, "schule.de"},
+            std::string("Ungültige Adresse „schule.de“ für --link: erwartet eine Adresse mit http:// oder https:// "
+                        "und einem Rechner, etwa https://schule.example/astorama/.")},
         Einstellungsfall{"KeineVariante", {{}, {}, {}, "0"}, "Ungültige Anzahl der Varianten „0“" + Variantenform},
         Einstellungsfall{
             "EinundvierzigVarianten", {{}, {}, {}, "41"}, "Ungültige Anzahl der Varianten „41“" + Variantenform},
@@ -92,6 +102,60 @@ INSTANTIATE_TEST_SUITE_P(
             "SaatNegativ",
             {"-1", {}, {}, {}},
             std::string("Ungültige Saat „-1“: erwartet eine ganze Zahl von 0 bis 18446744073709551615.")}),
+    testhilfen::Zeilenname);
+
+// --- The page's address for --link -------------------------------------------------------
+
+struct Pruefungsfall {
+    const char* name;
+    std::string text;
+    std::optional<std::string> fehler;
+};
+
+class Seitenadressen : public testing::TestWithParam<Pruefungsfall> {};
+
+TEST_P(Seitenadressen, WerdenAngenommenOderSagenWasFalschIst)
+{
+    EXPECT_EQ(FehlerDerSeitenadresse(GetParam().text), GetParam().fehler);
+}
+
+const std::string Beispiel = ", etwa https://schule.example/astorama/.";
+std::string Ungueltig(const std::string& text)
+{
+    return "Ungültige Adresse „" + text + "“ für --link: erwartet eine Adresse mit http:// oder https:// und einem "
+        + "Rechner" + Beispiel;
+}
+const std::string Unlesbar = "Die Adresse für --link enthält Leerzeichen, Steuerzeichen oder Zeichen außerhalb von "
+                             "ASCII: erwartet eine Adresse, wie sie der Browser kopiert (ein Leerzeichen als %20, "
+                             "ein ä als %C3%A4)"
+    + Beispiel;
+const std::string Laengste = "https://s.example/" + std::string(MaxSeitenadresse - 18, 'a');
+
+INSTANTIATE_TEST_SUITE_P(
+    Zeilen,
+    Seitenadressen,
+    testing::Values(
+        Pruefungsfall{"Https", "https://schule.example/astorama/", std::nullopt},
+        Pruefungsfall{"HttpMitPortUndAnfrage", "http://192.168.0.5:8080/?a=1&b=2#x", std::nullopt},
+        Pruefungsfall{"SchemaGross", "HTTPS://S.EXAMPLE", std::nullopt},
+        Pruefungsfall{"GeradeNochKurzGenug", Laengste, std::nullopt},
+        Pruefungsfall{
+            "ZuLang",
+            Laengste + "b",
+            "Die Adresse für --link ist 201 Zeichen lang, höchstens 200 passen in einen QR-Code, den ein Handy vom "
+            "Papier liest."},
+        Pruefungsfall{"Ftp", "ftp://schule.example/", Ungueltig("ftp://schule.example/")},
+        Pruefungsfall{"OhneSchema", "schule.de", Ungueltig("schule.de")},
+        Pruefungsfall{"Leer", "", Ungueltig("")},
+        Pruefungsfall{"NurSchema", "https://", Ungueltig("https://")},
+        Pruefungsfall{"OhneRechner", "https:///astorama/", Ungueltig("https:///astorama/")},
+        Pruefungsfall{"SchemaOhneStriche", "https:schule.example", Ungueltig("https:schule.example")},
+        Pruefungsfall{"DateiStattSeite", "file:///home/astorama/", Ungueltig("file:///home/astorama/")},
+        Pruefungsfall{"Leerzeichen", "https://schule.example/mein astorama/", Unlesbar},
+        Pruefungsfall{"Tabulator", "https://schule.example/\tx", Unlesbar},
+        Pruefungsfall{"Zeilenende", "https://schule.example/\n", Unlesbar},
+        Pruefungsfall{"Loeschzeichen", "https://schule.example/\x7f", Unlesbar},
+        Pruefungsfall{"Umlaut", "https://schule.example/übung/", Unlesbar}),
     testhilfen::Zeilenname);
 
 // --- What a sheet holds -----------------------------------------------------------------------
@@ -295,6 +359,40 @@ TEST(Arbeitsblatt, KlassensatzVariantenVerschieden)
     };
     EXPECT_EQ(texte(ErstelleKlassensatz({99, 3, 5, 9, 5})), texte(ErstelleKlassensatz({99, 3, 5, 9, 5})));
     EXPECT_EQ(ErstelleKlassensatz({99, 3, 5, 9}).front().variante, "");
+}
+
+// The link opens the practice at a seed of its own, the same for every variant of a set and
+// not the sheet's, which would make the key; the command made again keeps the link.
+TEST(Arbeitsblatt, DerLinkTraegtEineUebungssaat)
+{
+    TBlattEinstellungen einstellungen{2026, 2, 5, 9, 3};
+    EXPECT_EQ(ErstelleArbeitsblatt(einstellungen).uebungsadresse, "");
+    EXPECT_EQ(ErstelleArbeitsblatt(einstellungen).uebungszeile, "");
+    einstellungen.seite = "https://schule.example/astorama/?kurs=7&jahr=2027";
+    const std::vector<TArbeitsblatt> satz = ErstelleKlassensatz(einstellungen);
+    const std::string adresse = "https://schule.example/astorama/?kurs=7&jahr=2027&saat="
+        + std::to_string(Uebungssaat(2026)) + "&fragen=hoehe,knotenanzahl,blattanzahl,suchbaum,avl";
+    for (const TArbeitsblatt& blatt : satz) {
+        EXPECT_EQ(blatt.uebungsadresse, adresse);
+        EXPECT_THAT(blatt.uebungszeile, testing::StartsWith("Üben zu Hause"));
+        EXPECT_THAT(
+            blatt.wiederholung,
+            testing::EndsWith(" --class 3 --link 'https://schule.example/astorama/?kurs=7&jahr=2027'"));
+    }
+    einstellungen.seite = "https://schule.example/astorama/";
+    EXPECT_THAT(
+        ErstelleArbeitsblatt(einstellungen).wiederholung,
+        testing::EndsWith(" --link https://schule.example/astorama/"));
+    einstellungen.seite = "https://s.example/it's";
+    EXPECT_THAT(
+        ErstelleArbeitsblatt(einstellungen).wiederholung, testing::EndsWith(R"( --link 'https://s.example/it'\''s')"));
+    // Neighbouring seeds, neighbouring variants: practice seeds of their own, none the sheet's.
+    std::set<std::uint64_t> saaten;
+    for (std::uint64_t saat = 0; saat < 1000; ++saat) {
+        EXPECT_NE(Uebungssaat(saat), saat);
+        saaten.insert(Uebungssaat(saat));
+    }
+    EXPECT_EQ(saaten.size(), 1000U);
 }
 
 } // namespace

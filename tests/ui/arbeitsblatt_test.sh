@@ -6,13 +6,13 @@
 # German message, their status, and no file. Without a display.
 # Usage: arbeitsblatt_test.sh PROGRAM [SANITIZED]
 set -u
-programm=$1
+programm=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 bereinigt=${2:-0} # a memory limit would stop the sanitizers themselves
 fehler=0
 
-for werkzeug in pdftotext pdfinfo; do
-    if ! command -v "$werkzeug" >/dev/null; then
-        echo "FEHLER: $werkzeug fehlt (Paket poppler-utils, make test-deps)"
+for werkzeug in pdftotext:poppler-utils pdfinfo:poppler-utils pdftoppm:poppler-utils zbarimg:zbar-tools; do
+    if ! command -v "${werkzeug%%:*}" >/dev/null; then
+        echo "FEHLER: ${werkzeug%%:*} fehlt (Paket ${werkzeug#*:}, make test-deps)"
         exit 1
     fi
 done
@@ -164,6 +164,48 @@ blatt groesste --seed 18446744073709551615 --tasks 1 && pruefe_blatt groesste 18
 XDG_RUNTIME_DIR= blatt ohne_laufzeitordner --seed 5 --tasks 1
 blatt viele --seed 99 --tasks 50 --nodes 2-12 && pruefe_blatt viele 99 50 2 12
 
+# Names without ambiguity: in the key, a node whose value stands more than once in its tree
+# is named with its place in pre-order, "86 (2. Knoten)", wherever a sentence names a node
+# (as "Knoten 86", "Wurzel 86", "Kind von 86"); never by its value alone. Prints how many
+# such names the key has, and the names by value alone, one a line.
+namen_im_schluessel() {
+    awk -v form="$baumform" '
+        function pruefe(   n, i, v, zaehl, rest, treffer) {
+            if (baum == "") return
+            n = split(baum, werte, ",")
+            delete zaehl
+            for (i = 1; i <= n; i++) if (werte[i] != "#") zaehl[werte[i]]++
+            for (v in zaehl) {
+                if (zaehl[v] < 2) continue
+                rest = text
+                while (match(rest, "(Knoten|Wurzel|Kind von) " v "([^0-9]|$)")) {
+                    treffer = substr(rest, RSTART, RLENGTH + 16)
+                    if (treffer ~ ("^(Knoten|Wurzel|Kind von) " v " \\([0-9]+\\. Knoten\\)")) benannt++
+                    else print "nur der Wert: " treffer
+                    rest = substr(rest, RSTART + RLENGTH)
+                }
+            }
+        }
+        /^Aufgabe [0-9]+$/ { pruefe(); baum = ""; text = ""; next }
+        $0 ~ form && baum == "" { baum = $0; next }
+        { text = text " " $0 }
+        END { pruefe(); print benannt + 0 }
+    ' "$1"
+}
+# pruefe_namen NAME LEAST: no name by value alone, at least LEAST names with their place.
+pruefe_namen() {
+    local name=$1 wenigste=$2 ausgabe
+    ausgabe=$(namen_im_schluessel "$ablage/$name.loesungen")
+    erwarte "$name: kein wiederholter Wert im Schlüssel nur mit seinem Wert genannt" \
+        '[ "$(grep -c "^nur der Wert" <<<"$ausgabe")" -eq 0 ] || { grep "^nur der Wert" <<<"$ausgabe"; false; }'
+    erwarte "$name: wiederholte Werte mit ihrer Stelle genannt ($(tail -n 1 <<<"$ausgabe"))" \
+        '[ "$(tail -n 1 <<<"$ausgabe")" -ge "$wenigste" ]'
+}
+# Seed 4 has a tree 86,86,… whose root breaks both rules; on seed 99's sheet no fault's
+# sentence names a repeated value.
+blatt wiederholt --seed 4 --tasks 12 && pruefe_namen wiederholt 4
+[ -e "$ablage/viele.loesungen" ] && pruefe_namen viele 0
+
 # A class set with its key apart: the sheets name neither seed nor command nor hold the key;
 # each variant starts a page under its number, with trees of its own; the key names the seed
 # and the command, and gives each variant's answers, in order, as --print does.
@@ -202,6 +244,53 @@ if "$programm" --worksheet "$klasse.pdf" --key "$klasse-loesung.pdf" --seed 31 -
 else
     falsch "Klassensatz: $(cat "$klasse.err")"
 fi
+
+# The link to practise at home, on every variant's first page as text and as a QR code that
+# decodes, from the page as printed at 150 dpi, to exactly that text: the page given (its
+# fragment dropped) with a practice seed of its own, not the sheet's, which would make the
+# key, and the sheet's tasks. The
+# key's command keeps the link; a long address breaks over lines (lines joined) and still reads back.
+# adresse_der_seite PDF PAGE: the address as the page's text gives it, its lines joined.
+adresse_der_seite() {
+    pdftotext -f "$2" -l "$2" "$1" - | sed -n '/^Üben zu Hause, für alle dieselben Aufgaben:/,/^$/p' |
+        sed '1s/^[^:]*: *//' | tr -d '\n'
+}
+# qr_der_seite PDF PAGE: what zbarimg reads from the page's QR code (its D-Bus notes aside).
+qr_der_seite() {
+    pdftoppm -r 150 -png -f "$2" -l "$2" "$1" "$ablage/qr"
+    zbarimg -q --raw "$ablage"/qr-*.png 2>/dev/null
+    rm -f "$ablage"/qr-*.png
+}
+pruefe_link() {
+    local name=$1 seite=$2 varianten=$3
+    shift 3
+    local pdf=$ablage/$name.pdf status=0 s gefunden=0 text qr q="'"
+    "$programm" --worksheet "$pdf" --key "$ablage/$name-loesung.pdf" --seed 31 --tasks 2 --link "$seite" "$@" \
+        2>"$ablage/$name.err" || status=$?
+    if [ "$status" -ne 0 ]; then
+        falsch "$name: status $status, $(cat "$ablage/$name.err")"
+        return
+    fi
+    for s in $(seq "$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')"); do
+        pdftotext -f "$s" -l "$s" "$pdf" - | grep -qE "^(Variante [0-9]+ von [0-9]+ – )?Seite 1 von" || continue
+        gefunden=$((gefunden + 1))
+        text=$(adresse_der_seite "$pdf" "$s")
+        qr=$(qr_der_seite "$pdf" "$s")
+        erwarte "$name: Seite $s, die Adresse als Text ($text)" \
+            '[[ $text == "${seite%%#*}?saat="[0-9]*"&fragen=hoehe,knotenanzahl,blattanzahl,suchbaum,avl" ]] && [[ $text != *"saat=31&"* ]]'
+        erwarte "$name: Seite $s, der QR-Code gibt genau diese Adresse ($qr)" '[ -n "$qr" ] && [ "$qr" = "$text" ]'
+        erwarte "$name: Seite $s, dieselbe Übung für die ganze Klasse" '[ "$text" = "$(adresse_der_seite "$pdf" 1)" ]'
+    done
+    erwarte "$name: auf jeder Variante ($gefunden von $varianten)" '[ "$gefunden" -eq "$varianten" ]'
+    erwarte "$name: die Lösungen machen es mit dem Link wieder" \
+        'pdftotext "$ablage/$name-loesung.pdf" - | tr -d "\n" | grep -qF -e "--link $seite" -e "--link$seite" -e "--link $q$seite$q" -e "--link$q$seite$q"'
+    erwarte "$name: andere Seiten ohne Adresse" \
+        '[ "$(pdftotext "$pdf" - | grep -c "^Üben zu Hause")" -eq "$varianten" ]'
+}
+pruefe_link link https://schule.example/astorama/ 3 --class 3
+pruefe_link link_lang "https://schule.example/astorama/$(printf 'x%.0s' $(seq 120))/index.html#alt" 1
+blatt ohne_link --seed 31 --tasks 2 &&
+    erwarte "ohne --link keine Adresse" '! grep -qE "Üben zu Hause|saat=|https?:" "$ablage/ohne_link.txt"'
 
 # Bad settings: the message, the status, and the folder left as it was.
 abbild() { (cd "$1" && find . -mindepth 1 -printf '%y %m %p\n' | sort && find . -type f -exec sha256sum {} + | sort); }
@@ -291,6 +380,40 @@ zeile "--key ohne .pdf" "" 2 "astorama: Unbekanntes Dateiformat „$ordner/loesu
 $hilfe" --worksheet "$neu" --key "$ordner/loesung.txt"
 zeile "--key ohne --worksheet" "" 2 "astorama: --key gilt nur mit --worksheet\.
 $hilfe" --key "$ordner/l.pdf"
+# The same file by other spellings: relative and absolute, through a linked folder, a link
+# to the sheet not yet there, a hard link.
+ln -s "$ordner" "$ablage/verweis"
+ln -s neu.pdf "$ordner/zeiger.pdf"
+ln "$ordner/alt.pdf" "$ordner/hart.pdf"
+dieselbe() { printf 'astorama: --key und --worksheet nennen dieselbe Datei „%s“: die Lösungen brauchen eine eigene\.\n%s' "$1" "$hilfe"; }
+zeile "--key relativ, das Blatt absolut" 'cd "$ordner"' 2 "$(dieselbe neu\\.pdf)" --worksheet "$neu" --key neu.pdf
+zeile "--key durch einen verlinkten Ordner" "" 2 "$(dieselbe "$ablage/verweis/neu\\.pdf")" \
+    --worksheet "$neu" --key "$ablage/verweis/neu.pdf"
+zeile "--key eine Verknüpfung auf das Blatt" "" 2 "$(dieselbe "$ordner/zeiger\\.pdf")" \
+    --worksheet "$neu" --key "$ordner/zeiger.pdf"
+zeile "--key eine harte Verknüpfung" "" 2 "$(dieselbe "$ordner/hart\\.pdf")" \
+    --worksheet "$ordner/alt.pdf" --key "$ordner/hart.pdf"
+# --link: an http(s) address with a host, printable ASCII, not too long for its QR code.
+beispiel=', etwa https://schule\.example/astorama/\.'
+keine_adresse() {
+    printf 'astorama: Ungültige Adresse „%s“ für --link: erwartet eine Adresse mit http:// oder https:// und einem Rechner%s\n%s' \
+        "$1" "$beispiel" "$hilfe"
+}
+unlesbar="astorama: Die Adresse für --link enthält Leerzeichen, Steuerzeichen oder Zeichen außerhalb von ASCII: erwartet eine Adresse, wie sie der Browser kopiert \(ein Leerzeichen als %20, ein ä als %C3%A4\)$beispiel
+$hilfe"
+zeile "--link ftp" "" 2 "$(keine_adresse ftp://schule\\.example/)" --worksheet "$neu" --link ftp://schule.example/
+zeile "--link ohne Schema" "" 2 "$(keine_adresse schule\\.de)" --worksheet "$neu" --link schule.de
+zeile "--link leer" "" 2 "$(keine_adresse "")" --worksheet "$neu" --link ""
+zeile "--link ohne Rechner" "" 2 "$(keine_adresse https:///astorama/)" --worksheet "$neu" --link https:///astorama/
+zeile "--link mit Leerzeichen" "" 2 "$unlesbar" --worksheet "$neu" --link "https://schule.example/mein astorama/"
+zeile "--link mit Steuerzeichen" "" 2 "$unlesbar" --worksheet "$neu" --link $'https://schule.example/\e[31m'
+zeile "--link mit Zeilenende" "" 2 "$unlesbar" --worksheet "$neu" --link $'https://schule.example/\n'
+zeile "--link zu lang" "" 2 "astorama: Die Adresse für --link ist 201 Zeichen lang, höchstens 200 passen in einen QR-Code, den ein Handy vom Papier liest\.
+$hilfe" --worksheet "$neu" --link "https://schule.example/$(printf 'a%.0s' $(seq 178))"
+zeile "--link mit --tactile" "" 2 "astorama: --link und --tactile gehen nicht zusammen: einen QR-Code kann man nicht ertasten\.
+$hilfe" --worksheet "$neu" --key "$ordner/l.pdf" --tactile --link https://schule.example/
+zeile "--link ohne --worksheet" "" 2 "astorama: --link gilt nur mit --worksheet\.
+$hilfe" --print --link https://schule.example/ 1,2
 zeile "--class ohne --worksheet" "" 2 "astorama: --class gilt nur mit --worksheet\.
 $hilfe" --print --class 3 1,2
 zeile "--seed ohne --worksheet" "" 2 "astorama: --seed gilt nur mit --worksheet\.

@@ -21,8 +21,8 @@ BUCHSTABEN = dict(zip("⠁⠃⠉⠙⠑⠋⠛⠓⠊⠚⠅⠇⠍⠝⠕⠏⠟⠗⠎
 ZEICHEN = {"⠄": ".", "⠂": ",", "⠆": ";", "⠒": ":", "⠢": "?", "⠖": "!", "⠦": "„", "⠴": "“", "⠤": "-"}
 KLAMMER = "⠶"
 GROSS = {"ä": "Ä", "ö": "Ö", "ü": "Ü"}
-# The print that has no braille: the line for the name, the page's number.
-NUR_DRUCK = r"(Name:|(Variante \d+ von \d+ – )?Seite \d+ von \d+$)"
+# The print that has no braille: the line for the name.
+NUR_DRUCK = r"Name:"
 
 
 def gross(b):
@@ -162,6 +162,10 @@ def zeilen(woerter):
     return gruppen
 
 
+def mitte(zeile):
+    return sum(w[1] + w[3] for w in zeile) / 2 / len(zeile)
+
+
 def preorder(knoten):
     """Pre-order of nodes given by (x, y, value): x the in-order column, y the depth."""
     if not knoten:
@@ -239,7 +243,9 @@ def main():
             fehler.append(f"Seite {nummer}: {breite:.0f} × {hoehe:.0f} pt, nicht A4 {lage}")
         knoten, frei = pruefe_seite(nummer, (breite * MM, hoehe * MM), woerter, teile, fehler)
         # Lines and drawings top-down: a drawing belongs to the heading above it.
-        eintraege = [(y, "zeile", z) for y, z in zeilen(frei)] + [(k[1], "knoten", k) for k in knoten]
+        # By their middles; a line's print comes before its braille beside it.
+        eintraege = [(mitte(z) - (0 if ist_braille(z[0][4]) else 2), "zeile", z) for _, z in zeilen(frei)]
+        eintraege += [(k[1], "knoten", k) for k in knoten]
         for _, art, inhalt in sorted(eintraege, key=lambda e: e[0]):
             if art == "knoten":
                 if zeichnungen:
@@ -270,6 +276,11 @@ def main():
             gelesen = f"(unlesbar: {grund})"
         if gelesen != erwartet:
             fehler.append(f"Braille liest „{gelesen}“, gedruckt „{erwartet}“")
+    # Each page's number, counted within its variant.
+    zahlen = [tuple(map(int, t.groups())) for t in (re.fullmatch(r"Seite (\d+) von (\d+)", " ".join(d)) for d, _ in texte) if t]
+    erwartet = [(k, n) for n in [n for k, n in zahlen if k == 1] for k in range(1, n + 1)]
+    if zahlen != erwartet or len(zahlen) != len(seiten):
+        fehler.append(f"Seitenzahlen {zahlen} auf {len(seiten)} Seiten")
     # The print sheet's trees, in order, and its questions.
     gedruckt = open(blatt, encoding="utf-8").read().split("\n")
     # A tree's text stands on the line after its task's heading (its drawing's numbers are text too).

@@ -48,6 +48,13 @@ while IFS='|' read -r name lage einstellungen; do
     else
         nein "$name: Lösungen"
     fi
+    # The sheet tells what its drawings are, and not of a pre-order line it does not have.
+    text=$(pdftotext "$ordner/tast.pdf" - | tr '\n' ' ')
+    if [[ $text == *"Jeder Baum ist zum Ertasten gezeichnet"* && $text != *"Über jeder Zeichnung steht"* ]]; then
+        ok "$name: Anleitung zum Ertasten"
+    else
+        nein "$name: Anleitung"
+    fi
 done <<EOF_ZEILEN
 Vorgabe, ein Klassensatz|quer|--seed 5 --tasks 4 --class 2
 kleine Bäume hochkant|hoch|--seed 8 --tasks 3 --nodes 3-4

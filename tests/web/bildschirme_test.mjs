@@ -964,7 +964,7 @@ describe("Astorama installiert und ohne Netz", () => {
 async function erstelleFassung(verzeichnis, nummer, namen = null) {
     if (namen === null) {
         const dienst = await readFile(path.join(ausgabe, "dienst.js"), "utf8");
-        const liste = /const DATEIEN = \[([^\]]*)\]/.exec(dienst)[1];
+        const liste = /\bDATEIEN\s*=\s*\[([^\]]*)\]/.exec(dienst)[1];
         namen = [...liste.matchAll(/"([^"]+)"/g)].map((t) => t[1]).filter((d) => d !== "./");
         for (const name of namen) await copyFile(path.join(ausgabe, name), path.join(verzeichnis, name));
     }

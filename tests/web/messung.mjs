@@ -14,6 +14,7 @@ import { pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
 
 import { ausgabe, starteBrowser, starteServer } from "./browser.mjs";
+import { gehalteneGroessen } from "./gehalten.mjs";
 
 const LAEUFE = Number(process.env.LAEUFE ?? 21);
 const KETTE = Array(128).fill("1").join(",");
@@ -30,23 +31,12 @@ const fassungen = [{ name: "jetzt", verzeichnis: ausgabe }];
 if (process.env.ASTORAMA_WEB_VORHER)
     fassungen.unshift({ name: "vorher", verzeichnis: path.resolve(process.env.ASTORAMA_WEB_VORHER) });
 
-// Everything the service worker keeps, from its own list, and the worker itself.
-async function gehalteneDateien(verzeichnis) {
-    const dienst = await readFile(path.join(verzeichnis, "dienst.js"), "utf8");
-    const liste = /const DATEIEN = \[([^\]]*)\]/.exec(dienst)?.[1];
-    if (liste === undefined) throw new Error("dienst.js hat keine Liste DATEIEN");
-    const dateien = [...liste.matchAll(/"([^"]+)"/g)].map((t) => t[1]).filter((d) => d !== "./");
-    return [...dateien, "dienst.js"];
-}
-
 for (const { name, verzeichnis } of fassungen) {
     console.log(`${name}: ${verzeichnis}`);
     let summe = 0;
-    for (const datei of await gehalteneDateien(verzeichnis)) {
-        const roh = await readFile(path.join(verzeichnis, datei));
-        const gepackt = gzipSync(roh, { level: 9 }).length;
+    for (const { datei, roh, gepackt } of await gehalteneGroessen(verzeichnis)) {
         summe += gepackt;
-        console.log(`  ${datei.padEnd(20)} ${kb(roh.length).padStart(9)}  gzip ${kb(gepackt).padStart(8)}`);
+        console.log(`  ${datei.padEnd(20)} ${kb(roh).padStart(9)}  gzip ${kb(gepackt).padStart(8)}`);
     }
     console.log(`  ${"zusammen".padEnd(20)} ${"".padStart(9)}  gzip ${kb(summe).padStart(8)}`);
     const einzeln = await readFile(path.join(verzeichnis, "astorama.html"));
