@@ -1166,8 +1166,7 @@ template <typename TWorte> std::string Knotenzeilen(const std::vector<TErklaerKn
         const int kinder = (knoten[k].links >= 0 ? 1 : 0) + (knoten[k].rechts >= 0 ? 1 : 0);
         if (k > 0) zeilen += '\n';
         zeilen += std::to_string(lagen[k].ebene) + '|' + std::to_string(lagen[k].stelle) + '|'
-            + std::to_string(lagen[k].geschwister) + '|' + std::to_string(kinder) + '|'
-            + worte(static_cast<int>(k));
+            + std::to_string(lagen[k].geschwister) + '|' + std::to_string(kinder) + '|' + worte(static_cast<int>(k));
     }
     return zeilen;
 }

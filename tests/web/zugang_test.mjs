@@ -396,10 +396,7 @@ const WEGE_DER_ERKLAERUNG = [
     [
         "Kette, Ende, links zurück",
         ["1,#,2,#,3,#,4", "ErKnotenanzahl", 5, ["End", "ArrowLeft"]],
-        [
-            "3, rechts von 2, Ebene 3, Teilbaum mit 2 Knoten, Höhe 2; fertig; Knoten dieses Schritts; Notiz: n = 2",
-            3,
-        ],
+        ["3, rechts von 2, Ebene 3, Teilbaum mit 2 Knoten, Höhe 2; fertig; Knoten dieses Schritts; Notiz: n = 2", 3],
     ],
 ];
 
