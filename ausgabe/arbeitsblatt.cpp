@@ -16,17 +16,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "ausgabe/erklaerfarben.h"
-#include "ausgabe/export.h"
-#include "ausgabe/malererklaerflaeche.h"
-#include "ausgabe/malerflaeche.h"
+#include "ausgabe/blattbild.h"
+#include "ausgabe/pdfschriften.h"
 #include "ausgabe/schriften.h"
 #include "ausgabe/uebungslink.h"
-#include "erklaerung/anordnung.h"
-#include "erklaerung/bild.h"
-#include "tree/masse.h"
-#include "tree/preorder.h"
-#include "views/zeichnung.h"
 #include "zufall/zufall.h"
 
 namespace {
@@ -38,9 +31,10 @@ constexpr qreal RandMm = 18;
 
 constexpr qreal Absatz = 10;       // between the parts of a block
 constexpr qreal Blockabstand = 26; // between two blocks
-constexpr qreal Baumhoehe = 200;   // the box of a task's drawing
-constexpr qreal Baummindesthoehe = 90;
-constexpr qreal Schritthoehe = 200;  // the box of a key's step
+constexpr qreal Spaltenabstand = 20;
+// The digits of the drawings on paper, in millimetres: on the task pages, in the key.
+constexpr qreal Aufgabenziffern = 2.5;
+constexpr qreal Schluesselziffern = 2;
 constexpr qreal Fragenzeile = 28;    // a question with its room to answer
 constexpr qreal Antwortspalte = 330; // where the room to answer begins
 constexpr qreal Kaestchen = 12;      // the boxes to tick JA or NEIN
@@ -123,57 +117,24 @@ QString Q(const std::string& text)
     return QString::fromStdString(text);
 }
 
-// How high a task's drawing may be in a box of the given width. The drawing's layout
-// gives each level's nodes equal shares of its width, so the deepest level of a tall tree
-// has slots narrower than its numbers: such a tree is drawn lower, and so with smaller
-// numbers, until each number has its slot (down to a least height, that of a very deep tree).
-qreal Zeichenhoehe(const std::string& text, qreal breite)
-{
-    std::string rest = text;
-    const std::unique_ptr<TIntBinBaum> baum = BaumAusPreOrder(rest);
-    const QFontMetricsF masse(Zeichnungsschrift());
-    qreal breiteste = 0;
-    for (const QString& wert : QString::fromStdString(text).split(u',')) {
-        breiteste = std::max(breiteste, masse.horizontalAdvance(wert));
-    }
-    const qreal ebenen = std::pow(2.0, std::max(0, Hoehe(baum.get()) - 1));
-    const qreal layoutbreite = (breiteste + 4) * ebenen; // what the deepest level needs
-    // The layout's box keeps the paint box's height; its width follows the drawing's shape.
-    const qreal hoehe = breite * Zeichnungsgroesse.height() / std::max<qreal>(1, layoutbreite);
-    return std::clamp(hoehe, Baummindesthoehe, Baumhoehe);
-}
+// The lines' widths of a portrait and of a landscape page, and the least scales of the
+// task's and the key's drawings.
+struct TRaum {
+    qreal breite = 0;
+    qreal querbreite = 0;
+    qreal aufgabe = 1;
+    qreal schluessel = 1;
+};
 
-void MaleBaum(QPainter& maler, const QRectF& box, const std::string& text)
-{
-    std::string rest = text;
-    const std::unique_ptr<TIntBinBaum> baum = BaumAusPreOrder(rest);
-    const TZeichenstil stil = Vektorstil(Papierstil());
-    const TMassstab massstab = MassstabFuer(box.size().toSize());
-    maler.save();
-    maler.translate(box.topLeft() + massstab.versatz);
-    maler.scale(massstab.faktor, massstab.faktor);
-    maler.setRenderHint(QPainter::Antialiasing);
-    TMalerFlaeche flaeche(maler, massstab.box, stil);
-    ZeichneBaum(baum.get(), flaeche);
-    maler.restore();
-}
+constexpr std::array<const char*, 2> Schritttitel{
+    "Suchbaum: der letzte Schritt der Erklärung", "AVL-Baum: der letzte Schritt der Erklärung"};
 
-// The last step of an explanation, scaled into box (never larger than 1.25 times its own
-// size) and centred across it.
-void MaleLetztenSchritt(QPainter& maler, const QRectF& box, const TErklaerung& erklaerung)
-{
-    const QFont schrift = Zeichnungsschrift();
-    const TAnordnung anordnung = OrdneAn(erklaerung, Textmass(schrift));
-    const qreal breite = std::max(1, anordnung.breite);
-    const qreal hoehe = std::max(1, anordnung.hoehe);
-    const qreal mass = std::min({box.width() / breite, box.height() / hoehe, 1.25});
-    maler.save();
-    maler.translate(box.left() + (box.width() - breite * mass) / 2, box.top());
-    maler.scale(mass, mass);
-    TMalerErklaerflaeche flaeche(maler, schrift, Papierfarben());
-    ZeichneSchritt(erklaerung, anordnung, erklaerung.schritte.size() - 1, flaeche);
-    maler.restore();
-}
+// The key's two last steps of a tree: side by side where both fit, else one below the other.
+struct TSchluesselbilder {
+    std::vector<TBlattbild> bilder;
+    bool nebeneinander = false;
+    bool quer = false;
+};
 
 // A block of the sheet: painted with its top-left at oben, or only measured without a
 // painter; returns its height either way.
@@ -183,14 +144,15 @@ struct TBlockstelle {
     TBlock block;
     bool neueSeite = false; // begins a page of its own
     int gruppe = 0;         // the pages it counts among: a variant's tasks (0, 1, …), or the key (-1)
+    bool quer = false;      // on a landscape page of its own, for a drawing too wide for a portrait one
 };
 
 constexpr int Schluessel = -1;
 
 class TSeitensatz {
 public:
-    TSeitensatz(const TArbeitsblatt& blatt, const TSchriften& schriften, qreal breite)
-        : FBlatt(blatt), FSchriften(schriften), FBreite(breite)
+    TSeitensatz(const TArbeitsblatt& blatt, const TSchriften& schriften, const TRaum& raum)
+        : FBlatt(blatt), FSchriften(schriften), FRaum(raum), FBreite(raum.breite)
     {
     }
 
@@ -199,12 +161,15 @@ public:
     {
         bloecke.push_back({[this](QPainter* m, QPointF o) { return Kopf(m, o); }, !bloecke.empty(), gruppe});
         for (const TBlattAufgabe& aufgabe : FBlatt.aufgaben) {
-            // The drawing's height, worked out once for measuring and for painting.
-            const qreal hoehe = Zeichenhoehe(aufgabe.text, FBreite);
+            // The drawing, laid out once for measuring and for painting.
+            const std::pair<TBlattbild, bool> bild = Baumbild(aufgabe.text);
             bloecke.push_back(
-                {[this, &aufgabe, hoehe](QPainter* m, QPointF o) { return Aufgabe(m, o, aufgabe, hoehe); },
+                {[this, &aufgabe, bild](QPainter* m, QPointF o) {
+                     return Aufgabe(m, o, aufgabe, bild.first, bild.second);
+                 },
                  false,
-                 gruppe});
+                 gruppe,
+                 bild.second});
         }
     }
 
@@ -222,15 +187,75 @@ public:
                  Schluessel});
         }
         for (const TBlattAufgabe& aufgabe : FBlatt.aufgaben) {
-            const qreal hoehe = Zeichenhoehe(aufgabe.text, FBreite);
+            TSchluesselbilder bilder;
+            if (aufgabe.rekonstruktion.empty()) {
+                if (MitSchritten(aufgabe)) bilder = Schluesselbilder(aufgabe);
+            } else {
+                auto [bild, quer] = Baumbild(aufgabe.text);
+                bilder = {{std::move(bild)}, false, quer};
+            }
+            const auto geteilt = std::make_shared<const TSchluesselbilder>(std::move(bilder));
             bloecke.push_back(
-                {[this, &aufgabe, hoehe](QPainter* m, QPointF o) { return Loesung(m, o, aufgabe, hoehe); },
+                {[this, &aufgabe, geteilt](QPainter* m, QPointF o) { return Loesung(m, o, aufgabe, *geteilt); },
                  false,
-                 Schluessel});
+                 Schluessel,
+                 geteilt->quer});
+            // One below the other, the second step may begin the next page.
+            if (!geteilt->nebeneinander && MitSchritten(aufgabe)) {
+                bloecke.push_back(
+                    {[this, &aufgabe, geteilt](QPainter* m, QPointF o) {
+                         return Schluesselschritt(
+                             m, o, Breite(geteilt->quer), Schritttitel[1], aufgabe.avl, geteilt->bilder[1]);
+                     },
+                     false,
+                     Schluessel,
+                     geteilt->quer});
+            }
         }
     }
 
 private:
+    qreal Breite(bool quer) const { return quer ? FRaum.querbreite : FRaum.breite; }
+
+    // A tree's drawing for a portrait page, or for a landscape one where it needs the room.
+    std::pair<TBlattbild, bool> Baumbild(const std::string& text) const
+    {
+        TBlattbild bild = TBlattbild::Baum(text, FRaum.breite, FRaum.aufgabe);
+        if (bild.Passt()) return {bild, false};
+        return {TBlattbild::Baum(text, FRaum.querbreite, FRaum.aufgabe), true};
+    }
+
+    // A last step whole where it fits the width at the key's least scale, else in short.
+    TBlattbild Schrittbild(const TErklaerung& erklaerung, qreal breite, bool knapp) const
+    {
+        TBlattbild ganz = TBlattbild::Schritt(Schlussbild(erklaerung, false), breite, FRaum.schluessel);
+        if (ganz.Passt() || !knapp) return ganz;
+        return TBlattbild::Schritt(Schlussbild(erklaerung, true), breite, FRaum.schluessel);
+    }
+
+    // The two last steps as they fit: on a portrait page before a landscape one, whole
+    // before in short, side by side before one below the other.
+    TSchluesselbilder Schluesselbilder(const TBlattAufgabe& aufgabe) const
+    {
+        for (const bool quer : {false, true}) {
+            for (const bool knapp : {false, true}) {
+                for (const bool nebeneinander : {true, false}) {
+                    const qreal breite = nebeneinander ? (Breite(quer) - Spaltenabstand) / 2 : Breite(quer);
+                    TSchluesselbilder bilder{
+                        {Schrittbild(aufgabe.suchbaum, breite, knapp), Schrittbild(aufgabe.avl, breite, knapp)},
+                        nebeneinander,
+                        quer};
+                    if (bilder.bilder[0].Passt() && bilder.bilder[1].Passt()) return bilder;
+                }
+            }
+        }
+        // Too large for any page at the least scale: as large as a landscape page allows.
+        return {
+            {Schrittbild(aufgabe.suchbaum, FRaum.querbreite, true), Schrittbild(aufgabe.avl, FRaum.querbreite, true)},
+            false,
+            true};
+    }
+
     qreal Kopf(QPainter* m, QPointF o) const
     {
         // With a link its QR code stands at the top right of the head, the address under it.
@@ -253,11 +278,18 @@ private:
         return y;
     }
 
-    qreal Baumkopf(QPainter* m, QPointF o, const TBlattAufgabe& aufgabe) const
+    qreal Baumkopf(QPainter* m, QPointF o, const TBlattAufgabe& aufgabe, qreal breite) const
     {
         qreal y = Zeile(m, o, FSchriften.ueberschrift, Q(aufgabe.ueberschrift)) + 2;
-        y += Zeilen(m, o + QPointF(0, y), FSchriften.baum, Umbrochen(Q(aufgabe.text), FSchriften.baum, FBreite, u','));
+        y += Zeilen(m, o + QPointF(0, y), FSchriften.baum, Umbrochen(Q(aufgabe.text), FSchriften.baum, breite, u','));
         return y;
+    }
+
+    // A drawing centred across the width, below oben; returns its height.
+    static qreal Bild(QPainter* m, QPointF oben, qreal breite, const TBlattbild& bild)
+    {
+        if (m != nullptr) bild.Male(*m, oben + QPointF((breite - bild.Groesse().width()) / 2, 0));
+        return bild.Groesse().height();
     }
 
     // A rebuilding task: the two orders given, and room to write the tree and draw it.
@@ -280,12 +312,12 @@ private:
         return y + Fragenzeile + hoehe;
     }
 
-    qreal Aufgabe(QPainter* m, QPointF o, const TBlattAufgabe& aufgabe, qreal hoehe) const
+    qreal Aufgabe(QPainter* m, QPointF o, const TBlattAufgabe& aufgabe, const TBlattbild& bild, bool quer) const
     {
-        if (!aufgabe.rekonstruktion.empty()) return Rekonstruktion(m, o, aufgabe, hoehe);
-        qreal y = Baumkopf(m, o, aufgabe) + Absatz / 2;
-        if (m != nullptr) MaleBaum(*m, QRectF(o.x(), o.y() + y, FBreite, hoehe), aufgabe.text);
-        y += hoehe + Absatz;
+        // A rebuilding task's room to draw is as high as its tree's drawing.
+        if (!aufgabe.rekonstruktion.empty()) return Rekonstruktion(m, o, aufgabe, bild.Groesse().height());
+        qreal y = Baumkopf(m, o, aufgabe, Breite(quer)) + Absatz / 2;
+        y += Bild(m, o + QPointF(0, y), Breite(quer), bild) + Absatz;
         const QFontMetricsF masse(FSchriften.text);
         char buchstabe = 'a';
         for (const TBlattFrage& frage : aufgabe.fragen) {
@@ -306,7 +338,7 @@ private:
                 } else {
                     // A sequence takes the rest of the line, a count a short one.
                     m->setPen(QPen(Qt::black, 1));
-                    const qreal ende = frage.folge ? o.x() + FBreite : x + 140;
+                    const qreal ende = frage.folge ? o.x() + Breite(quer) : x + 140;
                     m->drawLine(QPointF(x, grundlinie + 3), QPointF(ende, grundlinie + 3));
                 }
             }
@@ -327,48 +359,60 @@ private:
         return y;
     }
 
-    qreal Loesung(QPainter* m, QPointF o, const TBlattAufgabe& aufgabe, qreal hoehe) const
+    qreal Loesung(QPainter* m, QPointF o, const TBlattAufgabe& aufgabe, const TSchluesselbilder& bilder) const
     {
-        qreal y = Baumkopf(m, o, aufgabe) + Absatz / 2;
+        const qreal breite = Breite(bilder.quer);
+        qreal y = Baumkopf(m, o, aufgabe, breite) + Absatz / 2;
         // A rebuilt tree: its text and its drawing.
-        if (!aufgabe.rekonstruktion.empty()) {
-            if (m != nullptr) MaleBaum(*m, QRectF(o.x(), o.y() + y, FBreite, hoehe), aufgabe.text);
-            return y + hoehe;
-        }
+        if (!aufgabe.rekonstruktion.empty()) return y + Bild(m, o + QPointF(0, y), breite, bilder.bilder.front());
         for (const TBlattFrage& frage : aufgabe.fragen)
             y += Zeile(m, o + QPointF(0, y), FSchriften.text, Q(frage.loesung));
-        // The last steps only of the checks the sheet asks.
-        const auto gefragt = [&](TFrage gesucht) {
-            return std::any_of(
-                aufgabe.fragen.begin(), aufgabe.fragen.end(), [&](const TBlattFrage& f) { return f.frage == gesucht; });
-        };
-        if (!gefragt(TFrage::Suchbaum) && !gefragt(TFrage::AVLBaum)) return y;
+        if (!MitSchritten(aufgabe)) return y;
         y += Absatz;
-        const qreal spalte = (FBreite - 20) / 2;
-        qreal unten = 0;
-        const std::array<std::pair<const char*, const TErklaerung*>, 2> schritte{
-            {{"Suchbaum: der letzte Schritt der Erklärung", &aufgabe.suchbaum},
-             {"AVL-Baum: der letzte Schritt der Erklärung", &aufgabe.avl}}};
-        qreal x = 0;
-        for (const auto& [titel, erklaerung] : schritte) {
-            const QPointF oben = o + QPointF(x, y);
-            qreal h = Zeile(m, oben, FSchriften.klein, QString::fromUtf8(titel)) + 4;
-            if (m != nullptr) MaleLetztenSchritt(*m, QRectF(oben.x(), oben.y() + h, spalte, Schritthoehe), *erklaerung);
-            h += Schritthoehe + 4;
-            h += Zeilen(
-                m,
-                oben + QPointF(0, h),
-                FSchriften.klein,
-                Umbrochen(Q(erklaerung->schritte.back().satz), FSchriften.klein, spalte, u' '));
-            unten = std::max(unten, h);
-            x += spalte + 20;
+        // Side by side both steps, else the first: the second is a block of its own.
+        if (!bilder.nebeneinander) {
+            return y
+                + Schluesselschritt(m, o + QPointF(0, y), breite, Schritttitel[0], aufgabe.suchbaum, bilder.bilder[0]);
         }
-        return y + unten;
+        const qreal spalte = (breite - Spaltenabstand) / 2;
+        const qreal links =
+            Schluesselschritt(m, o + QPointF(0, y), spalte, Schritttitel[0], aufgabe.suchbaum, bilder.bilder[0]);
+        const qreal rechts = Schluesselschritt(
+            m, o + QPointF(spalte + Spaltenabstand, y), spalte, Schritttitel[1], aufgabe.avl, bilder.bilder[1]);
+        return y + std::max(links, rechts);
+    }
+
+    // The last steps only of the checks the sheet asks.
+    static bool MitSchritten(const TBlattAufgabe& aufgabe)
+    {
+        return std::any_of(aufgabe.fragen.begin(), aufgabe.fragen.end(), [](const TBlattFrage& f) {
+            return f.frage == TFrage::Suchbaum || f.frage == TFrage::AVLBaum;
+        });
+    }
+
+    // A last step under its title, its sentence below it, in a column of the given width.
+    qreal Schluesselschritt(
+        QPainter* m,
+        QPointF oben,
+        qreal spalte,
+        const char* titel,
+        const TErklaerung& erklaerung,
+        const TBlattbild& bild) const
+    {
+        qreal h = Zeile(m, oben, FSchriften.klein, QString::fromUtf8(titel)) + 4;
+        h += Bild(m, oben + QPointF(0, h), spalte, bild) + 4;
+        h += Zeilen(
+            m,
+            oben + QPointF(0, h),
+            FSchriften.klein,
+            Umbrochen(Q(erklaerung.schritte.back().satz), FSchriften.klein, spalte, u' '));
+        return h;
     }
 
     const TArbeitsblatt& FBlatt;
     const TSchriften& FSchriften;
-    qreal FBreite;
+    TRaum FRaum;
+    qreal FBreite; // of a portrait page's lines
 };
 
 void MaleFuss(QPainter& maler, const QRectF& flaeche, const QFont& schrift, const QString& text)
@@ -382,14 +426,18 @@ void MaleFuss(QPainter& maler, const QRectF& flaeche, const QFont& schrift, cons
         text);
 }
 
-// The blocks page by page: a block that does not fit below the last begins the next page.
-std::vector<std::vector<const TBlockstelle*>> Seiten(const std::vector<TBlockstelle>& bloecke, qreal nutzbar)
+// The blocks page by page: a block that does not fit below the last begins the next page,
+// as does one for a page of the other orientation. nutzbar: a portrait and a landscape page's height.
+std::vector<std::vector<const TBlockstelle*>>
+Seiten(const std::vector<TBlockstelle>& bloecke, const std::array<qreal, 2>& nutzbar)
 {
     std::vector<std::vector<const TBlockstelle*>> seiten(1);
     qreal y = 0;
     for (const TBlockstelle& stelle : bloecke) {
         const qreal hoehe = stelle.block(nullptr, QPointF());
-        if (!seiten.back().empty() && (stelle.neueSeite || y + hoehe > nutzbar)) {
+        const bool quer = !seiten.back().empty() && seiten.back().front()->quer;
+        if (!seiten.back().empty()
+            && (stelle.neueSeite || stelle.quer != quer || y + hoehe > nutzbar.at(quer ? 1 : 0))) {
             seiten.emplace_back();
             y = 0;
         }
@@ -495,7 +543,7 @@ struct TSeitenlauf {
     QPdfWriter& pdf;
     const TPdfPuffer& puffer;
     const std::vector<std::vector<const TBlockstelle*>>& seiten;
-    QRectF flaeche;
+    std::array<QRectF, 2> flaeche; // a portrait and a landscape page's
     QFont fussschrift;
     const std::vector<TArbeitsblatt>& satz;
 };
@@ -507,14 +555,21 @@ bool MaleSeiten(QPainter& maler, const TSeitenlauf& lauf)
     std::map<int, std::size_t> gezaehlt;
     for (std::size_t seite = 0; seite < lauf.seiten.size(); ++seite) {
         if (lauf.puffer.Voll() || !RaumFuerSeite()) return false;
-        if (seite > 0) lauf.pdf.newPage();
+        const bool quer = lauf.seiten[seite].front()->quer;
+        if (seite > 0) {
+            lauf.pdf.setPageOrientation(quer ? QPageLayout::Landscape : QPageLayout::Portrait);
+            lauf.pdf.newPage();
+        }
         qreal oben = 0;
         for (const TBlockstelle* stelle : lauf.seiten[seite])
             oben += stelle->block(&maler, QPointF(0, oben)) + Blockabstand;
         const int gruppe = lauf.seiten[seite].front()->gruppe;
         const TArbeitsblatt& blatt = lauf.satz.at(gruppe == Schluessel ? 0 : static_cast<std::size_t>(gruppe));
         MaleFuss(
-            maler, lauf.flaeche, lauf.fussschrift, Fusszeile(blatt, gruppe, ++gezaehlt[gruppe], zahlen.at(gruppe)));
+            maler,
+            lauf.flaeche.at(quer ? 1 : 0),
+            lauf.fussschrift,
+            Fusszeile(blatt, gruppe, ++gezaehlt[gruppe], zahlen.at(gruppe)));
     }
     return true;
 }
@@ -560,19 +615,26 @@ QByteArray Pdf(const std::vector<TArbeitsblatt>& satz, TBlatteil teil)
     pdf.setCreator(QStringLiteral("Astorama"));
 
     const TSchriften schriften = Schriften();
-    const QRectF flaeche(QPointF(0, 0), QSizeF(pdf.pageLayout().paintRectPixels(Aufloesung).size()));
+    QPageLayout querlayout = pdf.pageLayout();
+    querlayout.setOrientation(QPageLayout::Landscape);
+    const std::array<QRectF, 2> flaeche{
+        QRectF(QPointF(0, 0), QSizeF(pdf.pageLayout().paintRectPixels(Aufloesung).size())),
+        QRectF(QPointF(0, 0), QSizeF(querlayout.paintRectPixels(Aufloesung).size()))};
     const qreal fuss = QFontMetricsF(schriften.klein).lineSpacing() + Absatz;
 
     // The pages, measured first so that each footer can name their number.
     std::vector<TSeitensatz> saetze;
     saetze.reserve(satz.size());
-    for (const TArbeitsblatt& blatt : satz) saetze.emplace_back(blatt, schriften, flaeche.width());
+    const TRaum raum{
+        flaeche[0].width(), flaeche[1].width(), MassFuerZiffern(Aufgabenziffern), MassFuerZiffern(Schluesselziffern)};
+    for (const TArbeitsblatt& blatt : satz) saetze.emplace_back(blatt, schriften, raum);
     const std::vector<TBlockstelle> bloecke = Bloecke(saetze, teil);
-    const std::vector<std::vector<const TBlockstelle*>> seiten = Seiten(bloecke, flaeche.height() - fuss);
+    const std::vector<std::vector<const TBlockstelle*>> seiten =
+        Seiten(bloecke, {flaeche[0].height() - fuss, flaeche[1].height() - fuss});
 
     const TSeitenlauf lauf{pdf, puffer, seiten, flaeche, schriften.klein, satz};
     if (!MaleUndBeende(schreiber, lauf) || puffer.Voll()) return {};
-    return puffer.Daten();
+    return MitTeilschriftnamen(puffer.Daten());
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 import { richteDialogeEin } from "./dialoge.js";
 import { bildKern, erstelleErkundung } from "./erkunden.js";
 import { faktor, richteFensterEin } from "./fenster.js";
-import { malNeu, richteMalboxEin, zeigeRing } from "./malbox.js";
+import { malNeu, richteMalboxEin, zeigeFaltung, zeigeRing } from "./malbox.js";
 import { memoLaenge, memoZeile, mitStapel, ohneStelle, richteMemoEin, stelleZurueck } from "./memo.js";
 import { richteMenuesEin } from "./menues.js";
 import { pflegeDienst } from "./neufassung.js";
@@ -230,6 +230,7 @@ function verbindeMitKern(modul) {
         baum: element("PB_Baum"),
         ansage: element("Ansage"),
         zeigeRing,
+        zeigeFaltung,
     });
 }
 

@@ -77,9 +77,39 @@ function malRing() {
     maler.strokeRect(teil.x - 4, teil.y - 2, breiteVon(teil.text) + 8, zeilenhoehe + 4);
 }
 
+// The walk's folding (erkunden.js), by node: the nodes a closed one hides are left out,
+// and a closed node has a "+" below its value (clear of the focus ring), where its
+// children would stand.
+let verborgen = [];
+let zu = [];
+
+// Only stored: the next drawing (the ring's, which follows every key) shows it.
+export function zeigeFaltung(verborgene, geschlossene) {
+    verborgen = verborgene;
+    zu = geschlossene;
+}
+
+function malZu(werte) {
+    zu.forEach((geschlossen, k) => {
+        const wert = werte[k];
+        if (!geschlossen || verborgen[k] || !wert) return;
+        const x = wert.x + Math.round((breiteVon(wert.text) - breiteVon("+")) / 2);
+        malText({ x, y: wert.y + zeilenhoehe + 3, text: "+" });
+    });
+}
+
+// The C++ layer draws each node in pre-order: the line to it from its parent, its value,
+// then a search's frame around the value, if any. So a line just before a value leads to
+// that value's node, and any other line belongs to the value before it.
 function malZeichnung() {
     malLeer();
-    for (const teil of zeichnung) (teil.art === "linie" ? malLinie : malText)(teil);
+    let knoten = -1;
+    zeichnung.forEach((teil, i) => {
+        if (teil.art === "text") ++knoten;
+        const zuKnoten = teil.art === "linie" && zeichnung[i + 1]?.art === "text" ? knoten + 1 : knoten;
+        if (!verborgen[zuKnoten]) (teil.art === "linie" ? malLinie : malText)(teil);
+    });
+    malZu(zeichnung.filter((t) => t.art === "text"));
     malRing();
 }
 
@@ -113,6 +143,8 @@ export function richteMalboxEin(leinwand, testlauf) {
         leeren() {
             malLeer();
             zeichnung.length = 0;
+            verborgen = [];
+            zu = [];
         },
         linie(x1, y1, x2, y2) {
             const teil = { art: "linie", x1, y1, x2, y2 };

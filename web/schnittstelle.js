@@ -19,7 +19,9 @@ const FUNKTIONEN = {
     zeichnungen: ["number", []],
     // The drawing walked node by node.
     baumknoten: ["string", []],
-    erkunde: ["number", ["number", "number"]],
+    erkunde: ["number", ["number", "number", "string"]],
+    erkundeSchalter: ["number", ["number", "number", "string"]],
+    verborgene: ["string", ["string"]],
     standort: ["string", ["number"]],
     // The explanation's and the practice's pictures (BILD) walked the same way.
     bildknoten: ["string", ["number"]],

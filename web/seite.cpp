@@ -204,6 +204,20 @@ std::string JsonText(std::string_view text)
     return json + '"';
 }
 
+// The page's closed nodes, as it hands them over: "1" for each closed node, in pre-order.
+std::vector<bool> Geschlossene(const char* zu)
+{
+    std::vector<bool> geschlossen;
+    for (const char* z = zu; z != nullptr && *z != '\0'; ++z) geschlossen.push_back(*z == '1');
+    return geschlossen;
+}
+
+TGang Gang(int von, int taste, const char* zu)
+{
+    if (taste < 0 || taste > static_cast<int>(TErkundung::RechtesKind)) return {};
+    return Gehe(KnotenVon(Befehle().Baum()), Geschlossene(zu), von, static_cast<TErkundung>(taste));
+}
+
 } // namespace
 
 // What astorama.js calls: the menu's commands and the input dialog's answer.
@@ -366,11 +380,28 @@ EMSCRIPTEN_KEEPALIVE const char* baumknoten()
     return Ausgabe(zeilen);
 }
 
-// Where the key taste (TErkundung, by number) leads from node von: the node, or -1.
-EMSCRIPTEN_KEEPALIVE int erkunde(int von, int taste)
+// Where the key taste (TErkundung, by number) leads from node von while the nodes zu marks
+// stand closed: the node, or -1.
+EMSCRIPTEN_KEEPALIVE int erkunde(int von, int taste, const char* zu)
 {
-    if (taste < 0 || taste > static_cast<int>(TErkundung::RechtesKind)) return -1;
-    return Gehe(KnotenVon(Befehle().Baum()), von, static_cast<TErkundung>(taste)).value_or(-1);
+    return Gang(von, taste, zu).nach.value_or(-1);
+}
+
+// The node the same key opens or closes, or -1.
+EMSCRIPTEN_KEEPALIVE int erkundeSchalter(int von, int taste, const char* zu)
+{
+    return Gang(von, taste, zu).umschalten.value_or(-1);
+}
+
+// Which nodes the closed ones hide: "1" for each hidden node, "0" for each shown, in
+// pre-order. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* verborgene(const char* zu)
+{
+    const std::vector<TErklaerKnoten> knoten = KnotenVon(Befehle().Baum());
+    const std::vector<bool> geschlossen = Geschlossene(zu);
+    std::string verborgen;
+    for (int k = 0; k < static_cast<int>(knoten.size()); ++k) verborgen += Sichtbar(knoten, geschlossen, k) ? '0' : '1';
+    return Ausgabe(verborgen);
 }
 
 // "Where am I" at node k, UTF-8; valid until the next call.

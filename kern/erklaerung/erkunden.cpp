@@ -93,6 +93,71 @@ std::optional<int> Gehe(const std::vector<TErklaerKnoten>& knoten, int von, TErk
     return std::nullopt;
 }
 
+namespace {
+
+bool HatKinder(const TErklaerKnoten& knoten)
+{
+    return knoten.links >= 0 || knoten.rechts >= 0;
+}
+
+bool Zu(const std::vector<TErklaerKnoten>& knoten, const std::vector<bool>& zu, int k)
+{
+    return HatKinder(Bei(knoten, k)) && static_cast<std::size_t>(k) < zu.size() && zu[static_cast<std::size_t>(k)];
+}
+
+// The first node shown from von on in steps of schritt (+1 or -1), von itself left out.
+std::optional<int>
+Gezeigter(const std::vector<TErklaerKnoten>& knoten, const std::vector<bool>& zu, int von, int schritt)
+{
+    for (int k = von + schritt; k >= 0 && k < static_cast<int>(knoten.size()); k += schritt) {
+        if (Sichtbar(knoten, zu, k)) return k;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool Sichtbar(const std::vector<TErklaerKnoten>& knoten, const std::vector<bool>& zu, int k)
+{
+    const std::vector<TKnotenlage> lagen = Knotenlagen(knoten);
+    for (int n = lagen.at(static_cast<std::size_t>(k)).eltern; n >= 0; n = lagen[static_cast<std::size_t>(n)].eltern) {
+        if (Zu(knoten, zu, n)) return false;
+    }
+    return true;
+}
+
+TGang Gehe(const std::vector<TErklaerKnoten>& knoten, const std::vector<bool>& zu, int von, TErkundung taste)
+{
+    const int anzahl = static_cast<int>(knoten.size());
+    if (anzahl == 0 || von < 0 || von >= anzahl) return {Gehe(knoten, von, taste), std::nullopt};
+    const bool kinder = HatKinder(Bei(knoten, von));
+    const bool geschlossen = Zu(knoten, zu, von);
+    switch (taste) {
+    case TErkundung::Naechster:
+        return {Gezeigter(knoten, zu, von, 1), std::nullopt};
+    case TErkundung::Voriger:
+        return {Gezeigter(knoten, zu, von, -1), std::nullopt};
+    case TErkundung::Letzter: {
+        const std::optional<int> letzter = Gezeigter(knoten, zu, anzahl, -1);
+        return {letzter != von ? letzter : std::nullopt, std::nullopt};
+    }
+    case TErkundung::ErstesKind:
+        if (geschlossen) return {std::nullopt, von};
+        break;
+    case TErkundung::Eltern:
+        if (kinder && !geschlossen) return {std::nullopt, von};
+        break;
+    case TErkundung::LinkesKind:
+    case TErkundung::RechtesKind: {
+        const std::optional<int> kind = Gehe(knoten, von, taste);
+        return {kind, kind && geschlossen ? std::optional<int>(von) : std::nullopt};
+    }
+    case TErkundung::Wurzel:
+        break;
+    }
+    return {Gehe(knoten, von, taste), std::nullopt};
+}
+
 std::string Knotenworte(const std::vector<TErklaerKnoten>& knoten, int k, TTeilbaumworte teilbaum)
 {
     const TKnotenlage lage = Knotenlagen(knoten).at(static_cast<std::size_t>(k));

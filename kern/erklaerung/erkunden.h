@@ -25,8 +25,27 @@ enum class TErkundung {
     RechtesKind, // R
 };
 
-// Where a key leads from node von; none where it leads nowhere (the focus stays).
+// Where a key leads from node von; none where it leads nowhere (the focus stays). Every node
+// stands open: ← goes to the parent, as in a drawing that does not fold.
 std::optional<int> Gehe(const std::vector<TErklaerKnoten>& knoten, int von, TErkundung taste);
+
+// What a key does in a tree that folds: where the focus goes (none: it stays) and which
+// node opens or closes (none: each stays as it is).
+struct TGang {
+    std::optional<int> nach;
+    std::optional<int> umschalten;
+    friend bool operator==(const TGang&, const TGang&) = default;
+};
+
+// The same where a closed node hides its subtree (zu[k]: node k stands closed; a leaf, and
+// a node past zu's end, stand open), as the tree pattern folds: → opens a closed node and
+// stays, at an open one it goes to the first child; ← closes an open node and stays, at a
+// closed node or a leaf it goes to the parent; ↓/↑/Ende pass the hidden nodes by; L/R
+// open a closed node on the way to its child.
+TGang Gehe(const std::vector<TErklaerKnoten>& knoten, const std::vector<bool>& zu, int von, TErkundung taste);
+
+// Whether node k is shown: no node above it stands closed.
+bool Sichtbar(const std::vector<TErklaerKnoten>& knoten, const std::vector<bool>& zu, int k);
 
 // What a tree item reports besides its words: its parent (-1 for the root), its level from
 // 1, its place among its parent's children from 1 and their number.

@@ -331,6 +331,25 @@ TArbeitsblatt ErstelleArbeitsblatt(const TBlattEinstellungen& einstellungen)
     return blatt;
 }
 
+TErklaerung Schlussbild(const TErklaerung& erklaerung, bool knapp)
+{
+    TErklaerung bild = Schrittansicht(erklaerung, erklaerung.schritte.size() - 1);
+    if (!knapp) return bild;
+    TSchritt& schritt = bild.schritte.back();
+    const auto bleibt = [&schritt](int knoten) {
+        const auto marke = schritt.marken.find(knoten);
+        const bool markiert =
+            marke != schritt.marken.end() && (marke->second == TMarke::Fehler || marke->second == TMarke::Ursache);
+        return markiert || schritt.fokus == knoten;
+    };
+    TKnotenTabelle<std::string> notizen;
+    for (const auto& [knoten, notiz] : schritt.notizen) {
+        if (bleibt(knoten)) notizen[knoten] = notiz;
+    }
+    schritt.notizen = std::move(notizen);
+    return bild;
+}
+
 std::vector<TArbeitsblatt> ErstelleKlassensatz(const TBlattEinstellungen& einstellungen)
 {
     std::vector<TArbeitsblatt> satz;

@@ -120,6 +120,11 @@ std::optional<std::string> FehlerDerSeitenadresse(std::string_view text);
 // neighbouring seeds share no tree.
 TArbeitsblatt ErstelleArbeitsblatt(const TBlattEinstellungen& einstellungen);
 
+// The last step of an explanation as the key shows it: alone, as Schrittansicht gives it.
+// Knapp, for a tree too large for the whole picture: with the notes only of the step's own
+// node and of the nodes marked as fault or cause; the step's sentence says the rest.
+TErklaerung Schlussbild(const TErklaerung& erklaerung, bool knapp);
+
 // The class set: einstellungen.varianten sheets, the first that of the seed itself, each
 // other of a seed derived from it, none with the same trees in the same order as another.
 std::vector<TArbeitsblatt> ErstelleKlassensatz(const TBlattEinstellungen& einstellungen);

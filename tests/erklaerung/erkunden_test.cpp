@@ -56,6 +56,69 @@ INSTANTIATE_TEST_SUITE_P(
         TTastenzeile{"OhneFokusZurWurzel", vorgabe.c_str(), -1, TErkundung::Naechster, 0}),
     testhilfen::Zeilenname);
 
+// A key pressed at a node of the default tree while some nodes stand closed: where the
+// focus goes and which node opens or closes (none: nothing).
+struct TFaltzeile {
+    const char* name;
+    std::vector<int> zu;
+    int von;
+    TErkundung taste;
+    std::optional<int> nach;
+    std::optional<int> umschalten;
+};
+
+class Falten : public testing::TestWithParam<TFaltzeile> {};
+
+TEST_P(Falten, OeffnetSchliesstUndUeberspringt)
+{
+    const auto baum = baeume::Lies(vorgabe);
+    const std::vector<TErklaerKnoten> knoten = KnotenVon(baum.get());
+    std::vector<bool> zu(knoten.size());
+    for (const int k : GetParam().zu) zu.at(static_cast<std::size_t>(k)) = true;
+    const TGang gang = Gehe(knoten, zu, GetParam().von, GetParam().taste);
+    EXPECT_EQ(gang.nach, GetParam().nach);
+    EXPECT_EQ(gang.umschalten, GetParam().umschalten);
+}
+
+// 0:5 1:3 2:1 3:2 4:4 5:8 6:7 7:6 8:9; 5 has 3 and 8, 3 has 1 and 4, 1 has 2 on its right.
+INSTANTIATE_TEST_SUITE_P(
+    Erkunden,
+    Falten,
+    testing::Values(
+        TFaltzeile{"RechtsOeffnetDenGeschlossenen", {0}, 0, TErkundung::ErstesKind, std::nullopt, 0},
+        TFaltzeile{"RechtsAmOffenenZumKind", {}, 0, TErkundung::ErstesKind, 1, std::nullopt},
+        TFaltzeile{"RechtsAmBlattNichts", {}, 3, TErkundung::ErstesKind, std::nullopt, std::nullopt},
+        TFaltzeile{"LinksSchliesstDenOffenen", {}, 1, TErkundung::Eltern, std::nullopt, 1},
+        TFaltzeile{"LinksAmGeschlossenenZumEltern", {1}, 1, TErkundung::Eltern, 0, std::nullopt},
+        TFaltzeile{"LinksAmBlattZumEltern", {}, 3, TErkundung::Eltern, 2, std::nullopt},
+        TFaltzeile{"LinksAnGeschlossenerWurzelNichts", {0}, 0, TErkundung::Eltern, std::nullopt, std::nullopt},
+        TFaltzeile{"AbUeberspringtDenGeschlossenen", {1}, 1, TErkundung::Naechster, 5, std::nullopt},
+        TFaltzeile{"AufUeberspringtIhn", {1}, 5, TErkundung::Voriger, 1, std::nullopt},
+        TFaltzeile{"AufUeberEinenTieferen", {2}, 4, TErkundung::Voriger, 2, std::nullopt},
+        TFaltzeile{"AbAmGeschlossenenLetztenBleibt", {5}, 5, TErkundung::Naechster, std::nullopt, std::nullopt},
+        TFaltzeile{"EndeZumLetztenGezeigten", {5}, 0, TErkundung::Letzter, 5, std::nullopt},
+        TFaltzeile{"EndeAmLetztenGezeigtenBleibt", {5}, 5, TErkundung::Letzter, std::nullopt, std::nullopt},
+        TFaltzeile{"LOeffnetAufDemWegZumKind", {5}, 5, TErkundung::LinkesKind, 6, 5},
+        TFaltzeile{"ROeffnetAuchDenMitEinemKind", {2}, 2, TErkundung::RechtesKind, 3, 2},
+        TFaltzeile{"LOhneLinkesKindOeffnetNicht", {2}, 2, TErkundung::LinkesKind, std::nullopt, std::nullopt},
+        TFaltzeile{"EinBlattStehtImmerOffen", {3}, 3, TErkundung::Eltern, 2, std::nullopt},
+        TFaltzeile{"Pos1AusDemGeschlossenen", {1}, 5, TErkundung::Wurzel, 0, std::nullopt}),
+    testhilfen::Zeilenname);
+
+TEST(Erkunden, GeschlosseneVerbergenIhreTeilbaeume)
+{
+    const auto baum = baeume::Lies(vorgabe);
+    const std::vector<TErklaerKnoten> knoten = KnotenVon(baum.get());
+    std::vector<bool> zu(knoten.size());
+    zu[1] = zu[5] = true;
+    std::vector<int> gezeigt;
+    for (int k = 0; k < static_cast<int>(knoten.size()); ++k) {
+        if (Sichtbar(knoten, zu, k)) gezeigt.push_back(k);
+    }
+    EXPECT_EQ(gezeigt, (std::vector<int>{0, 1, 5}));
+    EXPECT_TRUE(Sichtbar(knoten, {}, 8));
+}
+
 // A node's words, as a screen reader says them.
 struct TWortzeile {
     const char* name;

@@ -300,6 +300,54 @@ TEST(Arbeitsblatt, DerLetzteSchrittZeigtDenFehler)
     EXPECT_GT(neinGesehen, 10);
 }
 
+// --- The key's last step, whole or in short -------------------------------------------------
+
+struct Schlussfall {
+    const char* name;
+    const char* baum;
+    TFrage frage;
+};
+
+class Schlussbilder : public testing::TestWithParam<Schlussfall> {};
+
+// Whole: the last step alone, as it is. In short: the same marks and sentence, the notes only
+// of the step's own node, the fault and its cause, as they were; every other note gone.
+TEST_P(Schlussbilder, GanzDerLetzteSchrittKnappNurDieNotizenVonFokusFehlerUndUrsache)
+{
+    std::string rest = GetParam().baum;
+    const std::unique_ptr<TIntBinBaum> baum = BaumAusPreOrder(rest);
+    const TErklaerung erklaerung = Erklaere(GetParam().frage, baum.get());
+    const TSchritt& letzter = erklaerung.schritte.back();
+    const TErklaerung ganz = Schlussbild(erklaerung, false);
+    ASSERT_EQ(ganz.schritte.size(), 1U);
+    EXPECT_EQ(ganz.schritte[0].notizen, letzter.notizen);
+    EXPECT_EQ(ganz.knoten.size(), erklaerung.knoten.size());
+    const TErklaerung knapp = Schlussbild(erklaerung, true);
+    ASSERT_EQ(knapp.schritte.size(), 1U);
+    EXPECT_EQ(knapp.schritte[0].marken, letzter.marken);
+    EXPECT_EQ(knapp.schritte[0].satz, letzter.satz);
+    EXPECT_LT(knapp.schritte[0].notizen.size(), letzter.notizen.size());
+    for (const auto& [knoten, notiz] : letzter.notizen) {
+        const bool markiert = letzter.marken.contains(knoten)
+            && (letzter.marken.at(knoten) == TMarke::Fehler || letzter.marken.at(knoten) == TMarke::Ursache);
+        const bool bleibt = markiert || letzter.fokus == knoten;
+        EXPECT_EQ(knapp.schritte[0].notizen.contains(knoten), bleibt) << "Knoten " << knoten;
+        if (bleibt) {
+            EXPECT_EQ(knapp.schritte[0].notizen.at(knoten), notiz);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zeilen,
+    Schlussbilder,
+    testing::Values(
+        Schlussfall{"SuchbaumJa", "5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,9", TFrage::Suchbaum},
+        Schlussfall{"SuchbaumFehlerTiefUnten", "10,5,#,#,15,20,#,#,12", TFrage::Suchbaum},
+        Schlussfall{"AVLJa", "5,3,1,#,2,#,#,4,#,#,8,7,6,#,#,#,9", TFrage::AVLBaum},
+        Schlussfall{"AVLFehler", "41,30,22,10,#,#,#,36,#,#,92,58,#,90", TFrage::AVLBaum}),
+    [](const testing::TestParamInfo<Schlussfall>& info) { return std::string(info.param.name); });
+
 // A check finds the trees on the sheet by their form; none of the sheet's other texts has it.
 TEST(Arbeitsblatt, KeinAndererTextHatDieFormEinesBaums)
 {

@@ -10,7 +10,8 @@ programm=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 bereinigt=${2:-0} # a memory limit would stop the sanitizers themselves
 fehler=0
 
-for werkzeug in pdftotext:poppler-utils pdfinfo:poppler-utils pdftoppm:poppler-utils zbarimg:zbar-tools; do
+for werkzeug in pdftotext:poppler-utils pdfinfo:poppler-utils pdftoppm:poppler-utils pdffonts:poppler-utils \
+    zbarimg:zbar-tools fc-match:fontconfig python3:python3; do
     if ! command -v "${werkzeug%%:*}" >/dev/null; then
         echo "FEHLER: ${werkzeug%%:*} fehlt (Paket ${werkzeug#*:}, make test-deps)"
         exit 1
@@ -62,7 +63,11 @@ blatt() {
         falsch "$name: status $status, stdout $(cat "$ablage/$name.aus"), stderr $(cat "$ablage/$name.err")"
         return 1
     fi
-    pdftotext "$ablage/$name.pdf" "$ablage/$name.txt"
+    # A reader that has to mend the file says so on stderr.
+    if ! pdftotext "$ablage/$name.pdf" "$ablage/$name.txt" 2>"$ablage/$name.pdferr" || [ -s "$ablage/$name.pdferr" ]; then
+        falsch "$name: pdftotext: $(cat "$ablage/$name.pdferr")"
+        return 1
+    fi
     zusammen <"$ablage/$name.txt" >"$ablage/$name.zeilen"
     sed -n '/^Lösungen$/q;p' "$ablage/$name.zeilen" >"$ablage/$name.aufgaben"
     sed -n '/^Lösungen$/,$p' "$ablage/$name.zeilen" >"$ablage/$name.loesungen"
@@ -103,8 +108,9 @@ pruefe_blatt() {
             '[ "$(grep -B1 -xF -- "$baum" "$aufgaben" | head -n 1)" = "Aufgabe $nummer" ]'
     done
 
-    # Page by page: no task and no key entry cut by a page break, the key on pages of its own,
-    # the task pages and the key's each counted from 1 in their footers.
+    # Page by page: no task and no step of the key cut by a page break (a large tree's second
+    # step may begin the next page), the key on pages of its own, the task pages and the key's
+    # each counted from 1 in their footers.
     local seiten seite text schluessel=0 aufgabenseiten
     seiten=$(pdfinfo "$ablage/$name.pdf" | sed -n 's/^Pages: *//p')
     aufgabenseiten=$(pdftotext "$ablage/$name.pdf" - | grep -cE "^Seite [0-9]+ von [0-9]+$")
@@ -114,10 +120,11 @@ pruefe_blatt() {
         'pdftotext -f $((aufgabenseiten + 1)) -l $((aufgabenseiten + 1)) "$ablage/$name.pdf" - | grep -qx "Lösungen – Seite 1 von $((seiten - aufgabenseiten))"'
     for seite in $(seq "$seiten"); do
         text=$(pdftotext -f "$seite" -l "$seite" "$ablage/$name.pdf" - | zusammen)
-        local koepfe fragen schritte
+        local koepfe fragen schritte saetze
         koepfe=$(grep -c '^Aufgabe [0-9]*$' <<<"$text")
         fragen=$(grep -c '^e) Ist dieser Baum ein AVL-Baum?$' <<<"$text")
-        schritte=$(grep -c '^AVL-Baum: der letzte Schritt der Erklärung$' <<<"$text")
+        schritte=$(grep -cE '^(Suchbaum|AVL-Baum): der letzte Schritt der Erklärung$' <<<"$text")
+        saetze=$(grep -c 'Antwort:' <<<"$text")
         # Task pages count among themselves, the key's pages among the key's; no seed there.
         if [ "$seite" -le "$aufgabenseiten" ]; then
             fuss="Seite $seite von $aufgabenseiten"
@@ -127,11 +134,14 @@ pruefe_blatt() {
         erwarte "$name: Seite $seite, ihr Fuß ($fuss)" 'grep -qx "$fuss" <<<"$text"'
         [ "$(head -n 1 <<<"$text")" = "Lösungen" ] && schluessel=1
         if [ "$schluessel" = 1 ]; then
-            erwarte "$name: Seite $seite, Schlüssel ganz ($koepfe Aufgaben)" '[ "$koepfe" -eq "$schritte" ] && [ "$fragen" -eq 0 ]'
+            erwarte "$name: Seite $seite, jeder Schritt ganz ($schritte)" '[ "$saetze" -eq "$schritte" ] && [ "$fragen" -eq 0 ]'
         else
             erwarte "$name: Seite $seite, Aufgaben ganz ($koepfe)" '[ "$koepfe" -eq "$fragen" ] && [ "$schritte" -eq 0 ]'
         fi
     done
+    # Each entry of the key: its heading, then its two steps.
+    erwarte "$name: im Schlüssel zu jeder Aufgabe beide Schritte" \
+        '[ "$(grep -E "^(Aufgabe [0-9]+|(Suchbaum|AVL-Baum): der letzte Schritt der Erklärung)$" "$loesungen" | sed -E "s/^Aufgabe .*/A/; s/^Such.*/S/; s/^AVL.*/V/" | paste -sd "")" = "$(printf "ASV%.0s" $(seq "$anzahl"))" ]'
 }
 
 if blatt fest --seed 4711 --tasks 3 --nodes 4-8; then
@@ -163,6 +173,52 @@ blatt groesste --seed 18446744073709551615 --tasks 1 && pruefe_blatt groesste 18
 # Without a runtime folder, too, nothing but the sheet (Qt would say it misses one).
 XDG_RUNTIME_DIR= blatt ohne_laufzeitordner --seed 5 --tasks 1
 blatt viele --seed 99 --tasks 50 --nodes 2-12 && pruefe_blatt viele 99 50 2 12
+
+# Drawings to be read at 100 %: each number of a drawing is text of its own, on a task page
+# a drawing's numbers are its tree's values; their digits are at least 2.5 mm high there and
+# 2 mm in the key, and two numbers of a row at least a digit's width apart. The digits'
+# height comes from the boxes pdftotext gives and the outlines of the font fontconfig takes
+# for Arial, which the sheet must embed (below).
+schriftdatei=$(fc-match -f '%{file}' Arial)
+lesbar() {
+    local name=$1 auch=$2
+    shift 2
+    blatt "$name" "$@" || return
+    if python3 "$(dirname "$0")/blattzahlen.py" "$ablage/$name.pdf" "$schriftdatei" 2.5 2 >"$ablage/$name.zahlen" &&
+        { [ -z "$auch" ] || grep -qE "$auch" "$ablage/$name.zahlen"; }; then
+        ok "$name: $(tail -n 1 "$ablage/$name.zahlen")"
+    else
+        falsch "$name: $*"
+        grep -E "FEHLER|kleinste" "$ablage/$name.zahlen" | head -n 5 | sed 's/^/  /'
+    fi
+}
+lesbar lesbar_vorgabe "" --seed 2026
+# Task 11 is a tree of 8 nodes and height 7, its numbers on 7 rows.
+lesbar lesbar_tief ", Aufgabe 11: .* 8 Zahlen$" --seed 9 --tasks 12 --nodes 1-40
+lesbar lesbar_40 "" --seed 1 --tasks 6 --nodes 40-40
+lesbar lesbar_30_40 "" --seed 3 --tasks 8 --nodes 30-40
+lesbar lesbar_folgen "" --seed 7 --tasks 4 --questions preorder,inorder,rekonstruktion,suchbaum
+
+# The fonts: each embedded as a subset with its map to Unicode; the numbers' font is the
+# face fontconfig gives for Arial, the same with the tests' private font cache.
+schriften() { pdffonts "$1" | tail -n +3 | awk '{ print $1, $(NF - 4), $(NF - 3), $(NF - 2) }'; }
+erwarte "Schriften eingebettet, als Teilmenge, mit Unicode" \
+    '[ -n "$(schriften "$ablage/lesbar_vorgabe.pdf")" ] && ! schriften "$ablage/lesbar_vorgabe.pdf" | grep -vqE "^[A-Z]{6}\+[^ ]+ yes yes yes$"'
+erwarte "die Schrift der Zahlen ist die für Arial ($(fc-match -f '%{postscriptname}' Arial))" \
+    'schriften "$ablage/lesbar_vorgabe.pdf" | grep -qE "^[A-Z]{6}\+$(fc-match -f "%{postscriptname}" Arial) "'
+(
+    eigener_schriftcache "$ablage"
+    "$programm" --worksheet "$ablage/eigener_cache.pdf" --seed 2026 && [ "$(fc-match -f '%{file}' Arial)" = "$schriftdatei" ]
+) && erwarte "mit eigenem Schriftcache dieselben Schriften" \
+    '[ "$(schriften "$ablage/eigener_cache.pdf" | cut -c8-)" = "$(schriften "$ablage/lesbar_vorgabe.pdf" | cut -c8-)" ]' ||
+    falsch "mit eigenem Schriftcache: kein Blatt oder eine andere Schrift für Arial"
+
+# Small files, for mail and a school's printer (the time and size as a figure: bench_blatt).
+blatt gross50 --seed 1 --tasks 50 --nodes 30-40 &&
+    erwarte "50 Aufgaben mit 30 bis 40 Knoten: unter 2 MB ($(stat -c %s "$ablage/gross50.pdf") Bytes)" \
+        '[ "$(stat -c %s "$ablage/gross50.pdf")" -lt 2000000 ]'
+erwarte "die Vorgabe, 4 Aufgaben: unter 200 KB ($(stat -c %s "$ablage/lesbar_vorgabe.pdf") Bytes)" \
+    '[ "$(stat -c %s "$ablage/lesbar_vorgabe.pdf")" -lt 200000 ]'
 
 # Names without ambiguity: in the key, a node whose value stands more than once in its tree
 # is named with its place in pre-order, "86 (2. Knoten)", wherever a sentence names a node

@@ -2,9 +2,11 @@
 itself: the shapes of its pages (read from the content streams), the words and their boxes
 (pdftotext -bbox). Every node is a circle of at least 10 mm drawn with a line of at least
 1 mm, with one braille label inside, at least 5 mm from any other circle, braille dot or
-print; each task's drawing reads back, in pre-order, to that task's tree of the print sheet
-made from the same seed; every text in print is followed by braille lines that read back to
-it, and the questions are those of the print sheet; every page is A4 the given way up.
+print; the raised dots of every braille word spell it, and none stands alone; each task's
+drawing reads back, in pre-order, to that task's tree of the print sheet made from the
+same seed; every text in print is followed by braille lines that read back to it, the
+questions are those of the print sheet, and each page has its number; every page is A4
+the given way up.
 Usage: tastblatt_pruefen.py TASTBLATT.pdf BLATT.txt hoch|quer
 (BLATT.txt: pdftotext of the print sheet, its trees' lines joined.)"""
 import itertools
@@ -182,6 +184,34 @@ def abstand(kreis_, kasten):
     return math.hypot(dx, dy) - r
 
 
+ZELLE, PUNKTABSTAND = 6.2, 2.5
+
+
+def pruefe_punkte(nummer, woerter, punkte, fehler):
+    """The raised dots say what the braille text over them says, and no dot stands alone."""
+    uebrig = set(range(len(punkte)))
+    for x0, y0, x1, y1, text in woerter:
+        if not ist_braille(text):
+            continue
+        mitte_x, mitte_y = (x0 + x1) / 2, (y0 + y1) / 2
+        links = mitte_x - ((len(text) - 1) * ZELLE + PUNKTABSTAND) / 2
+        zellen = [0] * len(text)
+        for k, (px, py, _) in enumerate(punkte):
+            if not (x0 - 1 < px < x1 + 1 and y0 < py < y1):
+                continue
+            zelle = math.floor((px - links + 1) / ZELLE)
+            spalte = round((px - links - zelle * ZELLE) / PUNKTABSTAND)
+            zeile = round((py - mitte_y) / PUNKTABSTAND) + 1
+            if 0 <= zelle < len(text) and spalte in (0, 1) and zeile in (0, 1, 2):
+                zellen[zelle] |= 1 << (spalte * 3 + zeile)
+                uebrig.discard(k)
+        gelesen = "".join(chr(0x2800 + z) for z in zellen)
+        if gelesen != text:
+            fehler.append(f"Seite {nummer}: die Punkte sagen {gelesen}, der Text {text}")
+    if uebrig:
+        fehler.append(f"Seite {nummer}: {len(uebrig)} Punkte ohne Braille darüber")
+
+
 STATISTIK = {"Kreise": 0, "Braillepunkte": 0, "dünnste Linie": math.inf}
 
 
@@ -222,6 +252,7 @@ def pruefe_seite(nummer, seite, woerter, teile, fehler):
         for w in woerter:
             if id(w) not in beschriftet and not ist_braille(w[4]) and abs(abstand((x, y, r), w[:4])) < 5:
                 fehler.append(f"Seite {nummer}: „{w[4]}“ näher als 5 mm am Kreis bei {x:.1f},{y:.1f}")
+    pruefe_punkte(nummer, woerter, punkte, fehler)
     frei = [w for w in woerter if id(w) not in beschriftet]
     STATISTIK["Kreise"] += len(kreise)
     STATISTIK["Braillepunkte"] += len(punkte)

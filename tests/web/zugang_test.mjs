@@ -244,8 +244,8 @@ const WEGE = [
         ["1, links von 3, Ebene 3, Teilbaum mit 2 Knoten, Höhe 2", 3, 1, 2, true],
     ],
     [
-        "R, L, links zurück",
-        ["r", "l", "ArrowLeft"],
+        "R, L, links schließt, links zurück",
+        ["r", "l", "ArrowLeft", "ArrowLeft"],
         ["8, rechts von 5, Ebene 2, Teilbaum mit 4 Knoten, Höhe 3", 2, 2, 2, true],
     ],
     ["Ende, auf", ["End", "ArrowUp"], ["6, links von 7, Ebene 4, Blatt", 4, 1, 1, false]],
@@ -343,6 +343,87 @@ describe("die Zeichnung Knoten für Knoten", () => {
                 ["7, Wurzel, Ebene 1, Teilbaum mit 2 Knoten, Höhe 2", 0],
                 ["4, links von 7, Ebene 2, Blatt", -1],
             ]);
+        } finally {
+            await seite.close();
+        }
+    });
+
+    // Folding, as the tree pattern has it: keys → the focused node's words, whether its
+    // item is open (aria-expanded, null for a leaf) and how many items the accessibility
+    // tree still shows.
+    const FUENF = "5, Wurzel, Ebene 1, Teilbaum mit 9 Knoten, Höhe 4";
+    const DREI = "3, links von 5, Ebene 2, Teilbaum mit 4 Knoten, Höhe 3";
+    const ACHT = "8, rechts von 5, Ebene 2, Teilbaum mit 4 Knoten, Höhe 3";
+    const SIEBEN = "7, links von 8, Ebene 3, Teilbaum mit 2 Knoten, Höhe 2";
+    for (const [name, tasten, erwartet] of [
+        ["links schließt die Wurzel und verbirgt den Rest", ["ArrowLeft"], [FUENF, "false", 1]],
+        ["ab führt aus der geschlossenen Wurzel nirgends hin", ["ArrowLeft", "ArrowDown"], [FUENF, "false", 1]],
+        ["rechts öffnet und bleibt", ["ArrowLeft", "ArrowRight"], [FUENF, "true", 9]],
+        ["rechts am offenen zum ersten Kind", ["ArrowLeft", "ArrowRight", "ArrowRight"], [DREI, "true", 9]],
+        ["ab überspringt einen geschlossenen Teilbaum", ["ArrowDown", "ArrowLeft", "ArrowDown"], [ACHT, "true", 6]],
+        ["auf kommt zum geschlossenen zurück", ["ArrowDown", "ArrowLeft", "ArrowDown", "ArrowUp"], [DREI, "false", 6]],
+        ["links am geschlossenen zum Elternknoten", ["ArrowDown", "ArrowLeft", "ArrowLeft"], [FUENF, "true", 6]],
+        ["Ende zum letzten gezeigten", ["r", "ArrowLeft", "Home", "End"], [ACHT, "false", 6]],
+        ["L öffnet auf dem Weg zum Kind", ["r", "ArrowLeft", "l"], [SIEBEN, "true", 9]],
+    ]) {
+        test(`Falten: ${name}`, async () => {
+            const seite = await oeffne(basis);
+            try {
+                await zurZeichnung(seite);
+                for (const taste of tasten) await seite.keyboard.press(taste);
+                const [worte, offen, gezeigt] = erwartet;
+                const [rolle, gelesen, , aufgeklappt] = await imFokus(seite, worte);
+                const baum = await seite.accessibility.snapshot({ interestingOnly: false });
+                const items = [...knoten(baum)].filter((n) => n.role === "treeitem").length;
+                const attribut = await seite.evaluate(() => document.activeElement.getAttribute("aria-expanded"));
+                assert.deepEqual(
+                    [rolle, gelesen, aufgeklappt, attribut, items],
+                    ["treeitem", worte, offen === "true", offen, gezeigt],
+                );
+                assert.deepEqual(seite.fehler, []);
+            } finally {
+                await seite.close();
+            }
+        });
+    }
+
+    test("ein geschlossener Teilbaum fehlt im Bild, sein Knoten trägt ein +; offen ist er wieder da", async () => {
+        const seite = await oeffne(basis);
+        try {
+            await zurZeichnung(seite);
+            // Dark pixels where the values of 3's subtree (1, 2, 4: the 3rd to 5th) and the
+            // mark below 3 stand (below the focus ring around 3).
+            const dunkel = () =>
+                seite.$eval("#PB_Baum", (box) => {
+                    const werte = globalThis.astoramaZeichnung.filter((t) => t.art === "text");
+                    const skala = box.width / 193;
+                    const maler = box.getContext("2d");
+                    const zaehle = (x, y, b, h) => {
+                        const daten = maler.getImageData(
+                            Math.round(x * skala),
+                            Math.round(y * skala),
+                            Math.round(b * skala),
+                            Math.round(h * skala),
+                        ).data;
+                        let n = 0;
+                        for (let i = 0; i < daten.length; i += 4) n += daten[i] < 128 ? 1 : 0;
+                        return n;
+                    };
+                    const drei = werte[1];
+                    return {
+                        teilbaum: werte.slice(2, 5).reduce((n, t) => n + zaehle(t.x, t.y, 8, 14), 0),
+                        marke: zaehle(drei.x - 1, drei.y + 19, 10, 9),
+                    };
+                });
+            const offen = await dunkel();
+            await seite.keyboard.press("ArrowDown");
+            await seite.keyboard.press("ArrowLeft");
+            const zu = await dunkel();
+            await seite.keyboard.press("ArrowRight");
+            const wieder = await dunkel();
+            assert.ok(offen.teilbaum > 20 && zu.teilbaum === 0, JSON.stringify({ offen, zu }));
+            assert.ok(zu.marke > offen.marke + 4, JSON.stringify({ offen, zu }));
+            assert.equal(wieder.teilbaum, offen.teilbaum);
         } finally {
             await seite.close();
         }
