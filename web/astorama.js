@@ -2,7 +2,7 @@
 // from their modules. What the commands do is decided in the C++ layer (astorama-kern);
 // the page only shows it. Its one action is the call of starte at the end.
 import { richteDialogeEin } from "./dialoge.js";
-import { bildKern, erstelleErkundung } from "./erkunden.js";
+import { erstelleErkundung } from "./erkunden.js";
 import { faktor, richteFensterEin } from "./fenster.js";
 import { malNeu, richteMalboxEin, zeigeFaltung, zeigeRing } from "./malbox.js";
 import { memoLaenge, memoZeile, mitStapel, ohneStelle, richteMemoEin, stelleZurueck } from "./memo.js";
@@ -130,7 +130,7 @@ function geheImVerlauf(zurueck) {
 function richteTeileEin() {
     // Their pictures are walked as the drawing is, by the same module.
     const erkunde = (bild) => (optionen) =>
-        erstelleErkundung({ ...optionen, kern: bildKern(schnittstelle, schnittstelle.BILD[bild]) });
+        erstelleErkundung({ ...optionen, kern: schnittstelle, bild: schnittstelle.BILD[bild] });
     ladeErklaerung = beiBedarf(
         () => import("./erklaerung.js"),
         ({ erstelleErklaerung }) => {

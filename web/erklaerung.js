@@ -144,18 +144,6 @@ function rahmen(f, x, y, b, h, rund, rolle, art, gefuellt) {
     f.zeichnung?.push({ art: "rahmen", x, y, breite: b, hoehe: h, rund, rolle, linie: art, gefuellt });
 }
 
-// The ring around the node the keys stand on, in the text's colour, as on the drawing.
-function ring(f, x, y, b, h) {
-    const { maler } = f;
-    maler.strokeStyle = farbe(f, "text");
-    maler.lineWidth = 2;
-    maler.setLineDash([]);
-    maler.beginPath();
-    maler.roundRect(x, y, b, h, 4);
-    maler.stroke();
-    f.zeichnung?.push({ art: "ring", x, y, breite: b, hoehe: h });
-}
-
 // A note may have two lines.
 function text(f, x, y, inhalt, rolle) {
     f.maler.fillStyle = farbe(f, rolle);
@@ -230,7 +218,6 @@ function flaecheVon(f) {
         linie: (...angaben) => linie(f, ...angaben),
         rahmen: (...angaben) => rahmen(f, ...angaben),
         text: (...angaben) => text(f, ...angaben),
-        ring: (...angaben) => ring(f, ...angaben),
         // Rounded up: the layout keeps nodes and notes apart by these widths.
         textbreite: (inhalt) => Math.ceil(f.maler.measureText(inhalt).width),
         texthoehe: () => f.zeilenhoehe,
@@ -301,7 +288,6 @@ function kernDerErklaerung(k) {
         bilanz: k.ErklaerBilanz,
         legendeZeichnen: k.ZeichneErklaerLegende,
         legendentext: k.ErklaerLegendentext,
-        bleibt: (knoten) => k.bildBleibt(k.BILD.erklaerung, knoten),
         ring: (knoten, teil) => k.bildRing(k.BILD.erklaerung, knoten, teil),
     };
 }
@@ -357,7 +343,7 @@ function zeichne(z) {
     z.kern.zeichneBild();
     if (z.ring < 0) return;
     const [x, y, b, h] = [0, 1, 2, 3].map((teil) => z.kern.ring(z.ring, teil));
-    if (b > 0) z.flaeche.ring(x, y, b, h);
+    if (b > 0) z.flaeche.rahmen(x, y, b, h, true, "text", "dick", false);
 }
 
 // The picture at the player's zoom, scrolled to keep the step's node and note in view, drawn.
@@ -416,8 +402,8 @@ function zeige(z) {
     const { kern, e } = z;
     const fokusVorher = document.activeElement;
     maleBild(z);
-    // The tree of nodes follows the step: the focus stays on its node while it is there.
-    z.erkundung?.folge(kern.bleibt(z.erkundung.fokus()));
+    // The tree of nodes follows the step; the focus keeps its place in pre-order.
+    z.erkundung?.neuerBaum(z.erkundung.fokus());
     const schritt = kern.bildschritt();
     setzeText(e.stapeltitel, kern.stapeltitel(schritt));
     schreibeListe(e.stapel, kern.stapel(schritt));

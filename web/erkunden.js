@@ -4,8 +4,8 @@
 // child, Pos1/Ende, Enter where the focus is), and the pattern's folding: → opens a closed
 // node, ← closes an open one, and a closed node's subtree is hidden, in the tree and on the
 // canvas, as the core says. The canvas rings the focused node. The explanation's and the
-// practice's pictures are walked the same way (bildKern), without folding; there Enter or
-// Space may choose the node instead (waehle).
+// practice's pictures are walked the same way, without folding; there Enter or Space may
+// choose the node instead (waehle).
 // Without side effects; the page makes one with erstelleErkundung.
 
 // The keys and what they ask of the core (its TErkundung).
@@ -69,19 +69,10 @@ function zeigeZu(w) {
     w.zeigeFaltung?.(verborgen, w.zu);
 }
 
-// Whether the items stand for the same tree: then only their words change.
-const gleicherBaum = (w, knoten) =>
-    knoten.length === w.eintraege.length &&
-    knoten.every((k, i) => {
-        const e = w.eintraege[i];
-        const lage = [e.getAttribute("aria-level"), e.getAttribute("aria-posinset"), e.getAttribute("aria-setsize")];
-        return lage.join() === [k.ebene, k.stelle, k.geschwister].join() && k.kinder === w.kinder[i];
-    });
-
 // The tree as the core lists it now, all open, the focus on node fokus (the root where
 // that is none); the focus stays in the tree if it was there.
 function neuerBaum(w, fokus = 0) {
-    const knoten = leseKnoten(w.kern.baumknoten());
+    const knoten = leseKnoten(w.kern.baumknoten(w.bild));
     const imBaum = w.baum.contains(document.activeElement);
     w.eintraege = knoten.map((k, i) => eintrag(w.baum, k, i));
     w.kinder = knoten.map((k) => k.kinder);
@@ -92,23 +83,10 @@ function neuerBaum(w, fokus = 0) {
     w.zeigeFaltung?.([], []);
 }
 
-// A new step on the same tree changes only the words; on another tree, as neuerBaum.
-function folge(w, fokus) {
-    const knoten = leseKnoten(w.kern.baumknoten());
-    if (!gleicherBaum(w, knoten)) {
-        neuerBaum(w, fokus);
-        return;
-    }
-    knoten.forEach((k, i) => {
-        if (w.eintraege[i].textContent !== k.worte) w.eintraege[i].textContent = k.worte;
-    });
-    if (fokus >= 0 && fokus !== w.fokus) setzeFokus(w, fokus, w.baum.contains(document.activeElement));
-}
-
 // A key of the walk: the core says where the focus goes and which node opens or closes.
 function gehe(w, code) {
-    const schalter = w.kern.erkundeSchalter(w.fokus, code, zuText(w));
-    const ziel = w.kern.erkunde(w.fokus, code, zuText(w));
+    const schalter = w.kern.erkundeSchalter(w.bild, w.fokus, code, zuText(w));
+    const ziel = w.kern.erkunde(w.bild, w.fokus, code, zuText(w));
     if (schalter >= 0) {
         w.zu[schalter] = !w.zu[schalter];
         zeigeZu(w);
@@ -124,7 +102,7 @@ function taste(w, ereignis) {
         ereignis.preventDefault();
     } else if (ereignis.key === "Enter") {
         w.ansage.textContent = "";
-        w.ansage.textContent = w.kern.standort(w.fokus);
+        w.ansage.textContent = w.kern.standort(w.bild, w.fokus);
     } else if (TASTEN[ereignis.key]) {
         gehe(w, w.kern.ERKUNDUNG[TASTEN[ereignis.key]]);
     } else {
@@ -133,30 +111,30 @@ function taste(w, ereignis) {
     ereignis.preventDefault();
 }
 
-// kern: the boundary's functions and codes; baum: the canvas (role tree); ansage: a live
+// kern: the boundary's functions and codes; bild: which picture (kern.BILD), the drawing
+// unless given; baum: its canvas (role tree); ansage: a live
 // region; zeigeRing(k): draws the canvas with node k ringed, -1 for none; zeigeFaltung(
 // verborgen, zu), optional: which nodes are hidden and which closed (arrays by node), for
 // the canvas's next drawing; waehle(k), optional: Enter or Space on node k, true where it
 // chose the node (else Enter says where the focus is).
-export function erstelleErkundung({ kern, baum, ansage, zeigeRing, zeigeFaltung, waehle }) {
-    const w = { kern, baum, ansage, zeigeRing, zeigeFaltung, waehle, eintraege: [], kinder: [], zu: [], fokus: -1 };
+export function erstelleErkundung({ kern, bild = 0, baum, ansage, zeigeRing, zeigeFaltung, waehle }) {
+    const w = {
+        kern,
+        bild,
+        baum,
+        ansage,
+        zeigeRing,
+        zeigeFaltung,
+        waehle,
+        eintraege: [],
+        kinder: [],
+        zu: [],
+        fokus: -1,
+    };
     baum.addEventListener("keydown", (ereignis) => taste(w, ereignis));
     baum.addEventListener("focusin", () => zeigeRing(w.fokus));
     baum.addEventListener("focusout", (ereignis) => {
         if (!baum.contains(ereignis.relatedTarget)) zeigeRing(-1);
     });
-    return { neuerBaum: (fokus) => neuerBaum(w, fokus), folge: (fokus) => folge(w, fokus), fokus: () => w.fokus };
-}
-
-// The boundary for picture bild (BILD) as erstelleErkundung asks it of the drawing's: its
-// nodes, keys and words from the core, every node open, so that no key folds.
-export function bildKern(kern, bild) {
-    return {
-        ERKUNDUNG: kern.ERKUNDUNG,
-        baumknoten: () => kern.bildknoten(bild),
-        erkunde: (von, code) => kern.bildErkunde(bild, von, code),
-        erkundeSchalter: () => -1,
-        verborgene: (zu) => "0".repeat(zu.length),
-        standort: (k) => kern.bildStandort(bild, k),
-    };
+    return { neuerBaum: (fokus) => neuerBaum(w, fokus), fokus: () => w.fokus };
 }

@@ -17,17 +17,12 @@ const FUNKTIONEN = {
     zeichnungsbeschreibung: ["string", []],
     zeichenansage: ["string", []],
     zeichnungen: ["number", []],
-    // The drawing walked node by node.
-    baumknoten: ["string", []],
-    erkunde: ["number", ["number", "number", "string"]],
-    erkundeSchalter: ["number", ["number", "number", "string"]],
+    // The drawing and the explanation's and the practice's pictures (BILD) walked node by node.
+    baumknoten: ["string", ["number"]],
+    erkunde: ["number", ["number", "number", "number", "string"]],
+    erkundeSchalter: ["number", ["number", "number", "number", "string"]],
     verborgene: ["string", ["string"]],
-    standort: ["string", ["number"]],
-    // The explanation's and the practice's pictures (BILD) walked the same way.
-    bildknoten: ["string", ["number"]],
-    bildErkunde: ["number", ["number", "number", "number"]],
-    bildStandort: ["string", ["number", "number"]],
-    bildBleibt: ["number", ["number", "number"]],
+    standort: ["string", ["number", "number"]],
     bildRing: ["number", ["number", "number", "number"]],
     eingabestueck: [null, ["string", "number", "number"]],
     eingabezeile: ["number", ["number"]],
@@ -116,12 +111,12 @@ const FUNKTIONEN = {
 
 // The codes, as seite.cpp numbers them: the drawing surface a drawing goes to
 // (Module.seite.flaeche), how a practice task is answered (TAntwortart), the pictures
-// walked besides the drawing, the keys that walk them (TErkundung), the operations of
+// walked node by node, the keys that walk them (TErkundung), the operations of
 // "Bearbeiten" (TOperation) and what bearbeitenFrei's bits allow.
 const CODES = {
     FLAECHE: { erklaerung: 0, aufgabe: 1, legende: 2 },
     ANTWORTART: { zahl: 0, jaNein: 1, knoten: 2, text: 3 },
-    BILD: { erklaerung: 1, aufgabe: 2 },
+    BILD: { zeichnung: 0, erklaerung: 1, aufgabe: 2 },
     ERKUNDUNG: {
         naechster: 0,
         voriger: 1,

@@ -212,10 +212,18 @@ std::vector<bool> Geschlossene(const char* zu)
     return geschlossen;
 }
 
-TGang Gang(int von, int taste, const char* zu)
+// A line per node in pre-order, "ebene|stelle|geschwister|kinder|worte", worte[k] its words.
+std::string Knotenzeilen(const std::vector<TErklaerKnoten>& knoten, const std::vector<std::string>& worte)
 {
-    if (taste < 0 || taste > static_cast<int>(TErkundung::RechtesKind)) return {};
-    return Gehe(KnotenVon(Befehle().Baum()), Geschlossene(zu), von, static_cast<TErkundung>(taste));
+    const std::vector<TKnotenlage> lagen = Knotenlagen(knoten);
+    std::string zeilen;
+    for (std::size_t k = 0; k < knoten.size(); ++k) {
+        const int kinder = (knoten[k].links >= 0 ? 1 : 0) + (knoten[k].rechts >= 0 ? 1 : 0);
+        if (k > 0) zeilen += '\n';
+        zeilen += std::to_string(lagen[k].ebene) + '|' + std::to_string(lagen[k].stelle) + '|'
+            + std::to_string(lagen[k].geschwister) + '|' + std::to_string(kinder) + '|' + worte.at(k);
+    }
+    return zeilen;
 }
 
 } // namespace
@@ -363,36 +371,6 @@ EMSCRIPTEN_KEEPALIVE int zeichnungen()
     return static_cast<int>(Befehle().Zeichnungen());
 }
 
-// The nodes of the tree drawn, for the page's tree of them: a line each in pre-order,
-// "ebene|stelle|geschwister|kinder|worte". Valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* baumknoten()
-{
-    const std::vector<TErklaerKnoten> knoten = KnotenVon(Befehle().Baum());
-    const std::vector<TKnotenlage> lagen = Knotenlagen(knoten);
-    std::string zeilen;
-    for (std::size_t k = 0; k < knoten.size(); ++k) {
-        const int kinder = (knoten[k].links >= 0 ? 1 : 0) + (knoten[k].rechts >= 0 ? 1 : 0);
-        if (k > 0) zeilen += '\n';
-        zeilen += std::to_string(lagen[k].ebene) + '|' + std::to_string(lagen[k].stelle) + '|'
-            + std::to_string(lagen[k].geschwister) + '|' + std::to_string(kinder) + '|'
-            + Knotenworte(knoten, static_cast<int>(k));
-    }
-    return Ausgabe(zeilen);
-}
-
-// Where the key taste (TErkundung, by number) leads from node von while the nodes zu marks
-// stand closed: the node, or -1.
-EMSCRIPTEN_KEEPALIVE int erkunde(int von, int taste, const char* zu)
-{
-    return Gang(von, taste, zu).nach.value_or(-1);
-}
-
-// The node the same key opens or closes, or -1.
-EMSCRIPTEN_KEEPALIVE int erkundeSchalter(int von, int taste, const char* zu)
-{
-    return Gang(von, taste, zu).umschalten.value_or(-1);
-}
-
 // Which nodes the closed ones hide: "1" for each hidden node, "0" for each shown, in
 // pre-order. Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* verborgene(const char* zu)
@@ -402,14 +380,6 @@ EMSCRIPTEN_KEEPALIVE const char* verborgene(const char* zu)
     std::string verborgen;
     for (int k = 0; k < static_cast<int>(knoten.size()); ++k) verborgen += Sichtbar(knoten, geschlossen, k) ? '0' : '1';
     return Ausgabe(verborgen);
-}
-
-// "Where am I" at node k, UTF-8; valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* standort(int k)
-{
-    const std::vector<TErklaerKnoten> knoten = KnotenVon(Befehle().Baum());
-    if (k < 0 || k >= static_cast<int>(knoten.size())) return Ausgabe("");
-    return Ausgabe(Standort(knoten, k));
 }
 
 // The text of the random tree for saat (decimal, as the command line takes it) and the
@@ -558,6 +528,21 @@ const TSchritt* GezeigterSchritt(int schritt)
     return &gezeigt->erklaerung.schritte[static_cast<std::size_t>(schritt)];
 }
 
+// What step schritt of the explanation kept is drawn on: that explanation, or an
+// operation's step alone on its own tree, laid out for it (kept until the next call),
+// where the step is then step 0.
+const TGezeigteErklaerung& Ansicht(std::size_t& schritt)
+{
+    const TGezeigteErklaerung& ganz = *GezeigteErklaerung();
+    if (!ganz.erklaerung.schritte.at(schritt).baum) return ganz;
+    static std::optional<TGezeigteErklaerung> eigen;
+    TErklaerung ansicht = Schrittansicht(ganz.erklaerung, schritt);
+    TAnordnung angeordnet = OrdneAn(ansicht, Seitenmass());
+    eigen = TGezeigteErklaerung{std::move(ansicht), std::move(angeordnet)};
+    schritt = 0;
+    return *eigen;
+}
+
 // The player of the explanation shown: erklaerung.js asks it what to show.
 TSpieler& Spieler()
 {
@@ -638,20 +623,11 @@ EMSCRIPTEN_KEEPALIVE const char* ErklaereJson(int frage)
 // Draws step schritt (from 0) of the explanation kept; 0 when there is no such step.
 EMSCRIPTEN_KEEPALIVE int ZeichneErklaerSchritt(int schritt)
 {
-    const TSchritt* gezeigt = GezeigterSchritt(schritt);
-    if (gezeigt == nullptr) return 0;
-    const auto& [ganz, ganzAngeordnet] = *GezeigteErklaerung();
-    // An operation's step is drawn on its own tree, laid out for it.
-    std::optional<TGezeigteErklaerung> eigen;
-    if (gezeigt->baum) {
-        TErklaerung ansicht = Schrittansicht(ganz, static_cast<std::size_t>(schritt));
-        TAnordnung angeordnet = OrdneAn(ansicht, Seitenmass());
-        eigen = TGezeigteErklaerung{std::move(ansicht), std::move(angeordnet)};
-    }
-    const TErklaerung& erklaerung = eigen ? eigen->erklaerung : ganz;
-    const TAnordnung& anordnung = eigen ? eigen->anordnung : ganzAngeordnet;
+    if (GezeigterSchritt(schritt) == nullptr) return 0;
+    std::size_t dort = static_cast<std::size_t>(schritt);
+    const auto& [erklaerung, anordnung] = Ansicht(dort);
     TSeitenErklaerflaeche flaeche;
-    ZeichneSchritt(erklaerung, anordnung, eigen ? 0 : static_cast<std::size_t>(schritt), flaeche);
+    ZeichneSchritt(erklaerung, anordnung, dort, flaeche);
     return 1;
 }
 
@@ -1133,118 +1109,101 @@ EMSCRIPTEN_KEEPALIVE int maxZufallsKnoten()
 }
 }
 
-// --- The explanation's and the practice's pictures walked node by node, as the drawing is
-// (baumknoten, erkunde, standort): bild 1 the explanation's step as the player shows it,
-// bild 2 the practice's task. Their words are the core's: the step's marks at each node,
-// or no counts in a task.
+// --- The pictures walked node by node, as a tree view is: bild 0 the drawing, 1 the
+// explanation's step as the player shows it, 2 the practice's task. Their words are the
+// core's: the step's marks at each node, or no counts in a task. Only the drawing folds.
 
 namespace {
 
+constexpr int BildZeichnung = 0;
 constexpr int BildErklaerung = 1;
 constexpr int BildAufgabe = 2;
 
-// A picture to walk, as shown: its nodes and layout (an operation's step on a tree of its
-// own, made here), and the step whose marks its words carry (none: the tree alone, or a
-// task, whose words leave the counts out).
+// A picture to walk, as shown: its nodes and layout (none for the drawing), and the step
+// whose marks its words carry (none: the tree alone, or a task, whose words leave the
+// counts out).
 struct TBegehbar {
-    std::optional<TGezeigteErklaerung> eigen;
     const TErklaerung* erklaerung = nullptr;
     const TAnordnung* anordnung = nullptr;
-    std::optional<std::size_t> schritt;
+    const TSchritt* schritt = nullptr;
     bool aufgabe = false;
 
     const std::vector<TErklaerKnoten>& Knoten() const { return erklaerung->knoten; }
 };
 
-bool Begehbar(int bild, TBegehbar& aus)
+// Once for all the functions below, which the page calls often.
+[[gnu::noinline]] bool Begehbar(int bild, TBegehbar& aus)
 {
+    if (bild == BildZeichnung) {
+        static TErklaerung zeichnung;
+        zeichnung.knoten = KnotenVon(Befehle().Baum());
+        aus = {&zeichnung, nullptr, nullptr, false};
+        return true;
+    }
     if (bild == BildAufgabe && Uebung() && Uebung()->gezeigt) {
-        aus.erklaerung = &Uebung()->gezeigt->bild;
-        aus.anordnung = &Uebung()->gezeigt->anordnung;
-        aus.aufgabe = true;
+        aus = {&Uebung()->gezeigt->bild, &Uebung()->gezeigt->anordnung, nullptr, true};
         return true;
     }
     if (bild != BildErklaerung || !GezeigteErklaerung()) return false;
-    const TGezeigteErklaerung& ganz = *GezeigteErklaerung();
-    std::size_t s = std::min(Spieler().Bildschritt(), ganz.erklaerung.schritte.size() - 1);
-    aus.erklaerung = &ganz.erklaerung;
-    aus.anordnung = &ganz.anordnung;
-    if (ganz.erklaerung.schritte.at(s).baum) {
-        TErklaerung ansicht = Schrittansicht(ganz.erklaerung, s);
-        TAnordnung angeordnet = OrdneAn(ansicht, Seitenmass());
-        aus.eigen = TGezeigteErklaerung{std::move(ansicht), std::move(angeordnet)};
-        aus.erklaerung = &aus.eigen->erklaerung;
-        aus.anordnung = &aus.eigen->anordnung;
-        s = 0;
-    }
-    if (!Spieler().NurBaum()) aus.schritt = s;
+    std::size_t s = std::min(Spieler().Bildschritt(), GezeigteErklaerung()->erklaerung.schritte.size() - 1);
+    const TGezeigteErklaerung& gezeigt = Ansicht(s);
+    aus = {&gezeigt.erklaerung, &gezeigt.anordnung, nullptr, false};
+    if (!Spieler().NurBaum()) aus.schritt = &gezeigt.erklaerung.schritte.at(s);
     return true;
 }
 
 std::string Worte(const TBegehbar& bild, int k)
 {
     if (bild.aufgabe) return Knotenworte(bild.Knoten(), k, TTeilbaumworte::Ohne);
-    if (bild.schritt) return Knotenworte(bild.Knoten(), k, bild.erklaerung->schritte.at(*bild.schritt));
+    if (bild.schritt != nullptr) return Knotenworte(bild.Knoten(), k, *bild.schritt);
     return Knotenworte(bild.Knoten(), k);
 }
 
-// A line per node in pre-order, "ebene|stelle|geschwister|kinder|worte", worte(k) its words.
-template <typename TWorte> std::string Knotenzeilen(const std::vector<TErklaerKnoten>& knoten, const TWorte& worte)
+// Where a key leads and what it folds: on the drawing with the nodes zu marks closed, on
+// the other pictures all open.
+TGang Gang(int bild, int von, int taste, const char* zu)
 {
-    const std::vector<TKnotenlage> lagen = Knotenlagen(knoten);
-    std::string zeilen;
-    for (std::size_t k = 0; k < knoten.size(); ++k) {
-        const int kinder = (knoten[k].links >= 0 ? 1 : 0) + (knoten[k].rechts >= 0 ? 1 : 0);
-        if (k > 0) zeilen += '\n';
-        zeilen += std::to_string(lagen[k].ebene) + '|' + std::to_string(lagen[k].stelle) + '|'
-            + std::to_string(lagen[k].geschwister) + '|' + std::to_string(kinder) + '|' + worte(static_cast<int>(k));
-    }
-    return zeilen;
-}
-
-// The nodes each picture listed last, to keep the focus on its node when the tree changes.
-std::array<std::vector<TErklaerKnoten>, 3>& Gelistet()
-{
-    static std::array<std::vector<TErklaerKnoten>, 3> gelistet;
-    return gelistet;
+    TBegehbar begehbar;
+    if (!Begehbar(bild, begehbar) || taste < 0 || taste > static_cast<int>(TErkundung::RechtesKind)) return {};
+    const auto art = static_cast<TErkundung>(taste);
+    if (bild != BildZeichnung) return {Gehe(begehbar.Knoten(), von, art), std::nullopt};
+    return Gehe(begehbar.Knoten(), Geschlossene(zu), von, art);
 }
 
 } // namespace
 
 extern "C" {
 
-// The picture's nodes, a line each as baumknoten writes them. Valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* bildknoten(int bild)
+// The picture's nodes for the page's tree of them: a line each in pre-order,
+// "ebene|stelle|geschwister|kinder|worte". Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* baumknoten(int bild)
 {
     TBegehbar begehbar;
     if (!Begehbar(bild, begehbar)) return Ausgabe(std::string());
-    Gelistet().at(static_cast<std::size_t>(bild)) = begehbar.Knoten();
-    return Ausgabe(Knotenzeilen(begehbar.Knoten(), [&](int k) { return Worte(begehbar, k); }));
+    std::vector<std::string> worte;
+    for (int k = 0; k < static_cast<int>(begehbar.Knoten().size()); ++k) worte.push_back(Worte(begehbar, k));
+    return Ausgabe(Knotenzeilen(begehbar.Knoten(), worte));
 }
 
-// Where the key taste (TErkundung, by number) leads from node von: the node, or -1.
-EMSCRIPTEN_KEEPALIVE int bildErkunde(int bild, int von, int taste)
+// Where the key taste (TErkundung, by number) leads from node von while the nodes zu marks
+// stand closed: the node, or -1.
+EMSCRIPTEN_KEEPALIVE int erkunde(int bild, int von, int taste, const char* zu)
 {
-    TBegehbar begehbar;
-    if (!Begehbar(bild, begehbar) || taste < 0 || taste > static_cast<int>(TErkundung::RechtesKind)) return -1;
-    return Gehe(begehbar.Knoten(), von, static_cast<TErkundung>(taste)).value_or(-1);
+    return Gang(bild, von, taste, zu).nach.value_or(-1);
+}
+
+// The node the same key opens or closes, or -1.
+EMSCRIPTEN_KEEPALIVE int erkundeSchalter(int bild, int von, int taste, const char* zu)
+{
+    return Gang(bild, von, taste, zu).umschalten.value_or(-1);
 }
 
 // "Where am I" at node k with the picture's words, UTF-8; valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* bildStandort(int bild, int k)
+EMSCRIPTEN_KEEPALIVE const char* standort(int bild, int k)
 {
     TBegehbar begehbar;
     if (!Begehbar(bild, begehbar) || k < 0 || k >= static_cast<int>(begehbar.Knoten().size())) return Ausgabe("");
     return Ausgabe(Standort(begehbar.Knoten(), k, Worte(begehbar, k)));
-}
-
-// Where the focus on node k of the nodes listed last stands in the picture now (a step
-// with a tree of its own), -1 where that node is gone.
-EMSCRIPTEN_KEEPALIVE int bildBleibt(int bild, int k)
-{
-    TBegehbar begehbar;
-    if (!Begehbar(bild, begehbar)) return -1;
-    return BleibenderKnoten(Gelistet().at(static_cast<std::size_t>(bild)), k, begehbar.Knoten());
 }
 
 // Where the walk's ring around node k goes, clear of the ring of the step's own node, at
@@ -1252,7 +1211,8 @@ EMSCRIPTEN_KEEPALIVE int bildBleibt(int bild, int k)
 EMSCRIPTEN_KEEPALIVE int bildRing(int bild, int k, int teil)
 {
     TBegehbar begehbar;
-    if (!Begehbar(bild, begehbar) || k < 0 || static_cast<std::size_t>(k) >= begehbar.anordnung->plaetze.size())
+    if (!Begehbar(bild, begehbar) || begehbar.anordnung == nullptr || k < 0
+        || static_cast<std::size_t>(k) >= begehbar.anordnung->plaetze.size())
         return -1;
     const TRechteck r = Fokusring(begehbar.anordnung->plaetze.at(static_cast<std::size_t>(k)).rahmen);
     constexpr int Abstand = 4;

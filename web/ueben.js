@@ -92,7 +92,7 @@ function zeichne(u) {
     u.kern.zeichne(gewaehlt(u));
     if (u.ring < 0) return;
     const [x, y, b, h] = [0, 1, 2, 3].map((teil) => u.kern.ring(u.ring, teil));
-    if (b > 0) u.flaeche.ring(x, y, b, h);
+    if (b > 0) u.flaeche.rahmen(x, y, b, h, true, "text", "dick", false);
 }
 
 function zeigePunkte(u) {

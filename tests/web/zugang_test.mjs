@@ -513,7 +513,11 @@ describe("das Bild der Erklärung Knoten für Knoten", () => {
             await seite.keyboard.press("End");
             await imFokus(seite, "9, rechts von 8, Ebene 3, Blatt");
             const ringe = () =>
-                seite.evaluate(() => globalThis.astoramaErklaerung.flaeche.zeichnung.filter((t) => t.art === "ring"));
+                seite.evaluate(() =>
+                    globalThis.astoramaErklaerung.flaeche.zeichnung.filter(
+                        (t) => t.art === "rahmen" && t.rolle === "text",
+                    ),
+                );
             assert.equal((await ringe()).length, 1);
             await seite.keyboard.press("Tab");
             assert.deepEqual(await ringe(), []);
