@@ -124,6 +124,8 @@ struct TRaum {
     qreal querbreite = 0;
     qreal aufgabe = 1;
     qreal schluessel = 1;
+    qreal hoehe = 0; // below the footer's room: a portrait and a landscape page's
+    qreal querhoehe = 0;
 };
 
 constexpr std::array<const char*, 2> Schritttitel{
@@ -162,7 +164,7 @@ public:
         bloecke.push_back({[this](QPainter* m, QPointF o) { return Kopf(m, o); }, !bloecke.empty(), gruppe});
         for (const TBlattAufgabe& aufgabe : FBlatt.aufgaben) {
             // The drawing, laid out once for measuring and for painting.
-            const std::pair<TBlattbild, bool> bild = Baumbild(aufgabe.text);
+            const std::pair<TBlattbild, bool> bild = Baumbild(aufgabe);
             bloecke.push_back(
                 {[this, &aufgabe, bild](QPainter* m, QPointF o) {
                      return Aufgabe(m, o, aufgabe, bild.first, bild.second);
@@ -191,7 +193,7 @@ public:
             if (aufgabe.rekonstruktion.empty()) {
                 if (MitSchritten(aufgabe)) bilder = Schluesselbilder(aufgabe);
             } else {
-                auto [bild, quer] = Baumbild(aufgabe.text);
+                auto [bild, quer] = Baumbild(aufgabe);
                 bilder = {{std::move(bild)}, false, quer};
             }
             const auto geteilt = std::make_shared<const TSchluesselbilder>(std::move(bilder));
@@ -217,12 +219,18 @@ public:
 private:
     qreal Breite(bool quer) const { return quer ? FRaum.querbreite : FRaum.breite; }
 
-    // A tree's drawing for a portrait page, or for a landscape one where it needs the room.
-    std::pair<TBlattbild, bool> Baumbild(const std::string& text) const
+    // A tree's drawing for a portrait page, or for a landscape one where it needs the room;
+    // no higher than leaves the task's other lines room on its page.
+    std::pair<TBlattbild, bool> Baumbild(const TBlattAufgabe& aufgabe) const
     {
-        TBlattbild bild = TBlattbild::Baum(text, FRaum.breite, FRaum.aufgabe);
+        const auto hoch = [&](bool quer) {
+            const qreal rest = Baumkopf(nullptr, QPointF(), aufgabe, Breite(quer)) + Absatz * 3 / 2
+                + static_cast<qreal>(aufgabe.fragen.size()) * Fragenzeile;
+            return (quer ? FRaum.querhoehe : FRaum.hoehe) - rest;
+        };
+        TBlattbild bild = TBlattbild::Baum(aufgabe.text, FRaum.breite, FRaum.aufgabe, hoch(false));
         if (bild.Passt()) return {bild, false};
-        return {TBlattbild::Baum(text, FRaum.querbreite, FRaum.aufgabe), true};
+        return {TBlattbild::Baum(aufgabe.text, FRaum.querbreite, FRaum.aufgabe, hoch(true)), true};
     }
 
     // A last step whole where it fits the width at the key's least scale, else in short.
@@ -626,11 +634,15 @@ QByteArray Pdf(const std::vector<TArbeitsblatt>& satz, TBlatteil teil)
     std::vector<TSeitensatz> saetze;
     saetze.reserve(satz.size());
     const TRaum raum{
-        flaeche[0].width(), flaeche[1].width(), MassFuerZiffern(Aufgabenziffern), MassFuerZiffern(Schluesselziffern)};
+        flaeche[0].width(),
+        flaeche[1].width(),
+        MassFuerZiffern(Aufgabenziffern),
+        MassFuerZiffern(Schluesselziffern),
+        flaeche[0].height() - fuss,
+        flaeche[1].height() - fuss};
     for (const TArbeitsblatt& blatt : satz) saetze.emplace_back(blatt, schriften, raum);
     const std::vector<TBlockstelle> bloecke = Bloecke(saetze, teil);
-    const std::vector<std::vector<const TBlockstelle*>> seiten =
-        Seiten(bloecke, {flaeche[0].height() - fuss, flaeche[1].height() - fuss});
+    const std::vector<std::vector<const TBlockstelle*>> seiten = Seiten(bloecke, {raum.hoehe, raum.querhoehe});
 
     const TSeitenlauf lauf{pdf, puffer, seiten, flaeche, schriften.klein, satz};
     if (!MaleUndBeende(schreiber, lauf) || puffer.Voll()) return {};

@@ -116,7 +116,7 @@ qreal MassFuerZiffern(qreal millimeter)
     return millimeter / (ziffer / Vergroesserung * 25.4 / Aufloesung);
 }
 
-TBlattbild TBlattbild::Baum(const std::string& text, qreal breite, qreal mindestens)
+TBlattbild TBlattbild::Baum(const std::string& text, qreal breite, qreal mindestens, qreal hoch)
 {
     std::string rest = text;
     const std::unique_ptr<TIntBinBaum> baum = BaumAusPreOrder(rest);
@@ -125,7 +125,8 @@ TBlattbild TBlattbild::Baum(const std::string& text, qreal breite, qreal mindest
     if (const std::optional<int> noetig = Mindestbreite(baum.get()); noetig && *noetig * mindestens <= breite) {
         // The paint box's own drawing, spread over the whole width.
         bild.FText = text;
-        bild.FMass = std::min(BaumHoechstens, breite / *noetig);
+        const qreal unten = (hoehe - 1) * Zeilenabstand + Texthoehe(Zeichnungsschrift());
+        bild.FMass = std::min({BaumHoechstens, breite / *noetig, std::max(mindestens, hoch / unten)});
         int box = static_cast<int>(breite / bild.FMass);
         if (!Getrennt(baum.get(), box)) box = *noetig;
         bild.FBox = QSizeF(box, hoehe * Zeilenabstand);
@@ -137,7 +138,7 @@ TBlattbild TBlattbild::Baum(const std::string& text, qreal breite, qreal mindest
     bild.FBild = ohneMarken;
     bild.FAnordnung = OrdneAn(*ohneMarken, Textmass(Zeichnungsschrift()));
     bild.FBox = QSizeF(bild.FAnordnung.breite, bild.FAnordnung.hoehe);
-    bild.Skaliere(breite, mindestens, BaumHoechstens);
+    bild.Skaliere(breite, mindestens, std::min(BaumHoechstens, std::max(mindestens, hoch / bild.FBox.height())));
     return bild;
 }
 

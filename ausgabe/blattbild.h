@@ -25,7 +25,8 @@ public:
     // layout where its rows keep their numbers apart in that width, otherwise the
     // explanation's layout for reading, without marks. Passt() is false when even that one
     // needs more room than breite at mindestens; it is then drawn as large as breite allows.
-    static TBlattbild Baum(const std::string& text, qreal breite, qreal mindestens);
+    // Above mindestens it grows no higher than hoch.
+    static TBlattbild Baum(const std::string& text, qreal breite, qreal mindestens, qreal hoch);
 
     // A step of an explanation (alone, as Schrittansicht gives it) in its layout for
     // reading, with its marks and notes, as large as breite allows but never beyond 1:1.

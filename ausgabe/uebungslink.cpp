@@ -1,7 +1,6 @@
 #include "ausgabe/uebungslink.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 #include <QFontMetricsF>
@@ -35,7 +34,7 @@ qreal Modul(std::size_t module)
     return std::max(KleinsteSeiteMm / static_cast<qreal>(module), KleinstesModulMm) * EinheitenJeMm;
 }
 
-// Where a line of at most platz characters' width ends: after the last separator that
+// Where a line from anfang, at most platz wide, ends: after the last separator that
 // leaves it at least half full, else where it is full.
 qsizetype Zeilenende(const QString& text, qsizetype anfang, const QFontMetricsF& masse, qreal platz)
 {

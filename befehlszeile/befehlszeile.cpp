@@ -231,7 +231,8 @@ struct TOptionen {
         QStringLiteral("link"),
         QStringLiteral("Druckt auf das Blatt (auf jede Variante) die Adresse der Übung als Text und QR-Code: die "
                        "Seite ADRESSE, etwa die Kopie der Schule unter https://schule.example/astorama/, mit "
-                       "„?saat=N&fragen=…“ für die Fragen des Blatts. N ist eine Übungssaat, die aus der Saat des "
+                       "„?saat=N&fragen=…&knoten=A-B“ für die Fragen und Bäume des Blatts. N ist eine Übungssaat, die "
+                       "aus der Saat des "
                        "Blatts folgt, nicht diese selbst, die die Lösungen machen würde; die ganze Klasse übt so "
                        "dieselben Aufgaben."),
         QStringLiteral("ADRESSE")};

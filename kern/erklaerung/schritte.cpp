@@ -7,6 +7,20 @@
 
 #include "tree/masse.h"
 
+TSchritt::TSchritt() = default;
+TSchritt::TSchritt(const TSchritt&) = default;
+TSchritt::TSchritt(TSchritt&&) noexcept = default;
+TSchritt& TSchritt::operator=(const TSchritt&) = default;
+TSchritt& TSchritt::operator=(TSchritt&&) noexcept = default;
+TSchritt::~TSchritt() = default;
+
+TErklaerung::TErklaerung() = default;
+TErklaerung::TErklaerung(const TErklaerung&) = default;
+TErklaerung::TErklaerung(TErklaerung&&) noexcept = default;
+TErklaerung& TErklaerung::operator=(const TErklaerung&) = default;
+TErklaerung& TErklaerung::operator=(TErklaerung&&) noexcept = default;
+TErklaerung::~TErklaerung() = default;
+
 namespace {
 
 std::string Zahl(int wert)

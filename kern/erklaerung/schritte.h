@@ -111,6 +111,15 @@ struct TSchritt {
     std::optional<std::vector<int>> warteschlange;   // level order: the queue after the step
     std::optional<std::vector<TErklaerKnoten>> baum; // operations: the tree after the step
     std::string aktion;                              // operations: "vergleichen", "einfuegen", …
+
+    // Out of line: a step is copied, moved and dropped in many places, each of which would
+    // otherwise carry the code of all its members.
+    TSchritt();
+    TSchritt(const TSchritt&);
+    TSchritt(TSchritt&&) noexcept;
+    TSchritt& operator=(const TSchritt&);
+    TSchritt& operator=(TSchritt&&) noexcept;
+    ~TSchritt();
 };
 
 struct TErklaerung {
@@ -121,6 +130,15 @@ struct TErklaerung {
     // Operations: the routine's name in the call stack ("FuegeEin"); their answer is the
     // new tree's text or the search's sentence. Empty for a question.
     std::string routine;
+
+    // Out of line: an explanation is copied, moved and dropped in many places, each of which would
+    // otherwise carry the code of all its members.
+    TErklaerung();
+    TErklaerung(const TErklaerung&);
+    TErklaerung(TErklaerung&&) noexcept;
+    TErklaerung& operator=(const TErklaerung&);
+    TErklaerung& operator=(TErklaerung&&) noexcept;
+    ~TErklaerung();
 };
 
 // The explanation as step schritt shows it on its own: that step alone, on its own tree

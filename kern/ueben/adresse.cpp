@@ -1,6 +1,7 @@
 #include "ueben/adresse.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "zufall/zufall.h"
@@ -57,6 +58,45 @@ std::optional<std::vector<TUebungsfrage>> Fragen(std::string_view rest)
     }
 }
 
+// The trees' settings an address may name, beside the seed and the tasks.
+constexpr std::array<std::string_view, 4> Baumparameter{"knoten", "hoehe", "suchbaum", "fehler"};
+constexpr std::array<std::string_view, 3> Fehlernamen{"keiner", "ordnung", "balance"};
+
+// A count of nodes or levels, 1 to MaxZufallsKnoten, written as a seed is; none else.
+std::optional<int> Anzahl(std::string_view text)
+{
+    const std::optional<std::uint64_t> zahl = text.size() <= 2 ? SaatAusText(text) : std::nullopt;
+    if (!zahl || *zahl < 1 || *zahl > MaxZufallsKnoten) return std::nullopt;
+    return static_cast<int>(*zahl);
+}
+
+// Sets in baum what the parameter name says, as Uebungsadresse writes it; false for a
+// value it does not write.
+bool LiesBaumparameter(std::string_view name, std::string_view wert, TZufallsEinstellungen& baum)
+{
+    if (name == "knoten") {
+        const std::size_t strich = std::min(wert.find('-'), wert.size());
+        const std::optional<int> von = Anzahl(wert.substr(0, strich));
+        const std::optional<int> bis = Anzahl(wert.substr(std::min(strich + 1, wert.size())));
+        if (!von || !bis || *von > *bis) return false;
+        baum.knotenVon = *von;
+        baum.knotenBis = *bis;
+        return true;
+    }
+    if (name == "hoehe") {
+        const std::optional<int> hoehe = Anzahl(wert);
+        baum.hoeheMax = hoehe.value_or(0);
+        return hoehe.has_value();
+    }
+    if (name == "suchbaum") {
+        baum.suchbaum = wert == "ja";
+        return wert == "ja" || wert == "nein";
+    }
+    const auto* fehler = std::find(Fehlernamen.begin(), Fehlernamen.end(), wert);
+    baum.fehler = static_cast<TFehlerart>(fehler - Fehlernamen.begin());
+    return fehler != Fehlernamen.end();
+}
+
 // The practice one part of the address asks for; none without a seed in it.
 std::optional<TUebungslink> LinkAus(std::string_view teil)
 {
@@ -73,7 +113,28 @@ std::optional<TUebungslink> LinkAus(std::string_view teil)
         if (!gelesen) return std::nullopt;
         link.fragen = std::move(*gelesen);
     }
+    for (const std::string_view name : Baumparameter) {
+        const std::optional<std::string_view> wert = Einziger(teil, name, doppelt);
+        if (doppelt || (wert && !LiesBaumparameter(name, *wert, link.baum))) return std::nullopt;
+    }
     return link;
+}
+
+// The trees' settings where they differ from those a practice starts with.
+std::string Baumteil(const TZufallsEinstellungen& baum)
+{
+    const TZufallsEinstellungen standard;
+    const auto zahl = [](int wert) { return std::to_string(wert); };
+    std::string teil;
+    if (baum.knotenVon != standard.knotenVon || baum.knotenBis != standard.knotenBis)
+        teil += "&knoten=" + zahl(baum.knotenVon) + "-" + zahl(baum.knotenBis);
+    if (baum.hoeheMax != standard.hoeheMax) teil += "&hoehe=" + zahl(baum.hoeheMax);
+    if (baum.suchbaum != standard.suchbaum) teil += baum.suchbaum ? "&suchbaum=ja" : "&suchbaum=nein";
+    if (baum.fehler != standard.fehler) {
+        teil += "&fehler=";
+        teil += Fehlernamen.at(static_cast<std::size_t>(baum.fehler));
+    }
+    return teil;
 }
 
 } // namespace
@@ -86,7 +147,9 @@ std::string Uebungsadresse(std::string_view basis, const TUebungslink& link)
     adresse += '?';
     // The basis's own parameters stay, but for a seed and tasks of its own.
     for (const auto& [name, wert] : Parameter(vorn.substr(std::min(frage + 1, vorn.size())))) {
-        if (name == "saat" || name == "fragen" || (name.empty() && wert.empty())) continue;
+        const bool eigener = name == "saat" || name == "fragen"
+            || std::find(Baumparameter.begin(), Baumparameter.end(), name) != Baumparameter.end();
+        if (eigener || (name.empty() && wert.empty())) continue;
         adresse += std::string(name) + (wert.empty() ? "" : "=") + std::string(wert) + "&";
     }
     adresse += "saat=" + SaatText(link.saat);
@@ -94,7 +157,7 @@ std::string Uebungsadresse(std::string_view basis, const TUebungslink& link)
         adresse += i == 0 ? "&fragen=" : ",";
         adresse += Uebungsschluessel(link.fragen[i]);
     }
-    return adresse;
+    return adresse + Baumteil(link.baum);
 }
 
 std::optional<TUebungslink> UebungslinkAusAdresse(std::string_view adresse)
@@ -118,6 +181,7 @@ TUebungslink LinkZu(const TUebung& uebung)
         link.fragen = {*e.frage};
     else
         link.fragen = e.auswahl;
+    link.baum = e.baum;
     return link;
 }
 
@@ -129,5 +193,6 @@ TUebungsEinstellungen MitLink(TUebungsEinstellungen einstellungen, const TUebung
         einstellungen.frage = link.fragen.front();
     else
         einstellungen.auswahl = link.fragen;
+    einstellungen.baum = link.baum;
     return einstellungen;
 }

@@ -215,6 +215,10 @@ std::uint64_t Uebungssaat(std::uint64_t blattsaat)
 TUebungslink Blattlink(const TBlattEinstellungen& blatt)
 {
     TUebungslink link{.saat = Uebungssaat(blatt.saat)};
+    // Trees of the sheet's size; their kinds the practice mixes by its questions.
+    link.baum.knotenVon = blatt.knotenVon;
+    link.baum.knotenBis = blatt.knotenBis;
+    link.baum.hoeheMax = HoeheFuer(blatt.knotenBis);
     for (const TFrage frage : blatt.fragen) link.fragen.push_back(AlsUebungsfrage(frage));
     if (blatt.rekonstruktion) link.fragen.push_back(TUebungsfrage::Rekonstruktion);
     return link;

@@ -102,7 +102,8 @@ struct TArbeitsblatt {
 std::uint64_t Uebungssaat(std::uint64_t blattsaat);
 
 // Where a worksheet's class practises its kind of tasks: the practice seed of the sheet's
-// seed, the tasks of its questions and, with rekonstruktion, the rebuilding one.
+// seed, the tasks of its questions and, with rekonstruktion, the rebuilding one, on trees
+// of the sheet's node counts and height.
 TUebungslink Blattlink(const TBlattEinstellungen& blatt);
 
 // The most characters of the page's address given for a sheet (--link): with the link's

@@ -68,6 +68,25 @@ INSTANTIATE_TEST_SUITE_P(
         Gelesen{"FragenKommaKlein", "https://s.example/?saat=5&fragen=avl%2choehe", TUebungslink{5, {AVLBaum, Hoehe}}},
         Gelesen{"FragenKommaKodiertAmEnde", "https://s.example/?saat=5&fragen=avl%2C", std::nullopt},
         Gelesen{"FragenProzentAnders", "https://s.example/?saat=5&fragen=avl%2Dhoehe", std::nullopt},
+        Gelesen{
+            "Baum",
+            "https://s.example/?saat=5&knoten=10-20&hoehe=6&suchbaum=nein&fehler=ordnung",
+            TUebungslink{5, {}, {10, 20, 6, false, TFehlerart::Ordnung}}},
+        Gelesen{
+            "BaumImFragment",
+            "https://s.example/#fehler=balance&saat=5&suchbaum=ja",
+            TUebungslink{5, {}, {.fehler = TFehlerart::Balance}}},
+        Gelesen{"BaumNurBeiDerSaat", "https://s.example/?saat=5#hoehe=3", TUebungslink{5}},
+        Gelesen{"KnotenVerkehrt", "https://s.example/?saat=5&knoten=20-10", std::nullopt},
+        Gelesen{"KnotenNull", "https://s.example/?saat=5&knoten=0-5", std::nullopt},
+        Gelesen{"KnotenZuViele", "https://s.example/?saat=5&knoten=5-41", std::nullopt},
+        Gelesen{"KnotenOhneStrich", "https://s.example/?saat=5&knoten=5", std::nullopt},
+        Gelesen{"KnotenFuehrendeNullen", "https://s.example/?saat=5&knoten=005-9", std::nullopt},
+        Gelesen{"HoeheLeer", "https://s.example/?saat=5&hoehe=", std::nullopt},
+        Gelesen{"HoeheZuGross", "https://s.example/?saat=5&hoehe=41", std::nullopt},
+        Gelesen{"SuchbaumAlsZahl", "https://s.example/?saat=5&suchbaum=1", std::nullopt},
+        Gelesen{"FehlerUnbekannt", "https://s.example/?saat=5&fehler=keine", std::nullopt},
+        Gelesen{"BaumZweimal", "https://s.example/?saat=5&hoehe=4&hoehe=4", std::nullopt},
         Gelesen{"FrageUnbekannt", "https://s.example/?saat=5&fragen=hoehe,tiefe", std::nullopt},
         Gelesen{"FrageDoppelt", "https://s.example/?saat=5&fragen=avl,avl", std::nullopt},
         Gelesen{"FragenLeer", "https://s.example/?saat=5&fragen=", std::nullopt},
@@ -111,38 +130,64 @@ INSTANTIATE_TEST_SUITE_P(
             "EigeneAnfrageBleibt", "https://s.example/a.html?lang=de", {3}, "https://s.example/a.html?lang=de&saat=3"},
         Geschrieben{
             "AlteSaatWeicht", "https://s.example/?saat=9&x=1&fragen=avl#saat=8", {3}, "https://s.example/?x=1&saat=3"},
+        Geschrieben{
+            "MitBaum",
+            "https://s.example/",
+            {7, {Hoehe}, {10, 20, 6, false, TFehlerart::Ordnung}},
+            "https://s.example/?saat=7&fragen=hoehe&knoten=10-20&hoehe=6&suchbaum=nein&fehler=ordnung"},
+        Geschrieben{
+            "NurDerAndereWert",
+            "https://s.example/?hoehe=3&x=1",
+            {7, {}, {.knotenBis = 9, .fehler = TFehlerart::Balance}},
+            "https://s.example/?x=1&saat=7&knoten=5-9&fehler=balance"},
         Geschrieben{"LeereAnfrage", "https://s.example/?", {3}, "https://s.example/?saat=3"}),
     testhilfen::Zeilenname);
 
 // A worksheet's link names the tasks of its questions, by the same keys as --questions, at
-// the sheet's practice seed.
+// the sheet's practice seed, on trees of the sheet's size.
 TEST(Blattlink, FragenDesBlatts)
 {
     TBlattEinstellungen blatt;
     blatt.saat = 42;
     const std::uint64_t saat = Uebungssaat(42);
-    EXPECT_EQ(Blattlink(blatt), (TUebungslink{saat, {Hoehe, Knotenanzahl, Blattanzahl, Suchbaum, AVLBaum}}));
+    EXPECT_EQ(
+        Blattlink(blatt),
+        (TUebungslink{saat, {Hoehe, Knotenanzahl, Blattanzahl, Suchbaum, AVLBaum}, {.knotenVon = 5, .knotenBis = 9}}));
     blatt.fragen = {TFrage::InOrder, TFrage::Suchbaum};
     blatt.rekonstruktion = true;
+    blatt.knotenVon = 30;
+    blatt.knotenBis = 40;
     const TUebungslink link = Blattlink(blatt);
-    EXPECT_EQ(link, (TUebungslink{saat, {InOrderFolge, Suchbaum, Rekonstruktion}}));
+    EXPECT_EQ(
+        link,
+        (TUebungslink{
+            saat, {InOrderFolge, Suchbaum, Rekonstruktion}, {.knotenVon = 30, .knotenBis = 40, .hoeheMax = 7}}));
     EXPECT_EQ(
         Uebungsadresse("https://s.example/", link),
-        "https://s.example/?saat=" + std::to_string(saat) + "&fragen=inorder,suchbaum,rekonstruktion");
+        "https://s.example/?saat=" + std::to_string(saat)
+            + "&fragen=inorder,suchbaum,rekonstruktion&knoten=30-40&hoehe=7");
 }
 
 // A practice opened from its own link starts with the very task shown, and goes on with
 // the same tasks after it, drawn only from the link's.
 TEST(Uebungslink, GleicheAufgabenAusDemLink)
 {
-    for (const std::vector<TUebungsfrage>& fragen :
-         {std::vector<TUebungsfrage>{}, {Ordnungsknoten}, {Hoehe, AVLBaum, InOrderFolge}}) {
-        TUebung uebung(900, MitLink({}, {0, fragen}));
+    const TZufallsEinstellungen gross{20, 30, 7, false, TFehlerart::Keiner};
+    const TZufallsEinstellungen balance{8, 12, 5, true, TFehlerart::Balance};
+    for (const TUebungslink& art : std::vector<TUebungslink>{
+             {0, {}},
+             {0, {Ordnungsknoten}},
+             {0, {Hoehe, AVLBaum, InOrderFolge}},
+             {0, {}, gross},
+             {0, {Blattanzahl}, balance}}) {
+        const std::vector<TUebungsfrage>& fragen = art.fragen;
+        TUebung uebung(900, MitLink({}, art));
         for (int i = 0; i < 3; ++i) uebung.NeueAufgabe();
         const std::optional<TUebungslink> link =
             UebungslinkAusAdresse(Uebungsadresse("https://s.example/", LinkZu(uebung)));
         ASSERT_TRUE(link);
         EXPECT_EQ(link->saat, 902U);
+        EXPECT_EQ(link->baum, art.baum);
         TUebung geteilt(link->saat, MitLink({}, *link));
         for (int i = 0; i < 20; ++i) {
             EXPECT_EQ(geteilt.NeueAufgabe().Fragetext(), uebung.Aufgabe()->Fragetext());

@@ -419,9 +419,11 @@ TEST(Arbeitsblatt, DerLinkTraegtEineUebungssaat)
     einstellungen.seite = "https://schule.example/astorama/?kurs=7&jahr=2027";
     const std::vector<TArbeitsblatt> satz = ErstelleKlassensatz(einstellungen);
     const std::string adresse = "https://schule.example/astorama/?kurs=7&jahr=2027&saat="
-        + std::to_string(Uebungssaat(2026)) + "&fragen=hoehe,knotenanzahl,blattanzahl,suchbaum,avl";
+        + std::to_string(Uebungssaat(2026)) + "&fragen=hoehe,knotenanzahl,blattanzahl,suchbaum,avl&knoten=5-9";
     for (const TArbeitsblatt& blatt : satz) {
         EXPECT_EQ(blatt.uebungsadresse, adresse);
+        // The page reads back the very practice the sheet means.
+        EXPECT_EQ(UebungslinkAusAdresse(blatt.uebungsadresse), Blattlink(einstellungen));
         EXPECT_THAT(blatt.uebungszeile, testing::StartsWith("Üben zu Hause"));
         EXPECT_THAT(
             blatt.wiederholung,

@@ -333,7 +333,7 @@ pruefe_link() {
         text=$(adresse_der_seite "$pdf" "$s")
         qr=$(qr_der_seite "$pdf" "$s")
         erwarte "$name: Seite $s, die Adresse als Text ($text)" \
-            '[[ $text == "${seite%%#*}?saat="[0-9]*"&fragen=hoehe,knotenanzahl,blattanzahl,suchbaum,avl" ]] && [[ $text != *"saat=31&"* ]]'
+            '[[ $text == "${seite%%#*}?saat="[0-9]*"&fragen=hoehe,knotenanzahl,blattanzahl,suchbaum,avl&knoten=5-9" ]] && [[ $text != *"saat=31&"* ]]'
         erwarte "$name: Seite $s, der QR-Code gibt genau diese Adresse ($qr)" '[ -n "$qr" ] && [ "$qr" = "$text" ]'
         erwarte "$name: Seite $s, dieselbe Übung für die ganze Klasse" '[ "$text" = "$(adresse_der_seite "$pdf" 1)" ]'
     done

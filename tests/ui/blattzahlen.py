@@ -3,7 +3,7 @@
 gives it: each number is text; on the task pages a drawing's numbers are its tree's values,
 in the key a subset of them; a digit's height on paper (from the word's box and the font's
 own outlines) at least the least height given for task pages and for the key; and between
-two numbers of a row a gap of at least a digit's width.
+two numbers of a row a gap of at least a digit's width; no text that reaches into a page's footer.
 
 Usage: blattzahlen.py BLATT.pdf FONT.ttf TASKMM KEYMM
 Prints one line per drawing and a summary; exit status 1 when a rule fails."""
@@ -38,7 +38,12 @@ def glyphe(daten, cmap, zeichen):
         if (plattform, kodierung) not in ((3, 1), (0, 3)) or struct.unpack(">H", daten[tabelle : tabelle + 2])[0] != 4:
             continue
         segmente = struct.unpack(">H", daten[tabelle + 6 : tabelle + 8])[0] // 2
-        feld = lambda n, k: struct.unpack(">H", daten[tabelle + 14 + 2 * segmente * n + 2 * (n > 0) + 2 * k : tabelle + 16 + 2 * segmente * n + 2 * (n > 0) + 2 * k])[0]
+
+        def feld(spalte, k):
+            # endCode, then (after a reserved word) startCode, idDelta, idRangeOffset.
+            stelle = tabelle + 14 + 2 * segmente * spalte + 2 * (spalte > 0) + 2 * k
+            return struct.unpack(">H", daten[stelle : stelle + 2])[0]
+
         for k in range(segmente):
             ende, anfang, delta, bereich = feld(0, k), feld(1, k), feld(2, k), feld(3, k)
             if anfang <= zeichen <= ende:
@@ -66,7 +71,8 @@ def schriftmasse(pfad):
             lage = t["glyf"] + struct.unpack(">I", daten[t["loca"] + 4 * g : t["loca"] + 4 * g + 4])[0]
         _, _, unten, _, oben = struct.unpack(">hhhhh", daten[lage : lage + 10])
         hoehen.append(oben - unten)
-        breiten.append(struct.unpack(">H", daten[t["hmtx"] + 4 * min(g, metriken - 1) : t["hmtx"] + 4 * min(g, metriken - 1) + 2])[0])
+        metrik = t["hmtx"] + 4 * min(g, metriken - 1)
+        breiten.append(struct.unpack(">H", daten[metrik : metrik + 2])[0])
     return aufstieg - abstieg, min(hoehen), max(breiten)
 
 
@@ -88,11 +94,21 @@ def zeilen(woerter):
     return sorted(ergebnis.items())
 
 
-def zeichnungen(pdf):
+def im_fuss(nummer, woerter):
+    """A page's words that reach into its footer ("Seite 2 von 5" at its foot)."""
+    fuss = [z for _, z in zeilen(woerter) if re.search(r"Seite [0-9]+ von [0-9]+$", " ".join(w[4] for w in z))]
+    if not fuss:
+        return [f"Seite {nummer}: kein Fuß"]
+    oben = fuss[-1][0][1]
+    return [f"Seite {nummer}: „{w[4]}“ reicht in den Fuß" for w in woerter if w[3] > oben + 0.01 and w[1] < oben - 0.01]
+
+
+def zeichnungen(pdf, fehler):
     """Per drawing: whether it is the key's, its name, its tree's values and its number words."""
     stand = {"schluessel": False, "kopf": "", "werte": None}
     for nummer, woerter in enumerate(seiten(pdf), 1):
         stand["schluessel"] = stand["schluessel"] or bool(woerter and woerter[0][4] == "Lösungen")
+        fehler.extend(im_fuss(nummer, woerter))
         yield from zeichnungen_der_seite(nummer, woerter, stand)
 
 
@@ -137,7 +153,8 @@ def main():
     fehler = 0
     kleinste = {False: 1e9, True: 1e9}
     engste = 1e9
-    for schluessel, name, werte, zahlen in zeichnungen(pdf):
+    seitenfehler = []
+    for schluessel, name, werte, zahlen in zeichnungen(pdf, seitenfehler):
         if not zahlen:
             fehler = 1
             print(f"FEHLER {name}: keine Zahl als Text")
@@ -171,6 +188,9 @@ def main():
             print("FEHLER " + zeile + ": " + "; ".join(probleme))
         else:
             print("       " + zeile)
+    for zeile in seitenfehler:
+        fehler = 1
+        print("FEHLER " + zeile)
     print(f"kleinste Ziffern: Aufgaben {kleinste[False]:.2f} mm, Lösungen {kleinste[True]:.2f} mm; engster Abstand {engste:.2f} Ziffern")
     sys.exit(fehler)
 

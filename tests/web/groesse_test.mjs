@@ -1,10 +1,10 @@
 // The page's budget over the wire: everything the service worker keeps, gzip, all told;
-// what the served style and markup keep of their sources; and the core's files built for
-// the page without cleanups, which may call only each other.
+// what the served style and markup keep of their sources; and that the core's files built
+// for the page without exception cleanups catch nothing.
 //   node --test tests/web/groesse_test.mjs   (after the web build, reads build-web/)
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
-import { mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import { mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { test } from "node:test";
@@ -57,26 +57,26 @@ test("der Stil und das Markup verlieren nur Kommentare und Einrückung", async (
     }
 });
 
-// web/CMakeLists.txt's list ohne_aufraeumen: paths under kern/.
-async function ohneAufraeumen() {
-    const liste = /set\(ohne_aufraeumen([^)]*)\)/.exec(await readFile(path.join(wurzel, "web/CMakeLists.txt"), "utf8"));
-    assert.ok(liste, "web/CMakeLists.txt hat keine Liste ohne_aufraeumen");
-    return liste[1].split(/\s+/).filter(Boolean);
+// The files web/CMakeLists.txt builds with exception cleanups, under kern/; all others of
+// the core and web/seite.cpp go without, where a catch would never be reached.
+async function mitAufraeumen() {
+    const text = await readFile(path.join(wurzel, "web/CMakeLists.txt"), "utf8");
+    const liste = /set\(mit_aufraeumen([^)]*)\)/.exec(text);
+    assert.ok(liste, "web/CMakeLists.txt hat keine Liste mit_aufraeumen");
+    return new Set(liste[1].split(/\s+/).filter(Boolean));
 }
 
-test("die Dateien ohne Aufräumen nehmen nur die Köpfe voneinander", async () => {
-    const dateien = await ohneAufraeumen();
-    const erlaubt = new Set(dateien.map((d) => d.replace(/\.cpp$/, ".h")));
-    const gesehen = new Set();
-    const offen = [...dateien];
-    while (offen.length > 0) {
-        const datei = offen.pop();
-        const text = await readFile(path.join(wurzel, "kern", datei), "utf8");
-        for (const [, kopf] of text.matchAll(/^#include "([^"]+)"/gm)) {
-            assert.ok(erlaubt.has(kopf), `${datei} nimmt ${kopf}, dessen Datei mit Aufräumen gebaut wird`);
-            if (gesehen.has(kopf)) continue;
-            gesehen.add(kopf);
-            offen.push(kopf);
-        }
+test("jede Datei mit einem catch wird mit Aufräumen gebaut", async () => {
+    const mit = await mitAufraeumen();
+    const dateien = (await readdir(path.join(wurzel, "kern"), { recursive: true })).filter((d) => d.endsWith(".cpp"));
+    assert.ok(dateien.includes("tree/preorder.cpp"), "kern/ wird gelesen");
+    const fangend = [];
+    for (const datei of [...dateien.map((d) => `kern/${d}`), "web/seite.cpp"]) {
+        const text = await readFile(path.join(wurzel, datei), "utf8");
+        if (/\btry\s*\{|MitFehleranzeige\(/.test(text)) fangend.push(datei);
     }
+    for (const datei of fangend) {
+        assert.ok(mit.has(datei.replace(/^kern\//, "")), `${datei} fängt, steht aber nicht in mit_aufraeumen`);
+    }
+    assert.ok(fangend.length >= 3, `${fangend}`);
 });

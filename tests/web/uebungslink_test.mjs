@@ -146,6 +146,8 @@ describe("Link kopieren", () => {
         await seite.click("#BT_NeueAufgabe");
         const gezeigt = await gezeigteAufgabe(seite);
         assert.equal(gezeigt.saat, "Saat: 5");
+        // The clipboard takes text only from the tab in front.
+        await seite.bringToFront();
         await seite.click("#BT_LinkKopieren");
         await seite.waitForFunction(() => document.getElementById("LB_Link").textContent !== "");
         assert.equal(await text(seite, "LB_Link"), "Link kopiert");
@@ -162,6 +164,56 @@ describe("Link kopieren", () => {
         assert.deepEqual(await gezeigteAufgabe(geteilt), gezeigt);
         await geteilt.close();
         await kontext.clearPermissionOverrides();
+    });
+
+    // The trees' settings go with the link: the shared practice has the same trees, and its
+    // settings dialog shows them.
+    test("nimmt die Einstellungen der Bäume mit", async () => {
+        const kontext = umgebung.browser.defaultBrowserContext();
+        await kontext.overridePermissions(new URL(umgebung.wurzeladresse).origin, [
+            "clipboard-read",
+            "clipboard-write",
+            "clipboard-sanitized-write",
+        ]);
+        const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=4`);
+        await waehle(seite, "Ueben1", "MI_UebenEinstellungen");
+        await seite.waitForSelector("#F_UebenEinstellungen[open]");
+        for (const [id, wert] of [
+            ["SE_KnotenVon", "10"],
+            ["SE_KnotenBis", "20"],
+        ]) {
+            await seite.$eval(`#${id}`, (feld) => {
+                feld.focus();
+                feld.select();
+            });
+            await seite.keyboard.type(wert);
+        }
+        await seite.select("#CB_Fehler", "1");
+        await seite.keyboard.press("Enter");
+        await seite.waitForSelector("#F_UebenEinstellungen:not([open])");
+        await waehle(seite, "Ueben1", "MI_NeueAufgabe");
+        const gezeigt = await gezeigteAufgabe(seite);
+        // The clipboard takes text only from the tab in front.
+        await seite.bringToFront();
+        await seite.click("#BT_LinkKopieren");
+        await seite.waitForFunction(() => document.getElementById("LB_Link").textContent !== "");
+        assert.equal(await text(seite, "LB_Link"), "Link kopiert");
+        const adresse = await seite.evaluate(() => navigator.clipboard.readText());
+        assert.equal(adresse, `${umgebung.wurzeladresse}?saat=4&knoten=10-20&fehler=ordnung`);
+        await seite.close();
+        await kontext.clearPermissionOverrides();
+
+        const geteilt = await oeffneGeteilt(adresse);
+        assert.deepEqual(await gezeigteAufgabe(geteilt), gezeigt);
+        // The panel lies over the menus on this screen; closed first.
+        await geteilt.click("#F_Uebung_Schliessen");
+        await waehle(geteilt, "Ueben1", "MI_UebenEinstellungen");
+        await geteilt.waitForSelector("#F_UebenEinstellungen[open]");
+        const werte = await geteilt.evaluate(() =>
+            ["SE_KnotenVon", "SE_KnotenBis", "CB_Fehler"].map((id) => document.getElementById(id).value),
+        );
+        assert.deepEqual(werte, ["10", "20", "1"]);
+        await geteilt.close();
     });
 
     test("ohne Zwischenablage steht die Adresse markiert im Feld", async () => {
