@@ -215,7 +215,11 @@ describe("Aufgaben", () => {
     test("die nächste Aufgabe hat die nächste Saat; Escape schließt und gibt den Fokus zurück", async () => {
         const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=4`);
         await neueAufgabe(seite);
+        // Answered, the feedback is about this task; the next one starts without it.
+        await seite.$eval("#BT_Ja:not([hidden]), #BT_Pruefen:not([hidden])", (k) => k.click());
+        assert.notEqual(await text(seite, "LB_Rueckmeldung"), "");
         await seite.click("#BT_NeueAufgabe");
+        assert.equal(await text(seite, "LB_Rueckmeldung"), "");
         assert.equal(await text(seite, "LB_Saat"), "Saat: 5");
         assert.equal(await text(seite, "LB_Frage"), FRAGETEXTE.Ordnungsknoten);
         // A node is asked: the keyboard is in the list of nodes, not on a hidden JA.
@@ -370,6 +374,85 @@ test("die Baumtasten gehen durch das Bild, Leertaste und Enter antworten mit dem
     assert.equal(await seite.evaluate(() => document.activeElement.id), "PB_Aufgabe_Knoten_3");
     assert.deepEqual(seite.fehler, []);
     await seite.close();
+});
+
+describe("Saat", () => {
+    test("64 Bit, genau wie der Kern sie schreibt, und die nächste Aufgabe die nächste", async () => {
+        const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=9007199254740993`);
+        await neueAufgabe(seite);
+        assert.equal(await text(seite, "LB_Saat"), "Saat: 9007199254740993");
+        await seite.click("#BT_NeueAufgabe");
+        assert.equal(await text(seite, "LB_Saat"), "Saat: 9007199254740994");
+        await seite.close();
+    });
+
+    test("gezogen über alle 64 Bit", async () => {
+        // Of five drawn seeds one at least lies above 2^32 (all below it once in 2^160 runs).
+        const saaten = [];
+        for (let i = 0; i < 5; ++i) {
+            const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
+            await neueAufgabe(seite);
+            saaten.push(BigInt((await text(seite, "LB_Saat")).replace("Saat: ", "")));
+            await seite.close();
+        }
+        assert.ok(
+            saaten.some((saat) => saat >= 2n ** 32n),
+            saaten.join(" "),
+        );
+    });
+});
+
+describe("Einstellungen", () => {
+    test("gehen durch die Grenzen des Kerns und gelten für die nächste Aufgabe", async () => {
+        const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=4`);
+        await waehle(seite, "Ueben1", "MI_UebenEinstellungen");
+        await seite.waitForSelector("#F_UebenEinstellungen[open]");
+        const werte = () =>
+            seite.evaluate(() =>
+                ["SE_KnotenVon", "SE_KnotenBis", "SE_HoeheMax", "CB_Fehler", "CB_Frage"].map(
+                    (id) => document.getElementById(id).value,
+                ),
+            );
+        assert.deepEqual(await werte(), ["5", "12", "5", "0", "-1"]);
+        const namen = await seite.$$eval("#CB_Frage option", (o) => o.map((x) => x.textContent));
+        assert.deepEqual(namen, ["Gemischt", ...Object.keys(FRAGETEXTE)]);
+        const fehler = await seite.$$eval("#CB_Fehler option", (o) => o.map((x) => x.textContent));
+        assert.deepEqual(fehler, ["Kein Fehler", "Ordnung verletzt", "Balance verletzt"]);
+        for (const [id, wert] of [
+            ["SE_KnotenVon", "3"],
+            ["SE_KnotenBis", "99"],
+            ["SE_HoeheMax", "2"],
+        ]) {
+            // Focused rather than clicked: the dialog is zoomed as the window is.
+            await seite.$eval(`#${id}`, (feld) => {
+                feld.focus();
+                feld.select();
+            });
+            await seite.keyboard.type(wert);
+        }
+        await seite.select("#CB_Frage", "0");
+        // What the core will correct is said before OK, in its words, as in the window.
+        assert.equal(
+            await text(seite, "LB_Korrektur"),
+            "Knoten von 3 bis 99 werden 3 bis 3: in 2 Ebenen passen höchstens 3 Knoten.",
+        );
+        await seite.keyboard.press("Enter");
+        await seite.waitForSelector("#F_UebenEinstellungen:not([open])");
+        assert.equal(await seite.evaluate(() => document.activeElement.id), "M_Ausgabe");
+
+        await neueAufgabe(seite);
+        assert.equal(await text(seite, "LB_Frage"), FRAGETEXTE.Höhe);
+        assert.equal((await gezeichneteWerte(seite)).length, 3);
+        // Two levels hold three nodes at most: "bis" is held as 3.
+        await waehle(seite, "Ueben1", "MI_UebenEinstellungen");
+        await seite.waitForSelector("#F_UebenEinstellungen[open]");
+        assert.deepEqual(await werte(), ["3", "3", "2", "0", "0"]);
+        assert.equal(await text(seite, "LB_Korrektur"), "");
+        await seite.$eval("#F_UebenEinstellungen_Abbruch", (knopf) => knopf.click());
+        await seite.waitForSelector("#F_UebenEinstellungen:not([open])");
+        assert.deepEqual(seite.fehler, []);
+        await seite.close();
+    });
 });
 
 describe("Zugang", () => {
