@@ -211,7 +211,8 @@ struct TOptionen {
     QCommandLineOption saat{
         QStringLiteral("seed"),
         QStringLiteral("Saat des Arbeitsblatts, eine ganze Zahl von 0 bis 18446744073709551615; vorgegeben eine "
-                       "zufällige. Sie steht auf dem Blatt, dieselbe Saat gibt dasselbe Blatt."),
+                       "zufällige. Sie steht bei den Lösungen, nicht auf den Seiten der Schüler; dieselbe Saat gibt "
+                       "dasselbe Blatt."),
         QStringLiteral("N")};
     QCommandLineOption aufgaben{
         QStringLiteral("tasks"),

@@ -128,10 +128,13 @@ function geheImVerlauf(zurueck) {
 // (ueben.js, loaded when the menu "Üben" is first used, so that the page starts without
 // it; it draws with the explanation's module, which comes with it).
 function richteTeileEin() {
+    // Their pictures are walked as the drawing is, by the same module.
+    const erkunde = (bild) => (optionen) =>
+        erstelleErkundung({ ...optionen, kern: schnittstelle, bild: schnittstelle.BILD[bild] });
     ladeErklaerung = beiBedarf(
         () => import("./erklaerung.js"),
         ({ erstelleErklaerung }) => {
-            erklaerung = erstelleErklaerung(testlauf);
+            erklaerung = erstelleErklaerung(testlauf, erkunde("erklaerung"));
             seite.erklaerung = erklaerung.flaeche;
             erklaerung.verbinde(schnittstelle);
             if (testlauf) globalThis.astoramaErklaerung = erklaerung;
@@ -147,6 +150,7 @@ function richteTeileEin() {
                 erklaerung,
                 eingabezeile: kern.eingabezeile,
                 hinweisZuLang: kern.hinweisZuLang,
+                erkunde: erkunde("aufgabe"),
                 testlauf,
             }),
     );

@@ -289,6 +289,7 @@ function kernDerErklaerung(k) {
         bilanz: k.ErklaerBilanz,
         legendeZeichnen: k.ZeichneErklaerLegende,
         legendentext: k.ErklaerLegendentext,
+        ring: (knoten, teil) => k.bildRing(k.BILD.erklaerung, knoten, teil),
     };
 }
 
@@ -338,8 +339,17 @@ const setzeText = (element, text) => {
     if (element.textContent !== text) element.textContent = text;
 };
 
+// The step as the player says, and the ring of the node the keys stand on.
+function zeichne(z) {
+    z.kern.zeichneBild();
+    if (z.ring < 0) return;
+    const [x, y, b, h] = [0, 1, 2, 3].map((teil) => z.kern.ring(z.ring, teil));
+    if (b > 0) z.flaeche.rahmen(x, y, b, h, true, "text", "dick", false);
+}
+
 // The picture at the player's zoom, scrolled to keep the step's node and note in view, drawn.
-function maleBild(kern, e, flaeche) {
+function maleBild(z) {
+    const { kern, e, flaeche } = z;
     flaeche.massstab = kern.zoom();
     flaeche.bereite(kern.groesse(0), kern.groesse(1));
     const { bild } = e;
@@ -348,7 +358,7 @@ function maleBild(kern, e, flaeche) {
         const y = kern.sichtziel(bild.scrollLeft, bild.scrollTop, bild.clientWidth, bild.clientHeight, 1);
         bild.scrollTo(x, y);
     }
-    flaeche.male(() => kern.zeichneBild());
+    flaeche.male(() => zeichne(z));
 }
 
 // The question asked first, when Mitdenken asks one: a number typed, or a choice.
@@ -393,7 +403,9 @@ function setzeFokus(kern, e, fragt, fokusVorher) {
 function zeige(z) {
     const { kern, e } = z;
     const fokusVorher = document.activeElement;
-    maleBild(kern, e, z.flaeche);
+    maleBild(z);
+    // The tree of nodes follows the step; the focus keeps its place in pre-order.
+    z.erkundung?.neuerBaum(z.erkundung.fokus());
     const schritt = kern.bildschritt();
     setzeText(e.stapeltitel, kern.stapeltitel(schritt));
     schreibeListe(e.stapel, kern.stapel(schritt));
@@ -510,13 +522,22 @@ function beimSchliessen(z) {
 }
 
 // The window. Give erklaerung.flaeche to the C++ module as Module.seite.erklaerung, then
-// connect the module with verbinde(). testlauf: the canvas keeps a record of its drawing.
-export function erstelleErklaerung(testlauf = false) {
+// connect the module with verbinde(). testlauf: the canvas keeps a record of its drawing;
+// erkunde(optionen): makes the picture's tree of nodes, as erkunden.js does the drawing's.
+export function erstelleErklaerung(testlauf = false, erkunde = null) {
     const e = elemente();
     const flaeche = erstelleFlaeche(e.bild, e.platz, e.leinwand, testlauf);
-    const z = { e, flaeche, kern: null, frage: -1, vonAufgabe: false, vonAenderung: false, vonOperation: false };
-    z.spur = null;
-    Object.assign(z, { takt: null, fehler: "", offen: false, fokusDavor: null });
+    const z = { e, flaeche, kern: null, frage: -1, vonAufgabe: false, vonAenderung: false, spur: null };
+    z.vonOperation = false;
+    Object.assign(z, { takt: null, fehler: "", offen: false, fokusDavor: null, ring: -1 });
+    z.erkundung = erkunde?.({
+        baum: e.leinwand,
+        ansage: document.getElementById("Ansage"),
+        zeigeRing(knoten) {
+            z.ring = knoten;
+            if (z.offen && e.fenster.open) zeichne(z);
+        },
+    });
     const legende = erstelleLegende(z, testlauf);
     verdrahte({
         e,
@@ -642,6 +663,8 @@ function verdrahteTasten({ e, zustand, druecke, zoome, schliesse }) {
     };
     const ZOOMTASTEN = { "+": 1, "=": 1, "-": -1, 0: 0 };
     e.fenster.addEventListener("keydown", (ereignis) => {
+        // The picture's tree of nodes took the key: it walks there instead of stepping.
+        if (ereignis.defaultPrevented) return;
         if (ereignis.ctrlKey || ereignis.metaKey) {
             const richtung = ZOOMTASTEN[ereignis.key];
             if (ereignis.altKey || richtung === undefined) return;
@@ -670,11 +693,11 @@ function verdrahteTasten({ e, zustand, druecke, zoome, schliesse }) {
 // as a desktop window's does.
 function verdrahteBild({ e, zustand, flaeche }) {
     const zeichneNeu = () => {
-        if (e.fenster.open && zustand.offen && flaeche.veraltet()) zustand.kern.zeichneBild();
+        if (e.fenster.open && zustand.offen && flaeche.veraltet()) zeichne(zustand);
     };
     e.bild.addEventListener("scroll", zeichneNeu, { passive: true });
     flaeche.beiFarbwechsel = () => {
-        if (e.fenster.open && zustand.offen) zustand.kern.zeichneBild();
+        if (e.fenster.open && zustand.offen) zeichne(zustand);
     };
     new ResizeObserver(zeichneNeu).observe(e.bild);
 

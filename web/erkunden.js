@@ -3,7 +3,9 @@
 // core's keys (the window's: ↓/↑ pre-order, → first child, ← parent, L/R left/right
 // child, Pos1/Ende, Enter where the focus is), and the pattern's folding: → opens a closed
 // node, ← closes an open one, and a closed node's subtree is hidden, in the tree and on the
-// canvas, as the core says. The canvas rings the focused node.
+// canvas, as the core says. The canvas rings the focused node. The explanation's and the
+// practice's pictures are walked the same way, without folding; there Enter or Space may
+// choose the node instead (waehle).
 // Without side effects; the page makes one with erstelleErkundung.
 
 // The keys and what they ask of the core (its TErkundung).
@@ -29,10 +31,10 @@ export function leseKnoten(zeilen) {
     });
 }
 
-function eintrag(knoten, nummer) {
+function eintrag(baum, knoten, nummer) {
     const element = document.createElement("div");
     element.setAttribute("role", "treeitem");
-    element.id = `PB_Baum_Knoten_${nummer}`;
+    element.id = `${baum.id}_Knoten_${nummer}`;
     element.setAttribute("aria-level", knoten.ebene);
     element.setAttribute("aria-posinset", knoten.stelle);
     element.setAttribute("aria-setsize", knoten.geschwister);
@@ -67,21 +69,24 @@ function zeigeZu(w) {
     w.zeigeFaltung?.(verborgen, w.zu);
 }
 
-function neuerBaum(w) {
-    const knoten = leseKnoten(w.kern.baumknoten());
-    w.eintraege = knoten.map(eintrag);
+// The tree as the core lists it now, all open, the focus on node fokus (the root where
+// that is none); the focus stays in the tree if it was there.
+function neuerBaum(w, fokus = 0) {
+    const knoten = leseKnoten(w.kern.baumknoten(w.bild));
+    const imBaum = w.baum.contains(document.activeElement);
+    w.eintraege = knoten.map((k, i) => eintrag(w.baum, k, i));
     w.kinder = knoten.map((k) => k.kinder);
     w.zu = knoten.map(() => false);
     w.baum.replaceChildren(...w.eintraege);
     w.fokus = -1;
-    setzeFokus(w, w.eintraege.length > 0 ? 0 : -1, false);
+    setzeFokus(w, w.eintraege.length > 0 ? Math.max(0, Math.min(fokus, knoten.length - 1)) : -1, imBaum);
     w.zeigeFaltung?.([], []);
 }
 
 // A key of the walk: the core says where the focus goes and which node opens or closes.
 function gehe(w, code) {
-    const schalter = w.kern.erkundeSchalter(w.fokus, code, zuText(w));
-    const ziel = w.kern.erkunde(w.fokus, code, zuText(w));
+    const schalter = w.kern.erkundeSchalter(w.bild, w.fokus, code, zuText(w));
+    const ziel = w.kern.erkunde(w.bild, w.fokus, code, zuText(w));
     if (schalter >= 0) {
         w.zu[schalter] = !w.zu[schalter];
         zeigeZu(w);
@@ -92,9 +97,12 @@ function gehe(w, code) {
 
 function taste(w, ereignis) {
     if (w.fokus < 0 || ereignis.altKey || ereignis.ctrlKey || ereignis.metaKey) return;
-    if (ereignis.key === "Enter") {
+    const wahl = ereignis.key === "Enter" || ereignis.key === " ";
+    if (wahl && w.waehle?.(w.fokus)) {
+        ereignis.preventDefault();
+    } else if (ereignis.key === "Enter") {
         w.ansage.textContent = "";
-        w.ansage.textContent = w.kern.standort(w.fokus);
+        w.ansage.textContent = w.kern.standort(w.bild, w.fokus);
     } else if (TASTEN[ereignis.key]) {
         gehe(w, w.kern.ERKUNDUNG[TASTEN[ereignis.key]]);
     } else {
@@ -103,16 +111,30 @@ function taste(w, ereignis) {
     ereignis.preventDefault();
 }
 
-// kern: the boundary's functions and codes; baum: the canvas (role tree); ansage: a live
+// kern: the boundary's functions and codes; bild: which picture (kern.BILD), the drawing
+// unless given; baum: its canvas (role tree); ansage: a live
 // region; zeigeRing(k): draws the canvas with node k ringed, -1 for none; zeigeFaltung(
 // verborgen, zu), optional: which nodes are hidden and which closed (arrays by node), for
-// the canvas's next drawing.
-export function erstelleErkundung({ kern, baum, ansage, zeigeRing, zeigeFaltung }) {
-    const w = { kern, baum, ansage, zeigeRing, zeigeFaltung, eintraege: [], kinder: [], zu: [], fokus: -1 };
+// the canvas's next drawing; waehle(k), optional: Enter or Space on node k, true where it
+// chose the node (else Enter says where the focus is).
+export function erstelleErkundung({ kern, bild = 0, baum, ansage, zeigeRing, zeigeFaltung, waehle }) {
+    const w = {
+        kern,
+        bild,
+        baum,
+        ansage,
+        zeigeRing,
+        zeigeFaltung,
+        waehle,
+        eintraege: [],
+        kinder: [],
+        zu: [],
+        fokus: -1,
+    };
     baum.addEventListener("keydown", (ereignis) => taste(w, ereignis));
     baum.addEventListener("focusin", () => zeigeRing(w.fokus));
     baum.addEventListener("focusout", (ereignis) => {
         if (!baum.contains(ereignis.relatedTarget)) zeigeRing(-1);
     });
-    return { neuerBaum: () => neuerBaum(w), fokus: () => w.fokus };
+    return { neuerBaum: (fokus) => neuerBaum(w, fokus), fokus: () => w.fokus };
 }

@@ -17,12 +17,13 @@ const FUNKTIONEN = {
     zeichnungsbeschreibung: ["string", []],
     zeichenansage: ["string", []],
     zeichnungen: ["number", []],
-    // The drawing walked node by node.
-    baumknoten: ["string", []],
-    erkunde: ["number", ["number", "number", "string"]],
-    erkundeSchalter: ["number", ["number", "number", "string"]],
+    // The drawing and the explanation's and the practice's pictures (BILD) walked node by node.
+    baumknoten: ["string", ["number"]],
+    erkunde: ["number", ["number", "number", "number", "string"]],
+    erkundeSchalter: ["number", ["number", "number", "number", "string"]],
     verborgene: ["string", ["string"]],
-    standort: ["string", ["number"]],
+    standort: ["string", ["number", "number"]],
+    bildRing: ["number", ["number", "number", "number"]],
     eingabestueck: [null, ["string", "number", "number"]],
     eingabezeile: ["number", ["number"]],
     eingabebytes: ["number", []],
@@ -84,7 +85,6 @@ const FUNKTIONEN = {
     uebungAdresse: ["string", ["string"]],
     uebungNeueAufgabe: [null, []],
     uebungZeichne: ["number", ["number"]],
-    uebungKnotenNachPfeil: ["number", ["number", "number"]],
     uebungAntwortart: ["number", []],
     uebungMaxZeichen: ["number", []],
     uebungKnotenantwort: ["string", ["number"]],
@@ -113,13 +113,13 @@ const FUNKTIONEN = {
 };
 
 // The codes, as seite.cpp numbers them: the drawing surface a drawing goes to
-// (Module.seite.flaeche), how a practice task is answered (TAntwortart), the arrow keys
-// of the node choice (TPfeil), the keys that walk the drawing (TErkundung), the operations
-// of "Bearbeiten" (TOperation) and what bearbeitenFrei's bits allow.
+// (Module.seite.flaeche), how a practice task is answered (TAntwortart), the pictures
+// walked node by node, the keys that walk them (TErkundung), the operations of
+// "Bearbeiten" (TOperation) and what bearbeitenFrei's bits allow.
 const CODES = {
     FLAECHE: { erklaerung: 0, aufgabe: 1, legende: 2 },
     ANTWORTART: { zahl: 0, jaNein: 1, knoten: 2, text: 3, wahl: 4 },
-    PFEIL: { links: 0, rechts: 1, hoch: 2, runter: 3 },
+    BILD: { zeichnung: 0, erklaerung: 1, aufgabe: 2 },
     ERKUNDUNG: {
         naechster: 0,
         voriger: 1,

@@ -208,15 +208,25 @@ std::string JsonText(std::string_view text)
 // The page's closed nodes, as it hands them over: "1" for each closed node, in pre-order.
 std::vector<bool> Geschlossene(const char* zu)
 {
-    std::vector<bool> geschlossen;
-    for (const char* z = zu; z != nullptr && *z != '\0'; ++z) geschlossen.push_back(*z == '1');
+    // Sized first: push_back on a vector<bool> is a good deal of code for the page.
+    const std::string_view text = zu != nullptr ? zu : "";
+    std::vector<bool> geschlossen(text.size(), false);
+    for (std::size_t i = 0; i < text.size(); ++i) geschlossen[i] = text[i] == '1';
     return geschlossen;
 }
 
-TGang Gang(int von, int taste, const char* zu)
+// A line per node in pre-order, "ebene|stelle|geschwister|kinder|worte", worte[k] its words.
+std::string Knotenzeilen(const std::vector<TErklaerKnoten>& knoten, const std::vector<std::string>& worte)
 {
-    if (taste < 0 || taste > static_cast<int>(TErkundung::RechtesKind)) return {};
-    return Gehe(KnotenVon(Befehle().Baum()), Geschlossene(zu), von, static_cast<TErkundung>(taste));
+    const std::vector<TKnotenlage> lagen = Knotenlagen(knoten);
+    std::string zeilen;
+    for (std::size_t k = 0; k < knoten.size(); ++k) {
+        const int kinder = (knoten[k].links >= 0 ? 1 : 0) + (knoten[k].rechts >= 0 ? 1 : 0);
+        if (k > 0) zeilen += '\n';
+        zeilen += std::to_string(lagen[k].ebene) + '|' + std::to_string(lagen[k].stelle) + '|'
+            + std::to_string(lagen[k].geschwister) + '|' + std::to_string(kinder) + '|' + worte.at(k);
+    }
+    return zeilen;
 }
 
 } // namespace
@@ -364,36 +374,6 @@ EMSCRIPTEN_KEEPALIVE int zeichnungen()
     return static_cast<int>(Befehle().Zeichnungen());
 }
 
-// The nodes of the tree drawn, for the page's tree of them: a line each in pre-order,
-// "ebene|stelle|geschwister|kinder|worte". Valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* baumknoten()
-{
-    const std::vector<TErklaerKnoten> knoten = KnotenVon(Befehle().Baum());
-    const std::vector<TKnotenlage> lagen = Knotenlagen(knoten);
-    std::string zeilen;
-    for (std::size_t k = 0; k < knoten.size(); ++k) {
-        const int kinder = (knoten[k].links >= 0 ? 1 : 0) + (knoten[k].rechts >= 0 ? 1 : 0);
-        if (k > 0) zeilen += '\n';
-        zeilen += std::to_string(lagen[k].ebene) + '|' + std::to_string(lagen[k].stelle) + '|'
-            + std::to_string(lagen[k].geschwister) + '|' + std::to_string(kinder) + '|'
-            + Knotenworte(knoten, static_cast<int>(k));
-    }
-    return Ausgabe(zeilen);
-}
-
-// Where the key taste (TErkundung, by number) leads from node von while the nodes zu marks
-// stand closed: the node, or -1.
-EMSCRIPTEN_KEEPALIVE int erkunde(int von, int taste, const char* zu)
-{
-    return Gang(von, taste, zu).nach.value_or(-1);
-}
-
-// The node the same key opens or closes, or -1.
-EMSCRIPTEN_KEEPALIVE int erkundeSchalter(int von, int taste, const char* zu)
-{
-    return Gang(von, taste, zu).umschalten.value_or(-1);
-}
-
 // Which nodes the closed ones hide: "1" for each hidden node, "0" for each shown, in
 // pre-order. Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* verborgene(const char* zu)
@@ -403,14 +383,6 @@ EMSCRIPTEN_KEEPALIVE const char* verborgene(const char* zu)
     std::string verborgen;
     for (int k = 0; k < static_cast<int>(knoten.size()); ++k) verborgen += Sichtbar(knoten, geschlossen, k) ? '0' : '1';
     return Ausgabe(verborgen);
-}
-
-// "Where am I" at node k, UTF-8; valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* standort(int k)
-{
-    const std::vector<TErklaerKnoten> knoten = KnotenVon(Befehle().Baum());
-    if (k < 0 || k >= static_cast<int>(knoten.size())) return Ausgabe("");
-    return Ausgabe(Standort(knoten, k));
 }
 
 // The text of the random tree for saat (decimal, as the command line takes it) and the
@@ -559,6 +531,21 @@ const TSchritt* GezeigterSchritt(int schritt)
     return &gezeigt->erklaerung.schritte[static_cast<std::size_t>(schritt)];
 }
 
+// What step schritt of the explanation kept is drawn on: that explanation, or an
+// operation's step alone on its own tree, laid out for it (kept until the next call),
+// where the step is then step 0.
+const TGezeigteErklaerung& Ansicht(std::size_t& schritt)
+{
+    const TGezeigteErklaerung& ganz = *GezeigteErklaerung();
+    if (!ganz.erklaerung.schritte.at(schritt).baum) return ganz;
+    static std::optional<TGezeigteErklaerung> eigen;
+    TErklaerung ansicht = Schrittansicht(ganz.erklaerung, schritt);
+    TAnordnung angeordnet = OrdneAn(ansicht, Seitenmass());
+    eigen = TGezeigteErklaerung{std::move(ansicht), std::move(angeordnet)};
+    schritt = 0;
+    return *eigen;
+}
+
 // The player of the explanation shown: erklaerung.js asks it what to show.
 TSpieler& Spieler()
 {
@@ -645,20 +632,11 @@ EMSCRIPTEN_KEEPALIVE const char* ErklaereJson(int frage)
 // Draws step schritt (from 0) of the explanation kept; 0 when there is no such step.
 EMSCRIPTEN_KEEPALIVE int ZeichneErklaerSchritt(int schritt)
 {
-    const TSchritt* gezeigt = GezeigterSchritt(schritt);
-    if (gezeigt == nullptr) return 0;
-    const auto& [ganz, ganzAngeordnet] = *GezeigteErklaerung();
-    // An operation's step is drawn on its own tree, laid out for it.
-    std::optional<TGezeigteErklaerung> eigen;
-    if (gezeigt->baum) {
-        TErklaerung ansicht = Schrittansicht(ganz, static_cast<std::size_t>(schritt));
-        TAnordnung angeordnet = OrdneAn(ansicht, Seitenmass());
-        eigen = TGezeigteErklaerung{std::move(ansicht), std::move(angeordnet)};
-    }
-    const TErklaerung& erklaerung = eigen ? eigen->erklaerung : ganz;
-    const TAnordnung& anordnung = eigen ? eigen->anordnung : ganzAngeordnet;
+    if (GezeigterSchritt(schritt) == nullptr) return 0;
+    std::size_t dort = static_cast<std::size_t>(schritt);
+    const auto& [erklaerung, anordnung] = Ansicht(dort);
     TSeitenErklaerflaeche flaeche;
-    ZeichneSchritt(erklaerung, anordnung, eigen ? 0 : static_cast<std::size_t>(schritt), flaeche);
+    ZeichneSchritt(erklaerung, anordnung, dort, flaeche);
     return 1;
 }
 
@@ -965,15 +943,6 @@ EMSCRIPTEN_KEEPALIVE int uebungZeichne(int wahl)
     return 1;
 }
 
-// Where an arrow key moves the node choice (KnotenNachPfeil): pfeil 0 left, 1 right, 2 up,
-// 3 down; -1 without a task.
-EMSCRIPTEN_KEEPALIVE int uebungKnotenNachPfeil(int knoten, int pfeil)
-{
-    if (!Uebung() || !Uebung()->gezeigt || pfeil < 0 || pfeil > 3) return -1;
-    const TGezeigteAufgabe& gezeigt = *Uebung()->gezeigt;
-    return KnotenNachPfeil(gezeigt.bild, gezeigt.anordnung, knoten, static_cast<TPfeil>(pfeil));
-}
-
 EMSCRIPTEN_KEEPALIVE const char* uebungFragetext()
 {
     const TAufgabe* aufgabe = Aufgabe();
@@ -1178,5 +1147,117 @@ EMSCRIPTEN_KEEPALIVE const char* uebungFehlername(int fehler)
 EMSCRIPTEN_KEEPALIVE int maxZufallsKnoten()
 {
     return MaxZufallsKnoten;
+}
+}
+
+// --- The pictures walked node by node, as a tree view is: bild 0 the drawing, 1 the
+// explanation's step as the player shows it, 2 the practice's task. Their words are the
+// core's: the step's marks at each node, or no counts in a task. Only the drawing folds.
+
+namespace {
+
+constexpr int BildZeichnung = 0;
+constexpr int BildErklaerung = 1;
+constexpr int BildAufgabe = 2;
+
+// A picture to walk, as shown: its nodes and layout (none for the drawing), and the step
+// whose marks its words carry (none: the tree alone, or a task, whose words leave the
+// counts out).
+struct TBegehbar {
+    const TErklaerung* erklaerung = nullptr;
+    const TAnordnung* anordnung = nullptr;
+    const TSchritt* schritt = nullptr;
+    bool aufgabe = false;
+
+    const std::vector<TErklaerKnoten>& Knoten() const { return erklaerung->knoten; }
+};
+
+// Once for all the functions below, which the page calls often.
+[[gnu::noinline]] bool Begehbar(int bild, TBegehbar& aus)
+{
+    if (bild == BildZeichnung) {
+        static TErklaerung zeichnung;
+        zeichnung.knoten = KnotenVon(Befehle().Baum());
+        aus = {&zeichnung, nullptr, nullptr, false};
+        return true;
+    }
+    if (bild == BildAufgabe && Uebung() && Uebung()->gezeigt) {
+        aus = {&Uebung()->gezeigt->bild, &Uebung()->gezeigt->anordnung, nullptr, true};
+        return true;
+    }
+    if (bild != BildErklaerung || !GezeigteErklaerung()) return false;
+    std::size_t s = std::min(Spieler().Bildschritt(), GezeigteErklaerung()->erklaerung.schritte.size() - 1);
+    const TGezeigteErklaerung& gezeigt = Ansicht(s);
+    aus = {&gezeigt.erklaerung, &gezeigt.anordnung, nullptr, false};
+    if (!Spieler().NurBaum()) aus.schritt = &gezeigt.erklaerung.schritte.at(s);
+    return true;
+}
+
+std::string Worte(const TBegehbar& bild, int k)
+{
+    if (bild.aufgabe) return Knotenworte(bild.Knoten(), k, TTeilbaumworte::Ohne);
+    if (bild.schritt != nullptr) return Knotenworte(bild.Knoten(), k, *bild.schritt);
+    return Knotenworte(bild.Knoten(), k);
+}
+
+// Where a key leads and what it folds: on the drawing with the nodes zu marks closed, on
+// the other pictures all open.
+TGang Gang(int bild, int von, int taste, const char* zu)
+{
+    TBegehbar begehbar;
+    if (!Begehbar(bild, begehbar) || taste < 0 || taste > static_cast<int>(TErkundung::RechtesKind)) return {};
+    const auto art = static_cast<TErkundung>(taste);
+    if (bild != BildZeichnung) return {Gehe(begehbar.Knoten(), von, art), std::nullopt};
+    return Gehe(begehbar.Knoten(), Geschlossene(zu), von, art);
+}
+
+} // namespace
+
+extern "C" {
+
+// The picture's nodes for the page's tree of them: a line each in pre-order,
+// "ebene|stelle|geschwister|kinder|worte". Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* baumknoten(int bild)
+{
+    TBegehbar begehbar;
+    if (!Begehbar(bild, begehbar)) return Ausgabe(std::string());
+    std::vector<std::string> worte;
+    for (int k = 0; k < static_cast<int>(begehbar.Knoten().size()); ++k) worte.push_back(Worte(begehbar, k));
+    return Ausgabe(Knotenzeilen(begehbar.Knoten(), worte));
+}
+
+// Where the key taste (TErkundung, by number) leads from node von while the nodes zu marks
+// stand closed: the node, or -1.
+EMSCRIPTEN_KEEPALIVE int erkunde(int bild, int von, int taste, const char* zu)
+{
+    return Gang(bild, von, taste, zu).nach.value_or(-1);
+}
+
+// The node the same key opens or closes, or -1.
+EMSCRIPTEN_KEEPALIVE int erkundeSchalter(int bild, int von, int taste, const char* zu)
+{
+    return Gang(bild, von, taste, zu).umschalten.value_or(-1);
+}
+
+// "Where am I" at node k with the picture's words, UTF-8; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* standort(int bild, int k)
+{
+    TBegehbar begehbar;
+    if (!Begehbar(bild, begehbar) || k < 0 || k >= static_cast<int>(begehbar.Knoten().size())) return Ausgabe("");
+    return Ausgabe(Standort(begehbar.Knoten(), k, Worte(begehbar, k)));
+}
+
+// Where the walk's ring around node k goes, clear of the ring of the step's own node, at
+// the layout's coordinates: teil 0 x, 1 y, 2 width, 3 height; -1 without the node.
+EMSCRIPTEN_KEEPALIVE int bildRing(int bild, int k, int teil)
+{
+    TBegehbar begehbar;
+    if (!Begehbar(bild, begehbar) || begehbar.anordnung == nullptr || k < 0
+        || static_cast<std::size_t>(k) >= begehbar.anordnung->plaetze.size())
+        return -1;
+    const TRechteck r = Fokusring(begehbar.anordnung->plaetze.at(static_cast<std::size_t>(k)).rahmen);
+    constexpr int Abstand = 4;
+    const std::array<int, 4> werte{r.x - Abstand, r.y - Abstand, r.breite + 2 * Abstand, r.hoehe + 2 * Abstand};
+    return teil >= 0 && teil < 4 ? werte.at(static_cast<std::size_t>(teil)) : -1;
 }
 }

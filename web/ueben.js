@@ -56,7 +56,6 @@ function uebungsKern(k) {
         beginneZufaellig: k.uebungBeginneZufaellig,
         neueAufgabe: k.uebungNeueAufgabe,
         zeichne: k.uebungZeichne,
-        knotenNachPfeil: k.uebungKnotenNachPfeil,
         antwortart: k.uebungAntwortart,
         maxZeichen: k.uebungMaxZeichen,
         knotenantwort: k.uebungKnotenantwort,
@@ -80,6 +79,7 @@ function uebungsKern(k) {
         fragenname: k.uebungFragenname,
         fehlername: k.uebungFehlername,
         maxKnoten: k.maxZufallsKnoten,
+        ring: (knoten, teil) => k.bildRing(k.BILD.aufgabe, knoten, teil),
     };
 }
 
@@ -88,8 +88,14 @@ function uebungsKern(k) {
 // The chosen node, -1 for none.
 const gewaehlt = (u) => (u.art === u.ART.knoten && u.e.knotenwahl.value !== "" ? Number(u.e.knotenwahl.value) : -1);
 
+// The task's tree, the chosen node in the ring of a step's own node, and the ring of the
+// node the keys stand on.
 function zeichne(u) {
-    if (u.e.fenster.open && u.art !== -1) u.kern.zeichne(gewaehlt(u));
+    if (!u.e.fenster.open || u.art === -1) return;
+    u.kern.zeichne(gewaehlt(u));
+    if (u.ring < 0) return;
+    const [x, y, b, h] = [0, 1, 2, 3].map((teil) => u.kern.ring(u.ring, teil));
+    if (b > 0) u.flaeche.rahmen(x, y, b, h, true, "text", "dick", false);
 }
 
 function zeigePunkte(u) {
@@ -140,9 +146,6 @@ function zeigeAntwortart(u) {
     e.antwort.hidden = !mitZeile;
     e.antwort.inputMode = u.art === ART.zahl ? "numeric" : "text";
     e.knotenwahl.hidden = u.art !== ART.knoten;
-    // Where a node is asked, the picture takes the arrow keys.
-    if (u.art === ART.knoten) e.leinwand.tabIndex = 0;
-    else e.leinwand.removeAttribute("tabindex");
     e.pruefen.hidden = u.art === ART.jaNein;
     e.ja.hidden = e.nein.hidden = u.art !== ART.jaNein;
     return mitZeile ? e.antwort : u.art === ART.knoten ? e.knotenwahl : e.ja;
@@ -169,6 +172,7 @@ function neueAufgabe(u) {
     e.bild.scrollTo(0, 0);
     u.flaeche.einpassen = true;
     u.flaeche.male(() => zeichne(u));
+    u.erkundung?.neuerBaum(0);
     erstes.focus();
 }
 
@@ -272,8 +276,8 @@ function richteAntwortenEin(u) {
     e.nein.addEventListener("click", () => antworte(u, kern.jaNeinAntwort(0)));
 }
 
-// The node choice: a click on a node chooses it; the arrow keys move the choice through
-// the picture, as the core says (TPfeil).
+// The node choice: a click on a node chooses it, and Enter or Space on the node the keys
+// stand on answers with it, as "Prüfen" does with the chosen one.
 function richteKnotenwahlEin(u) {
     const { e, kern, flaeche } = u;
     e.leinwand.addEventListener("click", (ereignis) => {
@@ -288,20 +292,24 @@ function richteKnotenwahlEin(u) {
         e.knotenwahl.focus();
     });
     e.knotenwahl.addEventListener("change", () => zeichne(u));
-    const { links, rechts, hoch, runter } = u.PFEIL;
-    const PFEILE = { ArrowLeft: links, ArrowRight: rechts, ArrowUp: hoch, ArrowDown: runter };
-    e.leinwand.addEventListener("keydown", (ereignis) => {
-        if (u.art !== u.ART.knoten || ereignis.altKey || ereignis.ctrlKey || ereignis.metaKey) return;
-        const anzahl = e.knotenwahl.options.length - 1;
-        let knoten;
-        if (ereignis.key in PFEILE) knoten = kern.knotenNachPfeil(gewaehlt(u), PFEILE[ereignis.key]);
-        else if (ereignis.key === "Home") knoten = 0;
-        else if (ereignis.key === "End") knoten = anzahl - 1;
-        else return;
-        ereignis.preventDefault();
-        if (knoten < 0) return;
-        e.knotenwahl.value = String(knoten);
-        zeichne(u);
+}
+
+// The tree of the task's nodes, walked as the drawing's (erkunden.js).
+function richteErkundungEin(u, erkunde) {
+    u.erkundung = erkunde?.({
+        baum: u.e.leinwand,
+        ansage: document.getElementById("Ansage"),
+        zeigeRing(knoten) {
+            u.ring = knoten;
+            zeichne(u);
+        },
+        waehle(knoten) {
+            if (u.art !== u.ART.knoten) return false;
+            u.e.knotenwahl.value = String(knoten);
+            zeichne(u);
+            antworte(u, u.kern.knotenantwort(knoten));
+            return true;
+        },
     });
 }
 
@@ -410,11 +418,11 @@ function richteEinstellungenEin(u) {
     e.abbruch.addEventListener("click", () => e.dialog.close());
 }
 
-// erstelleUebung({ kern, seite, erklaerung, eingabezeile, hinweisZuLang, testlauf }): kern
-// is the C++ layer's functions as schnittstelle.js binds them, seite its Module.seite (the
-// task's surface goes there), erklaerung the explanation window, eingabezeile and
-// hinweisZuLang the input line's rule.
-export function erstelleUebung({ kern: k, seite, erklaerung, eingabezeile, hinweisZuLang, testlauf }) {
+// erstelleUebung({ kern, seite, erklaerung, eingabezeile, hinweisZuLang, erkunde, testlauf }):
+// kern is the C++ layer's functions as schnittstelle.js binds them, seite its Module.seite
+// (the task's surface goes there), erklaerung the explanation window, eingabezeile and
+// hinweisZuLang the input line's rule, erkunde(optionen) makes the picture's tree of nodes.
+export function erstelleUebung({ kern: k, seite, erklaerung, eingabezeile, hinweisZuLang, erkunde, testlauf }) {
     const e = elementeDerUebung();
     const kern = uebungsKern(k);
     const flaeche = erklaerung.neueFlaeche(e.bild, e.platz, e.leinwand);
@@ -430,10 +438,10 @@ export function erstelleUebung({ kern: k, seite, erklaerung, eingabezeile, hinwe
         eingabezeile,
         hinweisZuLang,
         kodierer: new TextEncoder(),
-        // How a task is answered and the arrow keys, as the C++ layer counts them.
+        // How a task is answered, as the C++ layer counts it.
         ART: k.ANTWORTART,
-        PFEIL: k.PFEIL,
         art: -1,
+        ring: -1, // the node the keys stand on while the picture has the focus
         maxZeichen: 0,
         alterWert: "", // the answer line's last text the rule took
         fokusDavor: null,
@@ -442,6 +450,7 @@ export function erstelleUebung({ kern: k, seite, erklaerung, eingabezeile, hinwe
     richteFensterEin(u);
     richteAntwortenEin(u);
     richteKnotenwahlEin(u);
+    richteErkundungEin(u, erkunde);
     richteTastenEin(u);
     richteEinstellungenEin(u);
     return {

@@ -80,9 +80,13 @@ void TF_UebenEinstellungen::ErzeugeSaatfeld(std::uint64_t saat)
     ED_Saat = new QLineEdit(FGezeigteSaat, this);
     ED_Saat->setObjectName(QStringLiteral("ED_Saat"));
     ED_Saat->setAccessibleName(QStringLiteral("Saat"));
+    ED_Saat->setToolTip(QStringLiteral("Eine Saat, oder der Link einer geteilten Übung"));
     // 2^64 - 1 has 20 digits; what is typed beyond is still shown and refused, not cut.
     ED_Saat->setMinimumWidth(ED_Saat->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 22);
-    connect(ED_Saat, &QLineEdit::textEdited, this, [this] { LB_SaatFehler->hide(); });
+    connect(ED_Saat, &QLineEdit::textEdited, this, [this] {
+        LB_SaatFehler->hide();
+        ED_Saat->setAccessibleDescription(QString());
+    });
 
     LB_SaatFehler = new QLabel(this);
     LB_SaatFehler->setObjectName(QStringLiteral("LB_SaatFehler"));
@@ -151,16 +155,25 @@ std::optional<std::uint64_t> TF_UebenEinstellungen::NeueSaat() const
 {
     const QString text = ED_Saat->text();
     if (text.isEmpty() || text == FGezeigteSaat) return std::nullopt;
+    if (const std::optional<TUebungslink> link = Link()) return link->saat;
     return SaatAusText(text.toStdString());
 }
 
-// A seed the core does not read is refused where it was typed: nothing is taken.
+std::optional<TUebungslink> TF_UebenEinstellungen::Link() const
+{
+    const std::string text = ED_Saat->text().toStdString();
+    return SaatAusText(text) ? std::nullopt : UebungslinkAusAdresse(text);
+}
+
+// What the core reads neither as a seed nor as an address is refused where it was typed:
+// nothing is taken.
 void TF_UebenEinstellungen::accept()
 {
     const QString text = ED_Saat->text();
-    if (!text.isEmpty() && !SaatAusText(text.toStdString())) {
+    if (!text.isEmpty() && !SaatAusText(text.toStdString()) && !Link()) {
         LB_SaatFehler->setText(QString::fromStdString(Saatfehler(text.toStdString())));
         LB_SaatFehler->show();
+        ED_Saat->setAccessibleDescription(LB_SaatFehler->text()); // heard where the focus is
         ED_Saat->setFocus();
         ED_Saat->selectAll();
         QAccessibleEvent alarm(LB_SaatFehler, QAccessible::Alert);

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include "ueben/adresse.h"
 #include "ueben/sitzung.h"
 
 class QCheckBox;
@@ -17,7 +18,8 @@ class QSpinBox;
 // The settings of the tasks to come: the trees' size and kind, and the question. It only
 // edits them; TUebung::SetzeEinstellungen holds them as Begrenze leaves them, and what that
 // corrects the dialog says as the fields change (Korrekturen). The seed shown is saat; one
-// typed in is read by the core's rule, and OK refuses one it does not read.
+// typed in, or a shared practice's address, is read by the core's rules, and OK refuses
+// what they do not read.
 class TF_UebenEinstellungen : public QDialog {
     Q_OBJECT
 
@@ -25,9 +27,12 @@ public:
     TF_UebenEinstellungen(const TUebungsEinstellungen& werte, std::uint64_t saat, QWidget* parent = nullptr);
 
     TUebungsEinstellungen Werte() const;
-    // The seed to go on from, when another than the one shown was typed; none when the
-    // field holds the seed shown or is empty.
+    // The seed to go on from, when another than the one shown was typed or a shared
+    // practice's address pasted; none when the field holds the seed shown or is empty.
     std::optional<std::uint64_t> NeueSaat() const;
+    // The shared practice whose address was pasted into the seed field: its tasks and trees
+    // come with its seed, over the fields'.
+    std::optional<TUebungslink> Link() const;
 
     void accept() override;
 

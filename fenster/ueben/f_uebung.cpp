@@ -361,7 +361,8 @@ void TF_Uebung::ZeigeEinstellungen(QWidget* ueber)
     const std::uint64_t saat = FUebung.Aufgabe() != nullptr ? FUebung.Saat() : FUebung.NaechsteSaat();
     TF_UebenEinstellungen dialog(FUebung.Einstellungen(), saat, ueber != nullptr ? ueber : this);
     if (dialog.exec() != QDialog::Accepted) return;
-    FUebung.SetzeEinstellungen(dialog.Werte());
+    const std::optional<TUebungslink> link = dialog.Link();
+    FUebung.SetzeEinstellungen(link ? MitLink(dialog.Werte(), *link) : dialog.Werte());
     if (const std::optional<std::uint64_t> neu = dialog.NeueSaat()) {
         FUebung.SetzeNaechsteSaat(*neu);
         // The practice starts at the seed typed; before its first task, that task follows it.

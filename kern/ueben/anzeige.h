@@ -48,12 +48,3 @@ std::string Aufgabenbeschreibung(const TAufgabe& aufgabe);
 // The node whose frame holds (x, y), at the layout's coordinates; none between the nodes.
 // A click on it chooses the node for "Welcher Knoten verletzt die Ordnung?".
 std::optional<int> KnotenBei(const TAnordnung& anordnung, int x, int y);
-
-// An arrow key in the node choice.
-enum class TPfeil { Links, Rechts, Hoch, Runter };
-
-// The node an arrow key moves the choice to, through the picture as it is seen: left and
-// right to the nearest node of the same level, up to the parent, down to the left child
-// (the right one where there is no left). Where there is none in that direction the choice
-// stays. From no choice (-1) any arrow chooses the root. Nodes numbered as Knotenwahl.
-int KnotenNachPfeil(const TErklaerung& bild, const TAnordnung& anordnung, int knoten, TPfeil pfeil);

@@ -4,17 +4,15 @@
 #include <array>
 #include <charconv>
 #include <cstdlib>
-#include <exception>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <variant>
 
-#include "befehle/fehler.h"
 #include "erklaerung/durchlauf.h"
 #include "erklaerung/schritte.h"
 #include "tree/masse.h"
-#include "tree/preorder.h"
+#include "ueben/antwortbaum.h"
 #include "ueben/folgen.h"
 #include "ueben/operationsaufgabe.h"
 #include "zufall/zufallsbaum.h"
@@ -298,18 +296,6 @@ TPruefung PruefeOrdnungsknoten(const TAufgabe& aufgabe, std::string_view antwort
         schritt);
 }
 
-// A tree the learner wrote in pre-order, read as the input line's text is; what could not
-// be read is no answer.
-std::variant<std::unique_ptr<TIntBinBaum>, TPruefung> GeschriebenerBaum(std::string_view antwort)
-{
-    std::string rest(antwort);
-    try {
-        return BaumAusPreOrder(rest);
-    } catch (const std::exception& fehler) {
-        return KeineAntwort("Das ist kein Baum in PreOrder: " + Fehlersatz(fehler));
-    }
-}
-
 // The first place, in pre-order, where the written tree leaves the task's one; its
 // explanation is the traversal's, at the step that writes the value standing there.
 class TVergleich {
@@ -360,12 +346,11 @@ private:
 
 TPruefung PruefePreOrder(const TAufgabe& aufgabe, std::string_view antwort)
 {
-    std::variant<std::unique_ptr<TIntBinBaum>, TPruefung> gelesen = GeschriebenerBaum(antwort);
-    if (auto* keine = std::get_if<TPruefung>(&gelesen)) return std::move(*keine);
-    const auto geschrieben = std::move(std::get<std::unique_ptr<TIntBinBaum>>(gelesen));
+    const TAntwortbaum geschrieben = LiesAntwortbaum(antwort);
+    if (geschrieben.fehler) return KeineAntwort("Das ist kein Baum in PreOrder: " + *geschrieben.fehler);
     const TLeser e(Erklaere(TFrage::PreOrder, aufgabe.Baum()));
     TVergleich vergleich(e);
-    vergleich.Vergleiche(0, geschrieben.get(), -1, false);
+    vergleich.Vergleiche(0, geschrieben.baum.get(), -1, false);
     if (vergleich.Ergebnis) return *vergleich.Ergebnis;
     return Richtig("Das ist der Baum in PreOrder.");
 }
@@ -392,10 +377,9 @@ TPruefung PruefeFolge(const TAufgabe& aufgabe, std::string_view antwort)
 // the in-order at the step that writes that root.
 TPruefung PruefeRekonstruktion(const TAufgabe& aufgabe, std::string_view antwort)
 {
-    std::variant<std::unique_ptr<TIntBinBaum>, TPruefung> gelesen = GeschriebenerBaum(antwort);
-    if (auto* keine = std::get_if<TPruefung>(&gelesen)) return std::move(*keine);
-    const auto geschrieben = std::move(std::get<std::unique_ptr<TIntBinBaum>>(gelesen));
-    const TBinBaum* teilbaum = ErsteAbweichung(aufgabe.Baum(), geschrieben.get());
+    const TAntwortbaum geschrieben = LiesAntwortbaum(antwort);
+    if (geschrieben.fehler) return KeineAntwort("Das ist kein Baum in PreOrder: " + *geschrieben.fehler);
+    const TBinBaum* teilbaum = ErsteAbweichung(aufgabe.Baum(), geschrieben.baum.get());
     if (teilbaum == nullptr) return Richtig("Das ist der Baum zu den beiden Folgen.");
     const std::vector<std::int16_t> inorder = Durchlauf(TOrdnung::InOrder, aufgabe.Baum());
     const auto stelle =
@@ -426,15 +410,15 @@ std::string Schrittsatz(const TBearbeitung& bearbeitung, std::size_t schritt)
 // The tree after the operation, written as the pre-order task reads a tree.
 TPruefung PruefeOperation(const TAufgabe& aufgabe, std::string_view antwort)
 {
-    std::variant<std::unique_ptr<TIntBinBaum>, TPruefung> gelesen = GeschriebenerBaum(antwort);
-    if (auto* keine = std::get_if<TPruefung>(&gelesen)) return std::move(*keine);
-    const auto geschrieben = std::move(std::get<std::unique_ptr<TIntBinBaum>>(gelesen));
+    const TAntwortbaum gelesen = LiesAntwortbaum(antwort);
+    if (gelesen.fehler) return KeineAntwort("Das ist kein Baum in PreOrder: " + *gelesen.fehler);
+    const TIntBinBaum* geschrieben = gelesen.baum.get();
     const TAuftrag auftrag = *AuftragVon(aufgabe.Frage(), *aufgabe.Wert());
     const TBearbeitung bearbeitung = Bearbeite(auftrag, aufgabe.Baum());
-    if (PreOrderText(geschrieben.get()) == bearbeitung.text) {
+    if (PreOrderText(geschrieben) == bearbeitung.text) {
         return Richtig("Das ist der Baum " + Operationswort(auftrag) + ".");
     }
-    const std::size_t schritt = Abweichung(*bearbeitung.erklaerung, auftrag, geschrieben.get());
+    const std::size_t schritt = Abweichung(*bearbeitung.erklaerung, auftrag, geschrieben);
     return {
         true,
         false,

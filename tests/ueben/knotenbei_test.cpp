@@ -52,41 +52,4 @@ INSTANTIATE_TEST_SUITE_P(
         Klick{"Darunter", 5, Ganz, std::nullopt}),
     testhilfen::Zeilenname);
 
-// The arrow keys move the choice through the picture of Text: 20 on top; 10 and 30 below;
-// 5 and 15 under 10; 11, the right child of 5, lowest.
-struct Pfeilzug {
-    const char* name;
-    int von;
-    TPfeil pfeil;
-    int nach;
-};
-
-class Pfeile : public testing::TestWithParam<Pfeilzug> {};
-
-TEST_P(Pfeile, DurchDasBild)
-{
-    const TErklaerung bild = Aufgabenbild(TAufgabe(Text, TUebungsfrage::Ordnungsknoten));
-    const TAnordnung anordnung = OrdneAn(bild, Mass());
-    EXPECT_EQ(KnotenNachPfeil(bild, anordnung, GetParam().von, GetParam().pfeil), GetParam().nach);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Tabelle,
-    Pfeile,
-    testing::Values(
-        Pfeilzug{"OhneWahlDieWurzel", -1, TPfeil::Rechts, 0},
-        Pfeilzug{"WurzelRunterZumLinkenKind", 0, TPfeil::Runter, 1},
-        Pfeilzug{"WurzelHochBleibt", 0, TPfeil::Hoch, 0},
-        Pfeilzug{"RechtsAufDerEbene", 1, TPfeil::Rechts, 5},
-        Pfeilzug{"LinksAufDerEbene", 5, TPfeil::Links, 1},
-        Pfeilzug{"AmRandBleibt", 5, TPfeil::Rechts, 5},
-        Pfeilzug{"BlattRunterBleibt", 5, TPfeil::Runter, 5},
-        Pfeilzug{"RunterZumEinzigenRechtenKind", 2, TPfeil::Runter, 3},
-        Pfeilzug{"HochZumElternknoten", 3, TPfeil::Hoch, 2},
-        // In pre-order 11 comes before 15, but it stands a level lower.
-        Pfeilzug{"LinksNichtInPreOrder", 4, TPfeil::Links, 2},
-        Pfeilzug{"AlleinAufDerEbeneBleibt", 3, TPfeil::Rechts, 3},
-        Pfeilzug{"UeberDenTeilbaumHinweg", 2, TPfeil::Rechts, 4}),
-    testhilfen::Zeilenname);
-
 } // namespace

@@ -238,6 +238,7 @@ private:
         QString gezeigt;
         QString nachOk;
         QString fehlertext;
+        QString beschreibung; // what a screen reader hears of the field
         bool offen = false;
         bool fehlerSichtbar = false;
         bool fokusImFeld = false;
@@ -262,6 +263,7 @@ private:
             b.fehlerSichtbar = fehler->isVisibleTo(&d);
             b.fehlertext = fehler->text();
             b.fokusImFeld = d.focusWidget() == feld;
+            b.beschreibung = feld->accessibleDescription();
             b.nachOk = feld->text();
             if (b.offen) d.reject();
         });
@@ -603,6 +605,8 @@ private slots:
         QTest::newRow("mit Vorzeichen") << QStringLiteral("+5") << false << true;
         QTest::newRow("mit Leerzeichen") << QStringLiteral(" 5") << false << true;
         QTest::newRow("Buchstaben") << QStringLiteral("12a") << false << true;
+        QTest::newRow("ein Link ohne Saat")
+            << QStringLiteral("https://schule.example/astorama/?saat=-1") << false << true;
     }
 
     // The seed field shows the task's seed; OK starts the practice at a seed typed, with
@@ -622,6 +626,7 @@ private slots:
         if (!angenommen) {
             QCOMPARE(blick.fehlertext, Q(Saatfehler(eingabe.toStdString())));
             QVERIFY(blick.fokusImFeld);
+            QCOMPARE(blick.beschreibung, blick.fehlertext);
             QCOMPARE(blick.nachOk, eingabe);
         }
         const std::uint64_t saat = weiter ? 100 : *SaatAusText(eingabe.toStdString());
@@ -636,6 +641,39 @@ private slots:
         QCOMPARE(Label("LB_Frage").text(), Q(soll.Fragetext()));
         QTest::mouseClick(&Knopf("BT_NeueAufgabe"), Qt::LeftButton);
         QCOMPARE(Fenster().Uebung().Saat(), saat + 1);
+    }
+
+    // A shared practice's address pasted into the field: its seed, tasks and trees, as the
+    // page opens it, over what the fields say.
+    void saatfeldLink()
+    {
+        Beginne(100);
+        const Saatblick blick =
+            GibSaatEin(QStringLiteral("https://schule.example/astorama/?saat=4711&fragen=avl&knoten=10-20"));
+        QVERIFY(blick.erledigt);
+        QVERIFY(!blick.offen);
+        TUebungsEinstellungen soll{{10, 20, 5, true, TFehlerart::Keiner}, TUebungsfrage::AVLBaum};
+        QVERIFY(Fenster().Uebung().Einstellungen() == soll);
+        QCOMPARE(Fenster().Uebung().Saat(), std::uint64_t{4711});
+        QCOMPARE(Q(Fenster().Uebung().Aufgabe()->Text()), Q(Soll(4711, soll).Text()));
+        QCOMPARE(Label("LB_Frage").text(), Q(Aufgabentext(TUebungsfrage::AVLBaum)));
+    }
+
+    // Before the first task (the settings chosen from the main window's menu) the field
+    // shows the first task's seed, and one typed there is the first task's.
+    void saatfeldVorDerErstenAufgabe()
+    {
+        FStart = 55;
+        FFenster = std::make_unique<TF_Uebung>(55);
+        FAktiv = FFenster.get();
+        const Saatblick blick = GibSaatEin(QStringLiteral("4711"));
+        QVERIFY(blick.erledigt);
+        QCOMPARE(blick.gezeigt, QStringLiteral("55"));
+        QVERIFY(!blick.offen);
+        QVERIFY(Fenster().Uebung().Aufgabe() == nullptr);
+        Fenster().NeueAufgabe();
+        QCOMPARE(Fenster().Uebung().Saat(), std::uint64_t{4711});
+        QCOMPARE(Label("LB_Saat").text(), QStringLiteral("Saat: 4711"));
     }
 
     // The dialog's names and texts, its fields' ranges.

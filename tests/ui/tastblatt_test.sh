@@ -8,6 +8,7 @@ set -u
 programm=$1
 bereinigt=${2:-0} # a memory limit would stop the sanitizers themselves
 pruefer=$(dirname "$0")/tastblatt_pruefen.py
+. "$(dirname "$0")/schriftcache.sh"
 for werkzeug in pdftotext pdfinfo; do
     if ! command -v "$werkzeug" >/dev/null; then
         echo "FEHLER: $werkzeug fehlt (Paket poppler-utils, make test-deps)"
@@ -77,7 +78,8 @@ fi
 if [ "$bereinigt" = 0 ]; then
     for grenze in 100000 170000; do
         rm -f "$ordner"/*.pdf
-        meldung=$(ulimit -v "$grenze"; "$programm" --worksheet "$ordner/tast.pdf" --tactile --key "$ordner/key.pdf" \
+        # Under the limit fontconfig may write an empty cache: into a folder of its own.
+        meldung=$(eigener_schriftcache "$ordner"; ulimit -v "$grenze"; "$programm" --worksheet "$ordner/tast.pdf" --tactile --key "$ordner/key.pdf" \
             --seed 1 --tasks 50 --class 40 2>&1)
         status=$?
         if [ "$status" -eq 1 ] && [[ $meldung == *"„$ordner/tast.pdf“ wurde nicht gespeichert. Für dieses Arbeitsblatt reicht der Speicher nicht."* ]] \

@@ -89,6 +89,33 @@ describe("Bearbeiten auf der Seite", () => {
         });
     });
 
+    // A greyed item (all three are as the page starts) does nothing, by mouse or by keys:
+    // its menu stays open, no window opens.
+    const GESPERRT = [
+        ["Rückgängig", "Bearbeiten1", "BeRueckgaengig"],
+        ["Wiederholen", "Bearbeiten1", "BeWiederholen"],
+        ["Letzte Änderung", "Erklaeren1", "ErAenderung"],
+    ];
+    for (const [name, kopf, eintrag] of GESPERRT) {
+        test(`gesperrt tut nichts: ${name}`, async () => {
+            await mitSeite(async (seite) => {
+                const vorher = await memo(seite);
+                const stand = () =>
+                    seite.evaluate((k) => {
+                        const offen = [...document.querySelectorAll("dialog[open]")].map((d) => d.id);
+                        return { menue: document.getElementById(k).getAttribute("aria-expanded"), offen };
+                    }, kopf);
+                await waehle(seite, kopf, eintrag);
+                assert.deepEqual(await stand(), { menue: "true", offen: [] });
+                await seite.keyboard.press("Enter");
+                assert.deepEqual(await stand(), { menue: "true", offen: [] });
+                await new Promise((fertig) => setTimeout(fertig, 200));
+                assert.deepEqual(await stand(), { menue: "true", offen: [] });
+                assert.equal(await memo(seite), vorher);
+            });
+        });
+    }
+
     // tree, switches ticked, item, value (null: "Abbruch"), the dialog's title, the memo's
     // last line (the new listing's), the box.
     const FAELLE = [

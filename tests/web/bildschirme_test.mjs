@@ -670,6 +670,37 @@ describe("Astorama auf kurzen Bildschirmen und mit großer Schrift", () => {
             after(async () => {
                 await gross?.beende();
             });
+            // On a phone the practice keeps to the screen's width, also with the link shown
+            // in its field (the clipboard refused): nothing to scroll sideways.
+            test("Telefon 360×640: die Übung mit dem Link im Feld rollt nicht zur Seite", async () => {
+                const seite = await oeffne({
+                    mit: gross.browser,
+                    ansicht: { width: 360, height: 640, hasTouch: true },
+                    suche: "?test&saat=6",
+                });
+                seite.touch = true;
+                try {
+                    await seite.evaluate(() => {
+                        navigator.clipboard.writeText = () => Promise.reject(new DOMException("", "NotAllowedError"));
+                    });
+                    await druecke(seite, "#Ueben1");
+                    await druecke(seite, "#MI_NeueAufgabe");
+                    await seite.waitForSelector("#F_Uebung[open]");
+                    await seite.$eval("#BT_LinkKopieren", (k) => k.click());
+                    await seite.waitForSelector("#ED_Link:not([hidden])");
+                    const breiter = await seite.$$eval("#F_Uebung, #F_Uebung *:not(input)", (alle) =>
+                        alle
+                            .filter((e) => e.checkVisibility() && e.scrollWidth > e.clientWidth + 1)
+                            .map((e) => `${e.id || e.className}: ${e.scrollWidth} > ${e.clientWidth}`),
+                    );
+                    assert.deepEqual(breiter, []);
+                    assert.deepEqual(await unerreichbar(seite, `#F_Uebung :is(${KNOEPFE})`), []);
+                    assert.deepEqual(seite.fehler, []);
+                } finally {
+                    await schliesse(seite);
+                }
+            });
+
             const FENSTER_GROSS = [["das Fenster", async () => {}, "#F_Baum"], ...FENSTER];
             for (const [name, oeffneFenster, wurzel] of FENSTER_GROSS) {
                 test(`${name}: kein Text über einem anderen, alles erreichbar`, async () => {
@@ -812,6 +843,39 @@ describe("Astorama installiert und ohne Netz", () => {
         }
     });
 
+    // With the server gone (the browser's offline switch leaves the worker's own requests
+    // alone), an address never visited opens, as a shared practice link does, and the
+    // practice works: every file comes from what the worker kept.
+    test("ohne Server öffnet ein nie besuchter Link zur Übung", async () => {
+        const { server, wurzeladresse } = await starteServer();
+        const kontext = await browser.createBrowserContext();
+        try {
+            const seite = await kontext.newPage();
+            seite.setDefaultTimeout(WARTEZEIT);
+            await seite.goto(`${wurzeladresse}?test`);
+            await seite.waitForSelector("#F_Baum[data-bereit]");
+            await seite.evaluate(async () => {
+                await navigator.serviceWorker.ready;
+                if (!navigator.serviceWorker.controller) {
+                    await new Promise((fertig) =>
+                        navigator.serviceWorker.addEventListener("controllerchange", fertig, { once: true }),
+                    );
+                }
+            });
+            server.close();
+            server.closeAllConnections();
+            await seite.goto(`${wurzeladresse}?test&saat=3`);
+            await seite.waitForSelector("#F_Baum[data-bereit]");
+            await seite.click("#Ueben1");
+            await seite.click("#MI_NeueAufgabe");
+            await seite.waitForSelector("#F_Uebung[open]");
+            assert.equal(await seite.$eval("#LB_Saat", (e) => e.textContent), "Saat: 3");
+        } finally {
+            await kontext.close();
+            server.close();
+        }
+    });
+
     // A second build on a server that sends old Last-Modified dates and no Cache-Control:
     // the browser's HTTP cache would answer with the first build's files. The new files
     // still reach the visitor, at once by the notice or at the next start.
@@ -819,6 +883,16 @@ describe("Astorama installiert und ohne Netz", () => {
         [
             "sofort über den Hinweis",
             async (seite) => {
+                await Promise.all([seite.waitForNavigation(), seite.click("#B_Neufassung")]);
+                return seite;
+            },
+        ],
+        // Reloaded, the tab keeps the old build; the new one waits and is offered again.
+        [
+            "über den Hinweis, auch nach einem Neuladen",
+            async (seite) => {
+                await seite.reload();
+                await seite.waitForSelector("#B_Neufassung", { timeout: 10000 });
                 await Promise.all([seite.waitForNavigation(), seite.click("#B_Neufassung")]);
                 return seite;
             },
@@ -868,6 +942,11 @@ describe("Astorama installiert und ohne Netz", () => {
                 await seite.waitForSelector("#B_Neufassung", { timeout: 10000 });
                 assert.equal(
                     await seite.$eval("#Neufassung", (h) => h.textContent),
+                    "Eine neue Fassung ist da – neu laden",
+                );
+                // A screen reader is told as well.
+                assert.equal(
+                    await seite.$eval("#Ansage", (a) => a.textContent),
                     "Eine neue Fassung ist da – neu laden",
                 );
                 for (const datei of ["/dienst.js", "/index.html", "/astorama.js", "/astorama-kern.wasm"])

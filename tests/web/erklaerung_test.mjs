@@ -1094,6 +1094,28 @@ describe("Erklären auf der Seite", () => {
         }
     });
 
+    // A speed chosen while playing counts from then on, not after the old step's time.
+    test("ein neues Tempo gilt beim Abspielen sofort", async () => {
+        const seite = await oeffneSeite(umgebung.browser, umgebung.basis);
+        try {
+            await neuVonPreOrder(seite, VORGABE);
+            await erklaere(seite, "ErHoehe");
+            await seite.select("#CB_Tempo", "2000");
+            await seite.click("#B_Abspielen");
+            await seite.select("#CB_Tempo", "500");
+            const anfang = Date.now();
+            await seite.waitForFunction(() => document.getElementById("L_Schritt").textContent === "Schritt 3 von 18", {
+                timeout: 6000,
+            });
+            const dauer = Date.now() - anfang;
+            // At the old speed this step would come after 4 s.
+            assert.ok(dauer < 3000, `zwei Schritte in ${dauer} ms`);
+            assert.deepEqual(seite.fehler, []);
+        } finally {
+            await seite.close();
+        }
+    });
+
     // Mitdenken by keyboard alone: each step the core can foresee asks first (a number
     // typed, JA or NEIN chosen), then shows the step saying whether the answer was right.
     test("Mitdenken: mit der Tastatur vorhersagen, die Bilanz zählt", async () => {

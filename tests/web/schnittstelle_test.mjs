@@ -61,7 +61,7 @@ test("verbindeKern bindet jede Zeile einmal, mit ihren Typen, und gibt den Speic
 });
 
 // The codes' names on both sides of the boundary.
-test("die Codes wie im C++: die Zeichenflächen und die Antwortarten", async () => {
+test("die Codes wie im C++: die Zeichenflächen, die Antwortarten und die Bilder zum Erkunden", async () => {
     const kern = verbindeKern({ cwrap: () => () => {}, HEAPU8: null });
     const seite = await quelle("web/seite.cpp");
     const flaechen = Object.fromEntries(
@@ -78,12 +78,13 @@ test("die Codes wie im C++: die Zeichenflächen und die Antwortarten", async () 
         .map((a) => a.trim());
     const erwartet = Object.fromEntries(arten.map((art, i) => [art[0].toLowerCase() + art.slice(1), i]));
     assert.deepEqual(kern.ANTWORTART, erwartet);
-    const anzeige = await quelle("kern/ueben/anzeige.h");
-    const pfeile = /enum class TPfeil \{([^}]*)\}/
-        .exec(anzeige)[1]
-        .split(",")
-        .map((p, i) => [p.trim().toLowerCase(), i]);
-    assert.deepEqual(kern.PFEIL, Object.fromEntries(pfeile));
+    const bilder = Object.fromEntries(
+        [...seite.matchAll(/constexpr int Bild(\w+) = (\d+);/g)].map(([, name, wert]) => [
+            name.toLowerCase(),
+            Number(wert),
+        ]),
+    );
+    assert.deepEqual(kern.BILD, bilder);
 });
 
 // The explanation's codes: the buttons as TKnopf counts them ("Ganzer Baum" after them),

@@ -192,6 +192,12 @@ const FAELLE = [
         [[undefined], ["5,,3", "',3' ist kein gültiger Integerwert."]],
         { memo: VORGABE_MEMO, vorgabezeichnung: false, antworten: LEER_ANTWORTEN },
     ],
+    // The box shows the text as typed; markup in it stays text.
+    [
+        "Markup im Wert bleibt Text",
+        [["<img src=x>", "'<img src=x>' ist kein gültiger Integerwert."]],
+        { memo: [], vorgabezeichnung: false, antworten: LEER_ANTWORTEN },
+    ],
     [
         "Wert jenseits von 16 Bit",
         [["32768", "'32768' ist kein gültiger Integerwert."]],
@@ -249,6 +255,11 @@ for (const [fassung, adresse] of FASSUNGEN) {
                 assert.equal(await fokus(), "MI_Datei");
                 await seite.keyboard.press("ArrowRight");
                 assert.equal(await fokus(), "Teste1");
+                // ↑ on a head opens its menu at the last item.
+                await seite.keyboard.press("ArrowUp");
+                assert.equal(await fokus(), "AVLBaum1");
+                await seite.keyboard.press("Escape");
+                assert.equal(await fokus(), "Teste1");
                 await seite.keyboard.press("ArrowDown");
                 assert.equal(await fokus(), "Hhe1");
                 await seite.keyboard.press("ArrowUp");
@@ -260,6 +271,13 @@ for (const [fassung, adresse] of FASSUNGEN) {
                 assert.equal(await fokus(), "MI_Beenden");
                 await seite.keyboard.press("Escape");
                 assert.equal(await fokus(), "MI_Datei");
+                assert.deepEqual(
+                    await seite.$eval("#MI_Datei", (k) => [
+                        k.getAttribute("aria-expanded"),
+                        document.getElementById(k.getAttribute("aria-controls")).hidden,
+                    ]),
+                    ["false", true],
+                );
                 await seite.keyboard.press("Escape");
                 assert.equal(await fokus(), "M_Ausgabe");
 
@@ -589,6 +607,29 @@ for (const [fassung, adresse] of FASSUNGEN) {
                     memo.ganz > 1.5 * memo.sichtbar,
                     `the listing is taller than the memo: ${JSON.stringify(memo)}`,
                 );
+                assert.ok(memo.oben + memo.sichtbar >= memo.ganz - 1, `scrolled to the end: ${JSON.stringify(memo)}`);
+            } finally {
+                await seite.close();
+            }
+        });
+
+        // New lines show with the focus elsewhere too, where no caret scrolls the memo.
+        test("das Memo zeigt neue Zeilen auch, wenn die Zeichnung den Fokus hat", async () => {
+            const seite = await oeffne(adresse());
+            try {
+                await neuVonPreOrder(seite);
+                await seite.keyboard.down("Shift");
+                await seite.keyboard.press("Tab");
+                await seite.keyboard.up("Shift");
+                await seite.waitForFunction(() => document.activeElement.getAttribute("role") === "treeitem");
+                await neuVonPreOrder(seite, Array(64).fill("1").join(","));
+                const memo = await seite.$eval("#M_Ausgabe", (m) => ({
+                    fokus: document.activeElement === m,
+                    oben: m.scrollTop,
+                    sichtbar: m.clientHeight,
+                    ganz: m.scrollHeight,
+                }));
+                assert.equal(memo.fokus, false);
                 assert.ok(memo.oben + memo.sichtbar >= memo.ganz - 1, `scrolled to the end: ${JSON.stringify(memo)}`);
             } finally {
                 await seite.close();

@@ -119,7 +119,7 @@ async function bildBeschreibung(seite) {
         (k.children ?? []).forEach(sammle);
     };
     sammle(await seite.accessibility.snapshot({ interestingOnly: false }));
-    return alle.find((k) => k.role === "image" && k.name === "Zeichnung")?.description;
+    return alle.find((k) => k.role === "tree" && k.name === "Zeichnung")?.description;
 }
 
 // The values of the nodes drawn on PB_Aufgabe, in the order their frames were drawn.
@@ -281,7 +281,11 @@ describe("Aufgaben", () => {
     test("die nächste Aufgabe hat die nächste Saat; Escape schließt und gibt den Fokus zurück", async () => {
         const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=4`);
         await neueAufgabe(seite);
+        // Answered, the feedback is about this task; the next one starts without it.
+        await seite.$eval("#BT_Ja:not([hidden]), #BT_Pruefen:not([hidden])", (k) => k.click());
+        assert.notEqual(await text(seite, "LB_Rueckmeldung"), "");
         await seite.click("#BT_NeueAufgabe");
+        assert.equal(await text(seite, "LB_Rueckmeldung"), "");
         assert.equal(await text(seite, "LB_Saat"), "Saat: 5");
         assert.equal(await text(seite, "LB_Frage"), FRAGETEXTE.Ordnungsknoten);
         // A node is asked: the keyboard is in the list of nodes, not on a hidden JA.
@@ -396,30 +400,44 @@ describe("Antworten", () => {
     });
 });
 
-test("die Pfeiltasten wählen Knoten durch das Bild, wie der Kern es sagt", async () => {
-    // The task of OrdnungsknotenRichtig: 12 on top; 7 and 27 below; 10 (right of 7), 28
-    // and 87 lowest. In pre-order Left from 28 would be 27.
+// The picture is walked as the drawing is, with words that tell no count; Enter or Space
+// on a node answers with it, as "Prüfen" does: Space on 10 is wrong, Enter on 27 right.
+test("die Baumtasten gehen durch das Bild, Leertaste und Enter antworten mit dem Knoten", async () => {
+    // The task of OrdnungsknotenRichtig, 12,7,#,10,#,#,27,28,#,#,87: 27's left subtree holds 28.
     const zeile = zeilen.find((z) => z.name === "OrdnungsknotenRichtig");
     const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=${zeile.saat}`);
     await neueAufgabe(seite);
-    await seite.focus("#PB_Aufgabe");
-    const ZUEGE = [
-        ["ArrowDown", "0"],
-        ["ArrowDown", "1"],
-        ["ArrowRight", "3"],
-        ["ArrowDown", "4"],
-        ["ArrowLeft", "2"],
-        ["ArrowUp", "1"],
-        ["ArrowRight", "3"],
-    ];
-    for (const [taste, knoten] of ZUEGE) {
-        await seite.keyboard.press(taste);
-        assert.equal(await seite.$eval("#CB_Knoten", (e) => e.value), knoten, taste);
-    }
-    await seite.keyboard.down("Alt");
-    await seite.keyboard.press("p");
-    await seite.keyboard.up("Alt");
+    await seite.focus('#PB_Aufgabe [role="treeitem"][tabindex="0"]');
+    // The focused item as Chromium's accessibility tree gives it, once it has caught up.
+    const imFokus = async () => {
+        const id = await seite.evaluate(() => document.activeElement.id);
+        for (let versuch = 0; ; ++versuch) {
+            const wurzel = await seite.accessibility.snapshot({ interestingOnly: false });
+            const alle = [wurzel];
+            for (let i = 0; i < alle.length; ++i) alle.push(...(alle[i].children ?? []));
+            const fokus = alle.find((n) => n.focused);
+            const worte = await seite.$eval(`#${id}`, (e) => e.textContent);
+            if ((fokus?.name === worte && fokus?.role === "treeitem") || versuch === 20) return [id, fokus?.name];
+            await new Promise((weiter) => setTimeout(weiter, 100));
+        }
+    };
+    assert.deepEqual(await imFokus(), ["PB_Aufgabe_Knoten_0", "12, Wurzel, Ebene 1"]);
+    await seite.keyboard.press("ArrowDown");
+    await seite.keyboard.press("ArrowRight");
+    assert.deepEqual(await imFokus(), ["PB_Aufgabe_Knoten_2", "10, rechts von 7, Ebene 3, Blatt"]);
+    assert.equal(await text(seite, "LB_Rueckmeldung"), "");
+    await seite.keyboard.press(" ");
+    assert.equal(await seite.$eval("#CB_Knoten", (e) => e.value), "2");
+    assert.notEqual(await text(seite, "LB_Rueckmeldung"), zeile.rueckmeldung);
+    assert.equal(await text(seite, "LB_Punkte"), "0 von 1 richtig");
+    for (const taste of ["Home", "r"]) await seite.keyboard.press(taste);
+    assert.deepEqual(await imFokus(), ["PB_Aufgabe_Knoten_3", "27, rechts von 12, Ebene 2"]);
+    await seite.keyboard.press("Enter");
+    assert.equal(await seite.$eval("#CB_Knoten", (e) => e.value), "3");
     assert.equal(await text(seite, "LB_Rueckmeldung"), zeile.rueckmeldung);
+    // The tree answers with the first answer's count, and the keys stay in the picture.
+    assert.equal(await text(seite, "LB_Punkte"), "0 von 1 richtig");
+    assert.equal(await seite.evaluate(() => document.activeElement.id), "PB_Aufgabe_Knoten_3");
     assert.deepEqual(seite.fehler, []);
     await seite.close();
 });
@@ -517,10 +535,10 @@ describe("Zugang", () => {
             await seite.evaluate(() => new Promise((weiter) => requestAnimationFrame(weiter)));
             assert.deepEqual(await axeVerletzungen(seite), [], merkmale[0].value);
         }
-        // A node asked: the picture takes the keyboard, and stays an image with its name.
+        // A node asked: the picture's tree of nodes takes the keyboard.
         await seite.click("#BT_NeueAufgabe");
         assert.equal(await text(seite, "LB_Frage"), FRAGETEXTE.Ordnungsknoten);
-        await seite.focus("#PB_Aufgabe");
+        await seite.focus('#PB_Aufgabe [role="treeitem"][tabindex="0"]');
         await seite.keyboard.press("ArrowDown");
         assert.deepEqual(await axeVerletzungen(seite), [], "Knotenwahl");
         await seite.close();

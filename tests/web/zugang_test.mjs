@@ -6,7 +6,7 @@ import path from "node:path";
 import { after, before, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-import { ausgabe, axeVerletzungen, neuVonPreOrder, starteBrowser, waehle } from "./browser.mjs";
+import { ausgabe, axeVerletzungen, erklaere, neuVonPreOrder, starteBrowser, waehle } from "./browser.mjs";
 
 const PAINTBOX = "Strukturierte Ausgabe in Paintbox:";
 const VORGABE_BESCHREIBUNG =
@@ -336,6 +336,9 @@ describe("die Zeichnung Knoten für Knoten", () => {
                 "Weg: 5, links 3, links 1. 1, links von 3, Ebene 3, Teilbaum mit 2 Knoten, Höhe 2",
             );
             await neuVonPreOrder(seite, "7,4");
+            // The focus was on a node the new tree replaced: it goes to the new root.
+            const wurzel = "7, Wurzel, Ebene 1, Teilbaum mit 2 Knoten, Höhe 2";
+            assert.deepEqual(await imFokus(seite, wurzel), ["treeitem", wurzel, 1, true]);
             const items = await seite.$$eval('#PB_Baum [role="treeitem"]', (e) =>
                 e.map((x) => [x.textContent, x.tabIndex]),
             );
@@ -451,6 +454,86 @@ describe("die Zeichnung Knoten für Knoten", () => {
             await seite.keyboard.press("Tab");
             const nach = await linkerRand();
             assert.ok(nach < mit - 4 && nach <= ohne + 4, `der Ring bleibt nach dem Fokus (${nach})`);
+        } finally {
+            await seite.close();
+        }
+    });
+});
+
+// The explanation's picture walked by the same keys at a step with marks: the tree, the
+// question and how many steps "Weiter" went, the keys, and the focused node's words and
+// level. The arrows walk there and take no step.
+const WEGE_DER_ERKLAERUNG = [
+    [
+        "Höhe, ab, ab: der offene Aufruf mit dem Ring",
+        [null, "ErHoehe", 2, ["ArrowDown", "ArrowDown"]],
+        ["1, links von 3, Ebene 3, Teilbaum mit 2 Knoten, Höhe 2; offener Aufruf; Knoten dieses Schritts", 3],
+    ],
+    [
+        "Suchbaum am Ende: der Fehler und seine Notiz",
+        ["10,5,#,#,15,20,#,#,12,#,#", "ErSuchbaum", 2, ["r"]],
+        [
+            "15, rechts von 10, Ebene 2, Teilbaum mit 3 Knoten, Höhe 2; Fehler; Knoten dieses Schritts; Notiz: max links 20 ≥ 15",
+            2,
+        ],
+    ],
+    [
+        "Kette, Ende, links zurück",
+        ["1,#,2,#,3,#,4", "ErKnotenanzahl", 5, ["End", "ArrowLeft"]],
+        ["3, rechts von 2, Ebene 3, Teilbaum mit 2 Knoten, Höhe 2; fertig; Knoten dieses Schritts; Notiz: n = 2", 3],
+    ],
+];
+
+async function zurErklaerung(seite, text, eintrag, schritte) {
+    await neuVonPreOrder(seite, ...(text === null ? [] : [text]));
+    await seite.waitForSelector("#D_Eingabe:not([open])");
+    await erklaere(seite, eintrag);
+    for (let i = 0; i < schritte; ++i) await seite.click("#B_Weiter");
+    await seite.focus('#PB_Erklaerung [role="treeitem"][tabindex="0"]');
+}
+
+describe("das Bild der Erklärung Knoten für Knoten", () => {
+    for (const [name, [text, eintrag, schritte, tasten], [worte, ebene]] of WEGE_DER_ERKLAERUNG) {
+        test(name, async () => {
+            const seite = await oeffne(basis);
+            try {
+                await zurErklaerung(seite, text, eintrag, schritte);
+                const zaehler = await seite.$eval("#L_Schritt", (e) => e.textContent);
+                for (const taste of tasten) await seite.keyboard.press(taste);
+                assert.deepEqual((await imFokus(seite, worte)).slice(0, 3), ["treeitem", worte, ebene]);
+                assert.equal(await seite.$eval("#L_Schritt", (e) => e.textContent), zaehler);
+                assert.deepEqual(seite.fehler, []);
+            } finally {
+                await seite.close();
+            }
+        });
+    }
+
+    test("ein neuer Schritt behält den Knoten und sagt seine neuen Worte; der Ring folgt dem Fokus", async () => {
+        const seite = await oeffne(basis);
+        try {
+            await zurErklaerung(seite, null, "ErHoehe", 0);
+            await seite.keyboard.press("End");
+            await imFokus(seite, "9, rechts von 8, Ebene 3, Blatt");
+            const ringe = () =>
+                seite.evaluate(() =>
+                    globalThis.astoramaErklaerung.flaeche.zeichnung.filter(
+                        (t) => t.art === "rahmen" && t.rolle === "text",
+                    ),
+                );
+            assert.equal((await ringe()).length, 1);
+            await seite.keyboard.press("Tab");
+            assert.deepEqual(await ringe(), []);
+            await seite.click("#B_Ende");
+            const neun = await seite.$eval("#PB_Erklaerung_Knoten_8", (e) => [e.textContent, e.tabIndex]);
+            assert.deepEqual(neun, ["9, rechts von 8, Ebene 3, Blatt; fertig; Notiz: h = 1", 0]);
+            await seite.focus("#PB_Erklaerung_Knoten_8");
+            await seite.keyboard.press("Enter");
+            assert.equal(
+                await seite.$eval("#Ansage", (a) => a.textContent),
+                "Weg: 5, rechts 8, rechts 9. 9, rechts von 8, Ebene 3, Blatt; fertig; Notiz: h = 1",
+            );
+            assert.deepEqual(seite.fehler, []);
         } finally {
             await seite.close();
         }
