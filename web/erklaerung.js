@@ -473,11 +473,10 @@ function beginne(z, ab = 0) {
 function oeffne(z, welche, { schritt: ab = 0, aufgabe = false, aenderung = false, operation = "" } = {}) {
     const { e } = z;
     z.frage = welche;
-    z.vonAufgabe = aufgabe || operation !== "";
-    z.vonAenderung = aenderung;
     z.vonOperation = operation !== "";
-    const name = operation !== "" ? operation : z.kern.fragetext(welche);
-    e.titel.textContent = aenderung ? "Erklärung: Letzte Änderung" : `Erklärung: ${name}`;
+    z.vonAufgabe = aufgabe || z.vonOperation;
+    z.vonAenderung = aenderung;
+    e.titel.textContent = `Erklärung: ${aenderung ? "Letzte Änderung" : operation || z.kern.fragetext(welche)}`;
     if (!e.fenster.open) {
         const aktiv = document.activeElement;
         z.fokusDavor = aktiv instanceof HTMLElement && !e.fenster.contains(aktiv) ? aktiv : null;

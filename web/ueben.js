@@ -118,7 +118,7 @@ function fuelleKnotenwahl(u) {
     u.e.knotenwahl.replaceChildren(leer, ...knoten);
 }
 
-// A choice's buttons, BT_Wahl1 on, each answering with its text as the core gives it.
+// A choice's buttons, BT_Wahl1 on, each answering with its text, as the core gives it.
 function fuelleWahl(u) {
     const antworten = u.art === u.ART.wahl ? u.kern.wahl().split("\n") : [];
     const knoepfe = antworten.map((antwort, i) => {
@@ -126,7 +126,6 @@ function fuelleWahl(u) {
         knopf.type = "button";
         knopf.id = `BT_Wahl${i + 1}`;
         knopf.textContent = antwort;
-        knopf.dataset.antwort = antwort;
         return knopf;
     });
     u.e.wahl.replaceChildren(...knoepfe);
@@ -271,7 +270,7 @@ function richteAntwortenEin(u) {
     e.ja.addEventListener("click", () => antworte(u, kern.jaNeinAntwort(1)));
     e.wahl.addEventListener("click", (ereignis) => {
         const knopf = ereignis.target.closest("button");
-        if (knopf !== null) antworte(u, knopf.dataset.antwort);
+        if (knopf !== null) antworte(u, knopf.textContent);
     });
     e.nein.addEventListener("click", () => antworte(u, kern.jaNeinAntwort(0)));
 }

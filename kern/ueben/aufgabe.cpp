@@ -162,17 +162,16 @@ TZufallsEinstellungen OhneVollenBaum(TZufallsEinstellungen e)
 
 TAufgabe Operationsaufgabe(std::uint64_t saat, TUebungsfrage frage, const TZufallsEinstellungen& art, TZufall& zufall)
 {
+    // The last try's tree always has a value that fits.
     constexpr int Versuche = 8;
-    for (int versuch = 0; versuch <= Versuche; ++versuch) {
+    for (int versuch = 0;; ++versuch) {
         const std::uint64_t baumsaat = versuch == 0 ? saat : zufall.Naechste();
         const std::string text = ErzeugeZufallsbaum(baumsaat, versuch < Versuche ? art : OhneVollenBaum(art)).text;
         std::string rest = text;
         const std::unique_ptr<TIntBinBaum> baum = BaumAusPreOrder(rest);
-        if (const std::optional<std::int16_t> wert = ZieheWert(frage, baum.get(), zufall)) {
-            return TAufgabe(text, frage, *wert);
-        }
+        const std::optional<std::int16_t> wert = ZieheWert(frage, baum.get(), zufall);
+        if (wert || versuch == Versuche) return TAufgabe(text, frage, wert.value_or(0));
     }
-    throw std::logic_error("Kein Baum passt zu dieser Aufgabe.");
 }
 
 } // namespace

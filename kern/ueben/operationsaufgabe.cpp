@@ -41,19 +41,30 @@ bool Gleich(const TKnotenliste& a, const TKnotenliste& b)
     });
 }
 
-// The way from the root to a node: each node's value and whether it goes on to the left.
-using TWeg = std::vector<std::pair<int, bool>>;
+// The way from the root to a node: each node's value and whether it goes on to the left,
+// as 2 * value + 1 for left, 2 * value for right (or for the node the way ends at).
+using TWeg = std::vector<int>;
+
+int Wert(int schritt)
+{
+    return schritt >> 1; // C++20: an arithmetic shift, also for negative values
+}
+
+bool NachLinks(int schritt)
+{
+    return (schritt & 1) != 0;
+}
 
 bool Suche(const TKnotenliste& baum, int k, int ziel, TWeg& weg)
 {
     if (k < 0) return false;
     const TErklaerKnoten& knoten = Knoten(baum, k);
     if (k == ziel) {
-        weg.emplace_back(knoten.wert, false);
+        weg.push_back(knoten.wert * 2);
         return true;
     }
     for (const bool links : {true, false}) {
-        weg.emplace_back(knoten.wert, links);
+        weg.push_back(knoten.wert * 2 + (links ? 1 : 0));
         if (Suche(baum, links ? knoten.links : knoten.rechts, ziel, weg)) return true;
         weg.pop_back();
     }
@@ -72,8 +83,8 @@ int Folge(const TKnotenliste& baum, const TWeg& weg)
 {
     int k = baum.empty() ? -1 : 0;
     for (std::size_t i = 0; i < weg.size(); ++i) {
-        if (k < 0 || Knoten(baum, k).wert != weg[i].first) return -1;
-        if (i + 1 < weg.size()) k = weg[i].second ? Knoten(baum, k).links : Knoten(baum, k).rechts;
+        if (k < 0 || Knoten(baum, k).wert != Wert(weg[i])) return -1;
+        if (i + 1 < weg.size()) k = NachLinks(weg[i]) ? Knoten(baum, k).links : Knoten(baum, k).rechts;
     }
     return k;
 }
@@ -95,8 +106,8 @@ bool HaeltVergleich(const TKnotenliste& baum, const TWeg& weg, const TAuftrag& a
     const int neu = KnotenMitWert(baum, auftrag.wert);
     if (neu < 0) return true;
     const TWeg zumWert = WegZu(baum, neu);
-    const bool links = auftrag.wert < weg.back().first;
-    return zumWert.size() > weg.size() && zumWert[weg.size() - 1].second == links;
+    const bool links = auftrag.wert < Wert(weg.back());
+    return zumWert.size() > weg.size() && NachLinks(zumWert[weg.size() - 1]) == links;
 }
 
 const TKnotenliste& Baum(const TErklaerung& erklaerung, std::size_t schritt)

@@ -46,12 +46,19 @@ std::string Zitat(std::string_view text)
     return "„" + std::string(text) + "“";
 }
 
-std::optional<bool> JaNeinAus(std::string_view text)
+// The text in small ASCII letters, as answers are compared.
+std::string Klein(std::string_view text)
 {
     std::string klein(text);
     std::transform(klein.begin(), klein.end(), klein.begin(), [](char c) {
         return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     });
+    return klein;
+}
+
+std::optional<bool> JaNeinAus(std::string_view text)
+{
+    const std::string klein = Klein(text);
     if (klein == "ja") return true;
     if (klein == "nein") return false;
     return std::nullopt;
@@ -432,13 +439,9 @@ TPruefung PruefeOperation(const TAufgabe& aufgabe, std::string_view antwort)
 TPruefung PruefeRotation(const TAufgabe& aufgabe, std::string_view antwort)
 {
     const std::vector<std::string>& namen = Rotationsnamen();
-    const auto gleich = [](std::string_view a, std::string_view b) {
-        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-            return (x >= 'A' && x <= 'Z' ? x - 'A' + 'a' : x) == (y >= 'A' && y <= 'Z' ? y - 'A' + 'a' : y);
-        });
-    };
+    const std::string klein = Klein(antwort);
     const auto gewaehlt =
-        std::find_if(namen.begin(), namen.end(), [&](const std::string& name) { return gleich(name, antwort); });
+        std::find_if(namen.begin(), namen.end(), [&klein](const std::string& name) { return Klein(name) == klein; });
     if (gewaehlt == namen.end()) {
         return KeineAntwort(
             Zitat(antwort) + " ist keine der Rotationen. Bitte wähle Links, Rechts, Links-Rechts oder Rechts-Links.");
