@@ -207,8 +207,10 @@ std::string JsonText(std::string_view text)
 // The page's closed nodes, as it hands them over: "1" for each closed node, in pre-order.
 std::vector<bool> Geschlossene(const char* zu)
 {
-    std::vector<bool> geschlossen;
-    for (const char* z = zu; z != nullptr && *z != '\0'; ++z) geschlossen.push_back(*z == '1');
+    // Sized first: push_back on a vector<bool> is a good deal of code for the page.
+    const std::string_view text = zu != nullptr ? zu : "";
+    std::vector<bool> geschlossen(text.size(), false);
+    for (std::size_t i = 0; i < text.size(); ++i) geschlossen[i] = text[i] == '1';
     return geschlossen;
 }
 

@@ -4,17 +4,15 @@
 #include <array>
 #include <charconv>
 #include <cstdlib>
-#include <exception>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <variant>
 
-#include "befehle/fehler.h"
 #include "erklaerung/durchlauf.h"
 #include "erklaerung/schritte.h"
 #include "tree/masse.h"
-#include "tree/preorder.h"
+#include "ueben/antwortbaum.h"
 #include "ueben/folgen.h"
 
 namespace {
@@ -346,16 +344,11 @@ private:
 
 TPruefung PruefePreOrder(const TAufgabe& aufgabe, std::string_view antwort)
 {
-    std::string rest(antwort);
-    std::unique_ptr<TIntBinBaum> geschrieben;
-    try {
-        geschrieben = BaumAusPreOrder(rest);
-    } catch (const std::exception& fehler) {
-        return KeineAntwort("Das ist kein Baum in PreOrder: " + Fehlersatz(fehler));
-    }
+    const TAntwortbaum geschrieben = LiesAntwortbaum(antwort);
+    if (geschrieben.fehler) return KeineAntwort("Das ist kein Baum in PreOrder: " + *geschrieben.fehler);
     const TLeser e(Erklaere(TFrage::PreOrder, aufgabe.Baum()));
     TVergleich vergleich(e);
-    vergleich.Vergleiche(0, geschrieben.get(), -1, false);
+    vergleich.Vergleiche(0, geschrieben.baum.get(), -1, false);
     if (vergleich.Ergebnis) return *vergleich.Ergebnis;
     return Richtig("Das ist der Baum in PreOrder.");
 }
@@ -382,14 +375,9 @@ TPruefung PruefeFolge(const TAufgabe& aufgabe, std::string_view antwort)
 // the in-order at the step that writes that root.
 TPruefung PruefeRekonstruktion(const TAufgabe& aufgabe, std::string_view antwort)
 {
-    std::string rest(antwort);
-    std::unique_ptr<TIntBinBaum> geschrieben;
-    try {
-        geschrieben = BaumAusPreOrder(rest);
-    } catch (const std::exception& fehler) {
-        return KeineAntwort("Das ist kein Baum in PreOrder: " + Fehlersatz(fehler));
-    }
-    const TBinBaum* teilbaum = ErsteAbweichung(aufgabe.Baum(), geschrieben.get());
+    const TAntwortbaum geschrieben = LiesAntwortbaum(antwort);
+    if (geschrieben.fehler) return KeineAntwort("Das ist kein Baum in PreOrder: " + *geschrieben.fehler);
+    const TBinBaum* teilbaum = ErsteAbweichung(aufgabe.Baum(), geschrieben.baum.get());
     if (teilbaum == nullptr) return Richtig("Das ist der Baum zu den beiden Folgen.");
     const std::vector<std::int16_t> inorder = Durchlauf(TOrdnung::InOrder, aufgabe.Baum());
     const auto stelle =

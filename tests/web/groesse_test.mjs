@@ -76,7 +76,10 @@ test("jede Datei mit einem catch wird mit Aufräumen gebaut", async () => {
         if (/\btry\s*\{|MitFehleranzeige\(/.test(text)) fangend.push(datei);
     }
     for (const datei of fangend) {
-        assert.ok(mit.has(datei.replace(/^kern\//, "")), `${datei} fängt, steht aber nicht in mit_aufraeumen`);
+        assert.ok(
+            mit.has(datei.replace(/^kern\//, "")),
+            `${datei} fängt, steht aber nicht in mit_aufraeumen (einen geschriebenen Baum liest LiesAntwortbaum)`,
+        );
     }
     assert.ok(fangend.length >= 3, `${fangend}`);
 });
