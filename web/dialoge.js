@@ -6,15 +6,18 @@ const element = (id) => document.getElementById(id);
 // A modal box gives the focus back to where it was when it opened. The browser may have
 // put it back already while a click's mouseup left the selection outside, where typing
 // goes nowhere: so it is taken and given once more, unless another box is open by then.
+// A node of the drawing's tree that the box's command replaced gives way to the item the
+// new tree has in the tab order.
 export function zeigeModal(dialog) {
     const vorher = document.activeElement;
+    const baum = vorher?.closest?.('[role="tree"]');
     dialog.addEventListener(
         "close",
         () => {
-            if (!(vorher instanceof HTMLElement) || !vorher.isConnected || document.querySelector("dialog:modal"))
-                return;
-            vorher.blur();
-            vorher.focus();
+            const ziel = vorher?.isConnected ? vorher : baum?.querySelector('[role="treeitem"][tabindex="0"]');
+            if (!(ziel instanceof HTMLElement) || document.querySelector("dialog:modal")) return;
+            ziel.blur();
+            ziel.focus();
         },
         { once: true },
     );

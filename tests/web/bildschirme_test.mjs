@@ -887,6 +887,16 @@ describe("Astorama installiert und ohne Netz", () => {
                 return seite;
             },
         ],
+        // Reloaded, the tab keeps the old build; the new one waits and is offered again.
+        [
+            "über den Hinweis, auch nach einem Neuladen",
+            async (seite) => {
+                await seite.reload();
+                await seite.waitForSelector("#B_Neufassung", { timeout: 10000 });
+                await Promise.all([seite.waitForNavigation(), seite.click("#B_Neufassung")]);
+                return seite;
+            },
+        ],
         [
             "beim nächsten Start",
             async (seite) => {
@@ -932,6 +942,11 @@ describe("Astorama installiert und ohne Netz", () => {
                 await seite.waitForSelector("#B_Neufassung", { timeout: 10000 });
                 assert.equal(
                     await seite.$eval("#Neufassung", (h) => h.textContent),
+                    "Eine neue Fassung ist da – neu laden",
+                );
+                // A screen reader is told as well.
+                assert.equal(
+                    await seite.$eval("#Ansage", (a) => a.textContent),
                     "Eine neue Fassung ist da – neu laden",
                 );
                 for (const datei of ["/dienst.js", "/index.html", "/astorama.js", "/astorama-kern.wasm"])

@@ -336,6 +336,9 @@ describe("die Zeichnung Knoten für Knoten", () => {
                 "Weg: 5, links 3, links 1. 1, links von 3, Ebene 3, Teilbaum mit 2 Knoten, Höhe 2",
             );
             await neuVonPreOrder(seite, "7,4");
+            // The focus was on a node the new tree replaced: it goes to the new root.
+            const wurzel = "7, Wurzel, Ebene 1, Teilbaum mit 2 Knoten, Höhe 2";
+            assert.deepEqual(await imFokus(seite, wurzel), ["treeitem", wurzel, 1, true]);
             const items = await seite.$$eval('#PB_Baum [role="treeitem"]', (e) =>
                 e.map((x) => [x.textContent, x.tabIndex]),
             );
