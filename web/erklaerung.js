@@ -290,6 +290,7 @@ function kernDerErklaerung(k) {
         legendeZeichnen: k.ZeichneErklaerLegende,
         legendentext: k.ErklaerLegendentext,
         ring: (knoten, teil) => k.bildRing(k.BILD.erklaerung, knoten, teil),
+        bleibt: k.bleibt,
     };
 }
 
@@ -404,8 +405,8 @@ function zeige(z) {
     const { kern, e } = z;
     const fokusVorher = document.activeElement;
     maleBild(z);
-    // The tree of nodes follows the step; the focus keeps its place in pre-order.
-    z.erkundung?.neuerBaum(z.erkundung.fokus());
+    // The tree of nodes follows the step: the focus stays on its node while it is there.
+    z.erkundung?.neuerBaum(kern.bleibt(z.erkundung.fokus()));
     const schritt = kern.bildschritt();
     setzeText(e.stapeltitel, kern.stapeltitel(schritt));
     schreibeListe(e.stapel, kern.stapel(schritt));

@@ -23,6 +23,7 @@ const FUNKTIONEN = {
     erkundeSchalter: ["number", ["number", "number", "number", "string"]],
     verborgene: ["string", ["string"]],
     standort: ["string", ["number", "number"]],
+    bleibt: ["number", ["number"]],
     bildRing: ["number", ["number", "number", "number"]],
     eingabestueck: [null, ["string", "number", "number"]],
     eingabezeile: ["number", ["number"]],

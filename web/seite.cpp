@@ -1200,6 +1200,14 @@ std::string Worte(const TBegehbar& bild, int k)
     return Knotenworte(bild.Knoten(), k);
 }
 
+// The explanation's nodes as the page listed them last, so that its focus stays on its
+// node when a step shows another tree.
+std::vector<TErklaerKnoten>& GelistetErklaerung()
+{
+    static std::vector<TErklaerKnoten> gelistet;
+    return gelistet;
+}
+
 // Where a key leads and what it folds: on the drawing with the nodes zu marks closed, on
 // the other pictures all open.
 TGang Gang(int bild, int von, int taste, const char* zu)
@@ -1221,6 +1229,7 @@ EMSCRIPTEN_KEEPALIVE const char* baumknoten(int bild)
 {
     TBegehbar begehbar;
     if (!Begehbar(bild, begehbar)) return Ausgabe(std::string());
+    if (bild == BildErklaerung) GelistetErklaerung() = begehbar.Knoten();
     std::vector<std::string> worte;
     for (int k = 0; k < static_cast<int>(begehbar.Knoten().size()); ++k) worte.push_back(Worte(begehbar, k));
     return Ausgabe(Knotenzeilen(begehbar.Knoten(), worte));
@@ -1245,6 +1254,15 @@ EMSCRIPTEN_KEEPALIVE const char* standort(int bild, int k)
     TBegehbar begehbar;
     if (!Begehbar(bild, begehbar) || k < 0 || k >= static_cast<int>(begehbar.Knoten().size())) return Ausgabe("");
     return Ausgabe(Standort(begehbar.Knoten(), k, Worte(begehbar, k)));
+}
+
+// Where the explanation's focus on node k of the nodes listed last stands now (a step
+// with a tree of its own moves it in pre-order), -1 where that node is gone.
+EMSCRIPTEN_KEEPALIVE int bleibt(int k)
+{
+    TBegehbar begehbar;
+    if (!Begehbar(BildErklaerung, begehbar)) return -1;
+    return BleibenderKnoten(GelistetErklaerung(), k, begehbar.Knoten());
 }
 
 // Where the walk's ring around node k goes, clear of the ring of the step's own node, at

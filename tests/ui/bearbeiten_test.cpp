@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -180,6 +181,13 @@ private slots:
         auto* satz = fenster->findChild<QLabel*>(QStringLiteral("L_Satz"));
         QCOMPARE(satz->text(), QStringLiteral("Knoten 10: 20 > 10, also weiter im rechten Teilbaum."));
         QCOMPARE(feld->Gezeigt().knoten.size(), std::size_t{2});
+        // The keys' focus on 30 stays on 30 while the steps rebuild the tree around it.
+        feld->setFocus();
+        QTest::keyClick(feld, Qt::Key_Down);
+        QCOMPARE(feld->Fokusknoten(), 1);
+        QTest::mouseClick(fenster->findChild<QPushButton*>(QStringLiteral("B_Ende")), Qt::LeftButton);
+        QCOMPARE(feld->Fokusknoten(), 2);
+        QVERIFY(feld->Knotenworte(2).starts_with("30, rechts von 20"));
         QTest::keyClick(fenster, Qt::Key_End);
         QVERIFY(satz->text().startsWith(QStringLiteral("Linksrotation um 10:")));
         // The last step's picture is the tree after the double rotation: 20 on top.

@@ -213,6 +213,17 @@ describe("Bearbeiten auf der Seite", () => {
             assert.equal(anfang.satz, "Knoten 10: 20 > 10, also weiter im rechten Teilbaum.");
             assert.equal(anfang.wurzel, 10);
             assert.deepEqual([...anfang.werte].sort(), [10, 30]);
+            // The picture's tree of nodes keeps its focus on 30 while the steps rebuild the
+            // tree around it: node 1 first, node 2 below 20 at the end.
+            await seite.focus('#PB_Erklaerung [role="treeitem"][tabindex="0"]');
+            await seite.keyboard.press("ArrowDown");
+            await seite.click("#B_Ende");
+            const fokus = await seite.$eval('#PB_Erklaerung [role="treeitem"][tabindex="0"]', (e) => [
+                e.id,
+                e.textContent,
+            ]);
+            assert.deepEqual(fokus, ["PB_Erklaerung_Knoten_2", "30, rechts von 20, Ebene 2, Blatt; fertig; Notiz: 0"]);
+            await seite.focus("#B_Anfang");
             await seite.keyboard.press("End");
             const ende = await stand();
             assert.match(ende.satz, /^Linksrotation um 10: /);

@@ -955,6 +955,8 @@ describe("Astorama installiert und ohne Netz", () => {
                 seite = await nimm(seite);
                 await seite.waitForSelector("#F_Baum[data-bereit]");
                 assert.equal(await fassungVon(seite), "2");
+                // The old build's copy is gone with it.
+                assert.equal((await seite.evaluate(() => caches.keys())).length, 1);
                 const skript = await seite.evaluate(async () => (await fetch("astorama.js")).text());
                 assert.ok(skript.endsWith("// Fassung 2\n"), "the module of the new build");
                 assert.equal(await seite.$eval("#Neufassung", (h) => h.textContent), "");

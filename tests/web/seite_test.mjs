@@ -618,6 +618,12 @@ for (const [fassung, adresse] of FASSUNGEN) {
             const seite = await oeffne(adresse());
             try {
                 await neuVonPreOrder(seite);
+                // The box gives the focus back a frame after it closed; from the memo,
+                // Shift+Tab goes to the drawing.
+                await seite.evaluate(
+                    () => new Promise((fertig) => requestAnimationFrame(() => requestAnimationFrame(fertig))),
+                );
+                await seite.focus("#M_Ausgabe");
                 await seite.keyboard.down("Shift");
                 await seite.keyboard.press("Tab");
                 await seite.keyboard.up("Shift");

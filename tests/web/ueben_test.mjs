@@ -402,6 +402,19 @@ describe("Antworten", () => {
 
 // The picture is walked as the drawing is, with words that tell no count; Enter or Space
 // on a node answers with it, as "Prüfen" does: Space on 10 is wrong, Enter on 27 right.
+// Where a number is asked, the picture's keys walk and tell, but answer nothing.
+test("wo eine Zahl gefragt ist, antworten Enter und Leertaste im Bild nicht", async () => {
+    const seite = await oeffneSeite(umgebung.browser, `${umgebung.basis}&saat=6`);
+    await neueAufgabe(seite);
+    assert.equal(await text(seite, "LB_Frage"), "Wie viele Knoten hat dieser Baum?");
+    await seite.focus('#PB_Aufgabe [role="treeitem"][tabindex="0"]');
+    for (const taste of ["ArrowDown", "Enter", " "]) await seite.keyboard.press(taste);
+    assert.equal(await text(seite, "LB_Rueckmeldung"), "");
+    assert.equal(await text(seite, "LB_Punkte"), "0 von 0 richtig");
+    assert.deepEqual(seite.fehler, []);
+    await seite.close();
+});
+
 test("die Baumtasten gehen durch das Bild, Leertaste und Enter antworten mit dem Knoten", async () => {
     // The task of OrdnungsknotenRichtig, 12,7,#,10,#,#,27,28,#,#,87: 27's left subtree holds 28.
     const zeile = zeilen.find((z) => z.name === "OrdnungsknotenRichtig");

@@ -390,6 +390,32 @@ describe("die Zeichnung Knoten für Knoten", () => {
         });
     }
 
+    // A new tree stands open, also one with as many nodes as the closed one had.
+    test("ein neuer Baum steht offen, auch nach dem geschlossenen gleicher Größe", async () => {
+        const seite = await oeffne(basis);
+        try {
+            await zurZeichnung(seite);
+            await seite.keyboard.press("ArrowLeft");
+            await neuVonPreOrder(seite);
+            const items = await seite.$$eval('#PB_Baum [role="treeitem"]', (alle) =>
+                alle.map((e) => [e.hidden, e.getAttribute("aria-expanded")]),
+            );
+            assert.equal(items.length, 9);
+            assert.deepEqual(items[0], [false, "true"]);
+            assert.deepEqual(
+                items.filter(([verborgen]) => verborgen),
+                [],
+            );
+            // And the keys walk it as open: down from the root goes into it.
+            await imFokus(seite, FUENF);
+            await seite.keyboard.press("ArrowDown");
+            assert.equal((await imFokus(seite, DREI))[1], DREI);
+            assert.deepEqual(seite.fehler, []);
+        } finally {
+            await seite.close();
+        }
+    });
+
     test("ein geschlossener Teilbaum fehlt im Bild, sein Knoten trägt ein +; offen ist er wieder da", async () => {
         const seite = await oeffne(basis);
         try {
