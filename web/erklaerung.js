@@ -254,7 +254,6 @@ function kernDerErklaerung(k) {
         beginne: k.ErklaerBeginne,
         beginneAufgabe: k.ErklaerBeginneAufgabe,
         beginneAenderung: k.ErklaerBeginneAenderung,
-        beginneUebung: k.ErklaerBeginneUebung,
         spur: k.ErklaerSpur,
         zeichneBild: k.ZeichneErklaerBild,
         stapel: k.ErklaerStapel,
@@ -458,7 +457,7 @@ function beginne(z, ab = 0) {
     halteAn(z);
     z.spur = null;
     z.fehler = "";
-    if (z.vonOperation) z.offen = kern.beginneUebung() > 0;
+    if (z.vonOperation) z.offen = kern.beginneAufgabe(-1) > 0;
     else if (z.vonAenderung) z.offen = kern.beginneAenderung() > 0;
     else z.offen = (z.vonAufgabe ? kern.beginneAufgabe : kern.beginne)(z.frage) > 0;
     if (!z.offen) return;

@@ -103,7 +103,6 @@ const FUNKTIONEN = {
     uebungErklaerName: ["string", []],
     uebungWahl: ["string", []],
     ErklaerBeginneAufgabe: ["number", ["number"]],
-    ErklaerBeginneUebung: ["number", []],
     uebungPunkte: ["string", []],
     uebungSetzeEinstellungen: [null, ["number", "number", "number", "number", "number", "number"]],
     uebungEinstellungen: ["string", []],

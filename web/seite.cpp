@@ -981,7 +981,7 @@ EMSCRIPTEN_KEEPALIVE const char* uebungKnoten()
     return Ausgabe(std::move(zeilen));
 }
 
-// How the task is answered: 0 a count, 1 JA or NEIN, 2 a node, 3 a tree text; -1 without a
+// How the task is answered: 0 a count, 1 JA or NEIN, 2 a node, 3 a tree text, 4 a choice; -1 without a
 // task. And the most characters its answer line takes.
 EMSCRIPTEN_KEEPALIVE int uebungAntwortart()
 {
@@ -1040,7 +1040,7 @@ EMSCRIPTEN_KEEPALIVE int uebungErklaerSchritt()
     return static_cast<int>(Uebung()->uebung.Erklaerstelle()->schritt);
 }
 
-// Where it opens an operation's own steps (ErklaerBeginneUebung): the title's name
+// Where it opens an operation's own steps (ErklaerBeginneAufgabe(-1)): the title's name
 // ("AVL-Einfügen"); "" for a question's explanation.
 EMSCRIPTEN_KEEPALIVE const char* uebungErklaerName()
 {
@@ -1054,9 +1054,12 @@ EMSCRIPTEN_KEEPALIVE const char* uebungWahl()
 {
     std::string zeilen;
     if (const TAufgabe* aufgabe = Aufgabe()) {
-        for (const std::string& antwort : Wahlantworten(*aufgabe)) zeilen += (zeilen.empty() ? "" : "\n") + antwort;
+        for (const std::string& antwort : Wahlantworten(*aufgabe)) {
+            if (!zeilen.empty()) zeilen += '\n';
+            zeilen += antwort;
+        }
     }
-    return Ausgabe(zeilen);
+    return Ausgabe(std::move(zeilen));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* uebungPunkte()
@@ -1070,24 +1073,20 @@ EMSCRIPTEN_KEEPALIVE int ErklaerBeginneAenderung()
     return BeginneAenderung() ? static_cast<int>(Spieler().Schrittzahl()) : 0;
 }
 
-// ErklaerBeginne on the current task's tree; 0 without a task.
+// ErklaerBeginne on the current task's tree; 0 without a task. frage -1: the steps of the
+// operation the task asks for, which "Erklärung zeigen" opens (uebungErklaerName).
 EMSCRIPTEN_KEEPALIVE int ErklaerBeginneAufgabe(int frage)
 {
     const TAufgabe* aufgabe = Aufgabe();
-    if (aufgabe == nullptr || !Beginne(frage, aufgabe->Baum())) return 0;
-    return static_cast<int>(Spieler().Schrittzahl());
-}
-
-// ErklaerBeginne on the steps "Erklärung zeigen" opens for the current task, where they are
-// an operation's (uebungErklaerName); 0 otherwise.
-EMSCRIPTEN_KEEPALIVE int ErklaerBeginneUebung()
-{
-    GezeigteErklaerung().reset();
-    const TAufgabe* aufgabe = Aufgabe();
-    if (aufgabe == nullptr || !Uebung()->uebung.ErklaerungMoeglich()) return 0;
-    const TErklaerstelle& stelle = *Uebung()->uebung.Erklaerstelle();
-    if (!stelle.auftrag) return 0;
-    BeginneSchritte(Erklaerung(stelle, *aufgabe));
+    if (aufgabe == nullptr) return 0;
+    if (frage == -1) {
+        GezeigteErklaerung().reset();
+        const std::optional<TErklaerstelle>& stelle = Uebung()->uebung.Erklaerstelle();
+        if (!stelle || !stelle->auftrag) return 0;
+        BeginneSchritte(Erklaerung(*stelle, *aufgabe));
+    } else if (!Beginne(frage, aufgabe->Baum())) {
+        return 0;
+    }
     return static_cast<int>(Spieler().Schrittzahl());
 }
 

@@ -136,17 +136,13 @@ function fuelleWahl(u) {
 function zeigeAntwortart(u) {
     const { e, ART } = u;
     fuelleWahl(u);
-    if (u.art === ART.wahl) {
-        e.antwort.hidden = e.knotenwahl.hidden = e.pruefen.hidden = e.ja.hidden = e.nein.hidden = true;
-        e.leinwand.removeAttribute("tabindex");
-        return e.wahl.firstElementChild;
-    }
-    const mitZeile = u.art !== ART.jaNein && u.art !== ART.knoten;
+    const mitZeile = u.art === ART.zahl || u.art === ART.text;
     e.antwort.hidden = !mitZeile;
     e.antwort.inputMode = u.art === ART.zahl ? "numeric" : "text";
     e.knotenwahl.hidden = u.art !== ART.knoten;
-    e.pruefen.hidden = u.art === ART.jaNein;
+    e.pruefen.hidden = u.art === ART.jaNein || u.art === ART.wahl;
     e.ja.hidden = e.nein.hidden = u.art !== ART.jaNein;
+    if (u.art === ART.wahl) return e.wahl.firstElementChild;
     return mitZeile ? e.antwort : u.art === ART.knoten ? e.knotenwahl : e.ja;
 }
 

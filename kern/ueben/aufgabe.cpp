@@ -33,12 +33,17 @@ TAufgabe::TAufgabe(std::string text, TUebungsfrage frage, TOrdnung gegeben)
 }
 
 TAufgabe::TAufgabe(std::string text, TUebungsfrage frage, std::int16_t wert)
+    : TAufgabe(std::move(text), frage, wert, TGezogen{})
+{
+    if (IstLeer(FBaum.get())) throw std::invalid_argument("Eine Aufgabe braucht einen Baum mit Knoten.");
+    if (std::optional<std::string> grund = Unpassend(frage, FBaum.get(), wert)) throw std::invalid_argument(*grund);
+}
+
+TAufgabe::TAufgabe(std::string text, TUebungsfrage frage, std::int16_t wert, TGezogen /*gezogen*/)
     : FText(std::move(text)), FFrage(frage), FGegeben(TOrdnung::PreOrder), FWert(wert)
 {
     std::string rest = FText;
     FBaum = BaumAusPreOrder(rest);
-    if (IstLeer(FBaum.get())) throw std::invalid_argument("Eine Aufgabe braucht einen Baum mit Knoten.");
-    if (std::optional<std::string> grund = Unpassend(frage, FBaum.get(), wert)) throw std::invalid_argument(*grund);
 }
 
 namespace {
@@ -160,17 +165,19 @@ TZufallsEinstellungen OhneVollenBaum(TZufallsEinstellungen e)
     return e;
 }
 
-TAufgabe Operationsaufgabe(std::uint64_t saat, TUebungsfrage frage, const TZufallsEinstellungen& art, TZufall& zufall)
+// The tree's text and the value of an operation's task: the task's seed's tree where a
+// value fits it, else the next tree from its numbers; the last try's tree always has one.
+std::pair<std::string, std::int16_t>
+Operationsaufgabe(std::uint64_t saat, TUebungsfrage frage, const TZufallsEinstellungen& art, TZufall& zufall)
 {
-    // The last try's tree always has a value that fits.
     constexpr int Versuche = 8;
     for (int versuch = 0;; ++versuch) {
         const std::uint64_t baumsaat = versuch == 0 ? saat : zufall.Naechste();
-        const std::string text = ErzeugeZufallsbaum(baumsaat, versuch < Versuche ? art : OhneVollenBaum(art)).text;
+        std::string text = ErzeugeZufallsbaum(baumsaat, versuch < Versuche ? art : OhneVollenBaum(art)).text;
         std::string rest = text;
         const std::unique_ptr<TIntBinBaum> baum = BaumAusPreOrder(rest);
         const std::optional<std::int16_t> wert = ZieheWert(frage, baum.get(), zufall);
-        if (wert || versuch == Versuche) return TAufgabe(text, frage, wert.value_or(0));
+        if (wert || versuch == Versuche) return {std::move(text), wert.value_or(0)};
     }
 }
 
@@ -197,7 +204,8 @@ TAufgabe ZufallsAufgabe(
         suchbaum.suchbaum = true;
         suchbaum.fehler = TFehlerart::Keiner;
         suchbaum.ausgeglichen = Uebungsform(*frage).avl;
-        return Operationsaufgabe(saat, *frage, suchbaum, zufall);
+        auto [text, wert] = Operationsaufgabe(saat, *frage, suchbaum, zufall);
+        return TAufgabe(std::move(text), *frage, wert, TAufgabe::TGezogen{});
     }
     return TAufgabe(ErzeugeZufallsbaum(saat, Baumart(*frage, ja, einstellungen)).text, *frage);
 }

@@ -44,6 +44,12 @@ public:
     std::optional<int> Ordnungsknoten() const { return FOrdnungsknoten; }
 
 private:
+    friend TAufgabe ZufallsAufgabe(
+        std::uint64_t, const TZufallsEinstellungen&, std::optional<TUebungsfrage>, const std::vector<TUebungsfrage>&);
+    // A drawn operation's task, whose value was drawn to fit: not checked again.
+    struct TGezogen {};
+    TAufgabe(std::string text, TUebungsfrage frage, std::int16_t wert, TGezogen gezogen);
+
     std::string FText;
     TUebungsfrage FFrage;
     TOrdnung FGegeben;
