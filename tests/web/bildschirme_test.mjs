@@ -617,6 +617,23 @@ const FENSTER = [
         },
         "#F_Uebung",
     ],
+    // The rotation's four choices stand where the answer line stands otherwise.
+    [
+        "die Übung mit der Frage nach der Rotation",
+        async (s) => {
+            await druecke(s, "#Ueben1");
+            await druecke(s, "#MI_UebenEinstellungen");
+            await s.waitForSelector("#F_UebenEinstellungen[open]");
+            await s.select("#CB_Frage", "16");
+            await s.$eval("#F_UebenEinstellungen_Form", (f) => f.requestSubmit());
+            await s.waitForSelector("#F_UebenEinstellungen:not([open])");
+            await druecke(s, "#Ueben1");
+            await druecke(s, "#MI_NeueAufgabe");
+            await s.waitForSelector("#F_Uebung[open]");
+            await s.waitForFunction(() => document.getElementById("LB_Frage").textContent.includes("Rotation"));
+        },
+        "#F_Uebung",
+    ],
     [
         "die Einstellungen zum Üben",
         async (s) => {
