@@ -1,7 +1,7 @@
 #!/bin/bash
 # A picture of the practice window in a real X server, a task answered by keyboard alone:
 # in the light scheme a wrong leaf count, in a dark one (a KDE colour scheme, which Qt
-# reads itself) the node out of order chosen with the arrow keys.
+# reads itself) the node out of order walked to with the tree keys and chosen with Space.
 # Usage: uebenfotos.sh PROGRAM OUTPUT.png [dunkel]
 set -u
 
@@ -46,7 +46,7 @@ timeout 5 xdotool windowfocus --sync "$uebung"
 sleep 0.3
 if [ "$schema" = dunkel ]; then
     timeout 5 xdotool key shift+Tab Right Right Right Right
-    timeout 5 xdotool key alt+p
+    timeout 5 xdotool key space # the focused node is the answer
 else
     timeout 5 xdotool type --delay 20 7
     timeout 5 xdotool key Return
