@@ -562,7 +562,7 @@ std::optional<TBefehlszeile> LiesSchluessel(
 }
 
 // --worksheet with its settings, the options known to fit together; the seed, when none is
-// given, drawn here: six digits are easy to type again.
+// given, drawn here by the one seed rule.
 TBefehlszeile LiesArbeitsblatt(const QCommandLineParser& leser, const TOptionen& optionen, const QString& programm)
 {
     if (!leser.positionalArguments().isEmpty()) {

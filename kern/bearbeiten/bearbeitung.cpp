@@ -47,6 +47,12 @@ std::string Suchantwort(std::int16_t wert, bool gefunden)
     return gefunden ? "JA, " + Zahl(wert) + " ist im Baum" : "NEIN, " + Zahl(wert) + " ist nicht im Baum";
 }
 
+std::string Schlusszusatz(const TAuftrag& auftrag, const TBearbeitung& bearbeitung)
+{
+    return auftrag.operation == TOperation::Suchen ? " Antwort: " + bearbeitung.antwort
+                                                   : " Der Baum danach: " + bearbeitung.text;
+}
+
 TBearbeitung Bearbeite(const TAuftrag& auftrag, const TBinBaum* baum)
 {
     if (std::optional<std::string> grund = Vorab(auftrag, baum)) return Abgelehnt(std::move(*grund));
@@ -63,8 +69,7 @@ TBearbeitung Bearbeite(const TAuftrag& auftrag, const TBinBaum* baum)
     bearbeitung.antwort = suche ? Suchantwort(auftrag.wert, aenderung.erfolg) : bearbeitung.text;
     TErklaerung& erklaerung = aenderung.erklaerung;
     erklaerung.antwort = bearbeitung.antwort;
-    erklaerung.schritte.back().satz +=
-        suche ? " Antwort: " + bearbeitung.antwort : " Der Baum danach: " + bearbeitung.text;
+    erklaerung.schritte.back().satz += Schlusszusatz(auftrag, bearbeitung);
     bearbeitung.erklaerung = std::move(erklaerung);
     return bearbeitung;
 }

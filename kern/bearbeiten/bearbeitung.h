@@ -26,5 +26,9 @@ TBearbeitung Bearbeite(const TAuftrag& auftrag, const TBinBaum* baum);
 // reader refuses it ("'70000' ist kein gültiger Integerwert.").
 TBearbeitung Bearbeite(TAuftrag auftrag, std::string_view werttext, const TBinBaum* baum);
 
+// What the last step's sentence ends with: " Antwort: JA, 7 ist im Baum" for a search,
+// " Der Baum danach: 5,3,8" otherwise.
+std::string Schlusszusatz(const TAuftrag& auftrag, const TBearbeitung& bearbeitung);
+
 // The search's answer: "JA, 7 ist im Baum" or "NEIN, 7 ist nicht im Baum".
 std::string Suchantwort(std::int16_t wert, bool gefunden);

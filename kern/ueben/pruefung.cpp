@@ -69,6 +69,12 @@ TPruefung KeineAntwort(std::string satz)
     return {false, false, std::move(satz), std::nullopt};
 }
 
+// A tree answer the reader refuses, with its reason.
+TPruefung KeinBaum(const std::string& fehler)
+{
+    return KeineAntwort("Das ist kein Baum in PreOrder: " + fehler);
+}
+
 TPruefung Richtig(std::string satz)
 {
     return {true, true, "Richtig! " + std::move(satz), std::nullopt};
@@ -354,7 +360,7 @@ private:
 TPruefung PruefePreOrder(const TAufgabe& aufgabe, std::string_view antwort)
 {
     const TAntwortbaum geschrieben = LiesAntwortbaum(antwort);
-    if (geschrieben.fehler) return KeineAntwort("Das ist kein Baum in PreOrder: " + *geschrieben.fehler);
+    if (geschrieben.fehler) return KeinBaum(*geschrieben.fehler);
     const TLeser e(Erklaere(TFrage::PreOrder, aufgabe.Baum()));
     TVergleich vergleich(e);
     vergleich.Vergleiche(0, geschrieben.baum.get(), -1, false);
@@ -385,7 +391,7 @@ TPruefung PruefeFolge(const TAufgabe& aufgabe, std::string_view antwort)
 TPruefung PruefeRekonstruktion(const TAufgabe& aufgabe, std::string_view antwort)
 {
     const TAntwortbaum geschrieben = LiesAntwortbaum(antwort);
-    if (geschrieben.fehler) return KeineAntwort("Das ist kein Baum in PreOrder: " + *geschrieben.fehler);
+    if (geschrieben.fehler) return KeinBaum(*geschrieben.fehler);
     const TBinBaum* teilbaum = ErsteAbweichung(aufgabe.Baum(), geschrieben.baum.get());
     if (teilbaum == nullptr) return Richtig("Das ist der Baum zu den beiden Folgen.");
     const std::vector<std::int16_t> inorder = Durchlauf(TOrdnung::InOrder, aufgabe.Baum());
@@ -406,10 +412,10 @@ std::string Operationswort(const TAuftrag& auftrag)
 }
 
 // A step's sentence for the feedback, without the new tree the last step ends with.
-std::string Schrittsatz(const TBearbeitung& bearbeitung, std::size_t schritt)
+std::string Schrittsatz(const TAuftrag& auftrag, const TBearbeitung& bearbeitung, std::size_t schritt)
 {
     std::string satz = bearbeitung.erklaerung->schritte.at(schritt).satz;
-    const std::string danach = " Der Baum danach: " + bearbeitung.text;
+    const std::string danach = Schlusszusatz(auftrag, bearbeitung);
     if (satz.ends_with(danach)) satz.resize(satz.size() - danach.size());
     return satz;
 }
@@ -418,7 +424,7 @@ std::string Schrittsatz(const TBearbeitung& bearbeitung, std::size_t schritt)
 TPruefung PruefeOperation(const TAufgabe& aufgabe, std::string_view antwort)
 {
     const TAntwortbaum gelesen = LiesAntwortbaum(antwort);
-    if (gelesen.fehler) return KeineAntwort("Das ist kein Baum in PreOrder: " + *gelesen.fehler);
+    if (gelesen.fehler) return KeinBaum(*gelesen.fehler);
     const TIntBinBaum* geschrieben = gelesen.baum.get();
     const TAuftrag auftrag = *AuftragVon(aufgabe.Frage(), *aufgabe.Wert());
     const TBearbeitung bearbeitung = Bearbeite(auftrag, aufgabe.Baum());
@@ -430,7 +436,7 @@ TPruefung PruefeOperation(const TAufgabe& aufgabe, std::string_view antwort)
         true,
         false,
         "Das ist nicht der Baum " + Operationswort(auftrag) + ". Bei Schritt " + Zahl(static_cast<int>(schritt) + 1)
-            + " geht es anders weiter: " + Schrittsatz(bearbeitung, schritt),
+            + " geht es anders weiter: " + Schrittsatz(auftrag, bearbeitung, schritt),
         TErklaerstelle{TFrage::Hoehe, schritt, auftrag}};
 }
 
@@ -450,7 +456,7 @@ TPruefung PruefeRotation(const TAufgabe& aufgabe, std::string_view antwort)
     const TBearbeitung bearbeitung = Bearbeite(auftrag, aufgabe.Baum());
     const std::size_t ausgleich = *Ausgleichsschritt(*bearbeitung.erklaerung);
     const std::string& richtig = bearbeitung.erklaerung->schritte[ausgleich].vorhersage->antwort;
-    const std::string grund = Schrittsatz(bearbeitung, ausgleich);
+    const std::string grund = Schrittsatz(auftrag, bearbeitung, ausgleich);
     if (*gewaehlt == richtig) return Richtig(grund);
     return {
         true,
